@@ -6,7 +6,6 @@
 #include "run_task.h"
 #include "timing.h"
 
-#include "l10n/app_localizations.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/financial_report_export.h"
 
@@ -80,11 +79,10 @@ Report attendanceReport()
         report.sheetRows.append({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
             row.leaveDays, AttendanceReportExport::rateText(row.ratePercent)});
     }
-    const AppLocalizations &l10n = lookupAppLocalizations(QLocale(QLocale::Arabic));
     report.exportPdf
-        = [&l10n, rows] { return bench::runTask(AttendanceReportExport::exportSummaryPdf(l10n, 2025, 3, rows)); };
+        = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryPdf(2025, 3, rows)); };
     report.exportExcel
-        = [&l10n, rows] { return bench::runTask(AttendanceReportExport::exportSummaryExcel(l10n, 2025, 3, rows)); };
+        = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryExcel(2025, 3, rows)); };
     return report;
 }
 
@@ -121,10 +119,9 @@ Report financialReport()
         report.sheetRows.append({row.name, period, qint64(row.baseSalary), qint64(row.bonuses), qint64(row.deductions),
             qint64(row.previousPayout), qint64(row.paidInMonth), qint64(row.netRemaining)});
     }
-    const AppLocalizations &l10n = lookupAppLocalizations(QLocale(QLocale::Arabic));
-    report.exportPdf = [&l10n, month] { return bench::runTask(FinancialReportExport::exportSummaryPdf(l10n, month)); };
+    report.exportPdf = [month] { return bench::runTask(FinancialReportExport::exportSummaryPdf(month)); };
     report.exportExcel
-        = [&l10n, month] { return bench::runTask(FinancialReportExport::exportSummaryExcel(l10n, month)); };
+        = [month] { return bench::runTask(FinancialReportExport::exportSummaryExcel(month)); };
     return report;
 }
 

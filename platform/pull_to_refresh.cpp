@@ -2,6 +2,7 @@
 
 #include "platform/progress_ring.h"
 
+#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #include "platform/view_environment.h"
 
+#include "platform/text_catalog.h"
 #include "platform/view.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ ViewEnvironment::ViewEnvironment() = default;
 
 void ViewEnvironment::setLocale(const QLocale &locale)
 {
+    followInterfaceLanguage(locale);
     if (locale == _locale)
         return;
     _locale = locale;

@@ -1,8 +1,6 @@
 #include "controller/own_position_locator.h"
 
 #include "controller/show_alert.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/location_cached_helper.h"
 
 #include "platform/location_service.h"
@@ -11,6 +9,7 @@
 #include "platform/snackbar.h"
 #include "platform/url_launcher_service.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -19,7 +18,7 @@
 
 namespace corvantile {
 
-Q_LOGGING_CATEGORY(lcMapLocate, "corvantile.map.locate")
+Q_LOGGING_CATEGORY(lcMapLocate, "corvantile.map.locate");
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -41,29 +40,32 @@ struct Try
     const char *failureLog;
 };
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 void showSnackbar(const platform::Snackbar &snackbar)
 {
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->showSnackbar(snackbar);
 }
 
+void openLocationSettings()
+{
+    if (const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>())
+        (void)launcher->openUrl(OwnPositionLocator::kLocationSettingsUrl);
+}
+
+QString settingsLabel()
+{
+    return OwnPositionLocator::tr("الإعدادات");
+}
+
 platform::SnackbarAction settingsAction()
 {
-    return {pick(u"الإعدادات"_s, u"ڕێکخستنەکان"_s), [] {
-                if (const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>())
-                    (void)launcher->openUrl(OwnPositionLocator::kLocationSettingsUrl);
-            }};
+    return {settingsLabel(), &openLocationSettings};
 }
 
 void showPermissionSnackbar(const QString &message, std::chrono::milliseconds duration)
 {
     platform::Snackbar snackbar;
-    snackbar.title = pick(u"إذن الموقع"_s, u"مۆڵەتی شوێن"_s);
+    snackbar.title = OwnPositionLocator::tr("إذن الموقع");
     snackbar.message = message;
     snackbar.duration = duration;
     snackbar.action = settingsAction();
@@ -86,12 +88,10 @@ QString errorText(const platform::LocationError &error, const char *timeoutText)
 QString failureMessage(const QString &error)
 {
     if (error.contains(u"مهلة"_s) || error.contains(u"timeout"_s))
-        return pick(u"انتهت مهلة GPS. تأكد أنك في مكان مفتوح وأن الموقع مفعّل"_s,
-            u"کاتی GPS تەواو بوو. دڵنیابە لە شوێنێکی کراوە و GPS چالاکە"_s);
+        return OwnPositionLocator::tr("انتهت مهلة GPS. تأكد أنك في مكان مفتوح وأن الموقع مفعّل");
     if (error.contains(u"permission"_s) || error.contains(u"Permission"_s))
-        return pick(u"مشكلة في صلاحيات الموقع"_s, u"کێشە لە مۆڵەتەکانی شوێن"_s);
-    return pick(u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s,
-        u"ناتوانرێت شوێن دیاری بکرێت. شوێنێکی کراوە تاقی بکە یان کرتە لە نەخشە بکە"_s);
+        return OwnPositionLocator::tr("مشكلة في صلاحيات الموقع");
+    return OwnPositionLocator::tr("تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة");
 }
 
 const std::array<Try, 3> &tries()
@@ -135,7 +135,7 @@ QCoro::Task<> OwnPositionLocator::locate()
         co_return;
     if (!error.isEmpty()) {
         qCInfo(lcMapLocate).noquote() << "[MAP] خطأ: " << error;
-        showAlert(pick(u"خطأ في تحديد الموقع"_s, u"هەڵە لە دیاریکردنی شوێن"_s), failureMessage(error), 4s);
+        showAlert(tr("خطأ في تحديد الموقع"), failureMessage(error), 4s);
     }
     _busy = false;
     isLocating.set(false);
@@ -154,8 +154,7 @@ QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
     if (status == AppPermissionStatus::Granted)
         co_return true;
     if (status == AppPermissionStatus::PermanentlyDenied) {
-        showPermissionSnackbar(pick(u"فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة"_s,
-                                   u"شوێن لە ڕێکخستنەکانی ئەپ چالاک بکە پاشان دووبارە هەوڵ بدە"_s),
+        showPermissionSnackbar(tr("فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة"),
             5s);
         co_return false;
     }
@@ -166,12 +165,10 @@ QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
     if (status == AppPermissionStatus::Granted)
         co_return true;
     if (status == AppPermissionStatus::PermanentlyDenied)
-        showPermissionSnackbar(pick(u"تم رفض الإذن. يمكنك تفعيله من الإعدادات"_s,
-                                   u"مۆڵەت ڕەتکرایەوە. دەتوانیت لە ڕێکخستنەکان چالاکی بکەیت"_s),
+        showPermissionSnackbar(tr("تم رفض الإذن. يمكنك تفعيله من الإعدادات"),
             3s);
     else
-        showAlert(pick(
-            u"يلزم السماح بالموقع لتحديد موقعك الحالي"_s, u"پێویستە مۆڵەتی شوێن بدرێت بۆ دیاریکردنی شوێنی ئێستا"_s));
+        showAlert(tr("يلزم السماح بالموقع لتحديد موقعك الحالي"));
     co_return false;
 }
 
@@ -189,7 +186,7 @@ QCoro::Task<> OwnPositionLocator::_run()
         throw Stopped {};
     if (permission != platform::LocationPermission::Granted
         && permission != platform::LocationPermission::GrantedLimited) {
-        showAlert(pick(u"يرجى السماح بالوصول للموقع"_s, u"تکایە ڕێگە بدە بۆ دەستگەیشتن بە شوێن"_s));
+        showAlert(tr("يرجى السماح بالوصول للموقع"));
         throw Stopped {};
     }
 
@@ -199,8 +196,8 @@ QCoro::Task<> OwnPositionLocator::_run()
     if (!self)
         throw Stopped {};
     if (!enabled) {
-        showAlert(pick(u"خدمة الموقع معطلة"_s, u"خزمەتی شوێن ناچالاکە"_s),
-            pick(u"يرجى تفعيل GPS من إعدادات الجهاز"_s, u"تکایە GPS لە ڕێکخستنەکانی ئامێر چالاک بکە"_s));
+        showAlert(tr("خدمة الموقع معطلة"),
+            tr("يرجى تفعيل GPS من إعدادات الجهاز"));
         throw Stopped {};
     }
 
@@ -229,7 +226,7 @@ QCoro::Task<> OwnPositionLocator::_run()
         throw std::runtime_error(lastError.toStdString());
 
     if (!fix->latitude || !fix->longitude) {
-        showAlert(pick(u"لم يتم الحصول على إحداثيات صالحة"_s, u"نەیتوانی کۆئۆردیناتێکی دروست وەربگرێت"_s));
+        showAlert(tr("لم يتم الحصول على إحداثيات صالحة"));
         co_return;
     }
     co_await LocationCachedHelper::saveCached(*fix->latitude, *fix->longitude);
@@ -237,8 +234,8 @@ QCoro::Task<> OwnPositionLocator::_run()
         throw Stopped {};
     Q_EMIT liveFix({*fix->latitude, *fix->longitude});
     platform::Snackbar done;
-    done.title = pick(u"تم تحديد موقعك"_s, u"شوێنەکەت دیاریکرا"_s);
-    done.message = pick(u"تم تحديث الخريطة إلى موقعك الحالي"_s, u"نەخشە نوێکرایەوە بۆ شوێنی ئێستات"_s);
+    done.title = tr("تم تحديد موقعك");
+    done.message = tr("تم تحديث الخريطة إلى موقعك الحالي");
     done.duration = 2s;
     done.background = QColor(0x38, 0x8E, 0x3C);
     done.textColor = QColor(Qt::white);

@@ -1,10 +1,10 @@
 #include "controller/show_alert.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +12,7 @@ namespace corvantile {
 
 void showAlert(const QString &message, std::chrono::milliseconds duration)
 {
-    showAlert(appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message, duration);
+    showAlert(QCoreApplication::translate("ShowAlert", "تنبيه"), message, duration);
 }
 
 void showAlert(const QString &title, const QString &message, std::chrono::milliseconds duration)

@@ -1,6 +1,6 @@
 #include "l10n/app_l10n.h"
 
-#include "l10n/app_localizations.h"
+#include "platform/text_catalog.h"
 
 #include <stdexcept>
 
@@ -30,9 +30,9 @@ void withdrawAppLocale(const platform::Observable<QLocale> *locale)
         published = nullptr;
 }
 
-const AppLocalizations &appL10n()
+bool interfaceIsKurdish()
 {
-    return lookupAppLocalizations(appLocale().get());
+    return platform::textLanguage() == QLocale::CentralKurdish;
 }
 
 } // namespace corvantile

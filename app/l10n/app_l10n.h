@@ -6,8 +6,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
-
 // The interface language, published by LocaleController while it runs (it hands over its own observable, so
 // this layer does not depend on it). Read inside a view's build it subscribes the view to the language.
 // Throws std::logic_error when no LocaleController is running.
@@ -15,10 +13,7 @@ class AppLocalizations;
 void publishAppLocale(const platform::Observable<QLocale> *locale);
 void withdrawAppLocale(const platform::Observable<QLocale> *locale);
 
-// The localisation of the current interface language, for code without a view: controllers, validators,
-// services, and the dialogs and snackbars they open. Answers in a new language as soon as LocaleController has
-// switched, before the views are rebuilt; read inside a view's build it subscribes the view to the language.
-// Throws std::logic_error when LocaleController is not registered.
-[[nodiscard]] const AppLocalizations &appL10n();
+// Whether the texts are Kurdish now: the translator follows the interface language (tr() answers in it).
+[[nodiscard]] bool interfaceIsKurdish();
 
 } // namespace corvantile

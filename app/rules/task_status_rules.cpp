@@ -1,5 +1,6 @@
 #include "rules/task_status_rules.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace corvantile {
@@ -21,18 +22,16 @@ QString taskEffectiveApiStatus(const QString &status, platform::Clock::TimePoint
     return status;
 }
 
-QString taskStatusLabel(bool centralKurdish, const QString &status)
+QString taskStatusLabel(const QString &status)
 {
-    const auto pick
-        = [centralKurdish](const QString &arabic, const QString &kurdish) { return centralKurdish ? kurdish : arabic; };
     if (status == u"pending"_s)
-        return pick(u"في الانتظار"_s, u"چاوەڕێ"_s);
+        return QCoreApplication::translate("TaskStatusRules", "في الانتظار");
     if (status == u"in_progress"_s)
-        return pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s);
+        return QCoreApplication::translate("TaskStatusRules", "قيد التنفيذ");
     if (status == u"completed"_s)
-        return pick(u"مكتمل"_s, u"تەواو"_s);
+        return QCoreApplication::translate("TaskStatusRules", "مكتمل");
     if (status == u"overdue"_s)
-        return pick(u"متأخرة"_s, u"دواکەوتوو"_s);
+        return QCoreApplication::translate("TaskStatusRules", "متأخرة");
     return status;
 }
 

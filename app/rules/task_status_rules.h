@@ -13,8 +13,8 @@ namespace corvantile {
 // The same at the clock's own precision (microseconds).
 [[nodiscard]] QString taskEffectiveApiStatus(const QString &status, platform::Clock::TimePoint dueAt);
 
-// The label of a status: "pending", "in_progress", "completed" and "overdue" are named (Central Kurdish when
-// centralKurdish is set, else Arabic); any other status is its own label. Views pass their localisation's isCkb().
-[[nodiscard]] QString taskStatusLabel(bool centralKurdish, const QString &status);
+// The label of a status in the interface language: "pending", "in_progress", "completed" and "overdue" are named;
+// any other status is its own label.
+[[nodiscard]] QString taskStatusLabel(const QString &status);
 
 } // namespace corvantile

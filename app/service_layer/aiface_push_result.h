@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 enum class AifacePushSkipReason {
     invalidEnrollId, // the employee number cannot serve as the terminal's enrolment number
@@ -30,6 +29,6 @@ struct AifacePushResult
 };
 
 // The text to show for a result, in Central Kurdish for the Kurdish localisation, else in Arabic.
-[[nodiscard]] QString aifacePushUserMessage(const AppLocalizations &l10n, const AifacePushResult &result);
+[[nodiscard]] QString aifacePushUserMessage(const AifacePushResult &result);
 
 } // namespace corvantile

@@ -1,12 +1,13 @@
 #include "service_layer/attendance_report_export.h"
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_l10n.h"
 #include "service_layer/financial_report_export.h"
 #include "service_layer/report_files.h"
 #include "service_layer/report_job.h"
 #include "service_layer/report_table_pdf.h"
 #include "service_layer/report_workbook.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -14,11 +15,6 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
-
-QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
-{
-    return QString::fromUtf16(kurdish ? kurdishText : arabic);
-}
 
 QString monthSlash(int year, int month)
 {
@@ -30,18 +26,18 @@ struct Headings
     QString employee = u"الموظف"_s;
     QString rate, leave, absent, late, onTime, present, work, day, status, checkIn, checkOut;
 
-    explicit Headings(bool k)
-        : rate(pick(k, u"نسبة الحضور", u"ڕێژەی ئامادەبوون"))
-        , leave(pick(k, u"إجازة", u"مۆڵەت"))
-        , absent(pick(k, u"غائب", u"غیاب"))
-        , late(pick(k, u"متأخر", u"دواکەوتوو"))
-        , onTime(pick(k, u"في الوقت", u"لە کاتی خۆیدا"))
-        , present(pick(k, u"أيام الحضور", u"ڕۆژی ئامادەبوون"))
-        , work(pick(k, u"أيام العمل", u"ڕۆژی کار"))
-        , day(pick(k, u"اليوم", u"ڕۆژ"))
-        , status(pick(k, u"الحالة", u"دۆخ"))
-        , checkIn(pick(k, u"الحضور", u"ئامادەبوون"))
-        , checkOut(pick(k, u"الانصراف", u"دەرچوون"))
+    Headings()
+        : rate(QCoreApplication::translate("AttendanceReportExport", "نسبة الحضور"))
+        , leave(QCoreApplication::translate("AttendanceReportExport", "إجازة"))
+        , absent(QCoreApplication::translate("AttendanceReportExport", "غائب"))
+        , late(QCoreApplication::translate("AttendanceReportExport", "متأخر"))
+        , onTime(QCoreApplication::translate("AttendanceReportExport", "في الوقت"))
+        , present(QCoreApplication::translate("AttendanceReportExport", "أيام الحضور"))
+        , work(QCoreApplication::translate("AttendanceReportExport", "أيام العمل"))
+        , day(QCoreApplication::translate("AttendanceReportExport", "اليوم"))
+        , status(QCoreApplication::translate("AttendanceReportExport", "الحالة"))
+        , checkIn(QCoreApplication::translate("AttendanceReportExport", "الحضور"))
+        , checkOut(QCoreApplication::translate("AttendanceReportExport", "الانصراف"))
     { }
 };
 
@@ -94,19 +90,19 @@ double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
     return workDays > 0 ? double(presentDays) / double(workDays) * 100.0 : 0.0;
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
-    const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows)
+QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(int year, int month, QList<AttendanceMonthlyReportRow> rows)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, year, month, rows = std::move(rows)] {
+    const bool kurdish = interfaceIsKurdish();
+    const Headings h;
+    const QString titleText = QCoreApplication::translate("AttendanceReportExport", "تقرير الحضور الشهري");
+    auto job = [h, titleText, kurdish, year, month, rows = std::move(rows)] {
         ReportTablePdf pdf;
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = pick(kurdish, u"تقرير الحضور الشهري", u"ڕاپۆرتی مانگانەی ئامادەبوون") + u" — "_s
+        const QString title = titleText + u" — "_s
             + monthSlash(year, month);
         pdf.lines = {{title, 16, true, 12}};
-        const Headings h(kurdish);
         pdf.headings = {h.rate, h.leave, h.absent, h.late, h.onTime, h.present, h.work, h.employee};
         pdf.rows.reserve(rows.size());
         for (const AttendanceMonthlyReportRow &row : rows)
@@ -120,12 +116,10 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
-    const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows)
+QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(int year, int month, QList<AttendanceMonthlyReportRow> rows)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, year, month, rows = std::move(rows)] {
-        const Headings h(kurdish);
+    const Headings h;
+    auto job = [h, year, month, rows = std::move(rows)] {
         ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
         book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
@@ -138,16 +132,16 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
-    const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
+    const bool kurdish = interfaceIsKurdish();
+    const Headings h;
+    const QString titleText = QCoreApplication::translate("AttendanceReportExport", "تفاصيل الحضور الشهرية");
+    auto job = [h, titleText, kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportTablePdf pdf;
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
-        const Headings h(kurdish);
-        const QString title = pick(kurdish, u"تفاصيل الحضور الشهرية", u"وردەکاری مانگانەی ئامادەبوون") + u" — "_s
+        const QString title = titleText + u" — "_s
             + displayName + u" — "_s + monthSlash(year, month);
         pdf.lines = {{title, 14, true, 8}, {rateLine(h, stats), 10, false, 12}};
         pdf.headings = {h.checkOut, h.checkIn, h.status, h.day};
@@ -160,12 +154,10 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
-    const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
-        const Headings h(kurdish);
+    const Headings h;
+    auto job = [h, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
         book.appendRow({displayName, rateLine(h, stats)});
         book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});

@@ -10,7 +10,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The attendance report files of a month: the branch summary and one employee's day-by-day detail, each as PDF
 // and XLSX. Built and written off the interface thread; each completes with the written file's path and fails
@@ -20,14 +19,10 @@ class AttendanceReportExport final
 public:
     AttendanceReportExport() = delete;
 
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(
-        const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows);
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(
-        const AppLocalizations &l10n, int year, int month, QList<AttendanceMonthlyReportRow> rows);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(
-        const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(
-        const AppLocalizations &l10n, int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(int year, int month, QList<AttendanceMonthlyReportRow> rows);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(int year, int month, QList<AttendanceMonthlyReportRow> rows);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
 
     [[nodiscard]] static QString summaryFileName(int year, int month, const QString &extension);
     [[nodiscard]] static QString detailFileName(

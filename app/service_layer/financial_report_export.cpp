@@ -1,7 +1,7 @@
 #include "service_layer/financial_report_export.h"
 
+#include "l10n/app_l10n.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/report_files.h"
 #include "service_layer/report_job.h"
 #include "service_layer/report_table_pdf.h"
@@ -10,6 +10,7 @@
 #include "platform/plugin_registry.h"
 #include "platform/save_dialog_service.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -20,11 +21,6 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
-
-QString pick(bool kurdish, const char16_t *arabic, const char16_t *kurdishText)
-{
-    return QString::fromUtf16(kurdish ? kurdishText : arabic);
-}
 
 ReportWorkbook::Amount wholeAmount(double amount)
 {
@@ -53,18 +49,18 @@ struct Headings
     QString cycle = u"دورة الراتب"_s;
     QString salary, bonuses, deductions, previous, paidMonth, remaining, day, attendance, paidDay, dayNet, notes;
 
-    explicit Headings(bool k)
-        : salary(pick(k, u"الراتب", u"موچە"))
-        , bonuses(pick(k, u"المكافآت", u"پاداشت"))
-        , deductions(pick(k, u"الخصومات", u"لێبڕین"))
-        , previous(pick(k, u"صرف مستحقات الشهر السابق (مرجع)", u"پارەدانی مانگی پێشوو (سەرچاوە)"))
-        , paidMonth(pick(k, u"المصروف لمستحقات هذا الشهر", u"پارەدراو بۆ ئەم مانگە"))
-        , remaining(pick(k, u"المتبقي", u"ماوە"))
-        , day(pick(k, u"اليوم", u"ڕۆژ"))
-        , attendance(pick(k, u"الحضور", u"ئامادەبوون"))
-        , paidDay(pick(k, u"مصروف", u"پارەدراو"))
-        , dayNet(pick(k, u"صافي اليوم", u"پوختەی ڕۆژ"))
-        , notes(pick(k, u"ملاحظات", u"تێبینی"))
+    Headings()
+        : salary(QCoreApplication::translate("FinancialReportExport", "الراتب"))
+        , bonuses(QCoreApplication::translate("FinancialReportExport", "المكافآت"))
+        , deductions(QCoreApplication::translate("FinancialReportExport", "الخصومات"))
+        , previous(QCoreApplication::translate("FinancialReportExport", "صرف مستحقات الشهر السابق (مرجع)"))
+        , paidMonth(QCoreApplication::translate("FinancialReportExport", "المصروف لمستحقات هذا الشهر"))
+        , remaining(QCoreApplication::translate("FinancialReportExport", "المتبقي"))
+        , day(QCoreApplication::translate("FinancialReportExport", "اليوم"))
+        , attendance(QCoreApplication::translate("FinancialReportExport", "الحضور"))
+        , paidDay(QCoreApplication::translate("FinancialReportExport", "مصروف"))
+        , dayNet(QCoreApplication::translate("FinancialReportExport", "صافي اليوم"))
+        , notes(QCoreApplication::translate("FinancialReportExport", "ملاحظات"))
     { }
 };
 
@@ -123,16 +119,16 @@ QString FinancialReportExport::_fmtPeriod(const QString &start, const QString &e
     return from + u" — "_s + to;
 }
 
-QString FinancialReportExport::_attLabel(bool kurdish, const QString &status)
+QString FinancialReportExport::_attLabel(const QString &status)
 {
     if (status == u"complete"_s)
-        return pick(kurdish, u"حضور كامل", u"ئامادەبوونی تەواو");
+        return QCoreApplication::translate("FinancialReportExport", "حضور كامل");
     if (status == u"partial"_s)
-        return pick(kurdish, u"حضور جزئي", u"ئامادەبوونی بەشێکی");
-    return pick(kurdish, u"غائب", u"غیاب");
+        return QCoreApplication::translate("FinancialReportExport", "حضور جزئي");
+    return QCoreApplication::translate("FinancialReportExport", "غائب");
 }
 
-QString FinancialReportExport::_periodLine(bool kurdish, const QString &start, const QString &end)
+QString FinancialReportExport::_periodLine(const QString &start, const QString &end)
 {
     if (start.isEmpty() || end.isEmpty())
         return {};
@@ -140,22 +136,22 @@ QString FinancialReportExport::_periodLine(bool kurdish, const QString &start, c
     QString to = end;
     from.replace(QLatin1Char('-'), QLatin1Char('/'));
     to.replace(QLatin1Char('-'), QLatin1Char('/'));
-    return kurdish ? u"لە "_s + from + u" بۆ "_s + to : u"من "_s + from + u" إلى "_s + to;
+    return QCoreApplication::translate("FinancialReportExport", "من %1 إلى %2").arg(from, to);
 }
 
-QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
-    const AppLocalizations &l10n, MonthlyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(MonthlyFinancialReport report)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, report = std::move(report)] {
+    const bool kurdish = interfaceIsKurdish();
+    const Headings h;
+    const QString titleText = QCoreApplication::translate("FinancialReportExport", "التقرير المالي");
+    auto job = [h, titleText, kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = pick(kurdish, u"التقرير المالي", u"ڕاپۆرتی دارایی") + u" — "_s
+        const QString title = titleText + u" — "_s
             + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
         pdf.lines = {{title, 16, true, 12}};
-        const Headings h(kurdish);
         pdf.headings = {h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining, h.cycle, h.employee};
         pdf.rows.reserve(report.rows.size());
         for (const EmployeeMonthlyReportRow &row : report.rows)
@@ -169,12 +165,10 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
-    const AppLocalizations &l10n, MonthlyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(MonthlyFinancialReport report)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, report = std::move(report)] {
-        const Headings h(kurdish);
+    const Headings h;
+    auto job = [h, report = std::move(report)] {
         ReportWorkbook book(u"التقرير"_s);
         book.appendHeadingRow(
             {h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
@@ -189,19 +183,18 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
-    const AppLocalizations &l10n, EmployeeDailyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportDetailPdf(EmployeeDailyFinancialReport report)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, report = std::move(report)] {
+    const bool kurdish = interfaceIsKurdish();
+    const Headings h;
+    auto job = [h, kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
-        const Headings h(kurdish);
         const EmployeeMonthlyReportRow &sum = report.summary;
         const QString title
             = report.name + u" — "_s + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
-        const QString period = _periodLine(kurdish, sum.periodStart, sum.periodEnd);
+        const QString period = _periodLine(sum.periodStart, sum.periodEnd);
         const QString totals = h.salary + u": "_s + _money(sum.baseSalary) + u" | "_s + h.bonuses + u": "_s
             + _money(sum.bonuses) + u" | "_s + h.deductions + u": "_s + _money(sum.deductions) + u" | "_s + h.remaining
             + u": "_s + _money(sum.netRemaining);
@@ -215,7 +208,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
         for (const DailyFinancialReportRow &day : report.days)
             pdf.rows.append(
                 {day.notes.value_or(QString()), _money(day.dayNet), _money(day.paid), _money(day.deductions),
-                    _money(day.bonuses), _money(day.baseAmount), _attLabel(kurdish, day.attendanceStatus), day.date});
+                    _money(day.bonuses), _money(day.baseAmount), _attLabel(day.attendanceStatus), day.date});
         QString path = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, u"pdf"_s));
         ReportFiles::writeAtomically(path, pdf.render());
         return path;
@@ -223,16 +216,14 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
-    const AppLocalizations &l10n, EmployeeDailyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportDetailExcel(EmployeeDailyFinancialReport report)
 {
-    const bool kurdish = l10n.isCkb();
-    auto job = [kurdish, report = std::move(report)] {
-        const Headings h(kurdish);
+    const Headings h;
+    auto job = [h, report = std::move(report)] {
         ReportWorkbook book(u"التفاصيل"_s);
         book.appendHeadingRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
         for (const DailyFinancialReportRow &day : report.days)
-            book.appendRow({day.date, _attLabel(kurdish, day.attendanceStatus), wholeAmount(day.baseAmount),
+            book.appendRow({day.date, _attLabel(day.attendanceStatus), wholeAmount(day.baseAmount),
                 wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),
                 day.notes.value_or(QString())});
         QString path = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, u"xlsx"_s));

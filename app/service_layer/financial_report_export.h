@@ -10,7 +10,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The financial report files (PDF and XLSX) and the hand-off of any written report file to the save dialog. The
 // files are built and written off the interface thread; every operation completes with the written file's path
@@ -20,14 +19,10 @@ class FinancialReportExport final
 public:
     FinancialReportExport() = delete;
 
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(
-        const AppLocalizations &l10n, MonthlyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(
-        const AppLocalizations &l10n, MonthlyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(
-        const AppLocalizations &l10n, EmployeeDailyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(
-        const AppLocalizations &l10n, EmployeeDailyFinancialReport report);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(MonthlyFinancialReport report);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(MonthlyFinancialReport report);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(EmployeeDailyFinancialReport report);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(EmployeeDailyFinancialReport report);
 
     // Reads the file and offers its bytes to the save dialog under the file's name ("export" when the path has
     // none); completes when the dialog closes, saved or cancelled. Throws when the file cannot be read, no dialog
@@ -46,9 +41,9 @@ public:
     // Rounded halves away from zero, grouped by ",".
     [[nodiscard]] static QString _money(double amount);
     [[nodiscard]] static QString _fmtPeriod(const QString &start, const QString &end);
-    [[nodiscard]] static QString _attLabel(bool kurdish, const QString &status);
+    [[nodiscard]] static QString _attLabel(const QString &status);
     // "من 2025/03/01 إلى 2025/03/31"; empty when either side is empty.
-    [[nodiscard]] static QString _periodLine(bool kurdish, const QString &start, const QString &end);
+    [[nodiscard]] static QString _periodLine(const QString &start, const QString &end);
 };
 
 } // namespace corvantile

@@ -1,19 +1,14 @@
 #include "service_layer/leave_requests_api_service.h"
 
 #include "core/corvantile_api_client.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
+
+#include <QCoreApplication>
 
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString fallback(const char16_t *arabic, const char16_t *kurdish)
-{
-    return appL10n().pick(QString::fromUtf16(arabic), QString::fromUtf16(kurdish));
-}
 
 QString decisionPath(const QString &requestId, const QString &action)
 {
@@ -32,7 +27,7 @@ QCoro::Task<QList<LeaveRequestRow>> LeaveRequestsApiService::fetchLeaveRequests(
         query.append({u"employee_id"_s, employeeId.trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/leave-requests"_s, true, query);
     if (!response.isSuccess())
-        response.requireSuccess(fallback(u"فشل تحميل الطلبات", u"شکستی بارکردنی داواکارییەکان"));
+        response.requireSuccess(QCoreApplication::translate("LeaveRequestsApiService", "فشل تحميل الطلبات"));
     co_return json::objectList<LeaveRequestRow>(response.jsonObject(), "items", &LeaveRequestRow::fromApi);
 }
 
@@ -53,7 +48,7 @@ QCoro::Task<LeaveRequestRow> LeaveRequestsApiService::approveLeaveRequest(QStrin
     json::Json body = {{"is_paid", isPaid}};
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
     if (!response.isSuccess())
-        response.requireSuccess(fallback(u"فشل الموافقة", u"شکستی پەسەندکردن"));
+        response.requireSuccess(QCoreApplication::translate("LeaveRequestsApiService", "فشل الموافقة"));
     co_return LeaveRequestRow::fromApi(response.jsonObject());
 }
 
@@ -65,7 +60,7 @@ QCoro::Task<LeaveRequestRow> LeaveRequestsApiService::rejectLeaveRequest(QString
         body["reason"] = reason.trimmed().toStdString();
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
     if (!response.isSuccess())
-        response.requireSuccess(fallback(u"فشل الرفض", u"شکستی ڕەتکردنەوە"));
+        response.requireSuccess(QCoreApplication::translate("LeaveRequestsApiService", "فشل الرفض"));
     co_return LeaveRequestRow::fromApi(response.jsonObject());
 }
 

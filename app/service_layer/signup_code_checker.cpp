@@ -1,8 +1,8 @@
 #include "service_layer/signup_code_checker.h"
 
 #include "core/api_exception.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +12,7 @@ SignupCodeChecker::~SignupCodeChecker() = default;
 
 QString SignupCodeChecker::unavailableMessage()
 {
-    return appL10n().pick(u"التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز"_s,
-        u"پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات"_s);
+    return QCoreApplication::translate("SignupCodeChecker", "التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز");
 }
 
 QCoro::Task<> SignupCodeChecker::sendCode(QString email)

@@ -2,8 +2,6 @@
 
 #include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/task_status_rules.h"
 #include "service_layer/page_loop.h"
 
@@ -57,7 +55,7 @@ void addDescriptionAndStops(
 
 QString taskStatusLabelAr(const QString &status)
 {
-    return taskStatusLabel(appL10n().isCkb(), status);
+    return taskStatusLabel(status);
 }
 
 QCoro::Task<TasksListResult> TasksApiService::fetchTasks(

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/keyboard_focus.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>

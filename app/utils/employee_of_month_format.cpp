@@ -1,8 +1,8 @@
 #include "utils/employee_of_month_format.h"
 
-#include "l10n/app_localizations.h"
 #include "model/branch/employee_month_ranking_row.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -55,28 +55,28 @@ QString eomWorkHoursText(double hours)
     return text + u'h';
 }
 
-QString eomTasksText(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n)
+QString eomTasksText(const EmployeeMonthRankingRow &row)
 {
-    return QString::number(row.tasksCompleted) + l10n.pick(u" من "_s, u" لە "_s) + QString::number(row.tasksTotal)
+    return QString::number(row.tasksCompleted) + QCoreApplication::translate("EmployeeOfMonthFormat", " من ") + QString::number(row.tasksTotal)
         + u" ("_s + QString::number(row.taskCompletionPercent) + u"%)"_s;
 }
 
-QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n)
+QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
 {
     QList<EomFigureChip> chips {
-        {l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal)},
-        {l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), eomPercentText(row.attendanceRatePercent)},
-        {l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s), eomPercentText(row.onTimeRatePercent)},
-        {l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), eomWorkHoursText(row.workHours)},
-        {l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "النقاط"), eomPointsText(row.pointsTotal)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "الحضور"), eomPercentText(row.attendanceRatePercent)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "الالتزام بالموعد"), eomPercentText(row.onTimeRatePercent)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "ساعات العمل"), eomWorkHoursText(row.workHours)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "المهام"), eomTasksText(row)},
     };
     if (row.lateDays > 0)
-        chips.append({{}, l10n.pick(u"أيام تأخير: "_s, u"ڕۆژی دواکەوتن: "_s) + QString::number(row.lateDays), true});
+        chips.append({{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays), true});
     if (row.absentDays > 0)
-        chips.append({{}, l10n.pick(u"أيام غياب: "_s, u"ڕۆژی غیاب: "_s) + QString::number(row.absentDays), true});
+        chips.append({{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays), true});
     if (row.tasksOverdue > 0)
         chips.append(
-            {{}, l10n.pick(u"مهام متأخرة: "_s, u"ئەرکی دواکەوتوو: "_s) + QString::number(row.tasksOverdue), true});
+            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "مهام متأخرة: ") + QString::number(row.tasksOverdue), true});
     if (row.ifpTotal > 0 && row.ifpCompliancePercent)
         chips.append({u"البصمة الفورية"_s,
             QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 struct EmployeeMonthRankingRow;
 
 // One figure chip under a ranked employee: "label: value", or the value alone in red when it warns.
@@ -31,10 +30,10 @@ struct EomFigureChip
 // Shortest form, always with a fraction, then "h" ("160.0h").
 [[nodiscard]] QString eomWorkHoursText(double hours);
 // "3 من 4 (75%)" (Kurdish "لە").
-[[nodiscard]] QString eomTasksText(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n);
+[[nodiscard]] QString eomTasksText(const EmployeeMonthRankingRow &row);
 
 // The five figures, then the warnings and the instant-fingerprint chips that apply.
-[[nodiscard]] QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row, const AppLocalizations &l10n);
+[[nodiscard]] QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row);
 // A table row repeats its figures as chips only when it has late days, absent days or overdue tasks.
 [[nodiscard]] bool eomTableRowShowsChips(const EmployeeMonthRankingRow &row);
 // The row shown at podium place 1..3: the top row at that position in the server's order, whatever its rank.

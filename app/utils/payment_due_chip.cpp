@@ -1,42 +1,43 @@
 #include "utils/payment_due_chip.h"
 
-#include "l10n/app_localizations.h"
 #include "rules/month_salary_rule.h"
 #include "utils/app_colors.h"
+
+#include <QCoreApplication>
 
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-QStringList finMgmtFilterLabels(const AppLocalizations &l10n)
+QStringList finMgmtFilterLabels()
 {
-    return {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"دفعة مستحقة"_s, u"پارەدانێکی پێویست"_s),
-        l10n.pick(u"دفعة غير مستحقة"_s, u"پارەدانێکی ناپێویست"_s)};
+    return {QCoreApplication::translate("PaymentDueChip", "الكل"), QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة", "filter"),
+        QCoreApplication::translate("PaymentDueChip", "دفعة غير مستحقة")};
 }
 
-QString finMgmtDueChipText(const AppLocalizations &l10n, bool active, bool dailyDueLoading,
+QString finMgmtDueChipText(bool active, bool dailyDueLoading,
     std::optional<bool> dailyDue, std::optional<int> daysUntilDue, const QString &salaryType)
 {
     if (!active)
-        return l10n.pick(u"معلق"_s, u"ڕاگیراو"_s);
+        return QCoreApplication::translate("PaymentDueChip", "معلق");
     if (!isDailySalaryType(salaryType)) {
         if (!daysUntilDue)
-            return l10n.pick(u"دفعة مستحقة قريباً"_s, u"پارەدان بەزوویی پێویست دەبێت"_s);
+            return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة قريباً");
         const int days = *daysUntilDue;
         if (days <= 0)
-            return l10n.pick(u"دفعة مستحقة"_s, u"پارەدان پێویستە"_s);
+            return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة");
         if (days == 1)
-            return l10n.pick(u"دفعة مستحقة بعد يوم"_s, u"پارەدان دوای یەک ڕۆژ پێویست دەبێت"_s);
-        return l10n.pick(u"بعد %1 أيام"_s, u"دوای %1 ڕۆژ"_s).arg(days);
+            return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة بعد يوم");
+        return QCoreApplication::translate("PaymentDueChip", "بعد %1 أيام").arg(days);
     }
     if (dailyDueLoading || !dailyDue)
         return u"..."_s;
-    return *dailyDue ? l10n.pick(u"مستحق"_s, u"پێویست"_s) : l10n.pick(u"تم الصرف"_s, u"پارەکە دراوە"_s);
+    return *dailyDue ? QCoreApplication::translate("PaymentDueChip", "مستحق") : QCoreApplication::translate("PaymentDueChip", "تم الصرف");
 }
 
-QString finMgmtDueChipText(const AppLocalizations &l10n, const PaymentDueFacts &facts)
+QString finMgmtDueChipText(const PaymentDueFacts &facts)
 {
-    return finMgmtDueChipText(l10n, facts.active, facts.dailyLoading, facts.dailyDue, facts.daysUntilDue,
+    return finMgmtDueChipText(facts.active, facts.dailyLoading, facts.dailyDue, facts.daysUntilDue,
         facts.daily ? u"daily"_s : u"monthly"_s);
 }
 

@@ -10,17 +10,16 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 inline constexpr int kFinMgmtFilterCount = 3;
 
 // The payroll list's filters in index order: all, payment due, payment not due.
-[[nodiscard]] QStringList finMgmtFilterLabels(const AppLocalizations &l10n);
+[[nodiscard]] QStringList finMgmtFilterLabels();
 
 // The due chip's words; the day count is read only for monthly pay, the due state only for a daily wage.
-[[nodiscard]] QString finMgmtDueChipText(const AppLocalizations &l10n, bool active, bool dailyDueLoading,
+[[nodiscard]] QString finMgmtDueChipText(bool active, bool dailyDueLoading,
     std::optional<bool> dailyDue, std::optional<int> daysUntilDue, const QString &salaryType);
-[[nodiscard]] QString finMgmtDueChipText(const AppLocalizations &l10n, const PaymentDueFacts &facts);
+[[nodiscard]] QString finMgmtDueChipText(const PaymentDueFacts &facts);
 
 struct PaymentDueChipColours
 {

@@ -1,8 +1,8 @@
 #include "utils/phone_validation.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/support_chat_link.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -10,12 +10,11 @@ namespace corvantile {
 
 std::optional<QString> validatePhoneRequired(const QString &text)
 {
-    const AppLocalizations &l10n = appL10n();
     const QString digits = supportContactDigits(text);
     if (digits.size() != 11)
-        return l10n.pick(u"رقم الهاتف يجب أن يكون 11 رقم"_s, u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت"_s);
+        return QCoreApplication::translate("PhoneValidation", "رقم الهاتف يجب أن يكون 11 رقم");
     if (!digits.startsWith(u"07"_s))
-        return l10n.pick(u"رقم الهاتف يجب أن يبدأ بـ 07"_s, u"ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات"_s);
+        return QCoreApplication::translate("PhoneValidation", "رقم الهاتف يجب أن يبدأ بـ 07");
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "utils/salary_month_label.h"
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_l10n.h"
 
 #include <array>
 
@@ -19,11 +19,11 @@ QString salaryMonthName(int month, bool kurdish)
     return (kurdish ? sorani : arabic)[static_cast<std::size_t>(month - 1)];
 }
 
-QString salaryMonthLabel(const AppLocalizations &l10n, int month)
+QString salaryMonthLabel(int month)
 {
     if (month < 1 || month > 12)
         return QString::number(month);
-    return salaryMonthName(month, l10n.isCkb());
+    return salaryMonthName(month, interfaceIsKurdish());
 }
 
 } // namespace corvantile

@@ -1,6 +1,5 @@
 #include "view/common_view_prompts.h"
 
-#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "widget/app_dialog.h"
@@ -100,7 +99,7 @@ QCoro::Task<std::optional<QTime>> CommonViewPrompts::pickTime(QTime initial)
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         co_return std::nullopt;
-    co_return co_await TimePickerDialog::show(*navigator, initial, appL10n(), AppColors::primary());
+    co_return co_await TimePickerDialog::show(*navigator, initial, AppColors::primary());
 }
 
 QCoro::Task<std::optional<QString>> CommonViewPrompts::pickFromSheet(QString title, QStringList choices)

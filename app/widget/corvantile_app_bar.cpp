@@ -1,7 +1,5 @@
 #include "widget/corvantile_app_bar.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/auth_input_field.h"
@@ -83,7 +81,7 @@ QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, 
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(u"backButton"_s);
-    const QString back = viewL10n().pick(u"رجوع"_s, u"گەڕانەوە"_s);
+    const QString back = tr("رجوع");
     button->setAccessibleName(back);
     button->setToolTip(back);
     button->setAutoRaise(true);

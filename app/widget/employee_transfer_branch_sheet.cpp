@@ -2,7 +2,6 @@
 
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/confirm_info_row.h"
@@ -189,30 +188,29 @@ void EmployeeTransferSheet::_build()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(18), px(10), px(18), px(20));
     column->setSpacing(px(10));
-    const AppLocalizations &l10n = appL10n();
     switch (_step) {
     case Step::pickBranch:
-        _buildPick(column, l10n);
+        _buildPick(column);
         break;
     case Step::confirm:
-        _buildConfirm(column, l10n);
+        _buildConfirm(column);
         break;
     case Step::loading:
-        _buildLoading(column, l10n);
+        _buildLoading(column);
         break;
     }
     layout()->addWidget(content);
     content->show();
 }
 
-void EmployeeTransferSheet::_buildPick(QVBoxLayout *column, const AppLocalizations &l10n)
+void EmployeeTransferSheet::_buildPick(QVBoxLayout *column)
 {
     QWidget *parent = column->parentWidget();
     column->addWidget(_handle(), 0, Qt::AlignHCenter);
-    column->addWidget(label(parent, u"transferSheetTitle"_s, l10n.pick(u"نقل الموظف"_s, u"گواستنەوەی فەرمانبەر"_s), 18,
+    column->addWidget(label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18,
         AppColors::appBarTitle(), QFont::ExtraBold));
     column->addWidget(label(parent, u"transferSheetEmployee"_s, _employeeName, 15, kAccent, QFont::Bold));
-    column->addWidget(label(parent, u"transferSheetHint"_s, l10n.pick(u"اختر الفرع الجديد"_s, u"لقی نوێ هەڵبژێرە"_s),
+    column->addWidget(label(parent, u"transferSheetHint"_s, tr("اختر الفرع الجديد"),
         13, AppColors::bodyText()));
 
     auto *list = new QWidget;
@@ -265,7 +263,7 @@ void EmployeeTransferSheet::_buildPick(QVBoxLayout *column, const AppLocalizatio
     column->addWidget(scroll);
 }
 
-void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocalizations &l10n)
+void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
 {
     QWidget *parent = column->parentWidget();
     const QString branchName = _selected ? _selected->name : QString();
@@ -273,7 +271,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
     auto *header = new QHBoxLayout;
     header->setSpacing(px(10));
     header->addWidget(new SheetGlyph(SheetGlyph::Shape::swap, px(24), kAccent, parent));
-    header->addWidget(label(parent, u"transferSheetTitle"_s, l10n.pick(u"نقل الموظف"_s, u"گواستنەوەی فەرمانبەر"_s), 18,
+    header->addWidget(label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18,
                           AppColors::appBarTitle(), QFont::ExtraBold),
         1);
     column->addLayout(header);
@@ -285,11 +283,11 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
     auto *blockRows = new QVBoxLayout(block);
     blockRows->setContentsMargins(px(14), px(12), px(14), px(12));
     blockRows->setSpacing(px(8));
-    blockRows->addWidget(new ConfirmInfoRow(l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s), _employeeName, {}, block));
-    blockRows->addWidget(new ConfirmInfoRow(l10n.pick(u"الفرع الجديد"_s, u"لقی نوێ"_s), branchName, kAccent, block));
+    blockRows->addWidget(new ConfirmInfoRow(tr("الموظف"), _employeeName, {}, block));
+    blockRows->addWidget(new ConfirmInfoRow(tr("الفرع الجديد"), branchName, kAccent, block));
     column->addWidget(block);
 
-    const QString question = l10n.isCkb() ? u"گواستنەوەی "_s + _employeeName + u" بۆ لقی "_s + branchName + u"؟"_s
+    const QString question = interfaceIsKurdish() ? u"گواستنەوەی "_s + _employeeName + u" بۆ لقی "_s + branchName + u"؟"_s
                                           : u"نقل "_s + _employeeName + u" إلى فرع "_s + branchName + u"؟"_s;
     column->addWidget(label(parent, u"transferSheetQuestion"_s, question, 14, AppColors::bodyText()));
 
@@ -315,10 +313,10 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
         buttons->addWidget(b, 1);
         return b;
     };
-    QPushButton *cancel = button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"transferCancelButton"_s,
+    QPushButton *cancel = button(tr("إلغاء"), u"transferCancelButton"_s,
         u"QPushButton { background: %3; color: %4; border: none; border-radius: %1px; padding: %2px 0; }"_s.arg(
             AppColors::subtleBorder().name(), AppColors::titleText().name()));
-    QPushButton *submit = button(l10n.pick(u"نقل"_s, u"گواستنەوە"_s), u"transferSubmitButton"_s,
+    QPushButton *submit = button(tr("نقل"), u"transferSubmitButton"_s,
         u"QPushButton { background: "_s + kAccent.name()
             + u"; color: white; border: none; border-radius: %1px; padding: %2px 0; }"_s);
     connect(cancel, &QPushButton::clicked, this, &EmployeeTransferSheet::cancelConfirmation);
@@ -326,7 +324,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column, const AppLocaliza
     column->addLayout(buttons);
 }
 
-void EmployeeTransferSheet::_buildLoading(QVBoxLayout *column, const AppLocalizations &l10n)
+void EmployeeTransferSheet::_buildLoading(QVBoxLayout *column)
 {
     QWidget *parent = column->parentWidget();
     column->addSpacing(px(24));
@@ -336,7 +334,7 @@ void EmployeeTransferSheet::_buildLoading(QVBoxLayout *column, const AppLocaliza
     ring->setFixedSize(px(36), px(36));
     column->addWidget(ring, 0, Qt::AlignHCenter);
     column->addWidget(
-        label(parent, u"transferLoadingText"_s, l10n.pick(u"جاري نقل الموظف…"_s, u"گواستنەوەی فەرمانبەر…"_s), 14,
+        label(parent, u"transferLoadingText"_s, tr("جاري نقل الموظف…"), 14,
             AppColors::appBarTitle(), QFont::Bold, Qt::AlignHCenter));
     column->addSpacing(px(24));
 }

@@ -22,7 +22,6 @@ class Navigator;
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // Moves one employee to another branch in three steps: pick the branch, confirm, wait while the move runs. A failed
 // move comes back to the confirmation with its message; a successful one closes the sheet with true.
@@ -59,9 +58,9 @@ private:
     void _setStep(Step step);
     void _build();
     [[nodiscard]] QWidget *_handle();
-    void _buildPick(QVBoxLayout *column, const AppLocalizations &l10n);
-    void _buildConfirm(QVBoxLayout *column, const AppLocalizations &l10n);
-    void _buildLoading(QVBoxLayout *column, const AppLocalizations &l10n);
+    void _buildPick(QVBoxLayout *column);
+    void _buildConfirm(QVBoxLayout *column);
+    void _buildLoading(QVBoxLayout *column);
     [[nodiscard]] QCoro::Task<> _submit(BranchItem branch);
 
     QString _employeeName;

@@ -1,8 +1,6 @@
 #include "widget/face_camera_capture_flow.h"
 
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/face_photo_encoding.h"
@@ -106,8 +104,6 @@ QPushButton *actionButton(
     return button;
 }
 
-const QString kPreparingAr = u"جاري تجهيز الكاميرا..."_s;
-const QString kPreparingCkb = u"کامێرا ئامادە دەکرێت..."_s;
 
 } // namespace
 
@@ -119,7 +115,7 @@ FaceCameraCaptureFlow::FaceCameraCaptureFlow(Options options, QWidget *parent)
     setObjectName(u"faceCameraCaptureFlow"_s);
     if (_options.header)
         _options.header->setParent(this);
-    statusText.set(appL10n().pick(kPreparingAr, kPreparingCkb));
+    statusText.set(tr("جاري تجهيز الكاميرا..."));
     QMetaObject::invokeMethod(
         this, [this] { platform::detach(this, _initializeCamera()); }, Qt::QueuedConnection);
 }
@@ -174,9 +170,8 @@ void FaceCameraCaptureFlow::_disposeSession()
 QCoro::Task<> FaceCameraCaptureFlow::_initializeCamera()
 {
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     phase.set(FaceCapturePhase::initializing);
-    statusText.set(l10n.pick(kPreparingAr, kPreparingCkb));
+    statusText.set(tr("جاري تجهيز الكاميرا..."));
     detailText.set(std::nullopt);
 
     bool granted = _camera && _camera->hasPermission();
@@ -186,10 +181,8 @@ QCoro::Task<> FaceCameraCaptureFlow::_initializeCamera()
         co_return;
     if (!granted) {
         phase.set(FaceCapturePhase::cameraDenied);
-        statusText.set(appL10n().pick(
-            u"يلزم السماح بالكاميرا لإكمال العملية."_s, u"پێویستە ڕێگە بە کامێرا بدرێت بۆ تەواوکردنی پرۆسەکە"_s));
-        detailText.set(appL10n().pick(u"افتح الإعدادات واسمح بالكاميرا، ثم أعد المحاولة."_s,
-            u"ڕێکخستنەکان بکەرەوە و ڕێگە بە کامێرا بدە، پاشان دووبارە هەوڵ بدە"_s));
+        statusText.set(tr("يلزم السماح بالكاميرا لإكمال العملية."));
+        detailText.set(tr("افتح الإعدادات واسمح بالكاميرا، ثم أعد المحاولة."));
         co_return;
     }
 
@@ -215,7 +208,7 @@ QCoro::Task<> FaceCameraCaptureFlow::_initializeCamera()
         Q_EMIT cameraOpened();
     } catch (const platform::CameraError &e) {
         if (e.kind() == platform::CameraError::Kind::NoCamera)
-            failure = noCameraFoundText(appL10n());
+            failure = noCameraFoundText();
         else
             failure = humanizeFaceCaptureError(withoutExceptionPrefix(QString::fromUtf8(e.what())));
     } catch (const std::exception &e) {
@@ -224,7 +217,7 @@ QCoro::Task<> FaceCameraCaptureFlow::_initializeCamera()
     if (!self || !failure)
         co_return;
     phase.set(FaceCapturePhase::cameraError);
-    statusText.set(appL10n().pick(u"تعذر فتح الكاميرا."_s, u"ناتوانرێت کامێرا بکرێتەوە"_s));
+    statusText.set(tr("تعذر فتح الكاميرا."));
     detailText.set(*failure);
 }
 
@@ -234,7 +227,7 @@ QCoro::Task<> FaceCameraCaptureFlow::_captureAndSubmit()
         co_return;
     QPointer self(this);
     phase.set(FaceCapturePhase::capturing);
-    statusText.set(appL10n().pick(u"جاري التقاط صورة الوجه..."_s, u"وێنەی ڕوو دەگیرێت..."_s));
+    statusText.set(tr("جاري التقاط صورة الوجه..."));
     detailText.set(std::nullopt);
     std::optional<QString> failure;
     try {
@@ -247,7 +240,7 @@ QCoro::Task<> FaceCameraCaptureFlow::_captureAndSubmit()
         if (photo.isEmpty())
             throw std::runtime_error("empty_image");
         phase.set(FaceCapturePhase::submitting);
-        statusText.set(appL10n().pick(u"جاري التحقق من الوجه..."_s, u"پشتڕاستکردنەوەی ڕوو..."_s));
+        statusText.set(tr("جاري التحقق من الوجه..."));
         const FaceCaptureSubmitResult result = co_await _options.onSubmit(photo);
         if (!self)
             co_return;
@@ -262,14 +255,14 @@ QCoro::Task<> FaceCameraCaptureFlow::_captureAndSubmit()
                     ? fromResult
                     : (!fromOptions.isEmpty()
                             ? fromOptions
-                            : appL10n().pick(u"تم التحقق من الوجه بنجاح"_s, u"ڕوو بە سەرکەوتوویی پشتڕاستکرایەوە"_s)));
+                            : tr("تم التحقق من الوجه بنجاح")));
             phase.set(FaceCapturePhase::succeeded);
-            statusText.set(appL10n().pick(u"تم بنجاح"_s, u"بە سەرکەوتوویی ئەنجامدرا"_s));
+            statusText.set(tr("تم بنجاح"));
             detailText.set(std::nullopt);
             co_return;
         }
         failure = result.message.trimmed().isEmpty()
-            ? appL10n().pick(u"تعذر التحقق من الوجه"_s, u"ناتوانرێت ڕوو پشتڕاست بکرێت"_s)
+            ? tr("تعذر التحقق من الوجه")
             : result.message;
     } catch (const std::exception &e) {
         failure = displayMessage(e);
@@ -282,7 +275,7 @@ void FaceCameraCaptureFlow::_handleFailure(const QString &text)
 {
     detailText.set(humanizeFaceCaptureError(text));
     phase.set(FaceCapturePhase::failed);
-    statusText.set(appL10n().pick(u"لم يكتمل التحقق"_s, u"پشتڕاستکردنەوە تەواو نەبوو"_s));
+    statusText.set(tr("لم يكتمل التحقق"));
 }
 
 void FaceCameraCaptureFlow::_retryCapture()
@@ -446,19 +439,18 @@ QWidget *FaceCameraCaptureFlow::_buildStatusBanner(QWidget *parent)
 
 QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(8));
     const QColor primary = AppColors::primary();
-    const QString reopenLabel = l10n.pick(u"إعادة فتح الكاميرا"_s, u"دووبارە کردنەوەی کامێرا"_s);
+    const QString reopenLabel = tr("إعادة فتح الكاميرا");
     const auto reopen = [this] { platform::detach(this, _initializeCamera()); };
     const auto capture = [this] { platform::detach(this, _captureAndSubmit()); };
     switch (phase.peek()) {
     case FaceCapturePhase::succeeded: {
         auto *ok = actionButton(
-            u"faceOkButton"_s, l10n.pick(u"حسناً"_s, u"باشە"_s), ButtonKind::filled, AppColors::greenText(), box);
+            u"faceOkButton"_s, tr("حسناً"), ButtonKind::filled, AppColors::greenText(), box);
         connect(ok, &QPushButton::clicked, this, [this] { _closeWithSuccess(); });
         column->addWidget(ok);
         break;
@@ -468,7 +460,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
         connect(again, &QPushButton::clicked, this, reopen);
         column->addWidget(again);
         auto *settings = actionButton(u"faceOpenSettingsButton"_s,
-            l10n.pick(u"فتح إعدادات التطبيق"_s, u"کردنەوەی ڕێکخستنەکانی ئەپ"_s), ButtonKind::text, primary, box);
+            tr("فتح إعدادات التطبيق"), ButtonKind::text, primary, box);
         connect(settings, &QPushButton::clicked, this, [this] { _openAppSettings(); });
         column->addWidget(settings);
         break;
@@ -480,7 +472,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
         break;
     }
     case FaceCapturePhase::failed: {
-        auto *retry = actionButton(u"faceRetryButton"_s, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s),
+        auto *retry = actionButton(u"faceRetryButton"_s, tr("إعادة المحاولة"),
             ButtonKind::filled, primary, box);
         connect(retry, &QPushButton::clicked, this, [this] { _retryCapture(); });
         column->addWidget(retry);

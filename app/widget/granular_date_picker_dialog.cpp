@@ -1,6 +1,6 @@
 #include "widget/granular_date_picker_dialog.h"
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 
 #include "platform/navigator.h"
@@ -71,12 +71,12 @@ void clearLayout(QLayout *layout)
 
 } // namespace
 
-GranularDatePickerLook GranularDatePickerLook::shared(const AppLocalizations &l10n)
+GranularDatePickerLook GranularDatePickerLook::shared()
 {
     GranularDatePickerLook look;
-    look.kurdish = l10n.isCkb();
-    look.confirmText = l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
-    look.clearText = l10n.pick(u"إلغاء التصفية"_s, u"هەڵوەشاندنەوەی فلتەر"_s);
+    look.kurdish = interfaceIsKurdish();
+    look.confirmText = GranularDatePickerDialog::tr("تأكيد");
+    look.clearText = GranularDatePickerDialog::tr("إلغاء التصفية");
     return look;
 }
 
@@ -95,9 +95,9 @@ GranularDatePickerLook GranularDatePickerLook::salaryLog()
 }
 
 GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
-    std::optional<int> initialDay, int maxYear, const AppLocalizations &l10n, QWidget *parent)
+    std::optional<int> initialDay, int maxYear, QWidget *parent)
     : GranularDatePickerDialog(
-        initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(l10n), parent)
+        initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(), parent)
 { }
 
 GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
@@ -121,10 +121,9 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
 }
 
 QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::show(platform::Navigator &navigator,
-    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
-    const AppLocalizations &l10n)
+    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear)
 {
-    return show(navigator, initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(l10n));
+    return show(navigator, initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared());
 }
 
 QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::show(platform::Navigator &navigator,
@@ -159,11 +158,6 @@ int GranularDatePickerDialog::_cellHeight(int columns, double aspect)
     return qRound(cell / aspect);
 }
 
-QString GranularDatePickerDialog::_t(const char16_t *arabic, const char16_t *kurdish) const
-{
-    return QString::fromUtf16(_kurdish ? kurdish : arabic);
-}
-
 void GranularDatePickerDialog::_build()
 {
     clearLayout(_root);
@@ -190,11 +184,10 @@ QWidget *GranularDatePickerDialog::_header()
     icon->setPixmap(iconPixmap(kCalendarIcon, u"white"_s, 24));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(_t(u"تحديد التاريخ", u"دیاریکردنی ڕێکەوت"));
+    auto *title = new QLabel(tr("تحديد التاريخ"));
     title->setObjectName(u"pickerTitle"_s);
     title->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
-    auto *hint = new QLabel(_t(u"السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.",
-        u"تەنها ساڵ = هەموو ساڵەکە. مانگ یان ڕۆژ زیاد بکە بۆ تەسککردن."));
+    auto *hint = new QLabel(tr("السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج."));
     hint->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(hint);
@@ -266,7 +259,7 @@ QWidget *GranularDatePickerDialog::_body()
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
 
-    column->addWidget(sectionTitle(_t(u"السنة", u"ساڵ")));
+    column->addWidget(sectionTitle(tr("السنة")));
     auto *yearRow = new QHBoxLayout;
     // In a right-to-left row the first widget sits on the right: back one year there.
     auto *back = new QPushButton(u"›"_s);
@@ -286,8 +279,8 @@ QWidget *GranularDatePickerDialog::_body()
     yearRow->addWidget(forward);
     column->addLayout(yearRow);
 
-    const QString allPeriods = _t(u"كل الفترات", u"هەموو ماوەکان");
-    column->addWidget(sectionTitle(_t(u"الشهر", u"مانگ")));
+    const QString allPeriods = tr("كل الفترات");
+    column->addWidget(sectionTitle(tr("الشهر")));
     auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, u"allMonthsChip"_s);
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
     column->addWidget(allMonths);
@@ -304,7 +297,7 @@ QWidget *GranularDatePickerDialog::_body()
     column->addLayout(months);
 
     if (_state.month()) {
-        column->addWidget(sectionTitle(_t(u"اليوم", u"ڕۆژ")));
+        column->addWidget(sectionTitle(tr("اليوم")));
         auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, u"allDaysChip"_s);
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
         column->addWidget(allDays);
@@ -337,7 +330,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *clear = new QPushButton(_look.clearText);
     clear->setObjectName(u"clearFilterButton"_s);
     connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
-    auto *cancel = new QPushButton(_t(u"إلغاء", u"هەڵوەشاندنەوە"));
+    auto *cancel = new QPushButton(tr("إلغاء"));
     cancel->setObjectName(u"cancelButton"_s);
     connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(clear);

@@ -16,7 +16,6 @@ class Navigator;
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // What tells the two configurations of the picker apart: the shared period filter (Arabic or Kurdish) and the
 // salary log's own period picker (Arabic only, other button texts, four month columns, an unpadded preview day).
@@ -33,7 +32,7 @@ struct GranularDatePickerLook
     int previewFontSize = 15;
     int yearFontSize = 28;
 
-    [[nodiscard]] static GranularDatePickerLook shared(const AppLocalizations &l10n);
+    [[nodiscard]] static GranularDatePickerLook shared();
     [[nodiscard]] static GranularDatePickerLook salaryLog();
 };
 
@@ -49,7 +48,7 @@ public:
     static constexpr int kChipAnimationMs = 160;
 
     GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
-        int maxYear, const AppLocalizations &l10n, QWidget *parent = nullptr);
+        int maxYear, QWidget *parent = nullptr);
     GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay,
         int maxYear, GranularDatePickerLook look, QWidget *parent = nullptr);
 
@@ -57,8 +56,7 @@ public:
     // Opens the picker as a modal dialog over the window. Completes with the choice or the clear order, or with
     // none when it was closed without an answer (cancel, close button, press outside). maxYear is at least 2020.
     [[nodiscard]] static QCoro::Task<std::optional<GranularDatePickResult>> show(platform::Navigator &navigator,
-        int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
-        const AppLocalizations &l10n);
+        int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear);
     [[nodiscard]] static QCoro::Task<std::optional<GranularDatePickResult>> show(platform::Navigator &navigator,
         int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear,
         GranularDatePickerLook look);
@@ -75,7 +73,6 @@ private:
     void _setMonth(std::optional<int> month);
     void _setDay(std::optional<int> day);
     void _apply();
-    [[nodiscard]] QString _t(const char16_t *arabic, const char16_t *kurdish) const;
     [[nodiscard]] QPushButton *_chip(const QString &label, bool selected, bool wasSelected, const QString &objectName);
     // A grid cell's height for the columns and width-over-height of its grid.
     [[nodiscard]] static int _cellHeight(int columns, double aspect);

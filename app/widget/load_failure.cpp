@@ -1,13 +1,12 @@
 #include "widget/load_failure.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +29,7 @@ QWidget *loadFailure(const QString &message, const std::function<void()> &onRetr
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, AppColors::failureText());
     text->setPalette(palette);
-    QPushButton *retry = kit::primaryButton(viewL10n().pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), holder);
+    QPushButton *retry = kit::primaryButton(QCoreApplication::translate("LoadFailure", "إعادة المحاولة"), holder);
     retry->setObjectName(u"retryButton"_s);
     QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] {
         if (onRetry)

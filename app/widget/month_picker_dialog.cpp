@@ -1,7 +1,5 @@
 #include "widget/month_picker_dialog.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 
 #include <QComboBox>
@@ -19,14 +17,13 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     , _year(year)
     , _month(month)
 {
-    const AppLocalizations &l10n = appL10n();
     setObjectName(u"monthPickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
     setStyleSheet(u"#monthPickerDialog { background: white; border-radius: 16px; }"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(12);
-    auto *title = new QLabel(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s), this);
+    auto *title = new QLabel(tr("اختر الشهر"), this);
     title->setObjectName(u"monthPickerTitle"_s);
     title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     title->setStyleSheet(u"font-size: 18px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
@@ -51,10 +48,10 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
-    auto *confirm = new QPushButton(l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s), this);
+    auto *confirm = new QPushButton(tr("تأكيد"), this);
     confirm->setObjectName(u"confirmButton"_s);
     confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
                            u"padding: 6px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));

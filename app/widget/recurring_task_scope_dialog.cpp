@@ -1,7 +1,5 @@
 #include "widget/recurring_task_scope_dialog.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -59,7 +57,6 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"#recurringTaskScopeDialog { background: white; border-radius: %1px; }"_s.arg(px(20)));
-    const AppLocalizations &l10n = appL10n();
     const QString n = QString::number(seriesCount);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(12));
@@ -76,14 +73,12 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title = new MyText(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبووەوە"_s), 18, titleStyle, this);
+    auto *title = new MyText(tr("مهمة مكررة"), 18, titleStyle, this);
     title->setObjectName(u"recurringScopeTitle"_s);
     texts->addWidget(title);
     const QString question = isDelete
-        ? l10n.pick(u"هذه المهمة جزء من سلسلة مكررة ("_s + n + u" مهام). ماذا تريد حذف؟"_s,
-            u"ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە ("_s + n + u" ئەرک). چی دەسڕیتەوە؟"_s)
-        : l10n.pick(u"هذه المهمة جزء من سلسلة مكررة ("_s + n + u" مهام). أين تُطبَّق التعديلات؟"_s,
-            u"ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە ("_s + n + u" ئەرک). گۆڕانکاری لە کوێ جێبەجێ بکرێت؟"_s);
+        ? tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). ماذا تريد حذف؟").arg(n)
+        : tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). أين تُطبَّق التعديلات؟").arg(n);
     MyText::Style questionStyle;
     questionStyle.color = AppColors::bodyText();
     auto *questionText = new MyText(question, 14, questionStyle, this);
@@ -107,26 +102,25 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     MyText::Style chipStyle;
     chipStyle.color = AppColors::secondaryText();
     chipStyle.fontWeight = QFont::Bold;
-    auto *chipText = new MyText(n + l10n.pick(u" مواعيد"_s, u" کات"_s), 13, chipStyle, chip);
+    auto *chipText = new MyText(n + tr(" مواعيد"), 13, chipStyle, chip);
     chipText->setObjectName(u"recurringScopeCount"_s);
     chipLine->addWidget(chipText);
     column->addWidget(chip, 0, Qt::AlignHCenter);
 
     _single = _card({u"calendar"_s, AppColors::pageBackground(), AppColors::bodyText(), AppColors::border(), false},
-        l10n.pick(u"هذه المهمة فقط"_s, u"تەنها ئەم ئەرکە"_s),
-        l10n.pick(u"يؤثر على موعد الاستحقاق الحالي فقط"_s, u"تەنها کاتی ئێستای ئەرکەکە دەگۆڕێت"_s));
+        tr("هذه المهمة فقط"),
+        tr("يؤثر على موعد الاستحقاق الحالي فقط"));
     _single->setObjectName(u"recurringScopeSingle"_s);
     column->addWidget(_single);
     const CardLook seriesLook = isDelete
         ? CardLook {u"delete_sweep"_s, kDeleteTint, kDeleteRed, AppColors::redBorder(), true}
         : CardLook {u"layers"_s, AppColors::illustrationBg(), AppColors::primary(), AppColors::primaryLight(), true};
-    _series = _card(seriesLook, l10n.pick(u"كل المهام المكررة"_s, u"هەموو ئەرکە دووبارەبووەکان"_s),
-        l10n.pick(
-            u"يؤثر على كل المواعيد في السلسلة ("_s + n + u")"_s, u"هەموو کاتەکانی زنجیرەکە دەگۆڕێت ("_s + n + u")"_s));
+    _series = _card(seriesLook, tr("كل المهام المكررة"),
+        tr("يؤثر على كل المواعيد في السلسلة (%1)").arg(n));
     _series->setObjectName(u"recurringScopeSeries"_s);
     column->addWidget(_series);
 
-    const QString cancelText = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString cancelText = tr("إلغاء");
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"recurringScopeCancel"_s);
     _cancel->setCursor(Qt::PointingHandCursor);

@@ -1,7 +1,5 @@
 #include "widget/signup_setup_app_bar.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
@@ -38,7 +36,6 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     , _step(std::clamp(step, 1, kStepCount))
 {
     const platform::DesignScale &scale = platform::ViewEnvironment::instance().scale();
-    const AppLocalizations &l10n = viewL10n();
     setObjectName(u"signupSetupAppBar"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFixedHeight(kPreferredHeight);
@@ -66,7 +63,7 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::DemiBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(l10n.pick(u"اعداد الحساب"_s, u"ڕێکخستنی هەژمار"_s), 20, titleStyle, toolbar);
+    auto *title = new MyText(tr("اعداد الحساب"), 20, titleStyle, toolbar);
     title->setObjectName(u"appBarTitle"_s);
     grid->addWidget(title, 0, 0, 1, 3, Qt::AlignCenter);
     column->addWidget(toolbar);

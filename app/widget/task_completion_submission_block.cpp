@@ -1,8 +1,6 @@
 #include "widget/task_completion_submission_block.h"
 
 #include "core/resolved_upload_url.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/tasks/task_list_row.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -55,7 +53,6 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
         setFixedSize(0, 0);
         return;
     }
-    const AppLocalizations &l10n = appL10n();
     const QString note = task.completionNote.value_or(QString()).trimmed();
     const QString url = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
     column->addSpacing(px(14));
@@ -64,16 +61,16 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     divider->setStyleSheet(u"background: "_s + AppColors::borderHaze().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(px(12));
-    column->addWidget(label(l10n.pick(u"ما أرسله الموظف عند الإكمال"_s, u"ئەوەی فەرمانبەر ناردووە لە کاتی تەواوکردن"_s),
+    column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"),
         15, QFont::Bold, AppColors::grayMuted().name(), this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
         column->addWidget(label(
-            l10n.pick(u"صورة الإثبات"_s, u"وێنەی بەڵگە"_s), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
+            tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
         options.cornerRadius = px(12);
-        options.errorElement = [text = l10n.pick(u"تعذر عرض الصورة"_s, u"ناتوانرێت وێنە پیشان بدرێت"_s)](QWidget *p) {
+        options.errorElement = [text = tr("تعذر عرض الصورة")](QWidget *p) {
             auto *box = label(text, 13, QFont::Normal, AppColors::bodyText().name(), p);
             box->setAlignment(Qt::AlignCenter);
             box->setFixedHeight(px(100));
@@ -95,7 +92,7 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));
-        column->addWidget(label(l10n.pick(u"الوصف المرفوع"_s, u"وەسفی بارکراو"_s), 13, QFont::DemiBold,
+        column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold,
             AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
         auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText().name(), this);

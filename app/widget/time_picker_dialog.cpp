@@ -1,6 +1,5 @@
 #include "widget/time_picker_dialog.h"
 
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 
 #include "platform/navigator.h"
@@ -71,16 +70,15 @@ QWidget *withSteps(QSpinBox *field)
 
 } // namespace
 
-TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l10n, QColor accent, QWidget *parent)
+TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *parent)
     : QWidget(parent)
-    , _l10n(l10n)
     , _display(new QLabel)
     , _hour(clockField(1, 12, u"hourField"_s))
     , _minute(clockField(0, 59, u"minuteField"_s))
-    , _morning(new QPushButton(dayMark(QTime(0, 0), l10n)))
-    , _evening(new QPushButton(dayMark(QTime(12, 0), l10n)))
-    , _cancel(new QPushButton(l10n.pick(u"إلغاء"_s, u"پاشگەزبوونەوە"_s)))
-    , _confirm(new QPushButton(l10n.pick(u"حسنًا"_s, u"باشە"_s)))
+    , _morning(new QPushButton(dayMark(QTime(0, 0))))
+    , _evening(new QPushButton(dayMark(QTime(12, 0))))
+    , _cancel(new QPushButton(TimePickerDialog::tr("إلغاء")))
+    , _confirm(new QPushButton(TimePickerDialog::tr("حسنًا")))
 {
     const QString tint = QColor(accent.red(), accent.green(), accent.blue(), 28).name(QColor::HexArgb);
     setObjectName(u"timePickerDialog"_s);
@@ -110,7 +108,7 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
     header->setAttribute(Qt::WA_StyledBackground);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 16, 24, 12);
-    auto *help = new QLabel(l10n.pick(u"اختر الوقت"_s, u"کات هەڵبژێرە"_s));
+    auto *help = new QLabel(tr("اختر الوقت"));
     help->setObjectName(u"timePickerHelpText"_s);
     _display->setObjectName(u"timePickerSelection"_s);
     headerLayout->addWidget(help);
@@ -172,9 +170,9 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, const AppLocalizations &l1
 TimePickerDialog::~TimePickerDialog() = default;
 
 QCoro::Task<std::optional<QTime>> TimePickerDialog::show(
-    platform::Navigator &navigator, QTime initialTime, const AppLocalizations &l10n, QColor accent)
+    platform::Navigator &navigator, QTime initialTime, QColor accent)
 {
-    auto *dialog = new TimePickerDialog(initialTime, l10n, accent);
+    auto *dialog = new TimePickerDialog(initialTime, accent);
     QPointer<platform::Navigator> target(&navigator);
     QPointer<TimePickerDialog> shown(dialog);
     connect(dialog, &TimePickerDialog::answered, &navigator, [target, shown](QTime time) {
@@ -211,24 +209,24 @@ void TimePickerDialog::setSelectedTime(QTime time)
     _showSelection();
 }
 
-QString TimePickerDialog::dayMark(QTime time, const AppLocalizations &l10n)
+QString TimePickerDialog::dayMark(QTime time)
 {
     if (time.hour() < 12)
-        return l10n.pick(u"ص"_s, u"ب.ن"_s);
-    return l10n.pick(u"م"_s, u"د.ن"_s);
+        return tr("ص");
+    return tr("م");
 }
 
-QString TimePickerDialog::label(QTime time, const AppLocalizations &l10n)
+QString TimePickerDialog::label(QTime time)
 {
     if (!time.isValid())
         return {};
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return u"%1:%2 %3"_s.arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(dayMark(time, l10n));
+    return u"%1:%2 %3"_s.arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(dayMark(time));
 }
 
 void TimePickerDialog::_showSelection()
 {
-    _display->setText(label(selectedTime(), _l10n));
+    _display->setText(label(selectedTime()));
 }
 
 } // namespace corvantile

@@ -18,7 +18,6 @@ class Navigator;
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The time-of-day picker: a 12-hour clock (hour 1 to 12, minute, and the morning or evening mark of the language:
 // "ص" / "م", Kurdish "ب.ن" / "د.ن"), whatever the system's own setting. Emits answered() on confirm and
@@ -31,22 +30,22 @@ class TimePickerDialog final : public QWidget
 public:
     static constexpr int kMaxDesignWidth = 360;
 
-    TimePickerDialog(QTime initialTime, const AppLocalizations &l10n, QColor accent, QWidget *parent = nullptr);
+    TimePickerDialog(QTime initialTime, QColor accent, QWidget *parent = nullptr);
     ~TimePickerDialog() override;
 
     using QWidget::show;
     // Opens the picker over the window at the time (an invalid one opens at 09:00). Completes with the confirmed
     // time, or with none when cancelled or dismissed.
     [[nodiscard]] static QCoro::Task<std::optional<QTime>> show(
-        platform::Navigator &navigator, QTime initialTime, const AppLocalizations &l10n, QColor accent);
+        platform::Navigator &navigator, QTime initialTime, QColor accent);
 
     [[nodiscard]] QTime selectedTime() const;
     void setSelectedTime(QTime time);
 
     // "ص" (hours 0 to 11) or "م"; in Kurdish "ب.ن" or "د.ن".
-    [[nodiscard]] static QString dayMark(QTime time, const AppLocalizations &l10n);
+    [[nodiscard]] static QString dayMark(QTime time);
     // "h:mm" on the 12-hour clock (hour 0 as 12), a blank, then the mark: "12:15 ص".
-    [[nodiscard]] static QString label(QTime time, const AppLocalizations &l10n);
+    [[nodiscard]] static QString label(QTime time);
 
 Q_SIGNALS:
     void answered(QTime time);
@@ -55,7 +54,6 @@ Q_SIGNALS:
 private:
     void _showSelection();
 
-    const AppLocalizations &_l10n;
     QLabel *_display = nullptr;
     QSpinBox *_hour = nullptr;
     QSpinBox *_minute = nullptr;

@@ -2,7 +2,7 @@
 #include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_l10n.h"
 #include "main.h"
 #include "widget/my_text.h"
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         QCoro::waitFor(corvantile::LocaleController::find().setLocale(corvantile::LocaleController::kurdish()));
 
-        QVERIFY(corvantile::appL10n().isCkb());
+        QVERIFY(corvantile::interfaceIsKurdish());
         QCOMPARE(navigator().pages(), pages);
         QCOMPARE(navigator().currentRoute(), u"/signup/organization"_s);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);

@@ -1,6 +1,5 @@
 #include "core/api_exception.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "service_layer/aiface_terminal_push_service.h"
 #include "service_layer/face_jpeg.h"
 #include "support/api_failure.h"
@@ -402,8 +401,8 @@ private Q_SLOTS:
         QFETCH(AifacePushResult, result);
         QFETCH(QString, arabic);
         QFETCH(QString, kurdish);
-        QCOMPARE(aifacePushUserMessage(AppLocalizationsAr(), result), arabic);
-        QCOMPARE(aifacePushUserMessage(AppLocalizationsCkb(), result), kurdish);
+        QCOMPARE(testsupport::inLanguage(false, [&] { return aifacePushUserMessage(result); }), arabic);
+        QCOMPARE(testsupport::inLanguage(true, [&] { return aifacePushUserMessage(result); }), kurdish);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/financial_report_export.h"
 #include "service_layer/report_column_width.h"
@@ -26,15 +26,6 @@ using testsupport::awaitTask;
 
 namespace {
 
-const AppLocalizations &arabic()
-{
-    return lookupAppLocalizations(QLocale(QLocale::Arabic));
-}
-
-const AppLocalizations &kurdish()
-{
-    return lookupAppLocalizations(QLocale(QLocale::CentralKurdish));
-}
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -299,7 +290,7 @@ void TestReportExport::period()
     QFETCH(QString, cycle);
     QFETCH(QString, detailLine);
     QCOMPARE(FinancialReportExport::_fmtPeriod(start, end), cycle);
-    QCOMPARE(FinancialReportExport::_periodLine(false, start, end), detailLine);
+    QCOMPARE(FinancialReportExport::_periodLine(start, end), detailLine);
 }
 
 void TestReportExport::attendanceLabel_data()
@@ -318,8 +309,9 @@ void TestReportExport::attendanceLabel()
     QFETCH(QString, status);
     QFETCH(QString, arabicLabel);
     QFETCH(QString, kurdishLabel);
-    QCOMPARE(FinancialReportExport::_attLabel(false, status), arabicLabel);
-    QCOMPARE(FinancialReportExport::_attLabel(true, status), kurdishLabel);
+    QCOMPARE(FinancialReportExport::_attLabel(status), arabicLabel);
+    const testsupport::TextLanguageScope kurdish(true);
+    QCOMPARE(FinancialReportExport::_attLabel(status), kurdishLabel);
 }
 
 void TestReportExport::pdfPagesFontsAndTitles_data()
@@ -355,16 +347,16 @@ void TestReportExport::pdfPagesFontsAndTitles()
     QFETCH(QString, pageSize);
     QFETCH(QString, title);
     QFETCH(QString, picture);
-    const AppLocalizations &l10n = inKurdish ? kurdish() : arabic();
+    const testsupport::TextLanguageScope language(inKurdish);
     QString path;
     if (kind == 0)
-        path = awaitTask(AttendanceReportExport::exportSummaryPdf(l10n, 2025, 3, summaryRows(3)));
+        path = awaitTask(AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(3)));
     else if (kind == 1)
-        path = awaitTask(AttendanceReportExport::exportDetailPdf(l10n, 2025, 3, u"موظف جديد"_s, detailStats()));
+        path = awaitTask(AttendanceReportExport::exportDetailPdf(2025, 3, u"موظف جديد"_s, detailStats()));
     else if (kind == 2)
-        path = awaitTask(FinancialReportExport::exportSummaryPdf(l10n, financialSummary()));
+        path = awaitTask(FinancialReportExport::exportSummaryPdf(financialSummary()));
     else
-        path = awaitTask(FinancialReportExport::exportDetailPdf(l10n, financialDetail()));
+        path = awaitTask(FinancialReportExport::exportDetailPdf(financialDetail()));
     QVERIFY(QFileInfo::exists(path));
     const QString info = run(u"pdfinfo"_s, {path});
     QVERIFY2(info.contains(u"Page size:       "_s + pageSize), qPrintable(info));
@@ -388,7 +380,7 @@ void TestReportExport::latinLettersAndSpacesReadBackFromTheTextLayer()
 {
     EmployeeMonthAttendanceStats stats = detailStats();
     stats.rows.append({CivilDate {2025, 3, 9}, u"الأحد، 09/03"_s, u"Ábc Ăde"_s, 0, u"AM 08:00"_s, u"PM 04:30"_s});
-    const QString path = awaitTask(AttendanceReportExport::exportDetailPdf(arabic(), 2025, 3, u"موظف"_s, stats));
+    const QString path = awaitTask(AttendanceReportExport::exportDetailPdf(2025, 3, u"موظف"_s, stats));
     const QString text = run(u"pdftotext"_s, {path, u"-"_s}).simplified();
     for (const QString &expected : {u"AM 09:58"_s, u"PM 05:00"_s, u"AM 08:00"_s, u"Ábc Ăde"_s})
         QVERIFY2(text.contains(expected), qPrintable(expected + u" in "_s + text));
@@ -409,7 +401,7 @@ void TestReportExport::pdfNamesItsTitleAndLanguage()
     QFETCH(QString, title);
     QFETCH(QString, language);
     const QString path = awaitTask(
-        AttendanceReportExport::exportSummaryPdf(inKurdish ? kurdish() : arabic(), 2025, 3, summaryRows(1)));
+        testsupport::inLanguage(inKurdish, [] { return AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(1)); }));
     const QString info = run(u"pdfinfo"_s, {path});
     QVERIFY2(info.contains(u"Title:           "_s + title + QLatin1Char('\n')), qPrintable(info));
     const QString metadata = run(u"pdfinfo"_s, {u"-meta"_s, path});
@@ -419,7 +411,7 @@ void TestReportExport::pdfNamesItsTitleAndLanguage()
 
 void TestReportExport::longTableRepeatsItsHeadingOnTheNextPage()
 {
-    const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, summaryRows(200)));
+    const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(200)));
     const QString info = run(u"pdfinfo"_s, {path});
     QVERIFY2(!info.contains(u"Pages:          1\n"_s), qPrintable(info));
     const QString second = pdfText(path, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s});
@@ -430,11 +422,11 @@ void TestReportExport::longTableRepeatsItsHeadingOnTheNextPage()
 
 void TestReportExport::emptySummaryKeepsTitleAndHeadingRow()
 {
-    const QString pdf = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, {}));
+    const QString pdf = awaitTask(AttendanceReportExport::exportSummaryPdf(2025, 3, {}));
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(u"تقريرالحضورالشهري—2025/03"_s), qPrintable(text));
     QVERIFY(text.contains(u"نسبةالحضور"_s));
-    const QString xlsx = awaitTask(AttendanceReportExport::exportSummaryExcel(arabic(), 2025, 3, {}));
+    const QString xlsx = awaitTask(AttendanceReportExport::exportSummaryExcel(2025, 3, {}));
     const QString sheet = zipEntry(xlsx, u"xl/worksheets/sheet1.xml"_s);
     QCOMPARE(sheet.count(u"<row "_s), 1);
 }
@@ -510,16 +502,16 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
     QFETCH(QString, sheetName);
     QFETCH(int, headingRow);
     QFETCH(QList<SheetCell>, cells);
-    const AppLocalizations &l10n = inKurdish ? kurdish() : arabic();
+    const testsupport::TextLanguageScope language(inKurdish);
     QString path;
     if (kind == 0)
-        path = awaitTask(AttendanceReportExport::exportSummaryExcel(l10n, 2025, 3, summaryRows(2)));
+        path = awaitTask(AttendanceReportExport::exportSummaryExcel(2025, 3, summaryRows(2)));
     else if (kind == 1)
-        path = awaitTask(AttendanceReportExport::exportDetailExcel(l10n, 2025, 3, u"موظف جديد"_s, detailStats()));
+        path = awaitTask(AttendanceReportExport::exportDetailExcel(2025, 3, u"موظف جديد"_s, detailStats()));
     else if (kind == 2)
-        path = awaitTask(FinancialReportExport::exportSummaryExcel(l10n, financialSummary()));
+        path = awaitTask(FinancialReportExport::exportSummaryExcel(financialSummary()));
     else
-        path = awaitTask(FinancialReportExport::exportDetailExcel(l10n, financialDetail()));
+        path = awaitTask(FinancialReportExport::exportDetailExcel(financialDetail()));
     const QJsonArray sheets = testsupport::readWorkbook(path).value(u"sheets"_s).toArray();
     QCOMPARE(sheets.size(), 1);
     const QJsonObject sheet = sheets.first().toObject();
@@ -545,8 +537,8 @@ void TestReportExport::workbooksHoldOneSheetWithTheirCells()
 
 void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()
 {
-    const QString first = awaitTask(AttendanceReportExport::exportSummaryExcel(arabic(), 2025, 3, summaryRows(1)));
-    const QString second = awaitTask(AttendanceReportExport::exportSummaryExcel(arabic(), 2025, 3, summaryRows(4)));
+    const QString first = awaitTask(AttendanceReportExport::exportSummaryExcel(2025, 3, summaryRows(1)));
+    const QString second = awaitTask(AttendanceReportExport::exportSummaryExcel(2025, 3, summaryRows(4)));
     QCOMPARE(first, second);
     QCOMPARE(QFileInfo(first).absolutePath(), ReportFiles::directory());
     QCOMPARE(
@@ -558,7 +550,7 @@ void TestReportExport::filesGoToAnOwnerOnlyFolderAndTheSecondExportWins()
 
 void TestReportExport::handOffSuggestsTheNameAndFailsOnUnreadableFiles()
 {
-    const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(arabic(), 2025, 3, summaryRows(1)));
+    const QString path = awaitTask(AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(1)));
     const QString target = QDir(testsupport::artifactsDir()).filePath(u"saved_summary.pdf"_s);
     _services.fileDialogs->answerNextSave(target);
     awaitTask(FinancialReportExport::shareFile(path));

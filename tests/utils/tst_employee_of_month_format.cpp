@@ -1,5 +1,4 @@
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "model/branch/employee_month_ranking_row.h"
 #include "rules/employee_of_month_picker_state.h"
 #include "utils/employee_of_month_format.h"
@@ -103,10 +102,9 @@ private slots:
         row.ifpCompleted = ifpTotal - missed;
         row.ifpMissed = missed;
         row.ifpCompliancePercent = compliance;
-        const AppLocalizationsAr ar;
         const QStringList five {u"النقاط: 12"_s, u"الحضور: 95%"_s, u"الالتزام بالموعد: 90%"_s, u"ساعات العمل: 160.0h"_s,
             u"المهام: 3 من 4 (75%)"_s};
-        QCOMPARE(texts(eomFigureChips(row, ar)), five + extra);
+        QCOMPARE(texts(eomFigureChips(row)), five + extra);
         QCOMPARE(eomTableRowShowsChips(row), tableShowsChips);
     }
 
@@ -118,8 +116,8 @@ private slots:
         row.ifpCompleted = 1;
         row.ifpMissed = 1;
         row.ifpCompliancePercent = 50;
-        const AppLocalizationsCkb ckb;
-        QCOMPARE(texts(eomFigureChips(row, ckb)),
+        const testsupport::TextLanguageScope kurdish(true);
+        QCOMPARE(texts(eomFigureChips(row)),
             (QStringList {u"خاڵەکان: 12"_s, u"ئامادەبوون: 95%"_s, u"لە کاتدا: 90%"_s, u"کاتژمێری کار: 160.0h"_s,
                 u"ئەرکەکان: 3 لە 4 (75%)"_s, u"ڕۆژی غیاب: 1"_s, u"البصمة الفورية: 1/2 (50%)"_s, u"تجاهل 1 بصمة"_s}));
     }

@@ -1,4 +1,4 @@
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "utils/app_colors.h"
 #include "utils/payment_due_chip.h"
 
@@ -59,8 +59,8 @@ void TestPaymentDueChip::chipTextAndColours()
     QFETCH(QString, kurdish);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    QCOMPARE(finMgmtDueChipText(lookupAppLocalizations(QLocale(QLocale::Arabic)), facts), arabic);
-    QCOMPARE(finMgmtDueChipText(lookupAppLocalizations(QLocale(QLocale::CentralKurdish)), facts), kurdish);
+    QCOMPARE(testsupport::inLanguage(false, [&] { return finMgmtDueChipText(facts); }), arabic);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return finMgmtDueChipText(facts); }), kurdish);
     const PaymentDueChipColours colours = paymentDueChipColours(facts);
     QCOMPARE(colours.background, background);
     QCOMPARE(colours.text, text);
@@ -68,11 +68,11 @@ void TestPaymentDueChip::chipTextAndColours()
 
 void TestPaymentDueChip::filterLabels()
 {
-    QCOMPARE(finMgmtFilterLabels(lookupAppLocalizations(QLocale(QLocale::Arabic))),
+    QCOMPARE(testsupport::inLanguage(false, [&] { return finMgmtFilterLabels(); }),
         QStringList({u"الكل"_s, u"دفعة مستحقة"_s, u"دفعة غير مستحقة"_s}));
-    QCOMPARE(finMgmtFilterLabels(lookupAppLocalizations(QLocale(QLocale::CentralKurdish))),
+    QCOMPARE(testsupport::inLanguage(true, [&] { return finMgmtFilterLabels(); }),
         QStringList({u"هەموو"_s, u"پارەدانێکی پێویست"_s, u"پارەدانێکی ناپێویست"_s}));
-    QCOMPARE(finMgmtFilterLabels(lookupAppLocalizations(QLocale(QLocale::Arabic))).size(), kFinMgmtFilterCount);
+    QCOMPARE(testsupport::inLanguage(false, [&] { return finMgmtFilterLabels(); }).size(), kFinMgmtFilterCount);
 }
 
 QTEST_GUILESS_MAIN(TestPaymentDueChip)

@@ -1,13 +1,11 @@
 #include "controller/settings/locale_controller.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "view/attendance/attendance_face_capture_page.h"
 #include "widget/face_camera_capture_flow.h"
 #include "widget/face_capture_error_text.h"
 #include "widget/my_text.h"
 
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "platform/camera_error.h"
 #include "platform/delay.h"
 #include "platform/view.h"
@@ -117,15 +115,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, raw);
         QFETCH(QString, shown);
-        QCOMPARE(humanizeFaceCaptureErrorL10n(AppLocalizationsAr(), raw), shown);
+        QCOMPARE(testsupport::inLanguage(false, [&] { return humanizeFaceCaptureErrorL10n(raw); }), shown);
     }
 
     void kurdishHumanizedTextAndNoCameraLineHaveNoLatin()
     {
-        QCOMPARE(humanizeFaceCaptureErrorL10n(AppLocalizationsCkb(), u"Connection reset"_s),
+        QCOMPARE(testsupport::inLanguage(true, [&] { return humanizeFaceCaptureErrorL10n(u"Connection reset"_s); }),
             u"ناتوانرێت پەیوەندی بە سێرڤەر بکرێت. ئینتەرنێت بپشکنە پاشان دووبارە هەوڵ بدە."_s);
         for (const QString &line :
-            {noCameraFoundText(AppLocalizationsAr()), noCameraFoundText(AppLocalizationsCkb())}) {
+            {testsupport::inLanguage(false, [&] { return noCameraFoundText(); }), testsupport::inLanguage(true, [&] { return noCameraFoundText(); })}) {
             QVERIFY(!line.contains(QRegularExpression(u"[A-Za-z]"_s)));
             QCOMPARE(humanizeFaceCaptureError(line), line);
         }
@@ -187,7 +185,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("settingsButton");
         QTest::newRow("no camera on the computer") << 0 << int(FaceCapturePhase::cameraError) << u"تعذر فتح الكاميرا."_s
-                                                   << noCameraFoundText(AppLocalizationsAr()) << false;
+                                                   << testsupport::inLanguage(false, [&] { return noCameraFoundText(); }) << false;
         QTest::newRow("permission refused")
             << 1 << int(FaceCapturePhase::cameraDenied) << u"يلزم السماح بالكاميرا لإكمال العملية."_s
             << u"افتح الإعدادات واسمح بالكاميرا، ثم أعد المحاولة."_s << true;
@@ -296,15 +294,14 @@ private:
     void _open(bool expectReady = true)
     {
         const QString type = u"check_in"_s;
-        const AppLocalizations &l10n = appL10n();
-        const QString label = AttendanceFaceCapturePage::actionLabel(l10n, type);
+        const QString label = AttendanceFaceCapturePage::actionLabel(type);
         FaceCameraCaptureFlow::Options options;
         options.title = label + u" — "_s + u"هبة صباح الجنابي"_s;
-        options.hint = l10n.pick(u"ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط "_s,
-                           u"ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە "_s)
+        options.hint = (interfaceIsKurdish() ? u"ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە "_s
+                                             : u"ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط "_s)
             + label;
         options.actionLabel = label;
-        options.successText = AttendanceFaceCapturePage::successText(l10n, type, true);
+        options.successText = AttendanceFaceCapturePage::successText(type, true);
         options.onSubmit = [script = _script](QString photo) { return submitTo(script, std::move(photo)); };
         options.onSuccess = [this]() -> QCoro::Task<> {
             ++_onDoneRuns;

@@ -1,7 +1,7 @@
 #include "support/await_task.h"
 #include "support/test_env.h"
 
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "platform/navigator.h"
 #include "platform/overlay_barrier.h"
 #include "utils/salary_month_label.h"
@@ -35,15 +35,6 @@ QPushButton *button(QWidget &root, const QString &name)
     return found;
 }
 
-const corvantile::AppLocalizations &arabic()
-{
-    return corvantile::lookupAppLocalizations(QLocale(u"ar"_s));
-}
-
-const corvantile::AppLocalizations &kurdish()
-{
-    return corvantile::lookupAppLocalizations(QLocale(u"ckb"_s));
-}
 
 } // namespace
 
@@ -96,14 +87,15 @@ private Q_SLOTS:
         QCOMPARE(state.previewLabel(true), u"ساڵی 2024"_s);
         state.setMonth(4);
         QCOMPARE(state.previewLabel(true), u"نیسان 2024"_s);
-        GranularDatePickerDialog dialog(2024, 1, std::nullopt, 2027, kurdish());
+        const testsupport::TextLanguageScope kurdish(true);
+        GranularDatePickerDialog dialog(2024, 1, std::nullopt, 2027);
         QCOMPARE(button(dialog, u"confirmButton"_s)->text(), u"دڵنیاکردنەوە"_s);
         QCOMPARE(button(dialog, u"monthChip_1"_s)->text(), u"کانوونی دووەم"_s);
     }
 
     void monthChangeLowersTheDayAndNoMonthClearsIt()
     {
-        GranularDatePickerDialog dialog(2025, 1, 31, 2027, arabic());
+        GranularDatePickerDialog dialog(2025, 1, 31, 2027);
         dialog.show();
         button(dialog, u"monthChip_4"_s)->click();
         QCOMPARE(dialog.state().month(), std::optional<int>(4));
@@ -128,7 +120,7 @@ private Q_SLOTS:
 
     void yearBackFromLeapDayGivesThe28th()
     {
-        GranularDatePickerDialog dialog(2024, 2, 29, 2027, arabic());
+        GranularDatePickerDialog dialog(2024, 2, 29, 2027);
         QSignalSpy answers(&dialog, &GranularDatePickerDialog::answered);
         button(dialog, u"previousYearButton"_s)->click();
         QCOMPARE(dialog.findChild<QLabel *>(u"yearLabel"_s)->text(), u"2023"_s);
@@ -139,7 +131,7 @@ private Q_SLOTS:
 
     void yearButtonsStopAtTheRange()
     {
-        GranularDatePickerDialog dialog(2020, std::nullopt, std::nullopt, 2021, arabic());
+        GranularDatePickerDialog dialog(2020, std::nullopt, std::nullopt, 2021);
         QVERIFY(!button(dialog, u"previousYearButton"_s)->isEnabled());
         button(dialog, u"nextYearButton"_s)->click();
         QCOMPARE(dialog.state().year(), 2021);
@@ -164,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, buttonName);
         QFETCH(bool, hasAnswer);
         QFETCH(GranularDatePickResult, answer);
-        GranularDatePickerDialog dialog(2026, std::nullopt, std::nullopt, 2027, arabic());
+        GranularDatePickerDialog dialog(2026, std::nullopt, std::nullopt, 2027);
         QSignalSpy answers(&dialog, &GranularDatePickerDialog::answered);
         QSignalSpy dismissals(&dialog, &GranularDatePickerDialog::dismissed);
         button(dialog, buttonName)->click();
@@ -199,7 +191,7 @@ private Q_SLOTS:
         navigator.view()->resize(1280, 720);
         navigator.view()->show();
 
-        auto picked = GranularDatePickerDialog::show(navigator, 2025, 1, 31, 2027, arabic());
+        auto picked = GranularDatePickerDialog::show(navigator, 2025, 1, 31, 2027);
         QVERIFY(navigator.isDialogOpen());
         auto *dialog = qobject_cast<GranularDatePickerDialog *>(navigator.topOverlayContent());
         QVERIFY(dialog);
@@ -225,7 +217,7 @@ private Q_SLOTS:
         auto opened = navigator.push(u"/list"_s);
         navigator.view()->resize(1280, 720);
         navigator.view()->show();
-        auto picked = GranularDatePickerDialog::show(navigator, 2026, 5, 5, 2027, arabic());
+        auto picked = GranularDatePickerDialog::show(navigator, 2026, 5, 5, 2027);
         auto *barrier = navigator.view()->findChild<platform::OverlayBarrier *>();
         QVERIFY(barrier);
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
@@ -274,7 +266,7 @@ private Q_SLOTS:
 
     void kurdishMonthNameIsTheSalaryMonthLabel()
     {
-        QCOMPARE(GranularDatePickerState::monthName(12, true), corvantile::salaryMonthLabel(kurdish(), 12));
+        QCOMPARE(GranularDatePickerState::monthName(12, true), testsupport::inLanguage(true, [] { return corvantile::salaryMonthLabel(12); }));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "utils/app_colors.h"
 #include "widget/time_picker_dialog.h"
 
@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 using corvantile::TimePickerDialog;
 
 namespace {
-
-const corvantile::AppLocalizations &language(const QString &code)
-{
-    return corvantile::lookupAppLocalizations(QLocale(code));
-}
 
 TimePickerDialog *openPicker(platform::Navigator &navigator)
 {
@@ -46,7 +41,8 @@ std::shared_ptr<PickOutcome> open(platform::Navigator &navigator, QTime initial,
 {
     auto outcome = std::make_shared<PickOutcome>();
     [](platform::Navigator &nav, QTime at, QString lang, std::shared_ptr<PickOutcome> into) -> QCoro::Task<> {
-        into->time = co_await TimePickerDialog::show(nav, at, language(lang), corvantile::AppColors::primary());
+        platform::followInterfaceLanguage(QLocale(lang));
+        into->time = co_await TimePickerDialog::show(nav, at, corvantile::AppColors::primary());
         into->done = true;
     }(navigator, initial, code, outcome);
     return outcome;
@@ -59,6 +55,8 @@ class TimePickerDialogTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { platform::followInterfaceLanguage(QLocale(QLocale::Arabic)); }
+
     void showsTheTwelveHourClockWithTheMarksOfTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -82,8 +80,9 @@ private Q_SLOTS:
         QFETCH(int, hourField);
         QFETCH(QString, checkedMark);
 
-        QCOMPARE(TimePickerDialog::label(time, ::language(language)), label);
-        TimePickerDialog dialog(time, ::language(language), corvantile::AppColors::primary());
+        const testsupport::TextLanguageScope texts(language == u"ckb"_s);
+        QCOMPARE(TimePickerDialog::label(time), label);
+        TimePickerDialog dialog(time, corvantile::AppColors::primary());
         QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(), label);
         QCOMPARE(dialog.findChild<QSpinBox *>(u"hourField"_s)->value(), hourField);
         QCOMPARE(dialog.findChild<QSpinBox *>(u"minuteField"_s)->text(), time.toString(u"mm"_s));
@@ -111,13 +110,13 @@ private Q_SLOTS:
         QFETCH(int, minute);
         QFETCH(QString, mark);
         QFETCH(QTime, expected);
-        TimePickerDialog dialog(QTime(9, 0), language(u"ar"_s), corvantile::AppColors::primary());
+        TimePickerDialog dialog(QTime(9, 0), corvantile::AppColors::primary());
         dialog.findChild<QSpinBox *>(u"hourField"_s)->setValue(hour);
         dialog.findChild<QSpinBox *>(u"minuteField"_s)->setValue(minute);
         button(dialog, mark)->click();
         QCOMPARE(dialog.selectedTime(), expected);
         QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(),
-            TimePickerDialog::label(expected, language(u"ar"_s)));
+            TimePickerDialog::label(expected));
     }
 
     void confirmGivesTheTimeAndCancelGivesNothing_data()
@@ -150,7 +149,7 @@ private Q_SLOTS:
 
     void invalidStartOpensAtNine()
     {
-        TimePickerDialog dialog(QTime(), language(u"ar"_s), corvantile::AppColors::primary());
+        TimePickerDialog dialog(QTime(), corvantile::AppColors::primary());
         QCOMPARE(dialog.selectedTime(), QTime(9, 0));
     }
 

@@ -3,8 +3,6 @@
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/account/me_profile.h"
 #include "rules/daily_wage_attendance.h"
 #include "rules/month_salary_rule.h"
@@ -34,7 +32,7 @@ QString AccountSalaryCardController::_resolveEmployeeId(const MeProfile &profile
             return fallback;
     }
     throw ApiException(
-        appL10n().pick(u"لم يُعثر على ملف الموظف لحسابك."_s, u"فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە"_s));
+        tr("لم يُعثر على ملف الموظف لحسابك."));
 }
 
 QCoro::Task<> AccountSalaryCardController::loadDue(MeProfile profile)

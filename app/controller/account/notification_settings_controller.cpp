@@ -4,8 +4,6 @@
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 
 #include "platform/controller_registry.h"
 #include "platform/next_change.h"
@@ -81,15 +79,14 @@ QCoro::Task<> NotificationSettingsController::save(std::optional<bool> managerOn
         manager.set(*managerOn);
     if (employeeOn)
         employee.set(*employeeOn);
-    const AppLocalizations &l10n = appL10n();
     try {
         MeProfile saved = co_await _auth.patchNotificationSettings(managerOn, employeeOn);
         if (MeProfileController *shared = registeredProfile())
             shared->applyMeProfile(std::move(saved));
         if (!self)
             co_return;
-        showAlert(l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s),
-            l10n.pick(u"تم حفظ إعدادات الإشعارات"_s, u"ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران"_s), 2000ms);
+        showAlert(tr("الإشعارات"),
+            tr("تم حفظ إعدادات الإشعارات"), 2000ms);
     } catch (...) {
         if (!self)
             co_return;

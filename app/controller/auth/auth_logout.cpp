@@ -4,11 +4,10 @@
 
 #include "controller/auth/auth_prompts.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -20,10 +19,9 @@ namespace corvantile {
 
 QCoro::Task<bool> AuthLogout::confirm()
 {
-    const AppLocalizations &l10n = viewL10n();
     co_return co_await AuthPrompts::current().confirmSignOut(
-        l10n.pick(u"هل تريد تسجيل الخروج من الحساب؟"_s, u"دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟"_s),
-        l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s));
+        QCoreApplication::translate("AuthLogout", "هل تريد تسجيل الخروج من الحساب؟"),
+        QCoreApplication::translate("AuthLogout", "إلغاء"), QCoreApplication::translate("AuthLogout", "تسجيل الخروج"));
 }
 
 QCoro::Task<> AuthLogout::signOut()

@@ -8,8 +8,6 @@
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 
 #include "platform/navigator.h"
 
@@ -64,10 +62,9 @@ LoginController::~LoginController() = default;
 
 QString LoginController::emailHint() const
 {
-    const AppLocalizations &l10n = appL10n();
     return isOrganizationAccount.peek()
-        ? l10n.pick(u"ادخل البريد الالكتروني للمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s)
-        : l10n.pick(u"ادخل معرف الموظف (مثل EMP123)"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s);
+        ? tr("ادخل البريد الالكتروني للمؤسسة")
+        : tr("ادخل معرف الموظف (مثل EMP123)");
 }
 
 QString LoginController::normalizeEmailTypo(const QString &text)
@@ -80,49 +77,41 @@ QString LoginController::normalizeEmailTypo(const QString &text)
 
 QString LoginController::sanitizeLoginError(const QString &text)
 {
-    const AppLocalizations &l10n = appL10n();
     QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return l10n.pick(
-            u"تعذر الاتصال بالخادم. حاول مرة أخرى."_s, u"ناتوانرێت پەیوەندی بە سێرڤەرەوە بکرێت. دووبارە هەوڵ بدە."_s);
+        return tr("تعذر الاتصال بالخادم. حاول مرة أخرى.");
     if (!looksEnglishy(trimmed))
         return trimmed;
     const QString lower = trimmed.toLower();
     if (containsAny(lower, {"timeout", "timed out"}))
-        return l10n.pick(u"انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت."_s,
-            u"کاتی پەیوەندی بە سێرڤەر کۆتایی هات. دڵنیابە لە کارکردنی سێرڤەر یان پەیوەندی ئینتەرنێت."_s);
+        return tr("انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت.");
     if (containsAny(lower, {"socket", "connection", "failed host", "network", "dns"}))
-        return l10n.pick(u"تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم."_s,
-            u"ناتوانرێت پەیوەندی بکرێت. دڵنیابە لە ئینتەرنێت و ناونیشانی سێرڤەر."_s);
+        return tr("تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم.");
     if (containsAny(lower, {"unauthorized", "401"}))
-        return l10n.pick(u"بيانات الدخول غير صحيحة."_s, u"زانیارییەکانی چوونەژوورەوە هەڵەیە."_s);
-    return l10n.pick(u"تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى."_s,
-        u"چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە."_s);
+        return tr("بيانات الدخول غير صحيحة.");
+    return tr("تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى.");
 }
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
     co_await AuthPrompts::current().showFeedback(
-        AuthPrompts::Feedback::notice, appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message);
+        AuthPrompts::Feedback::notice, tr("تنبيه"), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
 {
     if (isLoading.peek())
         co_return;
-    const AppLocalizations &l10n = appL10n();
     // The password goes as typed: blanks are part of it.
     if (password.peek().isEmpty()) {
-        co_await _showMissingInput(l10n.pick(u"يرجى إدخال كلمة المرور."_s, u"تکایە وشەی نهێنی داخل بکە."_s));
+        co_await _showMissingInput(tr("يرجى إدخال كلمة المرور."));
         co_return;
     }
     const bool organization = isOrganizationAccount.peek();
     const QString id = organization ? normalizeEmailTypo(identifier.peek()) : identifier.peek().trimmed();
     if (id.isEmpty()) {
-        const QString missing = organization
-            ? l10n.pick(u"يرجى إدخال البريد الإلكتروني للمؤسسة."_s, u"تکایە ئیمەیڵی دامەزراوە داخل بکە."_s)
-            : l10n.pick(
-                u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s);
+        const QString missing
+            = organization ? tr("يرجى إدخال البريد الإلكتروني للمؤسسة.") : tr("يرجى إدخال معرف الموظف (مثل EMP123).");
         co_await _showMissingInput(missing);
         co_return;
     }
@@ -151,11 +140,11 @@ QCoro::Task<> LoginController::onLogin()
 
     const QString reason = sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
     const QString hint = isOrganizationAccount.peek()
-        ? l10n.pick(u"تحقق من البريد الإلكتروني وكلمة المرور."_s, u"ئیمەیڵ و وشەی نهێنی بپشکنە."_s)
-        : l10n.pick(u"تحقق من معرف الموظف وكلمة المرور."_s, u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە."_s);
+        ? tr("تحقق من البريد الإلكتروني وكلمة المرور.")
+        : tr("تحقق من معرف الموظف وكلمة المرور.");
     try {
         co_await AuthPrompts::current().showFeedback(AuthPrompts::Feedback::failure,
-            l10n.pick(u"لم ينجح تسجيل الدخول"_s, u"چوونەژوورەوە سەرنەکەوت"_s), hint + u"\n\n"_s + reason);
+            tr("لم ينجح تسجيل الدخول"), hint + u"\n\n"_s + reason);
     } catch (...) {
         // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.
         if (self)

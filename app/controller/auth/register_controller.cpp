@@ -6,8 +6,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/signup_code_checker.h"
 #include "utils/phone_validation.h"
 
@@ -111,7 +109,7 @@ double RegisterController::roundedSliderRadius(double value)
 
 QString RegisterController::step1PrimaryButtonLabel() const
 {
-    return appL10n().pick(u"متابعة"_s, u"بەردەوامبوون"_s);
+    return tr("متابعة");
 }
 
 QString RegisterController::displayEmail() const
@@ -198,22 +196,21 @@ QCoro::Task<> RegisterController::_runRegisterOrgEmailCheck(QString email)
 
 bool RegisterController::validateStep1()
 {
-    const AppLocalizations &l10n = appL10n();
     if (!isValidEmail(_fields->officialEmail.peek())) {
-        _snack(l10n.pick(u"يرجى إدخال بريد إلكتروني صحيح"_s, u"تکایە ئیمەیڵێکی دروست داخل بکە"_s));
+        _snack(tr("يرجى إدخال بريد إلكتروني صحيح"));
         return false;
     }
     // The password counts as typed, blanks included.
     if (_fields->password.peek().size() < kMinPasswordLength) {
-        _snack(l10n.pick(u"كلمة المرور يجب أن تكون 6 أحرف على الأقل"_s, u"وشەی نهێنی دەبێت کەمترین 6 پیت بێت"_s));
+        _snack(tr("كلمة المرور يجب أن تكون 6 أحرف على الأقل"));
         return false;
     }
     if (_fields->confirmPassword.peek() != _fields->password.peek()) {
-        _snack(l10n.pick(u"كلمة المرور وتأكيدها غير متطابقتين"_s, u"وشەی نهێنی و پشتڕاستکردنەوەکەی هاوشێوە نین"_s));
+        _snack(tr("كلمة المرور وتأكيدها غير متطابقتين"));
         return false;
     }
     if (emailAvailable.peek() == false) {
-        _snack(l10n.pick(u"البريد الإلكتروني مستخدم مسبقاً"_s, u"ئیمەیڵ پێشتر بەکارهاتووە"_s));
+        _snack(tr("البريد الإلكتروني مستخدم مسبقاً"));
         return false;
     }
     return true;
@@ -223,8 +220,7 @@ QCoro::Task<> RegisterController::submitStep1VerifyEmail()
 {
     if (_step1Running || !validateStep1())
         co_return;
-    const AppLocalizations &l10n = appL10n();
-    const QString taken = l10n.pick(u"البريد الإلكتروني مستخدم مسبقاً"_s, u"ئیمەیڵ پێشتر بەکارهاتووە"_s);
+    const QString taken = tr("البريد الإلكتروني مستخدم مسبقاً");
     const QString email = _fields->officialEmail.peek().trimmed();
     QPointer self(this);
     _step1Running = true;
@@ -256,7 +252,7 @@ QCoro::Task<> RegisterController::verifyOtpAndContinue()
 {
     const QString code = _fields->otp.peek().trimmed();
     if (code.size() < kMinCodeLength) {
-        _snack(appL10n().pick(u"يرجى إدخال رمز التحقق"_s, u"تکایە کۆدی پشتڕاستکردنەوە داخل بکە"_s));
+        _snack(tr("يرجى إدخال رمز التحقق"));
         co_return;
     }
     QPointer self(this);
@@ -281,7 +277,6 @@ QCoro::Task<> RegisterController::resendOtp()
 {
     if (resendSecondsLeft.peek() >= 1)
         co_return;
-    const AppLocalizations &l10n = appL10n();
     QPointer self(this);
     const std::shared_ptr<SignupCodeChecker> checker = _codeChecker;
     QString failure;
@@ -298,7 +293,7 @@ QCoro::Task<> RegisterController::resendOtp()
     }
     startResendCooldown();
     showAlert(
-        l10n.pick(u"تم"_s, u"تەواو"_s), l10n.pick(u"تم طلب إعادة إرسال الرمز"_s, u"داواکاری ناردنەوەی کۆد نێردرا"_s));
+        tr("تم"), tr("تم طلب إعادة إرسال الرمز"));
 }
 
 void RegisterController::startResendCooldown()
@@ -327,9 +322,8 @@ void RegisterController::setCodeChecker(std::shared_ptr<SignupCodeChecker> check
 
 bool RegisterController::validateManagerInfo()
 {
-    const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->managerFullName.peek())) {
-        _snack(l10n.pick(u"يرجى إدخال الاسم الكامل"_s, u"تکایە ناوی تەواو داخل بکە"_s));
+        _snack(tr("يرجى إدخال الاسم الكامل"));
         return false;
     }
     if (const auto phoneProblem = validatePhoneRequired(_fields->managerPhone.peek().trimmed())) {
@@ -337,7 +331,7 @@ bool RegisterController::validateManagerInfo()
         return false;
     }
     if (tooShort(_fields->managerJobTitle.peek())) {
-        _snack(l10n.pick(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە پلەی کار داخل بکە"_s));
+        _snack(tr("يرجى إدخال المسمى الوظيفي"));
         return false;
     }
     return true;
@@ -351,18 +345,17 @@ void RegisterController::goToCompanyInfo()
 
 bool RegisterController::validateCompanyInfo()
 {
-    const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->companyName.peek())) {
-        _snack(l10n.pick(u"يرجى إدخال اسم الشركة"_s, u"تکایە ناوی کۆمپانیا داخل بکە"_s));
+        _snack(tr("يرجى إدخال اسم الشركة"));
         return false;
     }
     const QString key = selectedBusinessActivity.peek().value_or(QString());
     if (key.isEmpty()) {
-        _snack(l10n.pick(u"يرجى اختيار نوع النشاط التجاري"_s, u"تکایە جۆری چالاکی هەڵبژێرە"_s));
+        _snack(tr("يرجى اختيار نوع النشاط التجاري"));
         return false;
     }
     if (key == kOtherActivity && tooShort(_fields->otherBusinessActivity.peek())) {
-        _snack(l10n.pick(u"يرجى كتابة نوع النشاط التجاري"_s, u"تکایە جۆری چالاکی بنووسە"_s));
+        _snack(tr("يرجى كتابة نوع النشاط التجاري"));
         return false;
     }
     return true;
@@ -376,13 +369,12 @@ void RegisterController::goToLocationStep()
 
 bool RegisterController::validateBranchStep()
 {
-    const AppLocalizations &l10n = appL10n();
     if (tooShort(_fields->branchName.peek())) {
-        _snack(l10n.pick(u"يرجى إدخال اسم الفرع"_s, u"تکایە ناوی لق داخل بکە"_s));
+        _snack(tr("يرجى إدخال اسم الفرع"));
         return false;
     }
     if (!branchLatitude.peek() || !branchLongitude.peek()) {
-        _snack(l10n.pick(u"يرجى تحديد موقع الفرع على الخريطة"_s, u"تکایە شوێنی لق لەسەر نەخشە دیاری بکە"_s));
+        _snack(tr("يرجى تحديد موقع الفرع على الخريطة"));
         return false;
     }
     return true;

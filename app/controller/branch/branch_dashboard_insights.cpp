@@ -1,8 +1,8 @@
 #include "controller/branch/branch_dashboard_insights.h"
 
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvantile {
@@ -38,34 +38,32 @@ int BranchDashboardInsights::presentOnTime(int headcount, int absent, int late)
     return std::clamp(headcount - absent - late, 0, std::max(0, headcount));
 }
 
-BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(
-    const AppLocalizations &l10n, bool loading, int openAll, int openToday, int overdueToday)
+BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(bool loading, int openAll, int openToday, int overdueToday)
 {
     if (loading)
         return loadingBadge();
     if (openAll == 0)
-        return {l10n.pick(u"لا يوجد"_s, u"هیچ نییە"_s), kQuietPill, AppColors::bodyText()};
+        return {QCoreApplication::translate("BranchDashboardInsights", "لا يوجد"), kQuietPill, AppColors::bodyText()};
     if (overdueToday > 0)
-        return {l10n.pick(u"متأخرة"_s, u"دواکەوتوو"_s), kRedPill, kRedText};
+        return {QCoreApplication::translate("BranchDashboardInsights", "متأخرة"), kRedPill, kRedText};
     if (openToday < 1)
-        return {l10n.pick(u"لاحقاً"_s, u"دواتر"_s), kOrangePill, kOrangeText};
-    return {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), kBluePill, AppColors::primary()};
+        return {QCoreApplication::translate("BranchDashboardInsights", "لاحقاً"), kOrangePill, kOrangeText};
+    return {QCoreApplication::translate("BranchDashboardInsights", "اليوم"), kBluePill, AppColors::primary()};
 }
 
-BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(
-    const AppLocalizations &l10n, bool loading, int headcount, int absent, int late)
+BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(bool loading, int headcount, int absent, int late)
 {
     if (loading)
         return loadingBadge();
     if (headcount < 1)
         return {u"—"_s, kQuietPill, AppColors::bodyText()};
     if (absent >= 1)
-        return {QString::number(absent) + u" "_s + l10n.pick(u"غائب"_s, u"نەهاتوو"_s), kRedPill, kRedText};
+        return {QString::number(absent) + u" "_s + QCoreApplication::translate("BranchDashboardInsights", "غائب"), kRedPill, kRedText};
     if (late < 1)
-        return {l10n.pick(u"مكتمل"_s, u"تەواو"_s), kGreenPill, kGreenText};
+        return {QCoreApplication::translate("BranchDashboardInsights", "مكتمل"), kGreenPill, kGreenText};
     if (late == 1)
-        return {l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), kOrangePill, kOrangeText};
-    return {QString::number(late) + l10n.pick(u" متأخرين"_s, u" کەس دواکەوتوو"_s), kOrangePill, kOrangeText};
+        return {QCoreApplication::translate("BranchDashboardInsights", "متأخر"), kOrangePill, kOrangeText};
+    return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"), kOrangePill, kOrangeText};
 }
 
 platform::ChartSections BranchDashboardInsights::tasksSections(int overdue, int dueToday, int completed)

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The dashboard's insight figures: the derived counts, the status badges and the donut sections.
 class BranchDashboardInsights final
@@ -31,10 +30,8 @@ public:
     // R = H − A − L held to 0..H: present and on time.
     [[nodiscard]] static int presentOnTime(int headcount, int absent, int late);
 
-    [[nodiscard]] static Badge tasksBadge(
-        const AppLocalizations &l10n, bool loading, int openAll, int openToday, int overdueToday);
-    [[nodiscard]] static Badge attendanceBadge(
-        const AppLocalizations &l10n, bool loading, int headcount, int absent, int late);
+    [[nodiscard]] static Badge tasksBadge(bool loading, int openAll, int openToday, int overdueToday);
+    [[nodiscard]] static Badge attendanceBadge(bool loading, int headcount, int absent, int late);
 
     // Overdue, due today and completed, each only above 0; one grey section when their sum is below 1.
     [[nodiscard]] static platform::ChartSections tasksSections(int overdue, int dueToday, int completed);

@@ -7,7 +7,6 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-class AppLocalizations;
 
 // The worded lines of the branch dashboard: open tasks, who is late, salaries due.
 class BranchDashboardWording final
@@ -19,10 +18,10 @@ public:
     static inline const QString kNotLoaded = u"..."_s;
     static inline const QString kFailed = u"—"_s;
 
-    [[nodiscard]] static QString tasksLine(const AppLocalizations &l10n, qint64 openToday, qint64 openAll);
+    [[nodiscard]] static QString tasksLine(qint64 openToday, qint64 openAll);
     // Blank names are left out, the rest sorted by character codes.
-    [[nodiscard]] static QString lateLine(const AppLocalizations &l10n, qint64 lateCount, const QStringList &names);
-    [[nodiscard]] static QString salariesLine(const AppLocalizations &l10n, qint64 dueCount);
+    [[nodiscard]] static QString lateLine(qint64 lateCount, const QStringList &names);
+    [[nodiscard]] static QString salariesLine(qint64 dueCount);
 };
 
 } // namespace corvantile

@@ -1,24 +1,25 @@
 #include "controller/branch/branch_employee_presence_label.h"
 
-#include "l10n/app_localizations.h"
+#include <QCoreApplication>
+
 
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-QString branchEmployeePresenceLabel(const AppLocalizations &l10n, BranchEmployeePresence presence)
+QString branchEmployeePresenceLabel(BranchEmployeePresence presence)
 {
     switch (presence) {
     case BranchEmployeePresence::present:
-        return l10n.pick(u"حاضر"_s, u"ئامادە"_s);
+        return QCoreApplication::translate("BranchEmployeePresenceLabel", "حاضر");
     case BranchEmployeePresence::absent:
-        return l10n.pick(u"غائب"_s, u"نەهاتوو"_s);
+        return QCoreApplication::translate("BranchEmployeePresenceLabel", "غائب");
     case BranchEmployeePresence::late:
-        return l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s);
+        return QCoreApplication::translate("BranchEmployeePresenceLabel", "متأخر");
     case BranchEmployeePresence::vacation:
-        return l10n.pick(u"مجاز"_s, u"لە مۆڵەت"_s);
+        return QCoreApplication::translate("BranchEmployeePresenceLabel", "مجاز");
     case BranchEmployeePresence::suspended:
-        return l10n.pick(u"معلق"_s, u"ڕاگرتوو"_s);
+        return QCoreApplication::translate("BranchEmployeePresenceLabel", "معلق");
     }
     return {};
 }

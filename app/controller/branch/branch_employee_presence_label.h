@@ -6,9 +6,8 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // "حاضر", "غائب", "متأخر", "مجاز", "معلق" and their Kurdish forms.
-[[nodiscard]] QString branchEmployeePresenceLabel(const AppLocalizations &l10n, BranchEmployeePresence presence);
+[[nodiscard]] QString branchEmployeePresenceLabel(BranchEmployeePresence presence);
 
 } // namespace corvantile

@@ -9,8 +9,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/organization_api_service.h"
 
 #include "platform/controller_registry.h"
@@ -216,28 +214,25 @@ QCoro::Task<> BranchHomeController::onLogoutTap()
 
 QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
 {
-    const AppLocalizations &l10n = appL10n();
     BranchPrompts &prompts = BranchPrompts::current();
-    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString cancel = tr("إلغاء");
     const QString message
-        = l10n.pick(
-              u"سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، إشعارات، وغيرها). لا يمكن التراجع."_s,
-              u"دامەزراوە و هەموو لقەکان و فەرمانبەرەکان و هەموو زانیارییەکان دەسڕدرێنەوە (ئامادەبوون، ئەرک، دارایی، ئاگادارکردنەوە و هتد). ناتوانرێت بگەڕێندرێتەوە"_s)
-        + u"\n\n"_s + l10n.pick(u"هل تريد المتابعة؟"_s, u"دەتەوێت بەردەوام بیت؟"_s);
+        = tr("سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، إشعارات، وغيرها). لا يمكن التراجع.")
+        + u"\n\n"_s + tr("هل تريد المتابعة؟");
     const bool proceed = co_await prompts.confirmOrganizationDeletion(
-        l10n.pick(u"حذف الحساب بالكامل"_s, u"سڕینەوەی هەژمار بە تەواوی"_s), message, cancel,
-        l10n.pick(u"متابعة"_s, u"بەردەوامبوون"_s));
+        tr("حذف الحساب بالكامل"), message, cancel,
+        tr("متابعة"));
     if (!proceed)
         co_return;
     const std::optional<QString> password
-        = co_await prompts.askCurrentPassword(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s),
-            l10n.pick(u"كلمة المرور الحالية"_s, u"وشەی نهێنی ئێستا"_s), cancel,
-            l10n.pick(u"حذف نهائياً"_s, u"سڕینەوەی هەمیشەیی"_s));
+        = co_await prompts.askCurrentPassword(tr("تأكيد كلمة المرور"),
+            tr("كلمة المرور الحالية"), cancel,
+            tr("حذف نهائياً"));
     if (!password)
         co_return;
     // Only an empty entry is refused; the password goes as typed, spaces at its ends included.
     if (password->trimmed().isEmpty()) {
-        showAlert(l10n.pick(u"أدخل كلمة المرور الحالية"_s, u"وشەی نهێنی ئێستا داخل بکە"_s));
+        showAlert(tr("أدخل كلمة المرور الحالية"));
         co_return;
     }
     const std::function<void()> closeProgress = prompts.showBlockingProgress();
@@ -249,7 +244,7 @@ QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
     }
     closeProgress();
     if (failure) {
-        showAlert(l10n.pick(u"فشل الحذف"_s, u"سڕینەوە سەرنەکەوت"_s), displayMessage(failure));
+        showAlert(tr("فشل الحذف"), displayMessage(failure));
         co_return;
     }
     co_await TokenStorage::clear();

@@ -13,8 +13,6 @@
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/branch/branch_cache.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/branches_api_service.h"
@@ -428,13 +426,13 @@ QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
             co_return;
     }
     dashboardTasksLine.set(
-        BranchDashboardWording::tasksLine(appL10n(), dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
+        BranchDashboardWording::tasksLine(dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
 
     try {
         const qint64 due = co_await branches.fetchBranchDashboardSalariesDueTodayMonthly(ticket.branchId, workDate);
         if (stale())
             co_return;
-        dashboardSalariesLine.set(BranchDashboardWording::salariesLine(appL10n(), due));
+        dashboardSalariesLine.set(BranchDashboardWording::salariesLine(due));
     } catch (const ApiException &) {
         if (stale())
             co_return;
@@ -450,7 +448,7 @@ QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
         dashboardAbsentCount.set(summary.absentCount);
         dashboardLateCount.set(summary.lateCount);
         dashboardActiveHeadcount.set(summary.activeHeadcount);
-        dashboardLateLine.set(BranchDashboardWording::lateLine(appL10n(), summary.lateCount, summary.lateNames));
+        dashboardLateLine.set(BranchDashboardWording::lateLine(summary.lateCount, summary.lateNames));
     } catch (const ApiException &) {
         if (stale())
             co_return;
@@ -617,10 +615,9 @@ QList<BranchItem> BranchHomeController::allBranches() const
 void BranchHomeController::openBranchPicker()
 {
     const QList<BranchItem> branches = allBranches();
-    const AppLocalizations &l10n = appL10n();
     if (branches.size() <= 1) {
         showAlert(
-            l10n.pick(u"الفروع"_s, u"لقەکان"_s), l10n.pick(u"لديك فرع واحد فقط حالياً"_s, u"ئێستا تەنها یەک لق هەیە"_s));
+            tr("الفروع"), tr("لديك فرع واحد فقط حالياً"));
         return;
     }
     BranchPrompts::current().pickBranch(

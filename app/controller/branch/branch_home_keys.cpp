@@ -1,94 +1,96 @@
 #include "controller/branch/branch_home_keys.h"
 
+#include "l10n/app_l10n.h"
 #include "core/language_display_labels.h"
-#include "l10n/app_localizations.h"
+
+#include <QCoreApplication>
 
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-QString BranchHomeKeys::label(BranchQuickActionKey key, const AppLocalizations &l10n)
+QString BranchHomeKeys::label(BranchQuickActionKey key)
 {
     switch (key) {
     case BranchQuickActionKey::sendAlert:
-        return l10n.pick(u"ارسال تنبيه"_s, u"ناردنی ئاگادارکردنەوە"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "ارسال تنبيه");
     case BranchQuickActionKey::addEmployee:
-        return l10n.pick(u"اضافة موظف"_s, u"زیادکردنی فەرمانبەر"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "اضافة موظف");
     case BranchQuickActionKey::addTask:
-        return l10n.pick(u"اضافة مهمة"_s, u"زیادکردنی ئەرک"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "اضافة مهمة");
     case BranchQuickActionKey::employeeOfMonth:
-        return l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "موظف الشهر");
     case BranchQuickActionKey::salaryDeduction:
-        return l10n.pick(u"خصم راتب"_s, u"کەمکردنەوە لە مووچە"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "خصم راتب");
     case BranchQuickActionKey::payBonus:
-        return l10n.pick(u"صرف مكافأة"_s, u"پاداشت دراو"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "صرف مكافأة");
     case BranchQuickActionKey::instantFingerprint:
         return u"بصمة فورية"_s;
     }
     return {};
 }
 
-QString BranchHomeKeys::title(BranchDailyEventKey key, const AppLocalizations &l10n)
+QString BranchHomeKeys::title(BranchDailyEventKey key)
 {
     switch (key) {
     case BranchDailyEventKey::openTasks:
-        return l10n.pick(u"المهام غير المنجزة"_s, u"ئەرکی تەواو نەکراو"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "المهام غير المنجزة");
     case BranchDailyEventKey::lateToday:
-        return l10n.pick(u"المتأخرين اليوم"_s, u"دواکەوتووانی ئەمڕۆ"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "المتأخرين اليوم");
     case BranchDailyEventKey::dueSalaries:
-        return l10n.pick(u"الرواتب المستحقة"_s, u"مووچەی پێویست"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "الرواتب المستحقة");
     }
     return {};
 }
 
-QString BranchHomeKeys::label(MoreMenuKey key, const AppLocalizations &l10n)
+QString BranchHomeKeys::label(MoreMenuKey key)
 {
     switch (key) {
     case MoreMenuKey::language:
-        return LanguageDisplayLabels::menuWord(l10n.isCkb() ? u"ckb"_s : u"ar"_s);
+        return LanguageDisplayLabels::menuWord(interfaceIsKurdish() ? u"ckb"_s : u"ar"_s);
     case MoreMenuKey::branches:
-        return l10n.pick(u"ادارة الفروع"_s, u"بەڕێوەبردنی لقەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "ادارة الفروع");
     case MoreMenuKey::branchAdmins:
-        return l10n.pick(u"ادارة مدراء الفروع"_s, u"بەڕێوەبردنی بەڕێوەبەرانی لقەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "ادارة مدراء الفروع");
     case MoreMenuKey::financial:
-        return l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبەرایەتی دارایی"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "الادارة المالية");
     case MoreMenuKey::leaves:
-        return l10n.pick(u"الاجازات"_s, u"مۆڵەتەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "الاجازات");
     case MoreMenuKey::workSchedule:
-        return l10n.pick(u"اوقات الدوام"_s, u"کاتەکانی دەوام"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "اوقات الدوام");
     case MoreMenuKey::attendanceSettings:
         return u"إعدادات الحضور"_s;
     case MoreMenuKey::procedureRules:
-        return l10n.pick(u"قواعد الاجراءات"_s, u"یاساکانی ڕێکارەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "قواعد الاجراءات");
     case MoreMenuKey::rewardPoints:
-        return l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "تخصيص النقاط");
     case MoreMenuKey::deductionsLog:
-        return l10n.pick(u"سجل الخصومات"_s, u"تۆماری کەمکردنەوەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "سجل الخصومات");
     case MoreMenuKey::attendanceLog:
-        return l10n.pick(u"سجل الحضور"_s, u"تۆماری ئامادەبوون"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "سجل الحضور");
     case MoreMenuKey::tasksLog:
-        return l10n.pick(u"سجل المهام"_s, u"تۆماری ئەرکەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "سجل المهام");
     case MoreMenuKey::leavesLog:
-        return l10n.pick(u"سجل الاجازات"_s, u"تۆماری مۆڵەتەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "سجل الاجازات");
     case MoreMenuKey::managerActionsLog:
-        return l10n.pick(u"سجل حركات المدراء"_s, u"تۆماری جوڵەی بەڕێوەبەران"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "سجل حركات المدراء");
     case MoreMenuKey::personalInfo:
-        return l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "المعلومات الشخصية");
     case MoreMenuKey::changePassword:
-        return l10n.pick(u"تغيير كلمة المرور"_s, u"گۆڕینی وشەی نهێنی"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "تغيير كلمة المرور");
     case MoreMenuKey::notifications:
-        return l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "الإشعارات");
     case MoreMenuKey::usageGuide:
-        return l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "دليل الاستخدام");
     case MoreMenuKey::contact:
-        return l10n.pick(u"تواصل معنا"_s, u"پەیوەندیمان پێوە بکە"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "تواصل معنا");
     case MoreMenuKey::privacy:
-        return l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s);
+        return QCoreApplication::translate("BranchHomeKeys", "شروط الخصوصية");
     }
     return {};
 }
 
-QList<BranchHomeKeys::MoreSection> BranchHomeKeys::moreSections(const AppLocalizations &l10n, bool branchAdministrator)
+QList<BranchHomeKeys::MoreSection> BranchHomeKeys::moreSections(bool branchAdministrator)
 {
     using K = MoreMenuKey;
     QList<K> management {K::branches};
@@ -100,10 +102,10 @@ QList<BranchHomeKeys::MoreSection> BranchHomeKeys::moreSections(const AppLocaliz
     if (!branchAdministrator)
         records.append(K::managerActionsLog);
     return {
-        {l10n.pick(u"الادارة"_s, u"بەڕێوەبەرایەتی"_s), management},
-        {l10n.pick(u"السجلات"_s, u"تۆمارەکان"_s), records},
-        {l10n.pick(u"الحساب"_s, u"هەژمار"_s), {K::language, K::personalInfo, K::changePassword, K::notifications}},
-        {l10n.pick(u"المساعدة والدعم"_s, u"یارمەتی و پاڵپشتی"_s), {K::usageGuide, K::contact, K::privacy}},
+        {QCoreApplication::translate("BranchHomeKeys", "الادارة"), management},
+        {QCoreApplication::translate("BranchHomeKeys", "السجلات"), records},
+        {QCoreApplication::translate("BranchHomeKeys", "الحساب"), {K::language, K::personalInfo, K::changePassword, K::notifications}},
+        {QCoreApplication::translate("BranchHomeKeys", "المساعدة والدعم"), {K::usageGuide, K::contact, K::privacy}},
     };
 }
 

@@ -5,7 +5,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The quick actions of the dashboard, in declaration order.
 enum class BranchQuickActionKey {
@@ -51,10 +50,10 @@ class BranchHomeKeys final
 public:
     BranchHomeKeys() = delete;
 
-    [[nodiscard]] static QString label(BranchQuickActionKey key, const AppLocalizations &l10n);
-    [[nodiscard]] static QString title(BranchDailyEventKey key, const AppLocalizations &l10n);
+    [[nodiscard]] static QString label(BranchQuickActionKey key);
+    [[nodiscard]] static QString title(BranchDailyEventKey key);
     // The language row reads the menu word of the shown language's code.
-    [[nodiscard]] static QString label(MoreMenuKey key, const AppLocalizations &l10n);
+    [[nodiscard]] static QString label(MoreMenuKey key);
 
     struct MoreSection
     {
@@ -62,7 +61,7 @@ public:
         QList<MoreMenuKey> keys;
     };
     // The four sections of the more tab; a branch administrator has no branchAdmins and no managerActionsLog.
-    [[nodiscard]] static QList<MoreSection> moreSections(const AppLocalizations &l10n, bool branchAdministrator);
+    [[nodiscard]] static QList<MoreSection> moreSections(bool branchAdministrator);
 };
 
 } // namespace corvantile

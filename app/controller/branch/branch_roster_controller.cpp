@@ -8,8 +8,6 @@
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/employees/employee_update_request.h"
 #include "rules/roster_presence_fallback.h"
 #include "service_layer/attendance_api_service.h"
@@ -44,7 +42,7 @@ QString ymd(const CivilDate &date)
 
 QString successTitle()
 {
-    return appL10n().pick(u"تم"_s, u"تەواو"_s);
+    return BranchRosterController::tr("تم");
 }
 
 QCoro::Task<bool> isOnLeave(QString employeeId, QString dayText, QDate day)
@@ -486,7 +484,6 @@ void BranchRosterController::_patchEmployeesPresenceFallback(
     const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave)
 {
     using Reason = RosterFallbackPresence::Reason;
-    const AppLocalizations &l10n = appL10n();
     QList<BranchEmployeeItem> list = employees.peek();
     bool changed = false;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -497,19 +494,19 @@ void BranchRosterController::_patchEmployeesPresenceFallback(
         QString label;
         switch (decided.reason) {
         case Reason::suspended:
-            label = l10n.pick(u"معلق"_s, u"ڕاگرتوو"_s);
+            label = tr("معلق");
             break;
         case Reason::onLeave:
-            label = l10n.pick(u"مجاز"_s, u"لە مۆڵەت"_s);
+            label = tr("مجاز");
             break;
         case Reason::noCheckIn:
-            label = l10n.pick(u"لم يحضر اليوم"_s, u"ئەمڕۆ نەهاتووە"_s);
+            label = tr("لم يحضر اليوم");
             break;
         case Reason::checkedIn:
             label = AppTimeFormat::time12hFromTimeOfDay(decided.checkInTime.value_or(QTime()));
             break;
         case Reason::noFace:
-            label = l10n.pick(u"لا يمتلك بصمه حضور"_s, u"تۆماری پێچی ئامادەبوونی نییە"_s);
+            label = tr("لا يمتلك بصمه حضور");
             break;
         }
         if (decided.presence == item.presence && label == item.timeLabel)
@@ -539,7 +536,6 @@ void BranchRosterController::_removeEmployeeLocally(const QString &id)
 QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, BranchEmployeeItem item)
 {
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     if (!active) {
         const bool confirmed = co_await EmployeesPrompts::current().confirmEmployeeSuspension(item.name);
         if (!self || !confirmed)
@@ -556,8 +552,8 @@ QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, Branch
         if (!self)
             co_return;
         showAlert(successTitle(),
-            active ? l10n.pick(u"تم تفعيل الموظف"_s, u"فەرمانبەر چالاککرا"_s)
-                   : l10n.pick(u"تم تعليق الموظف"_s, u"فەرمانبەر ڕاگیرا"_s));
+            active ? tr("تم تفعيل الموظف")
+                   : tr("تم تعليق الموظف"));
     } catch (const std::exception &e) {
         if (self)
             showAlert(displayMessage(e));
@@ -578,7 +574,7 @@ QCoro::Task<> BranchRosterController::deleteEmployeeWithConfirm(BranchEmployeeIt
         co_await _afterRowChange();
         if (!self)
             co_return;
-        showAlert(successTitle(), appL10n().pick(u"تم حذف الموظف"_s, u"فەرمانبەر سڕایەوە"_s));
+        showAlert(successTitle(), tr("تم حذف الموظف"));
     } catch (const std::exception &e) {
         if (self)
             showAlert(displayMessage(e));
@@ -626,7 +622,7 @@ QCoro::Task<> BranchRosterController::transferEmployeeWithBranchPicker(BranchEmp
     if (!self)
         co_return;
     if (offered.isEmpty()) {
-        showAlert(appL10n().pick(u"لا يوجد فرع آخر متاح للنقل إليه"_s, u"لقی تر بۆ گواستنەوە بەردەست نییە"_s));
+        showAlert(tr("لا يوجد فرع آخر متاح للنقل إليه"));
         co_return;
     }
     if (isClosed())
@@ -639,7 +635,7 @@ QCoro::Task<> BranchRosterController::transferEmployeeWithBranchPicker(BranchEmp
     if (!self || !moved)
         co_return;
     platform::detach(this, _afterRowChange());
-    showAlert(successTitle(), appL10n().pick(u"تم نقل الموظف بنجاح"_s, u"فەرمانبەر بە سەرکەوتوویی گواسترایەوە"_s));
+    showAlert(successTitle(), tr("تم نقل الموظف بنجاح"));
 }
 
 } // namespace corvantile

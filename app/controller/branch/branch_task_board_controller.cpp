@@ -6,8 +6,6 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/task_board_period.h"
 #include "rules/task_status_rules.h"
 #include "service_layer/employees_api_service.h"
@@ -62,7 +60,7 @@ bool hasAccessToken()
 
 QString successTitle()
 {
-    return appL10n().pick(u"تم"_s, u"تەواو"_s);
+    return BranchTaskBoardController::tr("تم");
 }
 
 } // namespace
@@ -353,7 +351,6 @@ void BranchTaskBoardController::_removeTasksWhere(const std::function<bool(const
 QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem item)
 {
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     RecurringTaskScope scope = RecurringTaskScope::single;
     if (item.isPartOfRecurringSeries()) {
         const qint64 size = item.recurringSeriesCount.value_or(1);
@@ -364,11 +361,11 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
     } else {
         const QString title = item.title.trimmed();
         const QString question = title.isEmpty()
-            ? l10n.pick(u"هل تريد حذف هذه المهمة؟"_s, u"دەتەوێت ئەم ئەرکە بسڕیتەوە؟"_s)
-            : l10n.pick(u"هل تريد حذف «"_s + title + u"»؟"_s, u"دەتەوێت «"_s + title + u"» بسڕیتەوە؟"_s);
-        const QString heading = l10n.pick(u"حذف المهمة"_s, u"سڕینەوەی ئەرک"_s);
-        const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
-        const QString confirm = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
+            ? tr("هل تريد حذف هذه المهمة؟")
+            : tr("هل تريد حذف «%1»؟").arg(title);
+        const QString heading = tr("حذف المهمة");
+        const QString cancel = tr("إلغاء");
+        const QString confirm = tr("حذف");
         const bool confirmed = co_await CommonPrompts::current().confirmDeletion(heading, question, cancel, confirm);
         if (!self || !confirmed)
             co_return;
@@ -389,11 +386,9 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
         co_await refreshTasksPaging(true);
         if (!self)
             co_return;
-        const AppLocalizations &now = appL10n();
         showAlert(successTitle(),
-            count >= 2 ? now.pick(u"تم حذف "_s + QString::number(count) + u" مهمة من السلسلة"_s,
-                QString::number(count) + u" ئەرک لە زنجیرەکە سڕایەوە"_s)
-                       : now.pick(u"تم حذف 1 مهمة"_s, u"1 ئەرک سڕایەوە"_s));
+            count >= 2 ? tr("تم حذف %1 مهمة من السلسلة").arg(count)
+                       : tr("تم حذف 1 مهمة"));
     } catch (const std::exception &e) {
         if (!self)
             co_return;

@@ -7,7 +7,6 @@
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/employees/employee_detail.h"
 #include "model/employees/employees_list_result.h"
 #include "model/tasks/tasks_list_result.h"
@@ -58,7 +57,7 @@ const QString kDefaultEnd = u"17:00"_s;
 
 QString fallbackEmployeeName()
 {
-    return appL10n().pick(u"موظف"_s, u"فەرمانبەر"_s);
+    return EmployeeHomeController::tr("موظف");
 }
 
 int openTaskCount(const QList<TaskListRow> &tasks)
@@ -193,8 +192,7 @@ void EmployeeHomeController::_updateGreeting()
 {
     // The device's own hour, not the organisation's.
     const int hour = platform::Clock::nowUtc().toLocalTime().time().hour();
-    const AppLocalizations &l10n = appL10n();
-    greeting.set(hour > 11 ? l10n.pick(u"مساء الخير"_s, u"ئێوارە باش"_s) : l10n.pick(u"صباح الخير"_s, u"بەیانی باش"_s));
+    greeting.set(hour > 11 ? tr("مساء الخير") : tr("صباح الخير"));
 }
 
 CivilDate EmployeeHomeController::homeWorkDate() const
@@ -449,7 +447,7 @@ QString EmployeeHomeController::formatRemain(std::chrono::seconds remaining)
     if (hours > 0)
         return u"%1س"_s.arg(hours);
     if (minutes < 1)
-        return appL10n().pick(u"أقل من دقيقة"_s, u"کەمتر لە خولەکێک"_s);
+        return tr("أقل من دقيقة");
     return u"%1د"_s.arg(minutes);
 }
 
@@ -727,7 +725,6 @@ QCoro::Task<GpsPair> EmployeeHomeController::_coordsForAttendanceSubmission()
 
 QCoro::Task<> EmployeeHomeController::submitAttendance()
 {
-    const AppLocalizations &l10n = appL10n();
     if (isDelegate.peek()) {
         if (todayAttendanceUi.peek() == EmployeeTodayAttendanceUi::delegateOnDuty) {
             showAlert(u"تم تسجيل حضورك لهذا اليوم"_s);
@@ -743,13 +740,11 @@ QCoro::Task<> EmployeeHomeController::submitAttendance()
         }
     }
     if (!nonEmpty(employeeId)) {
-        showAlert(l10n.pick(u"تعذر تحديد حساب الموظف. أعد تسجيل الدخول."_s,
-            u"ناتوانرێت هەژماری فەرمانبەر دیاری بکرێت. دووبارە بچۆ ژوورەوە"_s));
+        showAlert(tr("تعذر تحديد حساب الموظف. أعد تسجيل الدخول."));
         co_return;
     }
     if (todayAttendanceUi.peek() == EmployeeTodayAttendanceUi::completedToday) {
-        showAlert(l10n.pick(u"أكملت تسجيل الحضور والانصراف لهذا اليوم."_s,
-            u"تۆمارکردنی ئامادەبوون و چوونەدەرەوەت بۆ ئەمڕۆ تەواو کردووە"_s));
+        showAlert(tr("أكملت تسجيل الحضور والانصراف لهذا اليوم."));
         co_return;
     }
     if (submittingAttendance.peek())
@@ -768,10 +763,8 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
 {
     QPointer self(this);
     try {
-        const AppLocalizations &l10n = appL10n();
         if (!faceRegistered.peek()) {
-            showAlert(l10n.pick(u"يجب تسجيل بصمة الوجه قبل تسجيل الحضور أو الانصراف."_s,
-                u"پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە ڕوو تۆمار بکرێت"_s));
+            showAlert(tr("يجب تسجيل بصمة الوجه قبل تسجيل الحضور أو الانصراف."));
             co_return;
         }
         if (_locationAllowsAttendance()) {
@@ -779,8 +772,7 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
             if (!self || isClosed())
                 co_return;
             if (!position.isComplete()) {
-                showAlert(appL10n().pick(u"فعّل الموقع واسمح بالوصول إليه قبل إتمام التسجيل."_s,
-                    u"شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی پێش تەواوکردنی تۆمارکردن"_s));
+                showAlert(tr("فعّل الموقع واسمح بالوصول إليه قبل إتمام التسجيل."));
                 co_return;
             }
             AttendanceFaceCaptureRequest request;
@@ -796,19 +788,16 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
             co_return;
         }
         if (workSitePresence.peek() == EmployeeWorkSitePresence::noGps) {
-            showAlert(l10n.pick(u"فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل."_s,
-                u"شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار"_s));
+            showAlert(tr("فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل."));
             co_return;
         }
         if (attendanceType == kCheckIn)
-            showAlert(l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتسجيل الحضور."_s,
-                u"تکایە بچۆ ناو سنووری کار بۆ تۆمارکردنی ئامادەبوون"_s));
+            showAlert(tr("يرجى الدخول ضمن نطاق العمل لتسجيل الحضور."));
         else
-            showAlert(l10n.pick(
-                u"يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."_s, u"دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە"_s));
+            showAlert(tr("يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."));
     } catch (const std::exception &e) {
         if (self)
-            showAlert(appL10n().pick(u"خطأ"_s, u"هەڵە"_s), displayMessage(e));
+            showAlert(tr("خطأ"), displayMessage(e));
     }
 }
 

@@ -5,8 +5,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/geofence_radius.h"
 
 #include "platform/controller_registry.h"
@@ -21,14 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 void warn(const QString &message)
 {
-    showAlert(pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), message);
+    showAlert(AddEditBranchController::tr("تنبيه"), message);
 }
 
 std::optional<double> numberIn(const QVariantMap &map, const QString &key)
@@ -110,13 +103,13 @@ QCoro::Task<> AddEditBranchController::submit()
 {
     const QString name = nameField.peek().trimmed();
     if (name.size() < 2) {
-        warn(pick(u"يرجى إدخال اسم الفرع"_s, u"تکایە ناوی لق داخل بکە"_s));
+        warn(tr("يرجى إدخال اسم الفرع"));
         co_return;
     }
     const std::optional<double> lat = latitude.peek();
     const std::optional<double> lng = longitude.peek();
     if (!lat || !lng) {
-        warn(pick(u"يرجى تحديد موقع الفرع"_s, u"تکایە شوێنی لق دیاری بکە"_s));
+        warn(tr("يرجى تحديد موقع الفرع"));
         co_return;
     }
     if (isSubmitting.peek())
@@ -124,7 +117,7 @@ QCoro::Task<> AddEditBranchController::submit()
     const QString held = address.peek().trimmed();
     const QString sentAddress = held.isEmpty() ? coordinatesText(*lat, *lng) : held;
     if (TokenStorage::accessToken().value_or(QString()).isEmpty()) {
-        warn(pick(u"يجب تسجيل الدخول لإدارة الفروع"_s, u"پێویستە بچیتە ژوورەوە بۆ بەڕێوەبردنی لقەکان"_s));
+        warn(tr("يجب تسجيل الدخول لإدارة الفروع"));
         co_return;
     }
     radiusMeters.set(_sanitizeRadius(radiusMeters.peek()));
@@ -149,9 +142,9 @@ QCoro::Task<> AddEditBranchController::submit()
             co_await list->refreshFromApi(true);
         }
         // The form's route (and this controller with it) goes now: nothing of this object is touched after.
-        const QString done = pick(u"تم"_s, u"تەواو"_s);
+        const QString done = tr("تم");
         const QString message
-            = editing ? pick(u"تم تحديث الفرع"_s, u"لق نوێکرایەوە"_s) : pick(u"تمت إضافة الفرع"_s, u"لق زیادکرا"_s);
+            = editing ? tr("تم تحديث الفرع") : tr("تمت إضافة الفرع");
         if (!self)
             co_return;
         isSubmitting.set(false);

@@ -9,8 +9,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/branch/branch_cache.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/branches_api_service.h"
@@ -202,9 +200,8 @@ void BranchesController::confirmDelete(const BranchItem &branch)
 QCoro::Task<> BranchesController::deleteBranchConfirmed(BranchItem branch)
 {
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     if (!_hasAccessToken()) {
-        showAlert(l10n.pick(u"يجب تسجيل الدخول لحذف الفرع"_s, u"پێویستە بچیتە ژوورەوە بۆ سڕینەوەی لق"_s));
+        showAlert(tr("يجب تسجيل الدخول لحذف الفرع"));
         Q_EMIT deleteFinished();
         co_return;
     }
@@ -231,7 +228,7 @@ QCoro::Task<> BranchesController::deleteBranchConfirmed(BranchItem branch)
     co_await refreshFromApi(true);
     if (!self)
         co_return;
-    showAlert(appL10n().pick(u"تم"_s, u"تەواو"_s), appL10n().pick(u"تم حذف الفرع"_s, u"لق سڕایەوە"_s));
+    showAlert(tr("تم"), tr("تم حذف الفرع"));
     Q_EMIT deleteFinished();
 }
 

@@ -5,8 +5,6 @@
 #include "core/api_exception.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_time_format.h"
@@ -30,25 +28,19 @@ namespace {
 
 const QList<int> kSundayToThursday {7, 1, 2, 3, 4};
 
-QString pick(const QString &arabic, const QString &kurdish)
+EmployeeFormRefusal refusal(const QString &message, std::optional<EmployeeFormField> field = std::nullopt)
 {
-    return appL10n().pick(arabic, kurdish);
-}
-
-EmployeeFormRefusal refusal(
-    const QString &arabic, const QString &kurdish, std::optional<EmployeeFormField> field = std::nullopt)
-{
-    return {pick(arabic, kurdish), field};
+    return {message, field};
 }
 
 QString unavailableNumberMessage()
 {
-    return pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s);
+    return AddEmployeeController::tr("غير متاح (مستخدم مسبقاً)");
 }
 
 QList<platform::FileFilter> imageFilters()
 {
-    return {{pick(u"صور"_s, u"وێنەکان"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
+    return {{AddEmployeeController::tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
 }
 
 std::optional<QString> nonBlank(const std::optional<QString> &text)
@@ -323,7 +315,7 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     if (employeeNumberField.peek().trimmed() == number) {
         employeeNumberAvailable.set(available);
         employeeNumberMessage.set(!available ? QString()
-                : *available                 ? pick(u"متاح"_s, u"بەردەستە"_s)
+                : *available                 ? tr("متاح")
                                              : unavailableNumberMessage());
     }
     isCheckingEmployeeNumber.set(false);
@@ -332,10 +324,10 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
 QString AddEmployeeController::pageTitle() const
 {
     if (isEditing())
-        return pick(u"تعديل بيانات الموظف"_s, u"دەستکاری زانیارییەکانی فەرمانبەر"_s);
+        return tr("تعديل بيانات الموظف");
     if (isCopyFromEmployee())
-        return pick(u"إضافة موظف (من نسخة)"_s, u"زیادکردنی فەرمانبەر (لە کۆپی)"_s);
-    return pick(u"اضافة موظف"_s, u"زیادکردنی فەرمانبەر"_s);
+        return tr("إضافة موظف (من نسخة)");
+    return tr("اضافة موظف");
 }
 
 bool AddEmployeeController::showWorkScheduleFields() const
@@ -367,19 +359,19 @@ QString AddEmployeeController::weekdayShortLabel(int row)
 {
     switch (row) {
     case 0:
-        return pick(u"الأحد"_s, u"یەکشەممە"_s);
+        return tr("الأحد");
     case 1:
-        return pick(u"الإثنين"_s, u"دووشەممە"_s);
+        return tr("الإثنين");
     case 2:
-        return pick(u"الثلاثاء"_s, u"سێشەممە"_s);
+        return tr("الثلاثاء");
     case 3:
-        return pick(u"الأربعاء"_s, u"چوارشەممە"_s);
+        return tr("الأربعاء");
     case 4:
-        return pick(u"الخميس"_s, u"پێنجشەممە"_s);
+        return tr("الخميس");
     case 5:
-        return pick(u"الجمعة"_s, u"هەینی"_s);
+        return tr("الجمعة");
     case 6:
-        return pick(u"السبت"_s, u"شەممە"_s);
+        return tr("السبت");
     default:
         return u"—"_s;
     }
@@ -434,8 +426,7 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_autoInstantFingerprin
         field = EmployeeFormField::autoInstantFingerprintDeduction;
     else
         return std::nullopt;
-    return refusal(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
-        u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s, field);
+    return refusal(tr("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"), field);
 }
 
 json::Json AddEmployeeController::autoInstantFingerprintPayload() const
@@ -560,7 +551,7 @@ QCoro::Task<> AddEmployeeController::onPickProfileImage()
         co_return;
     if (failure) {
         const QString warning
-            = failure->isEmpty() ? pick(u"تعذر اختيار الصورة"_s, u"نەتوانرا وێنەکە هەڵبژێردرێت"_s) : *failure;
+            = failure->isEmpty() ? tr("تعذر اختيار الصورة") : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -583,7 +574,7 @@ QCoro::Task<> AddEmployeeController::pickIdDocuments()
         co_return;
     if (failure) {
         const QString warning
-            = failure->isEmpty() ? pick(u"تعذر اختيار الملفات"_s, u"نەتوانرا فایلەکان هەڵبژێردرێن"_s) : *failure;
+            = failure->isEmpty() ? tr("تعذر اختيار الملفات") : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -611,53 +602,46 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_flexibleHoursRefusal(
 {
     if (isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
         return std::nullopt;
-    return refusal(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-        u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s,
-        EmployeeFormField::flexibleHours);
+    return refusal(tr("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"), EmployeeFormField::flexibleHours);
 }
 
 std::optional<EmployeeFormRefusal> AddEmployeeController::firstWorkDayRefusal() const
 {
     if (firstWorkDayField.peek().trimmed().isEmpty() || firstPaymentTextToApiUtc(firstWorkDayField.peek()))
         return std::nullopt;
-    return refusal(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
-        u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s, EmployeeFormField::firstWorkDay);
+    return refusal(tr("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"), EmployeeFormField::firstWorkDay);
 }
 
 std::optional<EmployeeFormRefusal> AddEmployeeController::firstSalaryPayoutRefusal() const
 {
     if (!isMonthlySalary.peek() || firstPaymentTextToApiUtc(firstPaymentField.peek()))
         return std::nullopt;
-    return refusal(u"يرجى اختيار تاريخ أول صرف للراتب الشهري"_s,
-        u"تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە"_s, EmployeeFormField::firstSalaryPayout);
+    return refusal(tr("يرجى اختيار تاريخ أول صرف للراتب الشهري"), EmployeeFormField::firstSalaryPayout);
 }
 
 std::optional<EmployeeFormRefusal> AddEmployeeController::_createRefusal(const std::optional<QString> &branch) const
 {
     using Field = EmployeeFormField;
     if (fullNameField.peek().trimmed().size() < 2)
-        return refusal(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s, Field::fullName);
+        return refusal(tr("يرجى إدخال اسم الموظف"), Field::fullName);
     if (isRefusedPhone(phoneField.peek()))
-        return refusal(u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s,
-            u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s, Field::phone);
+        return refusal(tr("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"), Field::phone);
     if (jobTitleField.peek().trimmed().size() < 2)
-        return refusal(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s, Field::jobTitle);
+        return refusal(tr("يرجى إدخال المسمى الوظيفي"), Field::jobTitle);
     if (employeeNumberField.peek().trimmed().isEmpty())
-        return refusal(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s, Field::employeeNumber);
+        return refusal(tr("يرجى إدخال معرف الموظف"), Field::employeeNumber);
     if (employeeNumberAvailable.peek() == false)
-        return refusal(u"معرف الموظف غير متاح (مستخدم مسبقاً)"_s,
-            u"ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)"_s, Field::employeeNumber);
+        return refusal(tr("معرف الموظف غير متاح (مستخدم مسبقاً)"), Field::employeeNumber);
     if (passwordField.peek().size() < 6)
-        return refusal(
-            u"كلمة المرور يجب أن لا تقل عن 6 أحرف"_s, u"وشەی نهێنی نابێت کەمتر لە 6 پیت بێت"_s, Field::password);
+        return refusal(tr("كلمة المرور يجب أن لا تقل عن 6 أحرف"), Field::password);
     if (auto refused = _autoInstantFingerprintRefusal())
         return refused;
     if (auto refused = _flexibleHoursRefusal())
         return refused;
     if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return refusal(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
+        return refusal(tr("يجب تسجيل الدخول أولاً"));
     if (!branch)
-        return refusal(u"لم يتم تحديد الفرع"_s, u"لق دیاری نەکراوە"_s);
+        return refusal(tr("لم يتم تحديد الفرع"));
     if (auto refused = firstWorkDayRefusal())
         return refused;
     return firstSalaryPayoutRefusal();
@@ -667,28 +651,25 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_editRefusal() const
 {
     using Field = EmployeeFormField;
     if (fullNameField.peek().trimmed().size() < 2)
-        return refusal(u"يرجى إدخال اسم الموظف"_s, u"تکایە ناوی فەرمانبەر داخل بکە"_s, Field::fullName);
+        return refusal(tr("يرجى إدخال اسم الموظف"), Field::fullName);
     if (jobTitleField.peek().trimmed().size() < 2)
-        return refusal(u"يرجى إدخال المسمى الوظيفي"_s, u"تکایە ناونیشانی پیشەیی داخل بکە"_s, Field::jobTitle);
+        return refusal(tr("يرجى إدخال المسمى الوظيفي"), Field::jobTitle);
     if (employeeNumberField.peek().trimmed().isEmpty())
-        return refusal(u"يرجى إدخال معرف الموظف"_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە"_s, Field::employeeNumber);
+        return refusal(tr("يرجى إدخال معرف الموظف"), Field::employeeNumber);
     if (auto refused = _autoInstantFingerprintRefusal())
         return refused;
     if (auto refused = _flexibleHoursRefusal())
         return refused;
     if (isRefusedPhone(phoneField.peek()))
-        return refusal(u"رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"_s,
-            u"ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات"_s, Field::phone);
+        return refusal(tr("رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07"), Field::phone);
     if (TokenStorage::accessToken().value_or(QString()).isEmpty())
-        return refusal(u"يجب تسجيل الدخول أولاً"_s, u"پێویستە سەرەتا بچیتە ژوورەوە"_s);
+        return refusal(tr("يجب تسجيل الدخول أولاً"));
     if (!_branchId)
-        return refusal(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
-            u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
+        return refusal(tr("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."));
     // A new password is checked as typed; a blank field keeps the old one.
     const QString password = passwordField.peek();
     if (!password.trimmed().isEmpty() && password.size() < 6)
-        return refusal(u"كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"_s,
-            u"وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە"_s, Field::password);
+        return refusal(tr("كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً"), Field::password);
     if (auto refused = firstSalaryPayoutRefusal())
         return refused;
     return firstWorkDayRefusal();
@@ -845,9 +826,9 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 QCoro::Task<> AddEmployeeController::_confirmCreated(bool addAnother)
 {
     const QString text = addAnother
-        ? pick(u"تم الحفظ — يمكنك إضافة موظف آخر"_s, u"پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت"_s)
-        : pick(u"تم حفظ بيانات الموظف"_s, u"زانیارییەکانی فەرمانبەر پاشەکەوتکران"_s);
-    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, pick(u"تم"_s, u"تەواو"_s));
+        ? tr("تم الحفظ — يمكنك إضافة موظف آخر")
+        : tr("تم حفظ بيانات الموظف");
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, tr("تم"));
 }
 
 QCoro::Task<> AddEmployeeController::_saveEdit()
@@ -895,10 +876,9 @@ QList<AddEmployeeController::SaveStep> AddEmployeeController::_createSteps(const
     QList<SaveStep> steps;
     if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty())
         steps.append(
-            {pick(u"تم حفظ الموظف لكن فشل رفع الصورة: "_s, u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: "_s),
+            {tr("تم حفظ الموظف لكن فشل رفع الصورة: "),
                 [this, id, path = *photo] { return _uploadProfileImage(id, path, nullptr); }});
-    const QString documentPrefix = pick(u"تم حفظ الموظف لكن فشل رفع أحد المستمسكات: "_s,
-        u"فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: "_s);
+    const QString documentPrefix = tr("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: ");
     steps.append(_documentUploadSteps(id, documentPrefix));
     return steps;
 }
@@ -908,15 +888,12 @@ QList<AddEmployeeController::SaveStep> AddEmployeeController::_editSteps(const Q
 {
     QList<SaveStep> steps;
     if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty())
-        steps.append({pick(u"تم حفظ البيانات لكن فشل رفع الصورة: "_s,
-                          u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: "_s),
+        steps.append({tr("تم حفظ البيانات لكن فشل رفع الصورة: "),
             [this, id, path = *photo, result] { return _uploadProfileImage(id, path, result); }});
-    const QString deletePrefix = pick(u"تم حفظ البيانات لكن فشل حذف مستمسك: "_s,
-        u"زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: "_s);
+    const QString deletePrefix = tr("تم حفظ البيانات لكن فشل حذف مستمسك: ");
     for (const QString &url : removedIdDocumentUrls.peek())
         steps.append({deletePrefix, [this, id, url] { return _deleteIdDocument(id, url); }});
-    const QString uploadPrefix = pick(u"تم حفظ البيانات لكن فشل رفع مستمسك: "_s,
-        u"زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: "_s);
+    const QString uploadPrefix = tr("تم حفظ البيانات لكن فشل رفع مستمسك: ");
     steps.append(_documentUploadSteps(id, uploadPrefix));
     return steps;
 }
@@ -1018,7 +995,7 @@ QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
     co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::danger, std::move(message), pick(u"خطأ"_s, u"هەڵە"_s));
+        CommonPrompts::DialogKind::danger, std::move(message), tr("خطأ"));
 }
 
 void AddEmployeeController::_closePage(const QVariant &result)

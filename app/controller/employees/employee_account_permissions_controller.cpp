@@ -3,8 +3,6 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 
@@ -19,11 +17,6 @@ namespace corvantile {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
 
 bool isBlank(const std::optional<QString> &text)
 {
@@ -50,8 +43,7 @@ json::Json idList(const QStringList &ids)
 
 QString refusedNumber(const QString &fieldLabel)
 {
-    return pick(
-        u"أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً"_s, u"ژمارەیەکی دروست لە «%1» بنووسە یان بەتاڵی بهێڵەوە"_s)
+    return EmployeeAccountPermissionsController::tr("أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً")
         .arg(fieldLabel);
 }
 
@@ -158,7 +150,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
         co_return;
     if (failure) {
         co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::danger, *failure, pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
+            CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
         if (!self)
             co_return;
         isLoading.set(false);
@@ -353,20 +345,18 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
 {
     if (isBranchAdminAccount.peek()) {
         if (emailField.peek().trimmed().isEmpty())
-            return pick(u"البريد مطلوب"_s, u"ئیمەیڵ پێویستە"_s);
+            return tr("البريد مطلوب");
         if (selectedBranchIds.peek().isEmpty())
-            return pick(u"اختر فرع واحد على الأقل"_s, u"لانیکەم یەک لق هەڵبژێرە"_s);
+            return tr("اختر فرع واحد على الأقل");
     } else {
         if (employeeNumberField.peek().trimmed().isEmpty())
-            return pick(
-                u"يرجى إدخال معرف الموظف (مثل EMP123)."_s, u"تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)."_s);
+            return tr("يرجى إدخال معرف الموظف (مثل EMP123).");
         if (leaveManageEnabled.peek() && leaveManageEmployeeIds.peek().isEmpty())
             return u"اختر موظفاً واحداً على الأقل أو أوقف التفويض."_s;
     }
     if (showFinanceSection()
         && !isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleRequiredHoursField.peek()))
-        return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-            u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
+        return tr("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات");
     return {};
 }
 
@@ -410,13 +400,13 @@ QString EmployeeAccountPermissionsController::buildPayload(json::Json &body) con
     }
     body["full_day_absence_deduction_enabled"] = fullDayAbsenceDeduction.peek();
     const bool read = putRate(body, "check_in_deduction_per_minute", checkInDeductionField.peek(),
-                          pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s), refusal)
+                          tr("خصم التأخير بالدقيقة (حضور)"), refusal)
         && putRate(body, "check_out_deduction_per_minute", checkOutDeductionField.peek(),
-            pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s), refusal)
+            tr("خصم المغادرة بالدقيقة (انصراف)"), refusal)
         && putMinutes(body, "allowed_late_minutes", allowedLateMinutesField.peek(),
-            pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s), refusal)
+            tr("التأخر المسموح (دقيقة)"), refusal)
         && putMinutes(body, "allowed_early_checkout_minutes", allowedEarlyCheckoutMinutesField.peek(),
-            pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s), refusal);
+            tr("الانصراف المبكر المسموح (دقيقة)"), refusal);
     if (!read)
         body = nullptr;
     return refusal;
@@ -470,7 +460,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString message)
 {
     co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::warning, std::move(message), pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s));
+        CommonPrompts::DialogKind::warning, std::move(message), tr("تنبيه"));
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()

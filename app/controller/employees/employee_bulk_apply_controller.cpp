@@ -3,8 +3,6 @@
 #include "controller/branch/workspace.h"
 #include "controller/employees/add_employee_controller.h"
 #include "core/api_exception.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/json_body.h"
 #include "model/record_instants.h"
 #include "rules/employee_form_values.h"
@@ -18,15 +16,9 @@ namespace corvantile {
 
 namespace {
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 QString noBranchMessage()
 {
-    return pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
-        u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
+    return AddEmployeeController::tr("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع.");
 }
 
 std::optional<QString> nonBlank(const std::optional<QString> &text)
@@ -38,12 +30,12 @@ std::optional<QString> nonBlank(const std::optional<QString> &text)
 
 QString onOffText(bool on)
 {
-    return on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s);
+    return on ? AddEmployeeController::tr("مفعّل") : AddEmployeeController::tr("غير مفعّل");
 }
 
 QString validValueMessage()
 {
-    return pick(u"أدخل قيمة صالحة قبل التطبيق"_s, u"پێش جێبەجێکردن بەهایەکی دروست بنووسە"_s);
+    return AddEmployeeController::tr("أدخل قيمة صالحة قبل التطبيق");
 }
 
 QString dashWhenEmpty(const QString &text)
@@ -65,34 +57,34 @@ QString EmployeeBulkApplyController::fieldLabel(EmployeeBulkApplyField field) co
     const AddEmployeeController &form = *_form;
     switch (field) {
     case EmployeeBulkApplyField::firstWorkDay:
-        return pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s);
+        return AddEmployeeController::tr("تاريخ أول يوم مباشرة");
     case EmployeeBulkApplyField::firstSalaryPayout:
-        return pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s);
+        return AddEmployeeController::tr("تاريخ اول صرف");
     case EmployeeBulkApplyField::salary:
-        return form.isMonthlySalary.peek() ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
-                                           : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s);
+        return form.isMonthlySalary.peek() ? AddEmployeeController::tr("مقدار الراتب الشهري")
+                                           : AddEmployeeController::tr("مقدار الأجر اليومي");
     case EmployeeBulkApplyField::dailyLeaveQuota:
-        return pick(u"عدد الإجازات اليومية (شهرياً)"_s, u"ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"_s);
+        return AddEmployeeController::tr("عدد الإجازات اليومية (شهرياً)");
     case EmployeeBulkApplyField::timedLeaveQuota:
-        return pick(u"عدد الإجازات الزمنية (شهرياً)"_s, u"ژمارەی مۆڵەتی کاتژمێری (مانگانە)"_s);
+        return AddEmployeeController::tr("عدد الإجازات الزمنية (شهرياً)");
     case EmployeeBulkApplyField::checkInDeduction:
-        return pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s);
+        return AddEmployeeController::tr("خصم التأخير بالدقيقة (حضور)");
     case EmployeeBulkApplyField::checkOutDeduction:
-        return pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s);
+        return AddEmployeeController::tr("خصم المغادرة بالدقيقة (انصراف)");
     case EmployeeBulkApplyField::workTimes:
-        return pick(u"وقت الدوام"_s, u"کاتی دەوام"_s);
+        return AddEmployeeController::tr("وقت الدوام");
     case EmployeeBulkApplyField::workingWeekdays:
-        return pick(u"أيام عمل الموظف"_s, u"ڕۆژەکانی کاری فەرمانبەر"_s);
+        return AddEmployeeController::tr("أيام عمل الموظف");
     case EmployeeBulkApplyField::allowedLateMinutes:
-        return pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s);
+        return AddEmployeeController::tr("التأخر المسموح (دقيقة)");
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
-        return pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s);
+        return AddEmployeeController::tr("الانصراف المبكر المسموح (دقيقة)");
     case EmployeeBulkApplyField::fullDayAbsenceDeduction:
-        return pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s);
+        return AddEmployeeController::tr("خصم الغياب الكامل (راتب اليوم)");
     case EmployeeBulkApplyField::flexibleWorkHours:
-        return pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s);
+        return AddEmployeeController::tr("دوام بمرونة الساعات");
     case EmployeeBulkApplyField::autoInstantFingerprint:
-        return pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s);
+        return AddEmployeeController::tr("بصمة فورية تلقائية");
     }
     return {};
 }
@@ -122,7 +114,7 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
         return dashWhenEmpty(form.allowedEarlyCheckoutMinutesField.peek());
     case EmployeeBulkApplyField::salary: {
-        const QString kind = form.isMonthlySalary.peek() ? pick(u"شهري"_s, u"مانگانە"_s) : pick(u"يومي"_s, u"ڕۆژانە"_s);
+        const QString kind = form.isMonthlySalary.peek() ? AddEmployeeController::tr("شهري") : AddEmployeeController::tr("يومي");
         const QString amount = form.salaryField.peek().trimmed();
         return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
     }
@@ -214,16 +206,14 @@ std::optional<QString> EmployeeBulkApplyController::_refusal(
         return std::nullopt;
     case EmployeeBulkApplyField::flexibleWorkHours:
         if (!isValidFlexibleWorkHoursInput(form.flexibleWorkHours.peek(), form.flexibleHoursField.peek()))
-            return pick(u"أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"_s,
-                u"ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە"_s);
+            return AddEmployeeController::tr("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات");
         return std::nullopt;
     case EmployeeBulkApplyField::autoInstantFingerprint:
         if (!form.autoIfpEnabled.peek())
             return std::nullopt;
         if (weekdaysFromRowEnabled(form.autoIfpWeekdayToggles).isEmpty()
             || !parseAutoIfpDuration(form.autoIfpDurationField.peek()))
-            return pick(u"فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية"_s,
-                u"کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە"_s);
+            return AddEmployeeController::tr("فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية");
         if (!form.autoIfpDeductionField.peek().trimmed().isEmpty()
             && !parseAutoIfpDeduction(form.autoIfpDeductionField.peek()))
             return validValueMessage();

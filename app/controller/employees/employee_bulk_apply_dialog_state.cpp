@@ -3,8 +3,6 @@
 #include "controller/common_prompts.h"
 #include "controller/employees/add_employee_controller.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/employees_api_service.h"
 
 #include <algorithm>
@@ -15,15 +13,9 @@ namespace corvantile {
 
 namespace {
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 QString noBranchMessage()
 {
-    return pick(u"تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع."_s,
-        u"نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە"_s);
+    return EmployeeBulkApplyDialogState::tr("تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع.");
 }
 
 } // namespace
@@ -131,7 +123,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     QPointer self(this);
     if (submitting.peek() || !_form)
         co_return;
-    const QString warningTitle = pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
+    const QString warningTitle = tr("تنبيه");
     if (const std::optional<QString> refusal = _bulkApply.refusal(_field)) {
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *refusal, warningTitle);
         co_return;
@@ -139,7 +131,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     const bool all = applyToAll.peek();
     if (!all && selectedIds.peek().isEmpty()) {
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning,
-            pick(u"اختر موظفاً واحداً على الأقل"_s, u"لانیکەم فەرمانبەرێک هەڵبژێرە"_s), warningTitle);
+            tr("اختر موظفاً واحداً على الأقل"), warningTitle);
         co_return;
     }
     submitting.set(true);
@@ -157,12 +149,12 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     if (failure) {
         submitting.set(false);
         co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::danger, *failure, pick(u"خطأ"_s, u"هەڵە"_s));
+            CommonPrompts::DialogKind::danger, *failure, tr("خطأ"));
         co_return;
     }
     const QString number = QString::number(count);
-    const QString message = pick(u"تم تحديث "_s + number + u" موظف"_s, number + u" فەرمانبەر نوێکرایەوە"_s);
-    const QString title = pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s);
+    const QString message = tr("تم تحديث %1 موظف").arg(number);
+    const QString title = tr("تطبيق التعديل");
     Q_EMIT closeRequested();
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, message, title);
 }

@@ -7,8 +7,6 @@
 #include "core/display_message.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/employees/employee_update_request.h"
 #include "routes.h"
 #include "service_layer/aiface_push_result.h"
@@ -148,12 +146,10 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
     const EmployeeProfileState &now = state.peek();
     if (!now.record || now.syncBusy)
         co_return;
-    const AppLocalizations &l10n = appL10n();
-    const QString warning = l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
+    const QString warning = tr("تنبيه");
     if (!now.record->faceEncodingSaved) {
         showAlert(warning,
-            l10n.pick(u"سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"_s,
-                u"یەکەم جار پەنجەی ڕوو تۆمار بکە پێش هاوبەشکردن لەگەڵ ئامێر"_s));
+            tr("سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"));
         co_return;
     }
     const EmployeeDetail record = *now.record;
@@ -165,9 +161,9 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
         if (self) {
             if (result.ok || result.queuedOnServer)
                 showAlert(
-                    l10n.pick(u"تم"_s, u"تەواو"_s), aifacePushUserMessage(l10n, result), kTerminalSuccessDuration);
+                    tr("تم"), aifacePushUserMessage(result), kTerminalSuccessDuration);
             else
-                showAlert(warning, aifacePushUserMessage(l10n, result));
+                showAlert(warning, aifacePushUserMessage(result));
         }
     } catch (const std::exception &) {
         // A failing server call ends the busy state only.

@@ -3,7 +3,6 @@
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
 
 #include "platform/detach.h"
 
@@ -63,10 +62,10 @@ QString InstantFingerprintLogController::ymd(const CivilDate &date)
 }
 
 QString InstantFingerprintLogController::dateLabel(
-    const CivilDate &day, const CivilDate &today, const AppLocalizations &l10n)
+    const CivilDate &day, const CivilDate &today)
 {
     if (day == today)
-        return l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s);
+        return tr("اليوم");
     return twoDigits(day.day) + u'/' + twoDigits(day.month) + u'/' + QString::number(day.year);
 }
 
@@ -79,15 +78,15 @@ QString InstantFingerprintLogController::timeHm(const QDateTime &instant)
 }
 
 InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(
-    const QString &status, const AppLocalizations &l10n)
+    const QString &status)
 {
     if (status == u"completed"_s)
         return {
-            l10n.ifpLogStatusCompleted(), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
+            /*: Stays Arabic in the Kurdish interface too. */ tr("مسجّل"), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
     if (status == u"missed"_s)
         return {
-            l10n.ifpLogStatusMissed(), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
-    return {l10n.ifpLogStatusPending(), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
+            /*: Stays Arabic in the Kurdish interface too. */ tr("لم يسجّل"), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
+    return {/*: Stays Arabic in the Kurdish interface too. */ tr("قيد الانتظار"), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
 }
 
 InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringLook(

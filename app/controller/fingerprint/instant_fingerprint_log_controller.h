@@ -19,7 +19,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // One day's instant-fingerprint requests of a branch with their summary, a status filter and a day. Each load
 // carries a generation; only the latest started one lands, so the page ends on the filter and day chosen last.
@@ -69,9 +68,9 @@ public:
 
     [[nodiscard]] static QString statusParam(int filter);
     [[nodiscard]] static QString ymd(const CivilDate &date);
-    [[nodiscard]] static QString dateLabel(const CivilDate &day, const CivilDate &today, const AppLocalizations &l10n);
+    [[nodiscard]] static QString dateLabel(const CivilDate &day, const CivilDate &today);
     [[nodiscard]] static QString timeHm(const QDateTime &instant);
-    [[nodiscard]] static StatusStyle statusStyle(const QString &status, const AppLocalizations &l10n);
+    [[nodiscard]] static StatusStyle statusStyle(const QString &status);
     [[nodiscard]] static RingLook ringLook(const InstantFingerprintLogSummary &summary);
     [[nodiscard]] static InstantFingerprintLogItem skeletonItem(int index);
     static constexpr int kFirstYear = 2020;

@@ -3,13 +3,13 @@
 #include "controller/branch/workspace.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
-#include "l10n/app_localizations.h"
 #include "rules/leave_directory.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
 
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
-    std::optional<QString> branchId, bool includeBranchAdmins, const AppLocalizations &l10n)
+    std::optional<QString> branchId, bool includeBranchAdmins)
 {
-    const LeaveDirectoryLabels labels {l10n.pick(u"موظف (دور افتراضي)"_s, u"فەرمانبەر (ڕۆڵی بنەڕەتی)"_s),
-        l10n.pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s)};
+    const LeaveDirectoryLabels labels {QCoreApplication::translate("LeaveDirectory", "موظف (دور افتراضي)"),
+        QCoreApplication::translate("LeaveDirectory", "مدير فرع")};
     if (branchId && branchId->trimmed().isEmpty())
         branchId.reset();
     const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId, true);

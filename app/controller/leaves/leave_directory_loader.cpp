@@ -2,8 +2,6 @@
 
 #include "controller/leaves/leave_directory.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 
 #include <QPointer>
 
@@ -24,14 +22,13 @@ QCoro::Task<> LeaveDirectoryLoader::load()
     const quint64 ticket = ++_generation;
     loading.set(true);
     error.set(std::nullopt);
-    const AppLocalizations &l10n = appL10n();
     try {
         QList<LeavePickedEmployee> listed
-            = co_await fetchLeaveDirectory(_options.branchId, _options.includeBranchAdmins, l10n);
+            = co_await fetchLeaveDirectory(_options.branchId, _options.includeBranchAdmins);
         if (!self || ticket != _generation)
             co_return;
         if (_options.emptyIsError && listed.isEmpty())
-            error.set(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s));
+            error.set(tr("لا توجد نتائج"));
         directory.set(std::move(listed));
         loaded.set(true);
         loading.set(false);

@@ -7,7 +7,6 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 
@@ -184,7 +183,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
 {
     const std::optional<QString> branch = Workspace::branchId();
     const QList<LeavePickedEmployee> people
-        = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins(), appL10n());
+        = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins());
     Loaded loaded;
     if (people.isEmpty())
         co_return loaded;

@@ -3,8 +3,6 @@
 #include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/employees_api_service.h"
 
@@ -65,14 +63,13 @@ bool LeavePeriodEditController::isTimed() const
 
 QCoro::Task<bool> LeavePeriodEditController::cancelPeriod(EmployeeLeavePeriodRow row)
 {
-    const AppLocalizations &l10n = appL10n();
     try {
         co_await EmployeesApiService().cancelEmployeeLeavePeriod(row.employeeId, row.id);
     } catch (const std::exception &failure) {
         showAlert(displayMessage(failure));
         co_return false;
     }
-    showAlert(l10n.pick(u"تم إلغاء الإجازة"_s, u"مۆڵەت هەڵوەشێندرایەوە"_s));
+    showAlert(tr("تم إلغاء الإجازة"));
     co_return true;
 }
 
@@ -116,7 +113,6 @@ QCoro::Task<> LeavePeriodEditController::save()
         co_return;
     QPointer self(this);
     saving.set(true);
-    const AppLocalizations &l10n = appL10n();
     const bool timed = isTimed();
     const QString start = startDay.peek().toString(Qt::ISODate);
     const QString end = timed ? start : endDay.peek().toString(Qt::ISODate);
@@ -135,7 +131,7 @@ QCoro::Task<> LeavePeriodEditController::save()
     }
     if (!self)
         co_return;
-    showAlert(l10n.pick(u"تم تحديث الإجازة"_s, u"مۆڵەت نوێکرایەوە"_s));
+    showAlert(tr("تم تحديث الإجازة"));
     saving.set(false);
     Q_EMIT saved();
 }

@@ -6,8 +6,6 @@
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/leave_request_decision.h"
 #include "service_layer/leave_requests_api_service.h"
 
@@ -34,30 +32,30 @@ LeaveRequestsInboxController::LeaveRequestsInboxController(QObject *parent)
 
 LeaveRequestsInboxController::~LeaveRequestsInboxController() = default;
 
-QString LeaveRequestsInboxController::kindLabel(const AppLocalizations &l10n, const QString &kind)
+QString LeaveRequestsInboxController::kindLabel(const QString &kind)
 {
     if (isDailyLeaveKind(kind))
-        return l10n.pick(u"إجازة يومية"_s, u"مۆڵەتی ڕۆژانە"_s);
+        return tr("إجازة يومية");
     if (isTimedLeaveKind(kind))
-        return l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s);
+        return tr("إجازة زمنية");
     return kind;
 }
 
-QString LeaveRequestsInboxController::statusLabel(const AppLocalizations &l10n)
+QString LeaveRequestsInboxController::statusLabel()
 {
-    return l10n.pick(u"قيد المراجعة"_s, u"لە ژێر پێداچوونەوە"_s);
+    return tr("قيد المراجعة");
 }
 
-LeaveDetailViewData LeaveRequestsInboxController::detailOf(const AppLocalizations &l10n, const LeaveRequestRow &request)
+LeaveDetailViewData LeaveRequestsInboxController::detailOf(const LeaveRequestRow &request)
 {
     LeaveDetailViewData data;
     data.employeeName = request.employeeName;
     data.jobTitle = request.jobTitle;
-    data.kindLabel = kindLabel(l10n, request.leaveKind);
+    data.kindLabel = kindLabel(request.leaveKind);
     data.dateLine = leaveRequestDateLine(request);
     data.note = request.note;
     data.attachmentUrl = request.attachmentUrl;
-    data.statusLabel = statusLabel(l10n);
+    data.statusLabel = statusLabel();
     return data;
 }
 
@@ -117,7 +115,7 @@ QCoro::Task<> LeaveRequestsInboxController::approve(LeaveRequestRow request)
         (void)co_await LeaveRequestsApiService().approveLeaveRequest(id, isPaid);
         if (!self)
             co_return;
-        showAlert(appL10n().pick(u"تمت الموافقة على الطلب"_s, u"داواکاری پەسەند کرا"_s));
+        showAlert(tr("تمت الموافقة على الطلب"));
         co_await load();
         // The dashboard follows even when the page closed during the reload.
         Workspace::send(WorkspaceNotice::attendanceChanged);
@@ -145,7 +143,7 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
     try {
         (void)co_await LeaveRequestsApiService().rejectLeaveRequest(*reason, id);
         if (self) {
-            showAlert(appL10n().pick(u"تم رفض الطلب"_s, u"داواکاری ڕەت کرایەوە"_s));
+            showAlert(tr("تم رفض الطلب"));
             co_await load();
         }
     } catch (const std::exception &failure) {
@@ -161,7 +159,7 @@ QCoro::Task<> LeaveRequestsInboxController::reject(LeaveRequestRow request)
 
 QCoro::Task<> LeaveRequestsInboxController::showDetail(LeaveRequestRow request)
 {
-    co_await LeavesPrompts::current().showLeaveDetail(detailOf(appL10n(), request));
+    co_await LeavesPrompts::current().showLeaveDetail(detailOf(request));
 }
 
 } // namespace corvantile

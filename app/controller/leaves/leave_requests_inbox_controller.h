@@ -16,7 +16,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The pending leave requests of the branch and their decisions. Owned by its page. Loads are numbered: only the
 // latest one writes the list and ends the loading state.
@@ -36,9 +35,9 @@ public:
     platform::Observable<QSet<QString>> busy;
 
     // "إجازة يومية", "إجازة زمنية", or the kind as sent.
-    [[nodiscard]] static QString kindLabel(const AppLocalizations &l10n, const QString &kind);
-    [[nodiscard]] static QString statusLabel(const AppLocalizations &l10n);
-    [[nodiscard]] static LeaveDetailViewData detailOf(const AppLocalizations &l10n, const LeaveRequestRow &request);
+    [[nodiscard]] static QString kindLabel(const QString &kind);
+    [[nodiscard]] static QString statusLabel();
+    [[nodiscard]] static LeaveDetailViewData detailOf(const LeaveRequestRow &request);
 
     [[nodiscard]] QCoro::Task<> load();
     [[nodiscard]] QCoro::Task<> approve(LeaveRequestRow request);

@@ -6,7 +6,6 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/timed_leave_evaluation.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/employees_api_service.h"
@@ -25,10 +24,10 @@ LeaveTimedRequestController::LeaveTimedRequestController(QObject *parent)
 
 LeaveTimedRequestController::~LeaveTimedRequestController() = default;
 
-QString LeaveTimedRequestController::formatTime(const AppLocalizations &l10n, QTime time)
+QString LeaveTimedRequestController::formatTime(QTime time)
 {
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    const QString period = time.hour() < 12 ? l10n.pick(u"ص"_s, u"پ.ن"_s) : l10n.pick(u"م"_s, u"د.ن"_s);
+    const QString period = time.hour() < 12 ? tr("ص") : tr("م");
     return u"%1:%2 %3"_s.arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(period);
 }
 
@@ -88,13 +87,12 @@ QCoro::Task<> LeaveTimedRequestController::pickEndTime()
 
 QCoro::Task<> LeaveTimedRequestController::submit()
 {
-    const AppLocalizations &l10n = appL10n();
     const std::optional<LeavePickedEmployee> person = picked.peek();
     if (!person || !_detail || loadingDetail.peek() || !day.peek() || !startTime.peek() || !endTime.peek()) {
-        showAlert(l10n.pick(u"أكمل اختيار الموظف والفترة والوقت"_s, u"هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە"_s));
+        showAlert(tr("أكمل اختيار الموظف والفترة والوقت"));
         co_return;
     }
-    const TimedLeaveEvaluation evaluation = evaluateTimedLeave(l10n.isCkb(), *startTime.peek(), *endTime.peek(),
+    const TimedLeaveEvaluation evaluation = evaluateTimedLeave(interfaceIsKurdish(), *startTime.peek(), *endTime.peek(),
         _detail->effectiveWorkStartTime, _detail->effectiveWorkEndTime);
     if (evaluation.punches.isEmpty()) {
         showAlert(evaluation.message + QLatin1Char('\n') + evaluation.hint);

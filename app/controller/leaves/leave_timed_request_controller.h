@@ -17,7 +17,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // A manager's hourly leave for one person: the person (with his record, for the shift), the day, the start and
 // end time and a note. The shift decides how many punches the leave needs; one that needs none is refused.
@@ -49,7 +48,7 @@ public:
     [[nodiscard]] const std::optional<EmployeeDetail> &detail() const { return _detail; }
 
     // "hh:mm" on the 12-hour clock and "ص" or "م" ("پ.ن" or "د.ن").
-    [[nodiscard]] static QString formatTime(const AppLocalizations &l10n, QTime time);
+    [[nodiscard]] static QString formatTime(QTime time);
 
     [[nodiscard]] QCoro::Task<> pickEmployee();
     [[nodiscard]] QCoro::Task<> pickDay();

@@ -6,8 +6,6 @@
 #include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/employees_api_service.h"
 
 #include "platform/clock.h"
@@ -20,9 +18,9 @@ namespace corvantile {
 
 namespace {
 
-QString periodAlert(const AppLocalizations &l10n)
+QString periodAlert()
 {
-    return l10n.pick(u"اختر فترة الإجازة (من — إلى)"_s, u"ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)"_s);
+    return ManagerGrantLeaveController::tr("اختر فترة الإجازة (من — إلى)");
 }
 
 } // namespace
@@ -33,21 +31,20 @@ ManagerGrantLeaveController::ManagerGrantLeaveController(QObject *parent)
 
 ManagerGrantLeaveController::~ManagerGrantLeaveController() = default;
 
-QString ManagerGrantLeaveController::employeesSummary(
-    const AppLocalizations &l10n, bool all, const QList<LeavePickedEmployee> &people)
+QString ManagerGrantLeaveController::employeesSummary(bool all, const QList<LeavePickedEmployee> &people)
 {
     if (all)
-        return l10n.pick(u"جميع موظفي الفرع"_s, u"هەموو فەرمانبەرانی لق"_s);
+        return tr("جميع موظفي الفرع");
     if (people.isEmpty())
-        return l10n.pick(u"اختر موظفاً أو أكثر"_s, u"یەک یان زیاتر فەرمانبەر هەڵبژێرە"_s);
+        return tr("اختر موظفاً أو أكثر");
     if (people.size() == 1)
         return people.first().name + u" · "_s + people.first().roleLabel;
-    return QString::number(people.size()) + l10n.pick(u" موظف محدّد"_s, u" فەرمانبەر هەڵبژێردراو"_s);
+    return QString::number(people.size()) + tr(" موظف محدّد");
 }
 
-QString ManagerGrantLeaveController::employeesSummary(const AppLocalizations &l10n) const
+QString ManagerGrantLeaveController::employeesSummary() const
 {
-    return employeesSummary(l10n, allEmployees.get(), picked.get());
+    return employeesSummary(allEmployees.get(), picked.get());
 }
 
 QString ManagerGrantLeaveController::dayLabel(const QDate &day)
@@ -109,7 +106,7 @@ QCoro::Task<> ManagerGrantLeaveController::pickEnd()
     if (!self || !day)
         co_return;
     if (startDay.peek() && *day < *startDay.peek()) {
-        showAlert(periodAlert(appL10n()));
+        showAlert(periodAlert());
         co_return;
     }
     endDay.set(*day);
@@ -117,18 +114,17 @@ QCoro::Task<> ManagerGrantLeaveController::pickEnd()
 
 QCoro::Task<> ManagerGrantLeaveController::submit()
 {
-    const AppLocalizations &l10n = appL10n();
     const std::optional<QString> branch = Workspace::branchId();
     if (!branch) {
         showAlert(u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
         co_return;
     }
     if (!allEmployees.peek() && picked.peek().isEmpty()) {
-        showAlert(l10n.pick(u"اختر موظفاً أو أكثر"_s, u"یەک یان زیاتر فەرمانبەر هەڵبژێرە"_s));
+        showAlert(tr("اختر موظفاً أو أكثر"));
         co_return;
     }
     if (!startDay.peek() || !endDay.peek()) {
-        showAlert(periodAlert(l10n));
+        showAlert(periodAlert());
         co_return;
     }
     if (submitting.peek())
@@ -145,7 +141,7 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
             *branch, allEmployees.peek(), ids, start, end, paid.peek());
         if (!self)
             co_return;
-        showAlert(l10n.pick(u"تم تسجيل الإجازة لـ %1 موظف"_s, u"مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر"_s).arg(count));
+        showAlert(tr("تم تسجيل الإجازة لـ %1 موظف").arg(count));
         Workspace::send(WorkspaceNotice::attendanceChanged);
         if (!self)
             co_return;

@@ -15,7 +15,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // A manager's grant of whole days of leave to chosen employees or to every employee of the branch. Owned by its
 // page; emits finished() once the leave has been granted (the page then closes, without a result).
@@ -36,9 +35,8 @@ public:
     platform::Observable<bool> submitting {false};
 
     // The value of the employees row.
-    [[nodiscard]] static QString employeesSummary(
-        const AppLocalizations &l10n, bool allEmployees, const QList<LeavePickedEmployee> &picked);
-    [[nodiscard]] QString employeesSummary(const AppLocalizations &l10n) const;
+    [[nodiscard]] static QString employeesSummary(bool allEmployees, const QList<LeavePickedEmployee> &picked);
+    [[nodiscard]] QString employeesSummary() const;
     // "yyyy/MM/dd".
     [[nodiscard]] static QString dayLabel(const QDate &day);
     // 1 January of last year to 31 December of the year after next (the device's years).

@@ -6,8 +6,6 @@
 #include "core/display_message.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
@@ -86,15 +84,14 @@ QString DeductionsLogController::formatIqd(double amount)
     return formatMoney(amount);
 }
 
-QStringList DeductionsLogController::periodLabels(const AppLocalizations &l10n)
+QStringList DeductionsLogController::periodLabels()
 {
-    return {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"آخر 3 أيام"_s, u"سێ ڕۆژی دوایی"_s),
-        l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), l10n.pick(u"هذا الشهر"_s, u"ئەم مانگەدا"_s),
-        l10n.pick(u"الكل"_s, u"هەموو"_s)};
+    return {tr("اليوم"), tr("آخر 3 أيام"),
+        tr("هذا الأسبوع"), tr("هذا الشهر"),
+        tr("الكل")};
 }
 
-QString DeductionsLogController::calendarFilterLabel(
-    const AppLocalizations &l10n, const std::optional<DeductionsCalendarFilter> &filter)
+QString DeductionsLogController::calendarFilterLabel(const std::optional<DeductionsCalendarFilter> &filter)
 {
     if (!filter)
         return {};
@@ -103,26 +100,26 @@ QString DeductionsLogController::calendarFilterLabel(
             .arg(*filter->month, 2, 10, QLatin1Char('0'))
             .arg(filter->year);
     if (filter->month)
-        return salaryMonthLabel(l10n, *filter->month) + u' ' + QString::number(filter->year);
-    return l10n.pick(u"سنة "_s, u"ساڵی "_s) + QString::number(filter->year);
+        return salaryMonthLabel(*filter->month) + u' ' + QString::number(filter->year);
+    return tr("سنة ") + QString::number(filter->year);
 }
 
-QString DeductionsLogController::periodLabel(const AppLocalizations &l10n) const
+QString DeductionsLogController::periodLabel() const
 {
     const std::optional<DeductionsCalendarFilter> &filter = calendar.get();
     if (filter)
-        return calendarFilterLabel(l10n, filter);
-    return periodLabels(l10n).value(periodIndex.get());
+        return calendarFilterLabel(filter);
+    return periodLabels().value(periodIndex.get());
 }
 
-QString DeductionsLogController::activeFilterLabel(const AppLocalizations &l10n) const
+QString DeductionsLogController::activeFilterLabel() const
 {
     QStringList parts;
     const std::optional<DeductionsCalendarFilter> &filter = calendar.get();
     if (filter)
-        parts.append(l10n.pick(u"نتائج: "_s, u"ئەنجامەکان: "_s) + calendarFilterLabel(l10n, filter));
+        parts.append(tr("نتائج: ") + calendarFilterLabel(filter));
     else
-        parts.append(periodLabels(l10n).value(periodIndex.get()));
+        parts.append(periodLabels().value(periodIndex.get()));
     if (const std::optional<LeavePickedEmployee> &person = selectedEmployee.get())
         parts.append(person->name);
     return parts.join(u" · "_s);
@@ -187,7 +184,6 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
     QPointer self(this);
     const quint64 generation = ++_directoryGeneration;
     const std::optional<QString> branchId = _branchId();
-    const AppLocalizations &l10n = appL10n();
     QList<EmployeeListRow> employees;
     QList<BranchAdminUser> admins;
     try {
@@ -213,7 +209,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
     for (const EmployeeListRow &row : std::as_const(employees)) {
         const QString name = row.fullName.trimmed().isEmpty() ? u"—"_s : row.fullName;
         const QString role = row.jobTitle.trimmed().isEmpty()
-            ? l10n.pick(u"موظف (دور افتراضي)"_s, u"فەرمانبەر (ڕۆڵی بنەڕەتی)"_s)
+            ? tr("موظف (دور افتراضي)")
             : row.jobTitle;
         names.insert(row.id, name);
         people.append(LeavePickedEmployee {row.id, name, role, row.profileImageUrl});
@@ -226,7 +222,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
         const QString name = fullName.isEmpty() ? admin.email : fullName;
         names.insert(proxy, name);
         people.append(
-            LeavePickedEmployee {proxy, name, l10n.pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s), admin.profileImageUrl});
+            LeavePickedEmployee {proxy, name, tr("مدير فرع"), admin.profileImageUrl});
     }
     QSet<QString> seen;
     QList<LeavePickedEmployee> kept;
@@ -435,14 +431,12 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     if (ids.isEmpty() || deleting.peek())
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     const QString count = QString::number(ids.size());
     deleting.set(true);
     const bool confirmed
-        = co_await CommonPrompts::current().confirmDeletion(l10n.pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
-            l10n.pick(
-                u"هل أنت متأكد من حذف "_s + count + u" خصم؟"_s, u"دڵنیایت لە سڕینەوەی "_s + count + u" کەمکردنەوە؟"_s),
-            l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), l10n.pick(u"حذف"_s, u"سڕینەوە"_s));
+        = co_await CommonPrompts::current().confirmDeletion(tr("تأكيد الحذف"),
+            tr("هل أنت متأكد من حذف %1 خصم؟").arg(count),
+            tr("إلغاء"), tr("حذف"));
     if (!self)
         co_return;
     if (!confirmed) {
@@ -459,7 +453,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
             co_return;
         loading.set(false);
         deleting.set(false);
-        showAlert(l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s), displayMessage(failure));
+        showAlert(tr("تنبيه"), displayMessage(failure));
         co_return;
     }
     if (!self)
@@ -469,9 +463,8 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     if (!self)
         co_return;
     deleting.set(false);
-    showAlert(l10n.pick(u"تم"_s, u"تەواو"_s),
-        l10n.pick(
-            u"تم حذف "_s + QString::number(deleted) + u" خصم"_s, QString::number(deleted) + u" کەمکردنەوە سڕدران"_s));
+    showAlert(tr("تم"),
+        tr("تم حذف %1 خصم").arg(QString::number(deleted)));
 }
 
 } // namespace corvantile

@@ -20,7 +20,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // A year, optionally narrowed to a month and a day of it.
 struct DeductionsCalendarFilter
@@ -67,12 +66,11 @@ public:
     [[nodiscard]] static bool hasMoreAfter(const SalaryDeductionsPage &answer);
     // Rounded, sign dropped, "," between thousands, then " د.ع".
     [[nodiscard]] static QString formatIqd(double amount);
-    [[nodiscard]] static QStringList periodLabels(const AppLocalizations &l10n);
-    [[nodiscard]] static QString calendarFilterLabel(
-        const AppLocalizations &l10n, const std::optional<DeductionsCalendarFilter> &filter);
+    [[nodiscard]] static QStringList periodLabels();
+    [[nodiscard]] static QString calendarFilterLabel(const std::optional<DeductionsCalendarFilter> &filter);
 
-    [[nodiscard]] QString periodLabel(const AppLocalizations &l10n) const;
-    [[nodiscard]] QString activeFilterLabel(const AppLocalizations &l10n) const;
+    [[nodiscard]] QString periodLabel() const;
+    [[nodiscard]] QString activeFilterLabel() const;
     [[nodiscard]] DeductionsDateRange apiDateRange() const;
     // "—" for an id without a name in the directory.
     [[nodiscard]] QString nameFor(const QString &employeeId) const;

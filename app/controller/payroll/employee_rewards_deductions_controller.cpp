@@ -5,8 +5,6 @@
 #include "controller/payroll/own_employee_record.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/payroll/paginated_finance_movements.h"
 #include "service_layer/auth_api_service.h"
 #include "service_layer/finance_api_service.h"
@@ -93,7 +91,7 @@ QCoro::Task<> EmployeeRewardsDeductionsController::bootstrap()
     }
     if (!id || id->isEmpty()) {
         const QString message
-            = appL10n().pick(u"تعذر تحديد حساب الموظف."_s, u"ناتوانرێت هەژماری فەرمانبەر دیاری بکرێت"_s);
+            = tr("تعذر تحديد حساب الموظف.");
         state.update([&message](EmployeeRewardsDeductionsState &s) {
             s.employeeId.reset();
             s.bootstrapping = false;

@@ -4,8 +4,6 @@
 #include "controller/payroll/payroll_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/employees/employee_detail.h"
 #include "rules/daily_wage_attendance.h"
 #include "service_layer/attendance_api_service.h"
@@ -67,25 +65,23 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
         s.salaryType = u"monthly"_s;
         s.attendanceRows.clear();
     });
-    const AppLocalizations &l10n = appL10n();
     try {
         const MeProfile me = co_await AuthApiService().fetchMe();
         if (!self)
             co_return;
         if (!sessionIsEmployee(me))
             throw std::runtime_error(
-                l10n.pick(u"هذه الصفحة مخصّصة لحساب الموظف."_s, u"ئەم پەڕەیە تایبەتە بە هەژماری فەرمانبەر"_s)
+                tr("هذه الصفحة مخصّصة لحساب الموظف.")
                     .toStdString());
         const std::optional<QString> own = co_await findOwnEmployeeId(me);
         if (!self)
             co_return;
         if (!own)
-            throw std::runtime_error(l10n.pick(u"لم يُعثر على ملف موظف مرتبط بحسابك."_s,
-                                             u"فایلەی فەرمانبەر پەیوەست بە هەژمارەکەت نەدۆزرایەوە"_s)
+            throw std::runtime_error(tr("لم يُعثر على ملف موظف مرتبط بحسابك.")
                                          .toStdString());
         if (own->isEmpty())
             throw std::runtime_error(
-                l10n.pick(u"معرّف الموظف غير صالح."_s, u"ناسنامەی فەرمانبەر دروست نییە"_s).toStdString());
+                tr("معرّف الموظف غير صالح.").toStdString());
         const QString &id = *own;
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(id);
         if (!self)

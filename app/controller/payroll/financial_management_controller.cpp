@@ -4,8 +4,6 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "model/attendance/attendance_list_result.h"
 #include "model/branches/branch_admin_user.h"
 #include "model/employees/employees_list_result.h"
@@ -100,7 +98,7 @@ QCoro::Task<> FinancialManagementController::load()
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty()) {
         loading.set(false);
-        error.set(appL10n().pick(u"يجب تسجيل الدخول"_s, u"پێویستە بچیتە ژوورەوە"_s));
+        error.set(tr("يجب تسجيل الدخول"));
         rows.set({});
         co_return;
     }
@@ -145,7 +143,7 @@ QCoro::Task<QList<EmployeeListRow>> FinancialManagementController::_loadBranchMa
     QList<EmployeeListRow> built;
     try {
         const QList<BranchAdminUser> admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
-        const QString jobTitle = appL10n().pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s);
+        const QString jobTitle = tr("مدير فرع");
         for (const BranchAdminUser &admin : admins) {
             const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();
             if (proxy.isEmpty())

@@ -4,7 +4,6 @@
 #include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
 #include "controller/reports/settled_task.h"
-#include "l10n/app_l10n.h"
 #include "rules/employee_month_attendance_stats.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/branches_api_service.h"
@@ -162,8 +161,8 @@ QCoro::Task<> AttendanceMonthlyReportController::exportSummary(FileKind kind)
     std::function<QCoro::Task<QString>()> write
         = [kind, y = year.peek(), m = month.peek(), shown = rows.peek()]() mutable {
               if (kind == FileKind::pdf)
-                  return AttendanceReportExport::exportSummaryPdf(appL10n(), y, m, std::move(shown));
-              return AttendanceReportExport::exportSummaryExcel(appL10n(), y, m, std::move(shown));
+                  return AttendanceReportExport::exportSummaryPdf(y, m, std::move(shown));
+              return AttendanceReportExport::exportSummaryExcel(y, m, std::move(shown));
           };
     co_await runExport(std::move(write));
 }

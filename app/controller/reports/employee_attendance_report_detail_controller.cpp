@@ -3,7 +3,6 @@
 #include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
 #include "controller/reports/settled_task.h"
-#include "l10n/app_l10n.h"
 #include "model/attendance/attendance_list_result.h"
 #include "model/employees/employee_detail.h"
 #include "model/settings/organization_work_times.h"
@@ -126,8 +125,8 @@ QCoro::Task<> EmployeeAttendanceReportDetailController::exportDetail(FileKind ki
     std::function<QCoro::Task<QString>()> write
         = [kind, y = year.peek(), m = month.peek(), name = _subject.displayName, shown = *stats.peek()]() mutable {
               if (kind == FileKind::pdf)
-                  return AttendanceReportExport::exportDetailPdf(appL10n(), y, m, std::move(name), std::move(shown));
-              return AttendanceReportExport::exportDetailExcel(appL10n(), y, m, std::move(name), std::move(shown));
+                  return AttendanceReportExport::exportDetailPdf(y, m, std::move(name), std::move(shown));
+              return AttendanceReportExport::exportDetailExcel(y, m, std::move(name), std::move(shown));
           };
     co_await runExport(std::move(write));
 }

@@ -1,6 +1,5 @@
 #include "controller/reports/employee_financial_report_detail_controller.h"
 
-#include "l10n/app_l10n.h"
 #include "service_layer/finance_api_service.h"
 #include "service_layer/financial_report_export.h"
 
@@ -40,8 +39,8 @@ QCoro::Task<> EmployeeFinancialReportDetailController::exportDetail(FileKind kin
         co_return;
     std::function<QCoro::Task<QString>()> write = [kind, held = *report.peek()]() mutable {
         if (kind == FileKind::pdf)
-            return FinancialReportExport::exportDetailPdf(appL10n(), std::move(held));
-        return FinancialReportExport::exportDetailExcel(appL10n(), std::move(held));
+            return FinancialReportExport::exportDetailPdf(std::move(held));
+        return FinancialReportExport::exportDetailExcel(std::move(held));
     };
     co_await runExport(std::move(write));
 }

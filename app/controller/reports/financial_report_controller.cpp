@@ -2,7 +2,6 @@
 
 #include "controller/branch/workspace.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_l10n.h"
 #include "service_layer/finance_api_service.h"
 #include "service_layer/financial_report_export.h"
 
@@ -70,8 +69,8 @@ QCoro::Task<> FinancialReportController::exportSummary(FileKind kind)
         co_return;
     std::function<QCoro::Task<QString>()> write = [kind, held = *report.peek()]() mutable {
         if (kind == FileKind::pdf)
-            return FinancialReportExport::exportSummaryPdf(appL10n(), std::move(held));
-        return FinancialReportExport::exportSummaryExcel(appL10n(), std::move(held));
+            return FinancialReportExport::exportSummaryPdf(std::move(held));
+        return FinancialReportExport::exportSummaryExcel(std::move(held));
     };
     co_await runExport(std::move(write));
 }

@@ -3,8 +3,6 @@
 #include "controller/common_prompts.h"
 #include "controller/reports/report_notice.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/financial_report_export.h"
 
 using namespace Qt::StringLiterals;
@@ -34,14 +32,13 @@ QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportContr
     FileSet files, bool asSheet)
 {
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     QStringList labels = files == FileSet::summary
-        ? QStringList {l10n.pick(u"PDF — ملخص عام"_s, u"PDF — پوختەی گشتی"_s),
-            l10n.pick(u"Excel — ملخص عام"_s, u"Excel — پوختەی گشتی"_s)}
+        ? QStringList {tr("PDF — ملخص عام"),
+            tr("Excel — ملخص عام")}
         : QStringList {
-            l10n.pick(u"PDF — تفصيلي"_s, u"PDF — وردەکاری"_s), l10n.pick(u"Excel — تفصيلي"_s, u"Excel — وردەکاری"_s)};
-    const QString title = l10n.pick(u"تصدير"_s, u"هەناردەکردن"_s);
-    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+            tr("PDF — تفصيلي"), tr("Excel — تفصيلي")};
+    const QString title = tr("تصدير");
+    const QString cancel = tr("إلغاء");
     const std::optional<int> chosen
         = co_await CommonPrompts::current().chooseRow(title, std::move(labels), cancel, asSheet);
     if (!self || !chosen)
@@ -64,7 +61,7 @@ QCoro::Task<> MonthlyReportController::runExport(std::function<QCoro::Task<QStri
     }
     if (!self)
         co_return;
-    showReportExportNotice(appL10n(), handedOver);
+    showReportExportNotice(handedOver);
     exporting.set(false);
 }
 

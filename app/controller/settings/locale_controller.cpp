@@ -5,6 +5,7 @@
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
+#include "platform/text_catalog.h"
 #include "platform/view_environment.h"
 
 #include <stdexcept>
@@ -61,13 +62,16 @@ void LocaleController::onClose()
 void LocaleController::loadFromStorage()
 {
     const bool kurdishStored = _store().getString(QString::fromLatin1(kStorageKey)) == u"ckb"_s;
-    _locale.set(kurdishStored ? kurdish() : arabic());
-    platform::ViewEnvironment::instance().setLocale(_locale.peek());
+    const QLocale stored = kurdishStored ? kurdish() : arabic();
+    platform::ViewEnvironment::instance().setLocale(stored);
+    _locale.set(stored);
 }
 
 QCoro::Task<> LocaleController::setLocale(QLocale locale)
 {
     const QLocale chosen = locale.language() == QLocale::CentralKurdish ? kurdish() : arabic();
+    // The texts switch before anyone hears of the new language; the views rebuild in it below.
+    platform::followInterfaceLanguage(chosen);
     _locale.set(chosen);
     if (!_store().putString(QString::fromLatin1(kStorageKey), QLocale::languageToCode(chosen.language())))
         throw std::runtime_error("the interface language could not be stored");

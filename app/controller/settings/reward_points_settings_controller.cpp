@@ -2,8 +2,6 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/reward_point_price.h"
 
 #include "platform/controller_registry.h"
@@ -32,7 +30,7 @@ void notifyTop(const QString &title, const QString &message)
 
 QString attentionTitle()
 {
-    return appL10n().pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s);
+    return RewardPointsSettingsController::tr("تنبيه");
 }
 
 } // namespace
@@ -84,15 +82,15 @@ QCoro::Task<> RewardPointsSettingsController::save()
         co_return;
     const std::optional<double> price = readRewardPointPrice(valueText.peek());
     if (!price) {
-        notifyTop(attentionTitle(), appL10n().pick(u"مقدار المكافأة غير صالح"_s, u"بڕی پاداشت دروست نییە"_s));
+        notifyTop(attentionTitle(), tr("مقدار المكافأة غير صالح"));
         co_return;
     }
     QPointer self(this);
     saving.set(true);
     try {
         (void)co_await _api.patchRewardPoints(*price);
-        notifyTop(appL10n().pick(u"تم"_s, u"تەواو"_s),
-            appL10n().pick(u"تم حفظ إعدادات النقاط"_s, u"ڕێکخستنی خاڵەکان پاشەکەوت کرا"_s));
+        notifyTop(tr("تم"),
+            tr("تم حفظ إعدادات النقاط"));
         if (!self)
             co_return;
         saving.set(false);

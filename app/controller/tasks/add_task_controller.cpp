@@ -9,8 +9,6 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_time_format.h"
 
 #include "platform/controller_registry.h"
@@ -124,7 +122,7 @@ bool AddTaskController::isEditing() const
 
 QString AddTaskController::pageTitle() const
 {
-    return isEditing() ? u"تعديل المهمة"_s : appL10n().pick(u"اضافة مهمة"_s, u"زیادکردنی ئەرک"_s);
+    return isEditing() ? u"تعديل المهمة"_s : tr("اضافة مهمة");
 }
 
 QDateTime AddTaskController::dueInstant() const
@@ -162,13 +160,9 @@ void AddTaskController::_clampDueIfNowInPast()
 
 void AddTaskController::_showPastDueDialog() const
 {
-    const AppLocalizations &l10n = appL10n();
-    CommonPrompts::current().showNotice(l10n.pick(u"وقت غير صالح"_s, u"کات دروست نییە"_s),
-        l10n.pick(u"لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت "
-                  u"الحالي عندما يكون التاريخ هو اليوم."_s,
-            u"ناتوانرێت وادەیەک لە ڕابردوو هەڵبژێردرێت. بەرواری ئەمڕۆ یان دواتر هەڵبژێرە، و کاتێک دوای "
-            u"کاتی ئێستا ئەگەر بەروارەکە ئەمڕۆ بێت"_s),
-        l10n.pick(u"حسناً"_s, u"باشە"_s));
+    CommonPrompts::current().showNotice(tr("وقت غير صالح"),
+        tr("لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت الحالي عندما يكون التاريخ هو اليوم."),
+        tr("حسناً"));
 }
 
 QCoro::Task<> AddTaskController::pickDueDate()
@@ -453,7 +447,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     QSet<QString> seen;
     for (const TaskAssignee &row : list)
         seen.insert(row.id);
-    const QString managerTitle = appL10n().pick(u"مدير فرع"_s, u"بەڕێوەبەری لق"_s);
+    const QString managerTitle = tr("مدير فرع");
     const auto addOne = [&](const QString &proxyId, const QString &name, const std::optional<QString> &image) {
         if (proxyId.isEmpty() || seen.contains(proxyId))
             return;
@@ -629,9 +623,8 @@ QList<QDateTime> AddTaskController::_buildRecurringDueDates(const QDateTime &fir
 
 std::optional<double> AddTaskController::_commonChecks() const
 {
-    const AppLocalizations &l10n = appL10n();
     if (titleController.peek().trimmed().size() < 2) {
-        showAlert(l10n.pick(u"يرجى إدخال عنوان المهمة"_s, u"تکایە ناونیشانی ئەرک داخل بکە"_s));
+        showAlert(tr("يرجى إدخال عنوان المهمة"));
         return std::nullopt;
     }
     if (_isPast(dueDate.peek(), dueTime.peek())) {
@@ -642,8 +635,7 @@ std::optional<double> AddTaskController::_commonChecks() const
         return 0.0;
     const std::optional<qint64> amount = parseAmountIqdStrict(deductionAmountController.peek());
     if (!amount || *amount < 1) {
-        showAlert(l10n.pick(u"يرجى إدخال مبلغ الخصم بشكل صحيح (مثال: 5000 أو 15000 أو 25,000)"_s,
-            u"تکایە بڕی کەمکردنەوە بە دروستی داخل بکە (نموونە: 5000 یان 15000 یان 25,000)"_s));
+        showAlert(tr("يرجى إدخال مبلغ الخصم بشكل صحيح (مثال: 5000 أو 15000 أو 25,000)"));
         return std::nullopt;
     }
     return double(*amount);
@@ -676,7 +668,6 @@ QCoro::Task<> AddTaskController::createTask()
 
 QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction)
 {
-    const AppLocalizations &l10n = appL10n();
     const Workspace *workspace = Workspace::current();
     if (!workspace) {
         _refuse(u"Branch context missing"_s);
@@ -693,14 +684,14 @@ QCoro::Task<> AddTaskController::_createPoolTask(QDateTime due, double deduction
     if (mode == kAmount) {
         const std::optional<qint64> typed = parseAmountIqdStrict(poolRewardController.peek());
         if (!typed || *typed < 1) {
-            _refuse(l10n.pick(u"يرجى إدخال مقدار المكافأة"_s, u"تکایە بڕی پاداشت داخل بکە"_s));
+            _refuse(tr("يرجى إدخال مقدار المكافأة"));
             co_return;
         }
         amount = double(*typed);
     } else if (mode == kPoints) {
         points = parsePoints(poolRewardController.peek());
         if (!points) {
-            _refuse(l10n.pick(u"يرجى إدخال عدد النقاط"_s, u"تکایە ژمارەی خاڵ داخل بکە"_s));
+            _refuse(tr("يرجى إدخال عدد النقاط"));
             co_return;
         }
     } else {
@@ -739,14 +730,13 @@ std::optional<std::pair<QString, QList<VisitLocation>>> AddTaskController::_kind
 
 QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduction)
 {
-    const AppLocalizations &l10n = appL10n();
     if (assignees.peek().isEmpty()) {
-        _refuse(l10n.pick(u"لا يوجد موظفون في هذا الفرع"_s, u"لەم لقەدا هیچ فەرمانبەرێک نییە"_s));
+        _refuse(tr("لا يوجد موظفون في هذا الفرع"));
         co_return;
     }
     const QString employeeId = selectedAssigneeId.peek();
     if (employeeId.isEmpty()) {
-        _refuse(l10n.pick(u"يرجى اختيار موظف"_s, u"تکایە فەرمانبەرێک هەڵبژێرە"_s));
+        _refuse(tr("يرجى اختيار موظف"));
         co_return;
     }
     const auto kindAndStops = _kindAndStops();
@@ -758,15 +748,12 @@ QCoro::Task<> AddTaskController::_createAssignedTask(QDateTime due, double deduc
     QList<QDateTime> dues;
     if (isRecurring.peek()) {
         if (recurrenceInterval.peek() == TaskRecurrenceInterval::byWeekdays && recurrenceWeekdays.peek().isEmpty()) {
-            _refuse(l10n.pick(u"اختر يوماً واحداً على الأقل من أيام الأسبوع، أو اضغط «تحديد الكل»."_s,
-                u"لانیکەم یەک ڕۆژ لە ڕۆژەکانی هەفتە هەڵبژێرە یان «هەڵبژاردنی هەموو» دابگرە"_s));
+            _refuse(tr("اختر يوماً واحداً على الأقل من أيام الأسبوع، أو اضغط «تحديد الكل»."));
             co_return;
         }
         dues = _buildRecurringDueDates(due);
         if (dues.isEmpty()) {
-            _refuse(l10n.pick(u"لا توجد مواعيد صالحة ضمن الأيام المختارة. جرّب تغيير الموعد أو الأيام."_s,
-                u"هیچ وادەیەکی دروست لە ناو ڕۆژە هەڵبژێردراوەکاندا نییە. هەوڵ بدە وادە یان ڕۆژەکان "
-                u"بگۆڕیت"_s));
+            _refuse(tr("لا توجد مواعيد صالحة ضمن الأيام المختارة. جرّب تغيير الموعد أو الأيام."));
             co_return;
         }
     }
@@ -834,8 +821,7 @@ QCoro::Task<> AddTaskController::_updateTask()
     if (!self)
         co_return;
     const QString message = scope == kSeries
-        ? appL10n().pick(u"تم تحديث "_s + QString::number(*_editingSeriesCount) + u" مهمة من السلسلة"_s,
-            QString::number(*_editingSeriesCount) + u" ئەرک لە زنجیرەکە نوێکرایەوە"_s)
+        ? tr("تم تحديث %1 مهمة من السلسلة").arg(QString::number(*_editingSeriesCount))
         : u"تم حفظ التعديلات"_s;
     co_await _finishSaved(true, message);
 }
@@ -851,7 +837,7 @@ QCoro::Task<> AddTaskController::_finishSaved(
     submitting.set(false);
     closeForm(_pageRoute, result);
     if (successMessage)
-        showAlert(appL10n().pick(u"تم"_s, u"تەواو"_s), *successMessage);
+        showAlert(tr("تم"), *successMessage);
     co_return;
 }
 

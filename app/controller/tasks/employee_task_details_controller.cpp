@@ -4,8 +4,6 @@
 #include "controller/show_alert.h"
 #include "controller/tasks/tasks_prompts.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "service_layer/attendance_gps.h"
 #include "service_layer/tasks_api_service.h"
 
@@ -47,7 +45,7 @@ const QColor kSuccessGreen(0x38, 0x8E, 0x3C);
 
 QString errorTitle()
 {
-    return appL10n().pick(u"خطأ"_s, u"هەڵە"_s);
+    return EmployeeTaskDetailsController::tr("خطأ");
 }
 
 void showSuccess(const QString &message)
@@ -56,7 +54,7 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
-    snackbar.title = appL10n().pick(u"تم"_s, u"سەرکەوتوو"_s);
+    snackbar.title = EmployeeTaskDetailsController::tr("تم");
     snackbar.message = message;
     snackbar.background = kSuccessGreen;
     snackbar.textColor = QColor(Qt::white);
@@ -85,13 +83,13 @@ EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
 
 QString EmployeeTaskDetailsController::genericName()
 {
-    return appL10n().pick(u"موظف"_s, u"فەرمانبەر"_s);
+    return tr("موظف");
 }
 
 void EmployeeTaskDetailsController::start()
 {
     if (taskId.peek().isEmpty()) {
-        errorText.set(appL10n().pick(u"بيانات المهمة غير صالحة"_s, u"زانیاریی ئەرک دروست نییە"_s));
+        errorText.set(tr("بيانات المهمة غير صالحة"));
         loading.set(false);
         return;
     }
@@ -115,7 +113,7 @@ QCoro::Task<> EmployeeTaskDetailsController::setStatusInProgress()
             co_return;
         _applyAnswer(std::move(row));
         statusBusy.set(false);
-        showSuccess(appL10n().pick(u"تم تحديث حالة المهمة"_s, u"دۆخی ئەرک نوێکرایەوە"_s));
+        showSuccess(tr("تم تحديث حالة المهمة"));
     } catch (...) {
         if (!self)
             co_return;
@@ -148,7 +146,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     request.pickImage = []() -> QCoro::Task<std::optional<QString>> {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
         const QList<platform::FileFilter> filters {
-            {appL10n().pick(u"صور"_s, u"وێنەکان"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
+            {tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         co_return co_await picker->pickFile(filters);
     };
     request.submit = [self](std::optional<QString> note, QString imagePath) -> QCoro::Task<TaskListRow> {
@@ -164,7 +162,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     // The home counts the employee's open tasks: one fewer now.
     if (EmployeeHomeController *home = employeeHome())
         platform::detach(home, home->refreshOpenTasksCount());
-    showSuccess(appL10n().pick(u"تم تسجيل إكمال المهمة"_s, u"تەواوکردنی ئەرک تۆمارکرا"_s));
+    showSuccess(tr("تم تسجيل إكمال المهمة"));
     Q_EMIT closeRequested(QVariant(true));
 }
 

@@ -5,8 +5,6 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "routes.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -64,7 +62,6 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
     loading.set(true);
     errorText.set(std::nullopt);
     QPointer self(this);
-    const AppLocalizations &l10n = appL10n();
     std::exception_ptr failure;
     try {
         if (isEmployeeRole()) {
@@ -72,9 +69,9 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
             if (!self || ticket != _loadTicket)
                 co_return;
             const QString name = own.items.isEmpty() ? QString() : own.items.first().fullName.trimmed();
-            displayName.set(name.isEmpty() ? l10n.pick(u"موظف"_s, u"فەرمانبەر"_s) : name);
+            displayName.set(name.isEmpty() ? tr("موظف") : name);
         } else {
-            displayName.set(l10n.pick(u"إدارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s));
+            displayName.set(tr("إدارة المهام"));
             co_await _loadEmployeesDirectoryIfPossible(ticket);
             if (!self || ticket != _loadTicket)
                 co_return;

@@ -2,8 +2,6 @@
 
 #include "controller/account/account_salary_card_controller.h"
 #include "core/money_format.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "widget/forward_chevron.h"
 #include "widget/icon_label.h"
@@ -60,7 +58,6 @@ void AccountSalaryCard::setProfile(MeProfile profile)
 
 void AccountSalaryCard::build(QWidget *content)
 {
-    const AppLocalizations &l10n = appL10n();
     auto *frame = new QFrame(content);
     frame->setObjectName(u"salaryCardFrame"_s);
     frame->setStyleSheet(u"#salaryCardFrame { background: white; border: 1px solid %1; "
@@ -72,7 +69,7 @@ void AccountSalaryCard::build(QWidget *content)
 
     auto *titleRow = new QHBoxLayout;
     QLabel *icon = iconLabel(u"payments"_s, AppColors::primary(), 20, frame);
-    auto *title = new QLabel(l10n.pick(u"ملخص الراتب (من السجل)"_s, u"کورتەی مووچە (لە تۆمار)"_s));
+    auto *title = new QLabel(tr("ملخص الراتب (من السجل)"));
     title->setObjectName(u"salaryCardTitle"_s);
     title->setStyleSheet(u"font-weight: 700;"_s);
     auto *chevron = new ForwardChevron(AppColors::mutedText(), 16, frame);
@@ -82,7 +79,7 @@ void AccountSalaryCard::build(QWidget *content)
     titleRow->addWidget(chevron);
     layout->addLayout(titleRow);
 
-    infoRow(layout, l10n.pick(u"الراتب الأساسي"_s, u"مووچەی بنەڕەتی"_s), formatSalaryAmount(_profile().salary),
+    infoRow(layout, tr("الراتب الأساسي"), formatSalaryAmount(_profile().salary),
         AppColors::appBarTitle(), u"baseSalaryValue"_s);
 
     static const std::optional<QString> noFailure;
@@ -92,7 +89,7 @@ void AccountSalaryCard::build(QWidget *content)
         due = u"..."_s;
     else if (_controller && !failure && _controller->dueAmount())
         due = formatSalaryAmount(_controller->dueAmount());
-    infoRow(layout, l10n.pick(u"الراتب المستحق"_s, u"مووچەی پێویست"_s), due, AppColors::primary(), u"dueSalaryValue"_s);
+    infoRow(layout, tr("الراتب المستحق"), due, AppColors::primary(), u"dueSalaryValue"_s);
 
     if (failure) {
         auto *message = new QLabel(*failure);

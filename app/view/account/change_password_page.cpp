@@ -1,8 +1,6 @@
 #include "view/account/change_password_page.h"
 
 #include "controller/account/change_password_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/keyboard_focus.h"
 #include "widget/asset_picture.h"
@@ -60,7 +58,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     QObject::connect(input, &QLineEdit::textEdited, input, [&text](const QString &typed) { text.set(typed); });
     auto *eye = new QToolButton(frame);
     eye->setObjectName(name + u"Eye"_s);
-    const QString eyeName = viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s);
+    const QString eyeName = ChangePasswordPage::tr("إظهار كلمة المرور");
     eye->setAccessibleName(eyeName);
     eye->setToolTip(eyeName);
     eye->setAutoRaise(true);

@@ -12,8 +12,6 @@
 #include "core/api_exception.h"
 #include "core/language_display_labels.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "view/account/account_salary_card.h"
 #include "view/account/profile_avatar.h"
 #include "view/settings/language_picker_sheet.h"
@@ -167,7 +165,6 @@ EmployeeProfileAccountPage::~EmployeeProfileAccountPage() = default;
 
 void EmployeeProfileAccountPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = appL10n();
     auto &controller = *platform::ControllerRegistry::instance().find<MeProfileController>();
     fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
@@ -175,7 +172,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"حسابي"_s, u"هەژمارەکەم"_s), bar, content));
+    page->addWidget(new CorvantileAppBar(tr("حسابي"), bar, content));
 
     const std::optional<MeProfile> &profile = controller.profile.get();
     const bool loading = controller.isLoading.get();
@@ -196,7 +193,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             text->setObjectName(u"errorText"_s);
             text->setAlignment(Qt::AlignCenter);
             page->addWidget(text);
-            auto *retry = new QPushButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), content);
+            auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
             retry->setObjectName(u"retryButton"_s);
             retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
                                  u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
@@ -225,24 +222,24 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     column->addWidget(_salaryCard(body));
 
     const QString code = LocaleController::find().languageCode();
-    column->addWidget(menuSection(u"settingsSection"_s, l10n.pick(u"الإعدادات"_s, u"ڕێکخستنەکان"_s),
+    column->addWidget(menuSection(u"settingsSection"_s, tr("الإعدادات"),
         {{u"languageRow"_s, LanguageDisplayLabels::menuWord(code), LanguageDisplayLabels::activeLanguageName(code),
              u"language"_s, AppColors::primary(), AppColors::selectedBackground(),
              [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
-            {u"notificationsRow"_s, l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s), {}, u"bell"_s,
+            {u"notificationsRow"_s, tr("الإشعارات"), {}, u"bell"_s,
                 AppColors::orange(), AppColors::orangeBackground(),
                 [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
-    column->addWidget(menuSection(u"infoSection"_s, l10n.pick(u"المعلومات والحساب"_s, u"زانیاری و هەژمار"_s),
-        {{u"attendanceRow"_s, l10n.pick(u"سجل الحضور والانصراف"_s, u"تۆماری هاتن و چوون"_s), {}, u"clock"_s,
+    column->addWidget(menuSection(u"infoSection"_s, tr("المعلومات والحساب"),
+        {{u"attendanceRow"_s, tr("سجل الحضور والانصراف"), {}, u"clock"_s,
              AppColors::success(), AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
-            {u"personalInfoRow"_s, l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), {}, u"person"_s,
+            {u"personalInfoRow"_s, tr("المعلومات الشخصية"), {}, u"person"_s,
                 AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
-    column->addWidget(menuSection(u"helpSection"_s, l10n.pick(u"المساعدة والدعم"_s, u"یارمەتی و پاڵپشتی"_s),
-        {{u"usageGuideRow"_s, l10n.pick(u"دليل الاستخدام"_s, u"ڕێنمای بەکارهێنان"_s), {}, u"menu_book"_s,
+    column->addWidget(menuSection(u"helpSection"_s, tr("المساعدة والدعم"),
+        {{u"usageGuideRow"_s, tr("دليل الاستخدام"), {}, u"menu_book"_s,
              AppColors::cyan(), AppColors::cyanBackground(), [] { pushRoute(routes::usageGuide); }},
-            {u"privacyRow"_s, l10n.pick(u"شروط الخصوصية"_s, u"مەرجەکانی تایبەتمەندی"_s), {}, u"shield_check"_s,
+            {u"privacyRow"_s, tr("شروط الخصوصية"), {}, u"shield_check"_s,
                 AppColors::greenDeep(), AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
@@ -253,7 +250,6 @@ void EmployeeProfileAccountPage::build(QWidget *content)
 
 QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &controller, QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     const MeProfile &profile = *controller.profile.peek();
     auto *header = new QWidget(parent);
     header->setObjectName(u"profileHeader"_s);
@@ -264,8 +260,8 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
         ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
-    auto *change = new QPushButton(uploading ? l10n.pick(u"جارٍ رفع الصورة..."_s, u"وێنە بار دەکرێت..."_s)
-                                             : l10n.pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s),
+    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...")
+                                             : tr("تغيير الصورة"),
         header);
     if (!uploading)
         change->setIcon(QIcon(assetIcon(u"camera"_s, AppColors::primary(), 18, header->devicePixelRatioF())));
@@ -294,7 +290,6 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
 
 QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     const MeProfile &profile = *platform::ControllerRegistry::instance().find<MeProfileController>()->profile.peek();
     QFrame *box = card(u"personalInfoCard"_s, parent);
     auto *column = new QVBoxLayout(box);
@@ -305,13 +300,13 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     person->setPixmap(assetIcon(u"person"_s, AppColors::titleText(), 18, box->devicePixelRatioF()));
     heading->addWidget(person);
     heading->addWidget(
-        label(l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), 15, 800, AppColors::titleText().name(), box), 1);
+        label(tr("المعلومات الشخصية"), 15, 800, AppColors::titleText().name(), box), 1);
     column->addLayout(heading);
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
-    column->addWidget(infoRow(u"phoneValue"_s, l10n.pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s),
+    column->addWidget(infoRow(u"phoneValue"_s, tr("رقم الهاتف"),
         phone.isEmpty() ? u"—"_s : phone, AppColors::titleText().name(), box));
-    column->addWidget(infoRow(u"employeeNumberValue"_s, l10n.pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s),
+    column->addWidget(infoRow(u"employeeNumberValue"_s, tr("معرف الموظف"),
         number.trimmed().isEmpty() ? u"—"_s : number, AppColors::primary().name(), box));
     return box;
 }
@@ -338,10 +333,9 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
 
 QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     const bool busy = _signingOut.get();
-    auto *button = new QPushButton(busy ? l10n.pick(u"جارٍ تسجيل الخروج..."_s, u"لە دەرچووندایە..."_s)
-                                        : l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
+    auto *button = new QPushButton(busy ? tr("جارٍ تسجيل الخروج...")
+                                        : tr("تسجيل الخروج"),
         parent);
     if (!busy)
         button->setIcon(QIcon(assetIcon(u"logout"_s, AppColors::error(), 20, parent->devicePixelRatioF())));
@@ -379,7 +373,7 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
         co_return;
     _signingOut.set(false);
     if (!failure.isEmpty()) {
-        showAlert(appL10n().pick(u"تعذر تسجيل الخروج: "_s, u"چوونەدەرەوە سەرنەکەوت: "_s) + failure);
+        showAlert(tr("تعذر تسجيل الخروج: ") + failure);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "view/account/notification_settings_page.h"
 
 #include "controller/account/notification_settings_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/account/toggle_card.h"
 #include "widget/load_failure.h"
@@ -46,9 +44,8 @@ ToggleCard *toggleCard(const QString &name, const QString &title, const QString 
 
 void NotificationSettingsPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = appL10n();
     PageFrame::Options options;
-    options.title = l10n.pick(u"الإشعارات"_s, u"ئاگادارکردنەوەکان"_s);
+    options.title = tr("الإشعارات");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = false;
     options.margins = QMargins(18, 12, 18, 24);
@@ -74,18 +71,13 @@ void NotificationSettingsPage::build(QWidget *content)
             *failed, [controller = &c] { platform::detach(controller, controller->load()); }, frame.body()));
     }
     list->addWidget(toggleCard(
-        u"managerSwitch"_s, l10n.pick(u"تفعيل إشعارات المدير"_s, u"چالاککردنی ئاگاداریی بەڕێوەبەر"_s),
-        l10n.pick(u"إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل "
-                  u"حضور/انصراف أو عند طلب موظف إجازة."_s,
-            u"ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون "
-            u"تۆمار دەکات ئاگاداری دەگات."_s),
+        u"managerSwitch"_s, tr("تفعيل إشعارات المدير"),
+        tr("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف إجازة."),
         c.manager.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(on, std::nullopt)); }, content));
     list->addWidget(toggleCard(
-        u"employeeSwitch"_s, l10n.pick(u"تفعيل إشعارات الموظف"_s, u"چالاککردنی ئاگاداریی کارمەند"_s),
-        l10n.pick(
-            u"تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."_s,
-            u"دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت."_s),
+        u"employeeSwitch"_s, tr("تفعيل إشعارات الموظف"),
+        tr("تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها."),
         c.employee.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(std::nullopt, on)); }, content));
     list->addStretch(1);

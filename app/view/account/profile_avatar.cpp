@@ -1,14 +1,12 @@
 #include "view/account/profile_avatar.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,7 +55,7 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(u"avatarButton"_s);
-    button->setAccessibleName(viewL10n().pick(u"تغيير الصورة"_s, u"گۆڕینی وێنە"_s));
+    button->setAccessibleName(QCoreApplication::translate("ProfileAvatar", "تغيير الصورة"));
     button->setToolTip(button->accessibleName());
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
@@ -139,7 +137,7 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
         card->setStyleSheet(u"#noPhotoCard { background: white; border-radius: 16px; }"_s);
         auto *inner = new QVBoxLayout(card);
         inner->addWidget(personIcon(120, card), 0, Qt::AlignCenter);
-        auto *text = new QLabel(appL10n().pick(u"لا توجد صورة شخصية"_s, u"وێنەی پرۆفایل نییە"_s), card);
+        auto *text = new QLabel(QCoreApplication::translate("ProfileAvatar", "لا توجد صورة شخصية"), card);
         text->setObjectName(u"noPhotoText"_s);
         text->setAlignment(Qt::AlignCenter);
         text->setStyleSheet(u"color: %1; font-size: 15px; font-weight: 700;"_s.arg(AppColors::titleText().name()));

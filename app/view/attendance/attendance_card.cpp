@@ -2,8 +2,6 @@
 
 #include "controller/branch/employee_home_controller.h"
 #include "controller/show_alert.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_card_parts.h"
 #include "view/attendance/checkout_countdown_chip.h"
@@ -64,12 +62,11 @@ QWidget *buttonSquare(QWidget *parent)
     return square;
 }
 
-QString checkInStatus(const AppLocalizations &l10n, bool visit, EmployeeWorkSitePresence presence, QColor &colour)
+QString checkInStatus(bool visit, EmployeeWorkSitePresence presence, QColor &colour)
 {
     colour = AppColors::bodyText();
     if (presence == EmployeeWorkSitePresence::noGps)
-        return l10n.pick(u"فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول"_s,
-            u"شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
+        return AttendanceCard::tr("فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول");
     if (visit) {
         if (presence == EmployeeWorkSitePresence::inside) {
             colour = AppColors::primary();
@@ -83,21 +80,19 @@ QString checkInStatus(const AppLocalizations &l10n, bool visit, EmployeeWorkSite
     }
     if (allowsAction(presence)) {
         colour = AppColors::primary();
-        return l10n.pick(u"يمكنك تسجيل حضورك الآن"_s, u"دەتوانیت ئێستا ئامادەبوونت تۆمار بکەیت"_s);
+        return AttendanceCard::tr("يمكنك تسجيل حضورك الآن");
     }
-    return l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتسجيل الدخول"_s, u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s);
+    return AttendanceCard::tr("يرجى الدخول ضمن نطاق العمل لتسجيل الدخول");
 }
 
-QString checkOutStatus(const AppLocalizations &l10n, EmployeeWorkSitePresence presence, QColor &colour)
+QString checkOutStatus(EmployeeWorkSitePresence presence, QColor &colour)
 {
     if (allowsAction(presence)) {
         colour = AppColors::primary();
-        return l10n.pick(u"يمكنك تسجيل الانصراف بالبصمة في أي وقت ضمن نطاق عملك."_s,
-            u"دەتوانیت هەر کاتێک لە ناو سنووری کارەکەتدا بە ڕوو چوونەدەرەوە تۆمار بکەیت"_s);
+        return AttendanceCard::tr("يمكنك تسجيل الانصراف بالبصمة في أي وقت ضمن نطاق عملك.");
     }
     colour = AppColors::bodyText();
-    return l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتفعيل بصمة الانصراف (مع تفعيل الموقع إن طُلب)."_s,
-        u"تکایە بچۆ ناو سنووری کار بۆ چالاککردنی ڕوو تۆمارکردنی چوونەدەرەوە (لەگەڵ چالاککردنی شوێن ئەگەر پێویست بوو)"_s);
+    return AttendanceCard::tr("يرجى الدخول ضمن نطاق العمل لتفعيل بصمة الانصراف (مع تفعيل الموقع إن طُلب).");
 }
 
 } // namespace
@@ -141,7 +136,6 @@ void AttendanceCard::build(QWidget *content)
     if (!_controller)
         return;
     EmployeeHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     QWidget *card = _attendanceCardShell(content);
     auto *column = qobject_cast<QVBoxLayout *>(card->layout());
     if (!c.attendanceCardReady.get()) {
@@ -158,7 +152,7 @@ void AttendanceCard::build(QWidget *content)
         top->addStretch(1);
         column->addLayout(top);
         column->addWidget(
-            textLine(u"attendanceCardTitle"_s, l10n.pick(u"حضورك مسجّل اليوم"_s, u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s),
+            textLine(u"attendanceCardTitle"_s, tr("حضورك مسجّل اليوم"),
                 20, AppColors::titleText(), QFont::Bold, card));
         column->addWidget(textLine(u"attendanceStatus"_s,
             visit ? u"يمكنك متابعة مهام الزيارة الأخرى اليوم."_s : u"تم تسجيل حضورك في الفرع لهذا اليوم."_s, 16,
@@ -166,14 +160,13 @@ void AttendanceCard::build(QWidget *content)
         return;
     }
     case EmployeeTodayAttendanceUi::completedToday:
-        column->addWidget(textLine(u"attendanceCardTitle"_s, l10n.pick(u"يوم عمل مكتمل"_s, u"ڕۆژی کار تەواوە"_s), 20,
+        column->addWidget(textLine(u"attendanceCardTitle"_s, tr("يوم عمل مكتمل"), 20,
             AppColors::titleText(), QFont::Bold, card));
         column->addWidget(textLine(u"attendanceStatus"_s,
-            l10n.pick(u"لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله."_s,
-                u"پێویست بە هیچ تۆمارێکی تر نییە بۆ ئەمڕۆ. سبەینێ دەبینینت، بە خوا."_s),
+            tr("لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله."),
             16, AppColors::bodyText(), QFont::DemiBold, card));
         column->addWidget(
-            dayCompleteSuccessPanel(l10n, c.isDelegate.get() ? u"—"_s : c.workedDurationLabel.get(), card));
+            dayCompleteSuccessPanel(c.isDelegate.get() ? u"—"_s : c.workedDurationLabel.get(), card));
         return;
     case EmployeeTodayAttendanceUi::awaitingCheckOut:
         _actionState(card, false);
@@ -186,13 +179,12 @@ void AttendanceCard::build(QWidget *content)
 
 void AttendanceCard::_placeholder(QWidget *card)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *column = qobject_cast<QVBoxLayout *>(card->layout());
     auto *top = new QHBoxLayout;
     top->addWidget(workSitePresencePill(*_controller, px(300), card));
     top->addStretch(1);
     column->addLayout(top);
-    column->addWidget(textLine(u"attendanceCardTitle"_s, l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s), 20,
+    column->addWidget(textLine(u"attendanceCardTitle"_s, tr("تسجيل الحضور"), 20,
         AppColors::titleText(), QFont::Bold, card));
     auto *blank = new platform::SkeletonBox(_shimmer, px(8), card);
     blank->setObjectName(u"attendanceStatusSkeleton"_s);
@@ -214,14 +206,13 @@ void AttendanceCard::_placeholder(QWidget *card)
     inside->addWidget(spinner, 0, Qt::AlignCenter);
     column->addWidget(square, 0, Qt::AlignHCenter);
     column->addWidget(
-        textLine(u"attendanceLabel"_s, l10n.pick(u"اضغط لتسجيل الحضور"_s, u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s), 22,
+        textLine(u"attendanceLabel"_s, tr("اضغط لتسجيل الحضور"), 22,
             kMutedLabel, QFont::Bold, card));
 }
 
 void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
 {
     EmployeeHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *column = qobject_cast<QVBoxLayout *>(card->layout());
     const EmployeeWorkSitePresence presence = c.workSitePresence.get();
     const bool submitting = c.submittingAttendance.get();
@@ -239,16 +230,16 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
     }
     column->addLayout(top);
     column->addWidget(textLine(u"attendanceCardTitle"_s,
-        isCheckIn ? l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s)
-                  : l10n.pick(u"حضورك مسجّل اليوم"_s, u"ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە"_s),
+        isCheckIn ? tr("تسجيل الحضور")
+                  : tr("حضورك مسجّل اليوم"),
         20, AppColors::titleText(), QFont::Bold, card));
 
     QColor statusColour;
     const QString status
-        = isCheckIn ? checkInStatus(l10n, visit, presence, statusColour) : checkOutStatus(l10n, presence, statusColour);
+        = isCheckIn ? checkInStatus(visit, presence, statusColour) : checkOutStatus(presence, statusColour);
     if (presence == EmployeeWorkSitePresence::outside || presence == EmployeeWorkSitePresence::noGps) {
         const QString icon = presence == EmployeeWorkSitePresence::outside ? u"location_off"_s : u"location_disabled"_s;
-        column->addWidget(confirmAtSiteCard(c, status, icon, l10n, card));
+        column->addWidget(confirmAtSiteCard(c, status, icon, card));
     } else {
         column->addWidget(textLine(u"attendanceStatus"_s, status, 18, statusColour, QFont::DemiBold, card));
     }
@@ -276,9 +267,9 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
     QString labelText;
     if (isCheckIn)
         labelText = visit ? u"تسجيل الحضور من المهمة"_s
-                          : l10n.pick(u"اضغط لتسجيل الحضور"_s, u"کرتە بکە بۆ تۆمارکردنی ئامادەبوون"_s);
+                          : tr("اضغط لتسجيل الحضور");
     else
-        labelText = l10n.pick(u"اضغط لتسجيل الانصراف"_s, u"کرتە بکە بۆ تۆمارکردنی چوونەدەرەوە"_s);
+        labelText = tr("اضغط لتسجيل الانصراف");
     auto *labelTile = new TapTile(card);
     labelTile->setObjectName(u"attendanceLabelTile"_s);
     auto *labelRow = new QVBoxLayout(labelTile);
@@ -299,9 +290,7 @@ void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePrese
     if (busy || !_controller)
         return;
     EmployeeHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
-    const QString enableLocation = l10n.pick(u"فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل."_s,
-        u"شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار"_s);
+    const QString enableLocation = tr("فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل.");
     if (isCheckIn && c.isDelegate.peek() && c.delegateRequiresVisitSite.peek()) {
         if (allowsAction(presence))
             platform::detach(&c, c.openDelegateVisitAttendance());
@@ -318,10 +307,9 @@ void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePrese
         showAlert(enableLocation);
     } else if (isCheckIn) {
         showAlert(
-            l10n.pick(u"يرجى الدخول ضمن نطاق العمل لتسجيل الدخول."_s, u"تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە"_s));
+            tr("يرجى الدخول ضمن نطاق العمل لتسجيل الدخول."));
     } else {
-        showAlert(l10n.pick(
-            u"يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."_s, u"دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە"_s));
+        showAlert(tr("يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."));
     }
 }
 

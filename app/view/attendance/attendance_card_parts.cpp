@@ -1,8 +1,6 @@
 #include "view/attendance/attendance_card_parts.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -12,6 +10,7 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -117,23 +116,23 @@ PillLook lookOf(EmployeeWorkSitePresence presence)
     return {AppColors::redSoft(), AppColors::redBorder(), AppColors::errorText(), u"error_outline"_s};
 }
 
-QString workSiteLabel(const AppLocalizations &l10n, EmployeeWorkSitePresence presence)
+QString workSiteLabel(EmployeeWorkSitePresence presence)
 {
     switch (presence) {
     case EmployeeWorkSitePresence::inside:
-        return l10n.pick(u"في الموقع"_s, u"لە شوێندایە"_s);
+        return QCoreApplication::translate("AttendanceCardParts", "في الموقع");
     case EmployeeWorkSitePresence::outside:
-        return l10n.pick(u"لست في الموقع"_s, u"لە شوێن نیت"_s);
+        return QCoreApplication::translate("AttendanceCardParts", "لست في الموقع");
     case EmployeeWorkSitePresence::noGeofence:
-        return l10n.pick(u"لا نطاق محدد للفرع"_s, u"سنووری دیاریکراوی لق نییە"_s);
+        return QCoreApplication::translate("AttendanceCardParts", "لا نطاق محدد للفرع");
     case EmployeeWorkSitePresence::noGps:
-        return l10n.pick(u"فعّل الموقع للتحقق"_s, u"شوێن چالاک بکە بۆ پشکنین"_s);
+        return QCoreApplication::translate("AttendanceCardParts", "فعّل الموقع للتحقق");
     case EmployeeWorkSitePresence::idle:
     case EmployeeWorkSitePresence::checking:
     case EmployeeWorkSitePresence::error:
         break;
     }
-    return l10n.pick(u"تعذر التحقق من الموقع"_s, u"ناتوانرێت شوێن پشتڕاست بکرێت"_s);
+    return QCoreApplication::translate("AttendanceCardParts", "تعذر التحقق من الموقع");
 }
 
 bool isChecking(EmployeeWorkSitePresence presence)
@@ -149,7 +148,7 @@ QWidget *workSitePresencePill(const EmployeeHomeController &controller, int maxW
     const QString name = u"workSitePresencePill"_s;
     if (isChecking(presence))
         return checkingPill(name, u"location_on"_s, AppColors::primary(), maxWidth, parent);
-    return labelledPill(name, lookOf(presence), workSiteLabel(viewL10n(), presence), maxWidth, parent);
+    return labelledPill(name, lookOf(presence), workSiteLabel(presence), maxWidth, parent);
 }
 
 QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int maxWidth, QWidget *parent)
@@ -170,14 +169,13 @@ QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int
         label = u"موقع المهمة غير مضبوط"_s;
         break;
     default:
-        label = workSiteLabel(viewL10n(), presence);
+        label = workSiteLabel(presence);
         break;
     }
     return labelledPill(name, lookOf(presence), label, maxWidth, parent);
 }
 
-QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon,
-    const AppLocalizations &l10n, QWidget *parent)
+QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent)
 {
     const QColor orange = AppColors::orangeText();
     auto *box = new QWidget(parent);
@@ -208,15 +206,12 @@ QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &st
     noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
     noteRow->setSpacing(px(6));
     noteRow->addWidget(iconLabel(u"info"_s, AppColors::amberText(), 18, note), 0, Qt::AlignTop);
-    noteRow->addWidget(line(l10n.pick(u"إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق "
-                                      u"موقعك بدقة."_s,
-                                u"ئەگەر شوێن کوژاوە بوو و ئێستا چالاکت کرد، نزیکەی ١٥ چرکە چاوەڕێ بکە تا ئەپ "
-                                u"شوێنەکەت بە دروستی دیاری بکات."_s),
+    noteRow->addWidget(line(QCoreApplication::translate("AttendanceCardParts", "إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق موقعك بدقة."),
                            13, AppColors::amberDark(), QFont::Normal, note),
         1);
     column->addWidget(note);
 
-    const QString confirmText = l10n.pick(u"أنا في الموقع"_s, u"من لە شوێنم"_s);
+    const QString confirmText = QCoreApplication::translate("AttendanceCardParts", "أنا في الموقع");
     auto *confirm = new QPushButton(confirmText, box);
     confirm->setObjectName(u"confirmAtSiteButton"_s);
     confirm->setIcon(QIcon(assetIcon(u"my_location"_s, orange, px(20), box->devicePixelRatioF())));
@@ -234,7 +229,7 @@ QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &st
     return box;
 }
 
-QWidget *dayCompleteSuccessPanel(const AppLocalizations &l10n, const QString &duration, QWidget *parent)
+QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"dayCompletePanel"_s);
@@ -248,14 +243,13 @@ QWidget *dayCompleteSuccessPanel(const AppLocalizations &l10n, const QString &du
     column->setSpacing(px(8));
     column->addWidget(iconLabel(u"verified"_s, AppColors::primary(), 56, panel), 0, Qt::AlignHCenter);
     MyText *well = line(
-        l10n.pick(u"أحسنت!"_s, u"باش کارت کرد!"_s), 20, AppColors::titleText(), QFont::Bold, panel, Qt::AlignHCenter);
+        QCoreApplication::translate("AttendanceCardParts", "أحسنت!"), 20, AppColors::titleText(), QFont::Bold, panel, Qt::AlignHCenter);
     well->setObjectName(u"dayCompleteTitle"_s);
     column->addWidget(well);
-    column->addWidget(line(l10n.pick(u"اكتمل تسجيل الحضور والانصراف لهذا اليوم."_s,
-                               u"تۆمارکردنی ئامادەبوون و چوونەدەرەوە بۆ ئەمڕۆ تەواو بوو."_s),
+    column->addWidget(line(QCoreApplication::translate("AttendanceCardParts", "اكتمل تسجيل الحضور والانصراف لهذا اليوم."),
         15, AppColors::bodyText(), QFont::Normal, panel, Qt::AlignHCenter));
     if (duration != u"—"_s) {
-        MyText *worked = line(l10n.pick(u"مدة الدوام المسجّلة: "_s, u"ماوەی دەوامی تۆمارکراو: "_s) + duration, 16,
+        MyText *worked = line(QCoreApplication::translate("AttendanceCardParts", "مدة الدوام المسجّلة: ") + duration, 16,
             AppColors::primary(), QFont::Bold, panel, Qt::AlignHCenter);
         worked->setObjectName(u"workedDurationLine"_s);
         column->addWidget(worked);

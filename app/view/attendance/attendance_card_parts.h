@@ -6,7 +6,6 @@ class QWidget;
 
 namespace corvantile {
 
-class AppLocalizations;
 class EmployeeHomeController;
 
 // Pieces of the employee's attendance card, each built for one rebuild of the card.
@@ -18,9 +17,8 @@ class EmployeeHomeController;
     const EmployeeHomeController &controller, int maxWidth, QWidget *parent);
 // The orange box for a position outside the range or unavailable: the status with its icon, the note about a
 // position that was just switched on, and "أنا في الموقع", which starts a new presence check.
-[[nodiscard]] QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon,
-    const AppLocalizations &l10n, QWidget *parent);
+[[nodiscard]] QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent);
 // The light blue panel of a day with both records; the duration line only when the duration is not "—".
-[[nodiscard]] QWidget *dayCompleteSuccessPanel(const AppLocalizations &l10n, const QString &duration, QWidget *parent);
+[[nodiscard]] QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent);
 
 } // namespace corvantile

@@ -1,8 +1,6 @@
 #include "view/attendance/attendance_face_capture_page.h"
 
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "widget/face_camera_capture_flow.h"
 
 #include <QVBoxLayout>
@@ -32,38 +30,33 @@ QCoro::Task<> runOnDone(std::function<QCoro::Task<>()> onDone)
 
 } // namespace
 
-QString AttendanceFaceCapturePage::actionLabel(const AppLocalizations &l10n, const QString &attendanceType)
+QString AttendanceFaceCapturePage::actionLabel(const QString &attendanceType)
 {
-    return attendanceType == u"check_in"_s ? l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s)
-                                           : l10n.pick(u"تسجيل الانصراف"_s, u"تۆمارکردنی چوونەدەرەوە"_s);
+    return attendanceType == u"check_in"_s ? tr("تسجيل الحضور")
+                                           : tr("تسجيل الانصراف");
 }
 
-QString AttendanceFaceCapturePage::successText(
-    const AppLocalizations &l10n, const QString &attendanceType, bool withPosition)
+QString AttendanceFaceCapturePage::successText(const QString &attendanceType, bool withPosition)
 {
     if (attendanceType == u"check_in"_s)
         return withPosition
-            ? l10n.pick(u"تم تسجيل الحضور مع التحقق من الوجه والموقع"_s,
-                u"ئامادەبوون تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو و شوێن"_s)
-            : l10n.pick(u"تم تسجيل الحضور مع التحقق من الوجه"_s, u"ئامادەبوون تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو"_s);
+            ? tr("تم تسجيل الحضور مع التحقق من الوجه والموقع")
+            : tr("تم تسجيل الحضور مع التحقق من الوجه");
     return withPosition
-        ? l10n.pick(u"تم تسجيل الانصراف مع التحقق من الوجه والموقع"_s,
-            u"چوونەدەرەوە تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو و شوێن"_s)
-        : l10n.pick(u"تم تسجيل الانصراف مع التحقق من الوجه"_s, u"چوونەدەرەوە تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو"_s);
+        ? tr("تم تسجيل الانصراف مع التحقق من الوجه والموقع")
+        : tr("تم تسجيل الانصراف مع التحقق من الوجه");
 }
 
 AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCaptureRequest &request, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"attendanceFaceCapturePage"_s);
-    const AppLocalizations &l10n = appL10n();
-    const QString label = actionLabel(l10n, request.attendanceType);
-    const QString success = successText(l10n, request.attendanceType, request.latitude && request.longitude);
+    const QString label = actionLabel(request.attendanceType);
+    const QString success = successText(request.attendanceType, request.latitude && request.longitude);
 
     FaceCameraCaptureFlow::Options options;
     options.title = label + u" — "_s + request.employeeName;
-    options.hint = l10n.pick(u"ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط "_s,
-                       u"ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە "_s)
+    options.hint = tr("ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط ")
         + label;
     options.actionLabel = label;
     options.resolution = platform::CameraResolution::High;

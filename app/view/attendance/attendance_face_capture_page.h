@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 class FaceCameraCaptureFlow;
 
 // The employee's own check-in or check-out: the face photo flow posting one attendance record with the position.
@@ -21,9 +20,8 @@ public:
 
     [[nodiscard]] FaceCameraCaptureFlow *flow() const { return _flow; }
 
-    [[nodiscard]] static QString actionLabel(const AppLocalizations &l10n, const QString &attendanceType);
-    [[nodiscard]] static QString successText(
-        const AppLocalizations &l10n, const QString &attendanceType, bool withPosition);
+    [[nodiscard]] static QString actionLabel(const QString &attendanceType);
+    [[nodiscard]] static QString successText(const QString &attendanceType, bool withPosition);
 
 private:
     FaceCameraCaptureFlow *_flow = nullptr;

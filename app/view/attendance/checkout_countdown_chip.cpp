@@ -1,8 +1,6 @@
 #include "view/attendance/checkout_countdown_chip.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
 
@@ -45,7 +43,6 @@ void CheckoutCountdownChip::build(QWidget *content)
 {
     if (!_controller)
         return;
-    const AppLocalizations &l10n = viewL10n();
     const bool due = _controller->checkoutDue.get();
     const QString remaining = _controller->checkoutRemainingLabel.get();
     auto *outer = new QHBoxLayout(content);
@@ -63,17 +60,17 @@ void CheckoutCountdownChip::build(QWidget *content)
     row->setSpacing(px(6));
     if (due) {
         MyText *text = chipText(
-            l10n.pick(u"حان وقت الانصراف"_s, u"کاتی چوونەدەرەوەیە"_s), 14, AppColors::greenText(), QFont::Bold, chip);
+            tr("حان وقت الانصراف"), 14, AppColors::greenText(), QFont::Bold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else if (remaining.isEmpty()) {
         MyText *text
-            = chipText(l10n.pick(u"متبقي…"_s, u"ماوەی ماوە..."_s), 14, AppColors::primary(), QFont::DemiBold, chip);
+            = chipText(tr("متبقي…"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else {
         MyText *text
-            = chipText(l10n.pick(u"متبقي"_s, u"ماوەی ماوە"_s), 14, AppColors::primary(), QFont::DemiBold, chip);
+            = chipText(tr("متبقي"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
         MyText *value = chipText(remaining, 17, AppColors::titleText(), QFont::Bold, chip);

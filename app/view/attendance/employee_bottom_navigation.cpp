@@ -1,8 +1,6 @@
 #include "view/attendance/employee_bottom_navigation.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
@@ -35,7 +33,6 @@ void EmployeeBottomNavigation::build(QWidget *content)
 {
     if (!_controller)
         return;
-    const AppLocalizations &l10n = viewL10n();
     const int selected = _controller->navIndex.get();
     auto *outer = new QHBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -59,9 +56,9 @@ void EmployeeBottomNavigation::build(QWidget *content)
         QString label;
         QString icon;
     } destinations[] = {
-        {l10n.pick(u"الرئيسية"_s, u"سەرەکی"_s), u"house"_s},
-        {l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), u"clipboard_list"_s},
-        {l10n.pick(u"حسابي"_s, u"هەژمارەکەم"_s), u"ellipsis"_s},
+        {tr("الرئيسية"), u"house"_s},
+        {tr("المهام"), u"clipboard_list"_s},
+        {tr("حسابي"), u"ellipsis"_s},
     };
     QColor indicator = AppColors::primary();
     indicator.setAlphaF(0.12F);

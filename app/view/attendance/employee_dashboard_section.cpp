@@ -3,8 +3,6 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/employee_home_controller.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/attendance_card.h"
 #include "widget/asset_picture.h"
@@ -252,17 +250,11 @@ void EmployeeDashboardSection::_faceHint(QWidget *content)
     EmployeeHomeController &c = *_controller;
     if (!c.showMobileAttendanceCard.get())
         return;
-    const AppLocalizations &l10n = viewL10n();
     column->addSpacing(px(8));
     column->addWidget(hint(u"faceHint"_s,
         c.faceRegistered.get()
-            ? l10n.pick(u"يُتحقق من موقعك ضمن نطاق الفرع، ثم يُلتقط الوجه ويُسجَّل الحضور. فعّل الموقع والكاميرا."_s,
-                u"شوێنەکەت لە ناو سنووری لق پشکنین دەکرێت، پاشان وێنەی ڕوو دەگیرێت و ئامادەبوون تۆمار دەکرێت. "
-                u"شوێن و کامێرا چالاک بکە."_s)
-            : l10n.pick(u"يلزم تسجيل بصمة الوجه من «حسابي» قبل تسجيل الحضور أو الانصراف، مع التحقق من الموقع ضمن "
-                        u"نطاق الفرع."_s,
-                u"پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە، لە بەشی «هەژمارەکەم» ڕوو تۆمار بکەیت، لەگەڵ "
-                u"پشکنینی شوێن لە ناو سنووری لق."_s),
+            ? tr("يُتحقق من موقعك ضمن نطاق الفرع، ثم يُلتقط الوجه ويُسجَّل الحضور. فعّل الموقع والكاميرا.")
+            : tr("يلزم تسجيل بصمة الوجه من «حسابي» قبل تسجيل الحضور أو الانصراف، مع التحقق من الموقع ضمن نطاق الفرع."),
         content));
 }
 

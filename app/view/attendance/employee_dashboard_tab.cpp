@@ -3,8 +3,6 @@
 #include "widget/page_frame.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/attendance/employee_dashboard_section.h"
 #include "widget/asset_picture.h"
@@ -184,7 +182,7 @@ void EmployeeDashboardTab::build(QWidget *content)
     for (const Kind kind : {Kind::instantFingerprintBanner, Kind::attendanceArea, Kind::delegateHint, Kind::faceHint})
         column->addWidget(new EmployeeDashboardSection(kind, _controller, shimmer, body));
     column->addSpacing(px(20));
-    auto *heading = text(u"quickAccessHeading"_s, viewL10n().pick(u"الوصول السريع"_s, u"دەستگەیشتنی خێرا"_s), 17,
+    auto *heading = text(u"quickAccessHeading"_s, tr("الوصول السريع"), 17,
         AppColors::titleText(), QFont::Bold, body);
     column->addWidget(heading);
     column->addSpacing(px(10));
@@ -253,36 +251,31 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
 QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
 {
     EmployeeHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const int tasks = c.openTasksCount.get();
     const int unread = c.unreadNotificationsCount.get();
     const QString tasksText = tasks == 0
-        ? l10n.pick(u"لا توجد مهام غير مكتملة"_s, u"هیچ ئەرکێکی نەکۆتایی نەهاتوو نییە"_s)
-        : l10n.pick(u"لديك "_s + QString::number(tasks) + u" مهمة غير مكتملة"_s,
-            QString::number(tasks) + u" ئەرک هەیە کە نەکۆتایی هاتوون"_s);
+        ? tr("لا توجد مهام غير مكتملة")
+        : tr("لديك %1 مهمة غير مكتملة").arg(QString::number(tasks));
     const QString unreadText = unread == 0
-        ? l10n.pick(u"لا توجد تنبيهات غير مقروءة"_s, u"هیچ ئاگادارکردنەوەی نەخوێندراو نییە"_s)
-        : l10n.pick(u"لديك "_s + QString::number(unread) + u" تنبيهاً غير مقروء"_s,
-            QString::number(unread) + u" ئاگادارکردنەوەی نەخوێندراو هەیە"_s);
+        ? tr("لا توجد تنبيهات غير مقروءة")
+        : tr("لديك %1 تنبيهاً غير مقروء").arg(QString::number(unread));
     QPointer<EmployeeHomeController> controller = _controller;
     const QList<QuickAction> actions {
-        {u"tasksTile"_s, l10n.pick(u"مهامك"_s, u"ئەرکەکانت"_s), tasksText, !c.tasksLoaded.get(),
+        {u"tasksTile"_s, tr("مهامك"), tasksText, !c.tasksLoaded.get(),
             AppColors::selectedBackground(), AppColors::primary(), u"warning"_s,
             [controller] {
                 if (controller)
                     controller->setNavIndex(1);
             }},
-        {u"notificationsTile"_s, l10n.pick(u"تنبيهاتك"_s, u"ئاگادارکردنەوەکانت"_s), unreadText,
+        {u"notificationsTile"_s, tr("تنبيهاتك"), unreadText,
             !c.notificationsLoaded.get(), AppColors::successBackground(), AppColors::success(), u"bell"_s,
             [] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread()); }},
-        {u"myAttendanceTile"_s, l10n.pick(u"سجل حضوري"_s, u"تۆماری ئامادەبوونم"_s),
-            l10n.pick(
-                u"عرض تسجيلات الدخول والخروج والموقع"_s, u"پیشاندانی تۆمارەکانی چوونەژوورەوە و چوونەدەرەوە و شوێن"_s),
+        {u"myAttendanceTile"_s, tr("سجل حضوري"),
+            tr("عرض تسجيلات الدخول والخروج والموقع"),
             false, AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,
             [] { pushRoute(routes::employeeMyAttendance); }},
-        {u"bonusesDeductionsTile"_s, l10n.pick(u"المكافآت والخصومات"_s, u"پاداشت و کەمکردنەوەکان"_s),
-            l10n.pick(
-                u"سجل مخصص — مكافآتك وخصوماتك مع التصفّح"_s, u"تۆماری تایبەتی — پاداشت و کەمکردنەوەکانت لەگەڵ گەڕان"_s),
+        {u"bonusesDeductionsTile"_s, tr("المكافآت والخصومات"),
+            tr("سجل مخصص — مكافآتك وخصوماتك مع التصفّح"),
             false, AppColors::roseBackground(), AppColors::error(), u"credit_card"_s,
             [] { pushRoute(routes::employeeBonusesDeductions); }},
     };

@@ -1,8 +1,6 @@
 #include "view/attendance/employee_my_attendance_model.h"
 
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_time_format.h"
 
 #include <QTimeZone>
@@ -27,7 +25,7 @@ QVariant EmployeeMyAttendanceModel::data(const QModelIndex &index, int role) con
     const Entry &entry = _entries.at(row);
     switch (role) {
     case Qt::DisplayRole:
-        return typeLabel(viewL10n(), entry.type);
+        return typeLabel(entry.type);
     case TypeRole:
         return entry.type;
     case WhenRole:
@@ -81,12 +79,12 @@ void EmployeeMyAttendanceModel::appendRows(const QList<AttendanceListRow> &rows)
     endInsertRows();
 }
 
-QString EmployeeMyAttendanceModel::typeLabel(const AppLocalizations &l10n, const QString &type)
+QString EmployeeMyAttendanceModel::typeLabel(const QString &type)
 {
     if (type == u"check_in"_s)
-        return l10n.pick(u"تسجيل حضور"_s, u"تۆمارکردنی ئامادەبوون"_s);
+        return tr("تسجيل حضور");
     if (type == u"check_out"_s)
-        return l10n.pick(u"تسجيل انصراف"_s, u"تۆمارکردنی چوونەدەرەوە"_s);
+        return tr("تسجيل انصراف");
     return type;
 }
 

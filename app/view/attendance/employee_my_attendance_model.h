@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The rows of the own attendance list, with their texts written once when they arrive; while a further page
 // loads, one more row at the end stands for its spinner.
@@ -36,7 +35,7 @@ public:
     [[nodiscard]] int recordCount() const { return int(_entries.size()); }
 
     // The chip text of a type: the two known types in the language, any other text as it came.
-    [[nodiscard]] static QString typeLabel(const AppLocalizations &l10n, const QString &type);
+    [[nodiscard]] static QString typeLabel(const QString &type);
     [[nodiscard]] static QString whenText(const AttendanceListRow &row);
     [[nodiscard]] static QString positionText(const AttendanceListRow &row);
 

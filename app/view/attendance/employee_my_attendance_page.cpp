@@ -1,8 +1,6 @@
 #include "view/attendance/employee_my_attendance_page.h"
 
 #include "controller/attendance/employee_my_attendance_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -135,13 +133,12 @@ EmployeeMyAttendancePage::~EmployeeMyAttendancePage() = default;
 
 void EmployeeMyAttendancePage::_syncTop()
 {
-    const AppLocalizations &l10n = viewL10n();
     const MyAttendanceRange mode = _controller->rangeMode.peek();
     const std::optional<CivilDate> picked = _controller->pickedDay.peek();
 
     CorvantileAppBar::Options options;
     options.leading = CorvantileAppBar::leadingBack();
-    auto *appBar = new CorvantileAppBar(l10n.pick(u"سجل حضوري"_s, u"تۆماری ئامادەبوونم"_s), options, this);
+    auto *appBar = new CorvantileAppBar(tr("سجل حضوري"), options, this);
     appBar->setObjectName(u"myAttendanceAppBar"_s);
     if (_appBar) {
         delete _column->replaceWidget(_appBar, appBar);
@@ -151,14 +148,14 @@ void EmployeeMyAttendancePage::_syncTop()
     }
     _appBar = appBar;
 
-    _switch->setLabels(l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), l10n.pick(u"هذا الشهر"_s, u"ئەم مانگە"_s));
+    _switch->setLabels(tr("هذا الأسبوع"), tr("هذا الشهر"));
     _switch->setSelected(mode == MyAttendanceRange::week ? 0 : (mode == MyAttendanceRange::month ? 1 : -1));
 
     const bool dayMode = mode == MyAttendanceRange::day;
     QString pickedText;
     if (picked)
         pickedText = AppTimeFormat::ymdSlash(QDateTime(picked->toQDate(), QTime(0, 0), QTimeZone::utc()), false);
-    _calendar->setToolTip(dayMode ? pickedText : l10n.pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    _calendar->setToolTip(dayMode ? pickedText : tr("اختيار يوم"));
     _calendar->setAccessibleName(_calendar->toolTip());
     const QColor iconColour = dayMode ? AppColors::primary() : AppColors::bodyText();
     _calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, iconColour, px(22), devicePixelRatioF())));
@@ -180,7 +177,7 @@ void EmployeeMyAttendancePage::_syncTop()
         auto *holder = new QWidget(this);
         auto *row = new QHBoxLayout(holder);
         row->setContentsMargins(px(20), 0, px(20), px(6));
-        auto *line = new MyText(l10n.pick(u"عرض يوم: "_s, u"پیشاندانی ڕۆژ: "_s) + pickedText, 13, style, holder);
+        auto *line = new MyText(tr("عرض يوم: ") + pickedText, 13, style, holder);
         line->setObjectName(u"pickedDayLine"_s);
         row->addWidget(line);
         _column->insertWidget(2, holder);
@@ -196,7 +193,6 @@ void EmployeeMyAttendancePage::_syncBody()
         return;
     }
     if (const std::optional<QString> &error = c.errorText.peek()) {
-        const AppLocalizations &l10n = viewL10n();
         qDeleteAll(_errorPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
         delete _errorPage->layout();
         auto *column = new QVBoxLayout(_errorPage);
@@ -205,7 +201,7 @@ void EmployeeMyAttendancePage::_syncBody()
         MyText *message = grey(*error, 15, _errorPage);
         message->setObjectName(u"myAttendanceError"_s);
         column->addWidget(message, 0, Qt::AlignHCenter);
-        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, _errorPage);
         retry->setObjectName(u"myAttendanceRetry"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
@@ -257,11 +253,10 @@ void EmployeeMyAttendancePage::_placeEmpty()
     delete _empty;
     if (!empty)
         return;
-    const AppLocalizations &l10n = viewL10n();
     MyText::Style style;
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignHCenter;
-    auto *label = new MyText(l10n.pick(u"لا توجد تسجيلات في هذا النطاق"_s, u"هیچ تۆمارێک لەم بازنەیەدا نییە"_s), 15,
+    auto *label = new MyText(tr("لا توجد تسجيلات في هذا النطاق"), 15,
         style, _list->viewport());
     label->setObjectName(u"myAttendanceEmpty"_s);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,7 +1,5 @@
 #include "view/attendance/employee_my_attendance_row_delegate.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/attendance/employee_my_attendance_model.h"
@@ -62,7 +60,7 @@ void EmployeeMyAttendanceRowDelegate::paint(
 
     const QRectF inner = card.adjusted(px(kPadding), px(kPadding), -px(kPadding), -px(kPadding));
     const QString type = index.data(EmployeeMyAttendanceModel::TypeRole).toString();
-    const QString chipText = EmployeeMyAttendanceModel::typeLabel(viewL10n(), type);
+    const QString chipText = EmployeeMyAttendanceModel::typeLabel(type);
     const bool checkIn = type == u"check_in"_s;
 
     const QFont chipFont = appFontFor(chipText, pxFont(13), QFont::DemiBold);
@@ -91,13 +89,12 @@ void EmployeeMyAttendanceRowDelegate::paint(
             Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, text);
         y += px(kLineHeight) + px(4);
     };
-    const AppLocalizations &l10n = viewL10n();
     if (index.data(EmployeeMyAttendanceModel::FaceVerifiedRole).toBool())
-        line(l10n.pick(u"تم التحقق من الوجه"_s, u"ڕوو پشتڕاستکرایەوە"_s), AppColors::success());
+        line(tr("تم التحقق من الوجه"), AppColors::success());
     const QString position = index.data(EmployeeMyAttendanceModel::PositionRole).toString();
     if (!position.isEmpty())
         // Isolated, so that right to left the latitude still comes first.
-        line(l10n.pick(u"موقع مسجّل: "_s, u"شوێن تۆمارکراو: "_s) + QChar(0x2066) + position + QChar(0x2069),
+        line(tr("موقع مسجّل: ") + QChar(0x2066) + position + QChar(0x2069),
             AppColors::bodyText());
     painter->restore();
 }

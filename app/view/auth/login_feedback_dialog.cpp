@@ -1,7 +1,5 @@
 #include "view/auth/login_feedback_dialog.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
@@ -81,7 +79,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     column->addWidget(messageText);
 
     column->addSpacing(pxHeight(22));
-    const QString label = appL10n().pick(u"حسناً"_s, u"باشە"_s);
+    const QString label = tr("حسناً");
     auto *ok = new QPushButton(label, this);
     ok->setObjectName(u"loginFeedbackOkButton"_s);
     ok->setCursor(Qt::PointingHandCursor);
@@ -97,7 +95,8 @@ LoginFeedbackDialog::LoginFeedbackDialog(
 
 LoginFeedbackDialog::~LoginFeedbackDialog() = default;
 
-QCoro::Task<> LoginFeedbackDialog::show(AppIcon::Glyph glyph, QColor accent, QString message, QString title)
+QCoro::Task<> LoginFeedbackDialog::show(
+    AppIcon::Glyph glyph, QColor accent, const QString &message, const QString &title)
 {
     auto *navigator = platform::Navigator::current();
     if (!navigator)
@@ -106,7 +105,9 @@ QCoro::Task<> LoginFeedbackDialog::show(AppIcon::Glyph glyph, QColor accent, QSt
     options.barrierDismissible = true;
     options.dialogInset = 28;
     options.dialogMaxWidth = 420;
-    (void)co_await navigator->showDialog(new LoginFeedbackDialog(glyph, accent, message, title), options);
+    // Built before the await: this compiler releases the copied texts of an await's operands once too often.
+    auto *dialog = new LoginFeedbackDialog(glyph, accent, message, title);
+    (void)co_await navigator->showDialog(dialog, options);
 }
 
 } // namespace corvantile

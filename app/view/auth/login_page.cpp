@@ -3,8 +3,6 @@
 #include "controller/auth/login_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/language_display_labels.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/settings/language_picker_sheet.h"
@@ -92,7 +90,6 @@ void LoginPage::build(QWidget *content)
     auto *login = platform::ControllerRegistry::instance().find<LoginController>();
     if (!login)
         throw std::logic_error("LoginPage: no LoginController registered");
-    const AppLocalizations &l10n = viewL10n();
     const bool organization = login->isOrganizationAccount.get();
 
     auto *outer = new QVBoxLayout(content);
@@ -130,17 +127,17 @@ void LoginPage::build(QWidget *content)
     column->addSpacing(pxHeight(10));
 
     auto *welcome
-        = label(l10n.pick(u"اهلا بعودتك، سجل الدخول للمتابعة"_s, u"بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون"_s),
+        = label(tr("اهلا بعودتك، سجل الدخول للمتابعة"),
             16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
     welcome->setObjectName(u"loginWelcome"_s);
     column->addWidget(welcome);
     column->addSpacing(pxHeight(20));
 
-    column->addWidget(_accountTypeToggle(*login, l10n, columnWidget));
+    column->addWidget(_accountTypeToggle(*login, columnWidget));
     column->addSpacing(pxHeight(18));
 
-    auto *identifierLabel = label(organization ? l10n.pick(u"البريد الالكتروني"_s, u"ئیمەیڵ"_s)
-                                               : l10n.pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s),
+    auto *identifierLabel = label(organization ? tr("البريد الالكتروني")
+                                               : tr("معرف الموظف"),
         14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(u"identifierLabel"_s);
     column->addWidget(identifierLabel);
@@ -156,15 +153,15 @@ void LoginPage::build(QWidget *content)
     column->addSpacing(pxHeight(16));
 
     auto *passwordLabel = label(
-        l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+        tr("كلمة المرور"), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     passwordLabel->setObjectName(u"passwordLabel"_s);
     column->addWidget(passwordLabel);
     column->addSpacing(pxHeight(8));
-    column->addWidget(_passwordField(*login, l10n, columnWidget));
+    column->addWidget(_passwordField(*login, columnWidget));
 
     if (organization) {
         column->addSpacing(pxHeight(6));
-        auto *forgot = linkButton(l10n.pick(u"نسيت كلمة المرور؟"_s, u"وشەی نهێنیت لەبیرچووە؟"_s), 13, columnWidget);
+        auto *forgot = linkButton(tr("نسيت كلمة المرور؟"), 13, columnWidget);
         forgot->setObjectName(u"forgotPasswordLink"_s);
         connect(forgot, &QPushButton::clicked, login, [login] { platform::detach(login, login->onForgotPassword()); });
         column->addWidget(forgot, 0, Qt::AlignLeft | Qt::AlignAbsolute);
@@ -172,7 +169,7 @@ void LoginPage::build(QWidget *content)
     column->addSpacing(pxHeight(22));
 
     const bool loading = login->isLoading.get();
-    const QString signInLabel = l10n.pick(u"تسجيل الدخول"_s, u"چوونەژوورەوە"_s);
+    const QString signInLabel = tr("تسجيل الدخول");
     auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
     signIn->setObjectName(u"signInButton"_s);
     signIn->setCursor(Qt::PointingHandCursor);
@@ -187,7 +184,7 @@ void LoginPage::build(QWidget *content)
     column->addWidget(signIn);
     column->addSpacing(pxHeight(18));
 
-    column->addWidget(_bottomNote(*login, l10n, columnWidget));
+    column->addWidget(_bottomNote(*login, columnWidget));
     column->addStretch(1);
 
     scroll->setWidget(page);
@@ -217,7 +214,7 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
     return bar;
 }
 
-QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+QWidget *LoginPage::_accountTypeToggle(LoginController &login, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"accountTypeToggle"_s);
@@ -273,14 +270,14 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, const AppLocaliza
         row->addWidget(button, 1);
     };
     // First in a right-to-left row: the organisation chip on the right.
-    chip(u"organizationChip"_s, l10n.pick(u"حساب مؤسسة"_s, u"هەژماری دامەزراوە"_s), organization, wasOrganization,
+    chip(u"organizationChip"_s, tr("حساب مؤسسة"), organization, wasOrganization,
         [&login] { login.selectOrganization(); });
-    chip(u"employeeChip"_s, l10n.pick(u"حساب موظف"_s, u"هەژماری فەرمانبەر"_s), !organization, !wasOrganization,
+    chip(u"employeeChip"_s, tr("حساب موظف"), !organization, !wasOrganization,
         [&login] { login.selectEmployee(); });
     return box;
 }
 
-QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+QWidget *LoginPage::_passwordField(LoginController &login, QWidget *parent)
 {
     AuthInputField::Options options;
     options.obscure = login.obscurePassword.peek();
@@ -288,7 +285,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
     options.prefix->setObjectName(u"passwordLockIcon"_s);
     auto *toggle = new QToolButton(parent);
     toggle->setObjectName(u"passwordVisibilityButton"_s);
-    toggle->setAccessibleName(viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s));
+    toggle->setAccessibleName(tr("إظهار كلمة المرور"));
     toggle->setToolTip(toggle->accessibleName());
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
@@ -296,7 +293,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
     toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
     auto *field = new AuthInputField(
-        login.password, l10n.pick(u"ادخل كلمة المرور"_s, u"وشەی نهێنی داخل بکە"_s), options, parent);
+        login.password, tr("ادخل كلمة المرور"), options, parent);
     field->lineEdit()->setObjectName(u"passwordEdit"_s);
     // Showing or hiding the characters keeps the field and its focus: no rebuild.
     const auto show = [field, toggle, &login] {
@@ -312,7 +309,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, const AppLocalization
     return field;
 }
 
-QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent)
+QWidget *LoginPage::_bottomNote(LoginController &login, QWidget *parent)
 {
     auto *note = new QWidget(parent);
     note->setObjectName(u"loginBottomNote"_s);
@@ -320,9 +317,7 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(4));
     if (!login.isOrganizationAccount.get()) {
-        auto *text = label(l10n.pick(u"يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"_s,
-                               u"تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی "
-                               u"دامەزراوە پێت دراوە"_s),
+        auto *text = label(tr("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
             13, AppColors::primary(), QFont::Medium, note, Qt::AlignHCenter);
         text->setObjectName(u"employeeCredentialsNote"_s);
         row->addWidget(text, 1);
@@ -330,10 +325,10 @@ QWidget *LoginPage::_bottomNote(LoginController &login, const AppLocalizations &
     }
     row->addStretch(1);
     auto *question
-        = label(l10n.pick(u"ليس لديك حساب؟ "_s, u"هەژمارت نییە؟ "_s), 13, AppColors::bodyText(), QFont::Medium, note);
+        = label(tr("ليس لديك حساب؟ "), 13, AppColors::bodyText(), QFont::Medium, note);
     question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(question, 0, Qt::AlignVCenter);
-    auto *create = linkButton(l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s), 13, note);
+    auto *create = linkButton(tr("انشاء حساب مؤسسة"), 13, note);
     create->setObjectName(u"createOrganizationLink"_s);
     connect(create, &QPushButton::clicked, &login, [&login] { login.onCreateOrganizationAccount(); });
     row->addWidget(create, 0, Qt::AlignVCenter);

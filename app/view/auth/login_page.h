@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 class LoginController;
 
 // The sign-in page: account kind, identifier and password, the sign-in button, support for a forgotten password,
@@ -27,9 +26,9 @@ protected:
 
 private:
     QWidget *_languageBar(QWidget *parent);
-    QWidget *_accountTypeToggle(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
-    QWidget *_passwordField(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
-    QWidget *_bottomNote(LoginController &login, const AppLocalizations &l10n, QWidget *parent);
+    QWidget *_accountTypeToggle(LoginController &login, QWidget *parent);
+    QWidget *_passwordField(LoginController &login, QWidget *parent);
+    QWidget *_bottomNote(LoginController &login, QWidget *parent);
 
     // The account kind the chips showed before this build: a change is animated from it.
     std::optional<bool> _shownOrganization;

@@ -1,8 +1,6 @@
 #include "view/auth/onboarding_page.h"
 
 #include "controller/auth/onboarding_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/app_icon.h"
@@ -57,34 +55,26 @@ OnboardingPage::OnboardingPage(QWidget *parent)
 
 OnboardingPage::~OnboardingPage() = default;
 
-QList<OnboardingPage::Slide> OnboardingPage::slidesFrom(const AppLocalizations &l10n)
+QList<OnboardingPage::Slide> OnboardingPage::slidesFrom()
 {
-    const QString next = l10n.pick(u"التالي"_s, u"دواتر"_s);
+    const QString next = tr("التالي");
     return {
         Slide {u":/assets/onboarding/page1.svg"_s,
-            l10n.pick(u"تتبع الحضور بكفاءة"_s, u"چاودێریکردنی ئامادەبوون بە کاریگەرێتی"_s),
-            l10n.pick(u"يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"_s,
-                u"دەتوانیت بە وردی و ئاسانیدا ئامادەبوونی فەرمانبەرەکانت بەڕێوە ببەیت و چاودێری بکەیت "
-                u"بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە"_s),
+            tr("تتبع الحضور بكفاءة"),
+            tr("يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"),
             next},
         Slide {u":/assets/onboarding/page2.svg"_s,
-            l10n.pick(u"إدارة المهام بفعالية"_s, u"بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر"_s),
-            l10n.pick(u"نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"_s,
-                u"پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و "
-                u"خێرایی دروستکراوە"_s),
+            tr("إدارة المهام بفعالية"),
+            tr("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"),
             next},
-        Slide {u":/assets/onboarding/page3.svg"_s, l10n.pick(u"مكافآت وخصومات فورية"_s, u"پاداشت و کەمکردنەوەی خێرا"_s),
-            l10n.pick(u"امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية "
-                      u"لضمان انضباط العمل"_s,
-                u"پاداشت بدە یان کەمکردنەوە جێبەجێ بکە بە پشتبەستن بە کارکردن، لەگەڵ تۆمارکردنی "
-                u"تەواوی هەموو جوڵەی دارایی بۆ پاراستنی ڕێکوپێکیی کار"_s),
-            l10n.pick(u"إنشاء الحساب"_s, u"دروستکردنی هەژمار"_s)},
+        Slide {u":/assets/onboarding/page3.svg"_s, tr("مكافآت وخصومات فورية"),
+            tr("امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية لضمان انضباط العمل"),
+            tr("إنشاء الحساب")},
     };
 }
 
 void OnboardingPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     const int current = controller().currentPage.get();
     content->setObjectName(u"onboardingContent"_s);
     content->setAttribute(Qt::WA_StyledBackground);
@@ -93,7 +83,7 @@ void OnboardingPage::build(QWidget *content)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(12), pxHeight(8), px(12), 0);
     column->setSpacing(0);
-    column->addWidget(_topRow(l10n, current, content));
+    column->addWidget(_topRow(current, content));
 
     const int previous = _shownPage.value_or(current);
     const double from = _shownPosition.value_or(current);
@@ -105,7 +95,7 @@ void OnboardingPage::build(QWidget *content)
     auto *pager = new SlidePager(content);
     _pager = pager;
     pager->setObjectName(u"onboardingPager"_s);
-    const QList<Slide> slides = slidesFrom(l10n);
+    const QList<Slide> slides = slidesFrom();
     for (int index = 0; index < slides.size(); ++index)
         pager->addPage(_slideContent(slides, index, current, previous, pager));
     pager->setPosition(from);
@@ -115,7 +105,7 @@ void OnboardingPage::build(QWidget *content)
     column->addWidget(pager, 1);
 }
 
-QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWidget *parent)
+QWidget *OnboardingPage::_topRow(int current, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -136,7 +126,7 @@ QWidget *OnboardingPage::_topRow(const AppLocalizations &l10n, int current, QWid
         layout->addWidget(back);
     }
     layout->addStretch(1);
-    const QString skipLabel = l10n.pick(u"تخطي"_s, u"تێپەڕاندن"_s);
+    const QString skipLabel = tr("تخطي");
     auto *skip = new QPushButton(skipLabel, row);
     skip->setObjectName(u"onboardingSkipButton"_s);
     skip->setCursor(Qt::PointingHandCursor);

@@ -11,7 +11,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 class SlidePager;
 
 // The three slides shown once per installation before the first sign-in.
@@ -34,14 +33,14 @@ public:
     explicit OnboardingPage(QWidget *parent = nullptr);
     ~OnboardingPage() override;
 
-    [[nodiscard]] static QList<Slide> slidesFrom(const AppLocalizations &l10n);
+    [[nodiscard]] static QList<Slide> slidesFrom();
 
 protected:
     void build(QWidget *content) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *_topRow(const AppLocalizations &l10n, int current, QWidget *parent);
+    QWidget *_topRow(int current, QWidget *parent);
     // One page of the slide row; the dots and the button follow the current slide on every page.
     QWidget *_slideContent(const QList<Slide> &slides, int index, int current, int previous, QWidget *parent);
 

@@ -1,8 +1,6 @@
 #include "view/auth/organization_signup_page.h"
 
 #include "controller/auth/register_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
 #include "widget/asset_picture.h"
@@ -32,7 +30,6 @@ namespace {
 // The availability of the e-mail now in the field: spinner while asked, then green or red, else nothing.
 void availabilityLine(RegisterController &c, QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, pxHeight(6), 0, 0);
     row->setSpacing(px(6));
@@ -48,10 +45,10 @@ void availabilityLine(RegisterController &c, QWidget *content)
     QString text;
     QColor colour = AppColors::mutedText();
     if (available == true) {
-        text = l10n.pick(u"البريد متاح"_s, u"بەردەستە"_s);
+        text = OrganizationSignupPage::tr("البريد متاح");
         colour = AppColors::success();
     } else if (available == false) {
-        text = l10n.pick(u"غير متاح (مسجّل مسبقاً)"_s, u"بەردەست نییە (پێشتر تۆمارکراوە)"_s);
+        text = OrganizationSignupPage::tr("غير متاح (مسجّل مسبقاً)");
         colour = AppColors::errorText();
     }
     auto *line = signup::text(text, 12, colour, QFont::Bold, content);
@@ -67,7 +64,7 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
     options.prefix = signup::icon(u"lock"_s, AuthInputField::hintGrey(), px(20), parent);
     auto *eye = new QToolButton(parent);
     eye->setObjectName(name + u"Eye"_s);
-    const QString eyeName = viewL10n().pick(u"إظهار كلمة المرور"_s, u"پیشاندانی وشەی نهێنی"_s);
+    const QString eyeName = OrganizationSignupPage::tr("إظهار كلمة المرور");
     eye->setAccessibleName(eyeName);
     eye->setToolTip(eyeName);
     eye->setCursor(Qt::PointingHandCursor);
@@ -107,37 +104,36 @@ void OrganizationSignupPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
-    const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options barOptions;
     barOptions.leading = CorvantileAppBar::leadingBack();
-    auto *bar = new CorvantileAppBar(l10n.pick(u"انشاء حساب"_s, u"دروستکردنی هەژمار"_s), barOptions, content);
+    auto *bar = new CorvantileAppBar(tr("انشاء حساب"), barOptions, content);
     auto *next = signup::primaryButton(c.step1PrimaryButtonLabel(), 52, false, content);
     next->setObjectName(u"signupContinueButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.submitStep1VerifyEmail()); });
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    signup::intro(column, l10n.pick(u"انشاء حساب مؤسسة"_s, u"دروستکردنی هەژماری دامەزراوە"_s),
+    signup::intro(column, tr("انشاء حساب مؤسسة"),
         u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 24);
 
-    signup::labelledInput(column, l10n.pick(u"البريد الالكتروني الرسمي"_s, u"ئیمەیڵی فەرمی"_s),
+    signup::labelledInput(column, tr("البريد الالكتروني الرسمي"),
         c.officialEmailController(),
-        l10n.pick(u"ادخل البريد الالكتروني الخاص بالمؤسسة"_s, u"ئیمەیڵی دامەزراوە داخل بکە"_s), u"mail"_s,
+        tr("ادخل البريد الالكتروني الخاص بالمؤسسة"), u"mail"_s,
         u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);
     auto *availability = new LiveSection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
     availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
-    signup::labelledField(column, signup::fieldLabel(l10n.pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s), parent),
+    signup::labelledField(column, signup::fieldLabel(tr("كلمة المرور"), parent),
         passwordField(
             c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
-            l10n.pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی دابنێ"_s), u"passwordEdit"_s, parent));
+            tr("اضف كلمة مرور"), u"passwordEdit"_s, parent));
     column->addSpacing(pxHeight(16));
     signup::labelledField(column,
-        signup::fieldLabel(l10n.pick(u"تأكيد كلمة المرور"_s, u"پشتڕاستکردنەوەی وشەی نهێنی"_s), parent),
+        signup::fieldLabel(tr("تأكيد كلمة المرور"), parent),
         passwordField(
             c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
-            l10n.pick(u"اعد كتابة كلمة المرور"_s, u"دووبارە وشەی نهێنی بنووسە"_s), u"confirmPasswordEdit"_s, parent));
+            tr("اعد كتابة كلمة المرور"), u"confirmPasswordEdit"_s, parent));
     column->addStretch(1);
 }
 

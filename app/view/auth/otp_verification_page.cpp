@@ -1,8 +1,6 @@
 #include "view/auth/otp_verification_page.h"
 
 #include "controller/auth/register_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
@@ -28,11 +26,10 @@ namespace {
 // The link once the countdown is over, else the line with the time left.
 void resendArea(RegisterController &c, QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     if (c.resendSecondsLeft.get() < 1) {
-        const QString label = l10n.pick(u"اعادة ارسال الرمز"_s, u"دووبارە ناردنەوەی کۆد"_s);
+        const QString label = OtpVerificationPage::tr("اعادة ارسال الرمز");
         auto *link = new QPushButton(label, content);
         link->setObjectName(u"resendCodeLink"_s);
         link->setCursor(Qt::PointingHandCursor);
@@ -47,7 +44,7 @@ void resendArea(RegisterController &c, QWidget *content)
         row->addStretch(1);
         return;
     }
-    auto *wait = signup::text(l10n.pick(u"يمكنك اعادة ارسال الرمز بعد "_s, u"دەتوانیت کۆدەکە دووبارە بنێریت پاش "_s),
+    auto *wait = signup::text(OtpVerificationPage::tr("يمكنك اعادة ارسال الرمز بعد "),
         14, AppColors::bodyText(), QFont::Normal, content);
     wait->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(wait);
@@ -74,22 +71,21 @@ void OtpVerificationPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
-    const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options barOptions;
     barOptions.leading = CorvantileAppBar::leadingBack();
     auto *bar
-        = new CorvantileAppBar(l10n.pick(u"التحقق من البريد"_s, u"پشتڕاستکردنەوەی ئیمەیڵ"_s), barOptions, content);
-    auto *verify = signup::primaryButton(l10n.pick(u"التحقق من الرمز"_s, u"پشتڕاستکردنەوەی کۆد"_s), 52, false, content);
+        = new CorvantileAppBar(tr("التحقق من البريد"), barOptions, content);
+    auto *verify = signup::primaryButton(tr("التحقق من الرمز"), 52, false, content);
     verify->setObjectName(u"verifyCodeButton"_s);
     connect(verify, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.verifyOtpAndContinue()); });
     QVBoxLayout *column = signup::scaffold(content, bar, verify);
     QWidget *parent = column->parentWidget();
 
-    column->addWidget(signup::text(l10n.pick(u"ادخل رمز التحقق OTP"_s, u"کۆدی پشتڕاستکردنەوە داخل بکە (OTP)"_s), 22,
+    column->addWidget(signup::text(tr("ادخل رمز التحقق OTP"), 22,
         AppColors::primary(), QFont::Bold, parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::text(
-        l10n.pick(u"تم ارسال رمز التحقق الى البريد الالكتروني"_s, u"کۆدی پشتڕاستکردنەوە نێردرا بۆ ئیمەیڵ"_s), 14,
+        tr("تم ارسال رمز التحقق الى البريد الالكتروني"), 14,
         AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(4));
     auto *email = signup::text(c.displayEmail(), 15, AppColors::appBarTitle(), QFont::DemiBold, parent);
@@ -97,7 +93,7 @@ void OtpVerificationPage::build(QWidget *content)
     column->addWidget(email);
     column->addSpacing(pxHeight(20));
     column->addWidget(
-        signup::inputField(c.otpController(), l10n.pick(u"ادخل رمز التحقق"_s, u"کۆدی پشتڕاستکردنەوە داخل بکە"_s),
+        signup::inputField(c.otpController(), tr("ادخل رمز التحقق"),
             u"lock"_s, u"otpEdit"_s, parent, Qt::ImhDigitsOnly, 8));
     column->addSpacing(pxHeight(14));
     auto *resend = new LiveSection([&c](QWidget *section) { resendArea(c, section); }, parent);

@@ -1,9 +1,7 @@
 #include "view/auth/signup_company_info_page.h"
 
 #include "controller/auth/register_controller.h"
-#include "l10n/app_localizations.h"
 #include "l10n/signup_business_activity_label.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
 #include "widget/auth_input_field.h"
@@ -33,17 +31,17 @@ namespace {
 
 constexpr double kSheetListShare = 0.42;
 
-QString displayActivityLabel(const AppLocalizations &l10n, const std::optional<QString> &key, const QString &otherText)
+QString displayActivityLabel(const std::optional<QString> &key, const QString &otherText)
 {
     if (!key || key->isEmpty())
-        return l10n.pick(u"حدد نوع النشاط التجاري"_s, u"جۆری چالاکی دیاری بکە"_s);
+        return SignupCompanyInfoPage::tr("حدد نوع النشاط التجاري");
     if (*key == RegisterController::kOtherActivity && !otherText.trimmed().isEmpty())
         return otherText.trimmed();
-    return signupBusinessActivityLabel(l10n, *key);
+    return signupBusinessActivityLabel(*key);
 }
 
 // The sheet of the nine activities; a row sets the key (and empties the free text unless it is "أخرى").
-QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
+QWidget *activitySheet(RegisterController &c)
 {
     auto *sheet = new QWidget();
     sheet->setObjectName(u"businessActivitySheet"_s);
@@ -59,7 +57,7 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::border().name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(signup::text(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), 17,
+    column->addWidget(signup::text(SignupCompanyInfoPage::tr("نوع النشاط التجاري"), 17,
         AppColors::appBarTitle(), QFont::Bold, sheet));
     auto *scroll = new QScrollArea(sheet);
     scroll->setObjectName(u"businessActivityList"_s);
@@ -82,7 +80,7 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(6), pxHeight(12), px(6), pxHeight(12));
         const bool chosen = c.selectedBusinessActivity.peek() == key;
-        line->addWidget(signup::text(signupBusinessActivityLabel(l10n, key), 15,
+        line->addWidget(signup::text(signupBusinessActivityLabel(key), 15,
             chosen ? AppColors::primary() : AppColors::appBarTitle(), chosen ? QFont::Bold : QFont::Medium, row));
         QObject::connect(row, &TapTile::tapped, row, [&c, key, alive] {
             c.selectedBusinessActivity.set(key);
@@ -105,7 +103,6 @@ QWidget *activitySheet(RegisterController &c, const AppLocalizations &l10n)
 // Looks like a field: briefcase, the chosen activity (or the placeholder) and a down arrow; one tap target.
 void activityPicker(RegisterController &c, QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     const std::optional<QString> key = c.selectedBusinessActivity.get();
     const QString otherText = c.otherBusinessActivityController().get();
     auto *layout = new QVBoxLayout(content);
@@ -125,14 +122,14 @@ void activityPicker(RegisterController &c, QWidget *content)
     row->setSpacing(px(10));
     row->addWidget(signup::icon(u"briefcase"_s, AuthInputField::hintGrey(), px(20), box));
     const bool chosen = key && !key->isEmpty();
-    auto *label = signup::text(displayActivityLabel(l10n, key, otherText), 15,
+    auto *label = signup::text(displayActivityLabel(key, otherText), 15,
         chosen ? AppColors::appBarTitle() : AuthInputField::hintGrey(), QFont::Medium, box);
     label->setObjectName(u"businessActivityText"_s);
     row->addWidget(label, 1);
     row->addWidget(signup::icon(u"chevron_down"_s, AuthInputField::hintGrey(), px(18), box));
     QObject::connect(box, &TapTile::tapped, box, [&c] {
         if (auto *navigator = platform::Navigator::current())
-            (void)navigator->showBottomSheet(activitySheet(c, viewL10n()));
+            (void)navigator->showBottomSheet(activitySheet(c));
     });
     layout->addWidget(box);
 }
@@ -145,10 +142,9 @@ void otherActivitySection(RegisterController &c, QWidget *content)
     column->setSpacing(0);
     if (c.selectedBusinessActivity.get() != RegisterController::kOtherActivity)
         return;
-    const AppLocalizations &l10n = viewL10n();
     column->addSpacing(pxHeight(16));
-    signup::labelledInput(column, l10n.pick(u"اكتب نوع النشاط التجاري"_s, u"جۆری چالاکی بنووسە"_s),
-        c.otherBusinessActivityController(), l10n.pick(u"صف نشاطك باختصار"_s, u"بە کورتی چالاکییەکەت باس بکە"_s),
+    signup::labelledInput(column, SignupCompanyInfoPage::tr("اكتب نوع النشاط التجاري"),
+        c.otherBusinessActivityController(), SignupCompanyInfoPage::tr("صف نشاطك باختصار"),
         u"note"_s, u"otherBusinessActivityEdit"_s);
 }
 
@@ -168,21 +164,19 @@ void SignupCompanyInfoPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
-    const AppLocalizations &l10n = viewL10n();
-    auto *next = signup::primaryButton(l10n.pick(u"التالي"_s, u"دواتر"_s), 52, false, content);
+    auto *next = signup::primaryButton(tr("التالي"), 52, false, content);
     next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(2, content), next);
     QWidget *parent = column->parentWidget();
-    signup::intro(column, l10n.pick(u"معلومات الشركة"_s, u"زانیاری کۆمپانیا"_s),
-        l10n.pick(u"أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"_s,
-            u"زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل"_s));
-    signup::labelledInput(column, l10n.pick(u"اسم الشركة"_s, u"ناوی کۆمپانیا"_s), c.companyNameController(),
-        l10n.pick(u"ادخل اسم الشركة، المؤسسة"_s, u"ناوی کۆمپانیا یان دامەزراوە داخل بکە"_s), u"building"_s,
+    signup::intro(column, tr("معلومات الشركة"),
+        tr("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"));
+    signup::labelledInput(column, tr("اسم الشركة"), c.companyNameController(),
+        tr("ادخل اسم الشركة، المؤسسة"), u"building"_s,
         u"companyNameEdit"_s);
     column->addSpacing(pxHeight(16));
     signup::labelledField(column,
-        signup::fieldLabel(l10n.pick(u"نوع النشاط التجاري"_s, u"جۆری چالاکی بازرگانی"_s), parent),
+        signup::fieldLabel(tr("نوع النشاط التجاري"), parent),
         new LiveSection([&c](QWidget *section) { activityPicker(c, section); }, parent));
     auto *other = new LiveSection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
     other->setObjectName(u"otherActivitySection"_s);

@@ -1,8 +1,6 @@
 #include "view/auth/signup_location_page.h"
 
 #include "controller/auth/register_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
@@ -58,13 +56,13 @@ void openPicker(RegisterController &c)
     platform::detach(&c, c.openBranchMapPicker());
 }
 
-QString radiusText(const AppLocalizations &l10n, double metres)
+QString radiusText(double metres)
 {
     const QString number = QString::number(qRound(metres));
-    return l10n.pick(number + u"m"_s, number + u" مەتر"_s);
+    return SignupLocationPage::tr("%1m").arg(number);
 }
 
-QWidget *selectLocationCard(const AppLocalizations &l10n, std::function<void()> onTap, QWidget *parent)
+QWidget *selectLocationCard(std::function<void()> onTap, QWidget *parent)
 {
     auto *tile = new TapTile(parent);
     card(u"selectLocationCard"_s, tile);
@@ -85,9 +83,9 @@ QWidget *selectLocationCard(const AppLocalizations &l10n, std::function<void()> 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
     texts->addWidget(signup::text(
-        l10n.pick(u"حدد موقع الفرع"_s, u"شوێنی لق دیاری بکە"_s), 16, AppColors::primary(), QFont::Bold, tile));
+        SignupLocationPage::tr("حدد موقع الفرع"), 16, AppColors::primary(), QFont::Bold, tile));
     texts->addWidget(
-        signup::text(l10n.pick(u"اضغط لتحديد موقع الفرع الخاص بك"_s, u"کرتە بکە بۆ دیاریکردنی شوێنی لقەکەت"_s), 13,
+        signup::text(SignupLocationPage::tr("اضغط لتحديد موقع الفرع الخاص بك"), 13,
             AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(texts, 1);
     row->addWidget(signup::icon(u"chevron_left"_s, AppColors::bodyText(), px(20), tile));
@@ -138,14 +136,14 @@ void radiusPill(RegisterController &c, QWidget *content)
     auto *inner = new QHBoxLayout(pill);
     inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
     auto *text
-        = signup::text(radiusText(viewL10n(), c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
+        = signup::text(radiusText(c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
     text->setObjectName(u"radiusPillText"_s);
     inner->addWidget(text);
     layout->addWidget(pill);
 }
 
 // The slider is not rebuilt with the radius, so that a drag keeps going.
-QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWidget *parent)
+QWidget *radiusSection(RegisterController &c, QWidget *parent)
 {
     auto *section = new QWidget(parent);
     auto *column = new QVBoxLayout(section);
@@ -153,7 +151,7 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
     column->setSpacing(pxHeight(6));
     auto *head = new QHBoxLayout;
     head->addWidget(signup::text(
-        l10n.pick(u"نصف القطر"_s, u"نیو پێوانە (ڕادیا)"_s), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
+        SignupLocationPage::tr("نصف القطر"), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
     head->addStretch(1);
     head->addWidget(new LiveSection([&c](QWidget *content) { radiusPill(c, content); }, section));
     column->addLayout(head);
@@ -179,16 +177,16 @@ QWidget *radiusSection(RegisterController &c, const AppLocalizations &l10n, QWid
         [&c](int step) { c.branchRadiusMeters.set(RegisterController::roundedSliderRadius(step * 5.0)); });
     column->addWidget(slider);
     auto *bounds = new QHBoxLayout;
-    bounds->addWidget(signup::text(l10n.pick(u"5m"_s, u"5 مەتر"_s), 12, AppColors::bodyText(), QFont::Normal, section));
+    bounds->addWidget(signup::text(SignupLocationPage::tr("5m"), 12, AppColors::bodyText(), QFont::Normal, section));
     bounds->addStretch(1);
     bounds->addWidget(
-        signup::text(l10n.pick(u"500m"_s, u"500 مەتر"_s), 12, AppColors::bodyText(), QFont::Normal, section));
+        signup::text(SignupLocationPage::tr("500m"), 12, AppColors::bodyText(), QFont::Normal, section));
     column->addLayout(bounds);
     return section;
 }
 
 QWidget *locationSummaryCard(
-    RegisterController &c, const AppLocalizations &l10n, platform::LatLng point, QWidget *parent)
+    RegisterController &c, platform::LatLng point, QWidget *parent)
 {
     auto *box = card(u"locationSummaryCard"_s, new QWidget(parent));
     auto *column = new QVBoxLayout(box);
@@ -199,9 +197,9 @@ QWidget *locationSummaryCard(
     titleRow->setSpacing(px(6));
     titleRow->addWidget(signup::icon(u"location_pin"_s, AppColors::primary(), px(18), box));
     titleRow->addWidget(signup::text(
-        l10n.pick(u"الموقع المحدد"_s, u"شوێنی دیاریکراو"_s), 15, AppColors::appBarTitle(), QFont::Bold, box));
+        SignupLocationPage::tr("الموقع المحدد"), 15, AppColors::appBarTitle(), QFont::Bold, box));
     titleRow->addStretch(1);
-    const QString editLabel = l10n.pick(u"تعديل"_s, u"دەستکاری"_s);
+    const QString editLabel = SignupLocationPage::tr("تعديل");
     auto *edit = new QPushButton(editLabel, box);
     edit->setObjectName(u"editLocationButton"_s);
     edit->setCursor(Qt::PointingHandCursor);
@@ -213,7 +211,7 @@ QWidget *locationSummaryCard(
     titleRow->addWidget(edit);
     column->addLayout(titleRow);
     column->addWidget(new LiveSection([&c](QWidget *content) { addressLine(c, content); }, box));
-    column->addWidget(radiusSection(c, l10n, box));
+    column->addWidget(radiusSection(c, box));
     return box;
 }
 
@@ -221,15 +219,13 @@ void locationCard(RegisterController &c, QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    const AppLocalizations &l10n = viewL10n();
     const std::optional<double> latitude = c.branchLatitude.get();
     const std::optional<double> longitude = c.branchLongitude.get();
     if (!latitude || !longitude) {
-        layout->addWidget(selectLocationCard(
-            l10n, [&c] { openPicker(c); }, content));
+        layout->addWidget(selectLocationCard([&c] { openPicker(c); }, content));
         return;
     }
-    layout->addWidget(locationSummaryCard(c, l10n, platform::LatLng {*latitude, *longitude}, content));
+    layout->addWidget(locationSummaryCard(c, platform::LatLng {*latitude, *longitude}, content));
 }
 
 void finishButton(RegisterController &c, QWidget *content)
@@ -237,7 +233,7 @@ void finishButton(RegisterController &c, QWidget *content)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *button = signup::primaryButton(
-        viewL10n().pick(u"اتمام الاعداد"_s, u"تەواوکردنی ڕێکخستن"_s), 52, c.isSubmitting.get(), content);
+        SignupLocationPage::tr("اتمام الاعداد"), 52, c.isSubmitting.get(), content);
     button->setObjectName(u"finishSetupButton"_s);
     QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
     layout->addWidget(button);
@@ -259,15 +255,13 @@ void SignupLocationPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *finish = new LiveSection([&c](QWidget *section) { finishButton(c, section); }, content);
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(3, content), finish);
     QWidget *parent = column->parentWidget();
-    signup::intro(column, l10n.pick(u"معلومات الفرع"_s, u"زانیاری لق"_s),
-        l10n.pick(u"حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"_s,
-            u"شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری ئامادەبوونی فەرمانبەرەکان"_s));
-    signup::labelledInput(column, l10n.pick(u"اسم فرع الشركة"_s, u"ناوی لقی کۆمپانیا"_s), c.branchNameController(),
-        l10n.pick(u"مثال: الفرع الرئيسي، فرع بغداد..."_s, u"نموونە: لقی سەرەکی، لقی بەغدا..."_s), u"building"_s,
+    signup::intro(column, tr("معلومات الفرع"),
+        tr("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"));
+    signup::labelledInput(column, tr("اسم فرع الشركة"), c.branchNameController(),
+        tr("مثال: الفرع الرئيسي، فرع بغداد..."), u"building"_s,
         u"branchNameEdit"_s);
     column->addSpacing(pxHeight(18));
     auto *location = new LiveSection([&c](QWidget *section) { locationCard(c, section); }, parent);

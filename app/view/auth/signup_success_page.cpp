@@ -3,8 +3,6 @@
 #include "widget/page_frame.h"
 
 #include "controller/auth/register_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
 #include "view/auth/signup_success_burst.h"
@@ -73,7 +71,7 @@ void onContinue()
         (void)navigator->replaceAll(routes::branches);
 }
 
-QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
+QWidget *statusCard(QWidget *parent)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(u"signupStatusCard"_s);
@@ -97,10 +95,9 @@ QWidget *statusCard(const AppLocalizations &l10n, QWidget *parent)
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(signup::text(l10n.pick(u"حسابك مفعل الان"_s, u"هەژمارەکەت ئێستا چالاکە"_s), 15,
+    texts->addWidget(signup::text(SignupSuccessPage::tr("حسابك مفعل الان"), 15,
         AppColors::appBarTitle(), QFont::Bold, card));
-    auto *line = signup::text(l10n.pick(u"جميع ميزات كورفانتيل متاحة الان لموظفيك!"_s,
-                                  u"هەموو تایبەتمەندییەکانی \"كورفانتيل\" ئێستا بەردەستن بۆ فەرمانبەرەکانت"_s),
+    auto *line = signup::text(SignupSuccessPage::tr("جميع ميزات كورفانتيل متاحة الان لموظفيك!"),
         13, AppColors::bodyText(), QFont::Normal, card);
     line->setObjectName(u"statusCardLine"_s);
     texts->addWidget(line);
@@ -120,7 +117,6 @@ SignupSuccessPage::~SignupSuccessPage() = default;
 
 void SignupSuccessPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     content->setObjectName(u"viewContent"_s);
     fillBackground(content, AppColors::surface());
     auto *blobs = new DecorativeBlobs(content);
@@ -135,20 +131,17 @@ void SignupSuccessPage::build(QWidget *content)
     column->setSpacing(0);
     column->addWidget(new SignupSuccessBurst(columnWidget), 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(18));
-    auto *heading = signup::text(l10n.pick(u"حسابك جاهز!"_s, u"هەژمارەکەت ئامادەیە!"_s), 28, AppColors::primary(),
+    auto *heading = signup::text(tr("حسابك جاهز!"), 28, AppColors::primary(),
         QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
     heading->setObjectName(u"successHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(10));
-    column->addWidget(signup::text(l10n.pick(u"تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك "
-                                             u"وتتبع الحضور"_s,
-                                       u"پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست "
-                                       u"بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون"_s),
+    column->addWidget(signup::text(tr("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك وتتبع الحضور"),
         15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
     column->addSpacing(pxHeight(22));
-    column->addWidget(statusCard(l10n, columnWidget));
+    column->addWidget(statusCard(columnWidget));
     column->addStretch(1);
-    auto *button = signup::primaryButton(l10n.pick(u"المتابعة"_s, u"بەردەوامبوون"_s), 54, false, columnWidget);
+    auto *button = signup::primaryButton(tr("المتابعة"), 54, false, columnWidget);
     button->setObjectName(u"successContinueButton"_s);
     connect(button, &QPushButton::clicked, this, [] { onContinue(); });
     column->addWidget(button);

@@ -3,8 +3,6 @@
 
 #include "controller/auth/auth_post_login.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
@@ -112,7 +110,6 @@ double SplashPage::progress() const
 
 void SplashPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     content->setObjectName(u"splashContent"_s);
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(u"#splashContent { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -136,7 +133,7 @@ void SplashPage::build(QWidget *content)
     taglineStyle.fontWeight = QFont::Bold;
     taglineStyle.textAlign = Qt::AlignHCenter;
     auto *tagline = new MyText(
-        l10n.pick(u"إدارة، كفاءة، نجاح"_s, u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s), 20, taglineStyle, content);
+        tr("إدارة، كفاءة، نجاح"), 20, taglineStyle, content);
     tagline->setObjectName(u"splashTagline"_s);
     column->addWidget(tagline);
     column->addStretch(4);
@@ -145,7 +142,7 @@ void SplashPage::build(QWidget *content)
     waitStyle.color = AppColors::bodyText();
     waitStyle.fontWeight = QFont::Medium;
     waitStyle.textAlign = Qt::AlignHCenter;
-    auto *wait = new MyText(l10n.pick(u"انتظر من فضلك"_s, u"تکایە چاوەڕێ بکە"_s), 14, waitStyle, content);
+    auto *wait = new MyText(tr("انتظر من فضلك"), 14, waitStyle, content);
     wait->setObjectName(u"splashWaitText"_s);
     column->addWidget(wait);
     column->addSpacing(pxHeight(10));

@@ -1,8 +1,6 @@
 #include "view/branch/branch_admin_self_attendance_card.h"
 
 #include "controller/branch/branch_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
@@ -50,7 +48,6 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
         column->addWidget(note);
         return;
     }
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QWidget(content);
     card->setObjectName(u"selfAttendanceMobileCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
@@ -74,13 +71,12 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    auto *title = new MyText(l10n.pick(u"تسجيل الحضور"_s, u"تۆمارکردنی ئامادەبوون"_s), 15, titleStyle, card);
+    auto *title = new MyText(tr("تسجيل الحضور"), 15, titleStyle, card);
     title->setObjectName(u"selfAttendanceTitle"_s);
     texts->addWidget(title);
     MyText::Style textStyle;
     textStyle.color = AppColors::bodyText();
-    auto *text = new MyText(l10n.pick(u"يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."_s,
-                                u"دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت."_s),
+    auto *text = new MyText(tr("يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."),
         13, textStyle, card);
     text->setObjectName(u"selfAttendanceText"_s);
     texts->addWidget(text);

@@ -5,8 +5,6 @@
 #include "controller/branch/branch_dashboard_wording.h"
 #include "controller/branch/branch_home_controller.h"
 #include "core/user_roles.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_admin_self_attendance_card.h"
 #include "widget/icon_label.h"
@@ -115,7 +113,6 @@ void BranchDashboardTab::build(QWidget *content)
     if (!_controller)
         return;
     BranchHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const bool loading = _loading();
 
     auto *outer = new QVBoxLayout(content);
@@ -153,12 +150,12 @@ void BranchDashboardTab::build(QWidget *content)
     cards->addWidget(_attendanceCard(body, loading), 1);
     column->addLayout(cards);
 
-    column->addWidget(text(body, u"quickActionsTitle"_s, l10n.pick(u"الوصول السريع"_s, u"دەستگەیشتنی خێرا"_s), 17,
+    column->addWidget(text(body, u"quickActionsTitle"_s, tr("الوصول السريع"), 17,
         AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_quickActions(body));
     column->addWidget(_employeeOfMonthBar(body));
 
-    column->addWidget(text(body, u"dailyEventsTitle"_s, l10n.pick(u"الاحداث اليومية"_s, u"ڕووداوە ڕۆژانەکان"_s), 17,
+    column->addWidget(text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17,
         AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
         AppColors::redDark(), c.dashboardTasksLine.get(), loading));
@@ -177,7 +174,6 @@ void BranchDashboardTab::build(QWidget *content)
 QWidget *BranchDashboardTab::_header(QWidget *parent) const
 {
     BranchHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *header = new QWidget(parent);
     header->setObjectName(u"dashboardHeader"_s);
     auto *row = new QHBoxLayout(header);
@@ -195,7 +191,7 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     buttonRow->addWidget(logo);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
-    names->addWidget(text(branchButton, u"currentBranchCaption"_s, l10n.pick(u"الفرع الحالي"_s, u"لقی ئێستا"_s), 12,
+    names->addWidget(text(branchButton, u"currentBranchCaption"_s, tr("الفرع الحالي"), 12,
         AppColors::bodyText()));
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(px(6));
@@ -304,7 +300,7 @@ QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const
     hole->addStretch(1);
     hole->addWidget(
         text(donut, u"donutCentre"_s, centre, 16, AppColors::primary(), QFont::ExtraBold), 0, Qt::AlignHCenter);
-    hole->addWidget(text(donut, u"donutCaption"_s, viewL10n().pick(u"اليوم"_s, u"ئەمڕۆ"_s), 11, AppColors::bodyText()),
+    hole->addWidget(text(donut, u"donutCaption"_s, tr("اليوم"), 11, AppColors::bodyText()),
         0, Qt::AlignHCenter);
     hole->addStretch(1);
     donut->setSections(sections);
@@ -315,13 +311,12 @@ QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const
 QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
 {
     const BranchHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const int openToday = c.dashboardOpenTasksToday.get();
     const int overdue = c.dashboardTodayOverdueIncompleteCount();
     const int completed = c.dashboardCompletedTasksToday.get();
     const int dueToday = Insights::dueTodayNotOverdue(openToday, overdue);
     const Insights::Badge badge
-        = Insights::tasksBadge(l10n, loading, c.dashboardOpenIncompleteTasksAllDays(), openToday, overdue);
+        = Insights::tasksBadge(loading, c.dashboardOpenIncompleteTasksAllDays(), openToday, overdue);
 
     QWidget *shell = _insightShell(parent, u"tasksInsightCard"_s);
     auto *column = new QVBoxLayout(shell);
@@ -380,13 +375,12 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
 QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
 {
     const BranchHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const int headcount = c.dashboardActiveHeadcount.get();
     const int absent = c.dashboardAbsentCount.get();
     const int late = c.dashboardLateCount.get();
     const int present = Insights::presentOnTime(headcount, absent, late);
     const QString percent = QString::number(c.dashboardAttendancePercent.get()) + u"%"_s;
-    const Insights::Badge badge = Insights::attendanceBadge(l10n, loading, headcount, absent, late);
+    const Insights::Badge badge = Insights::attendanceBadge(loading, headcount, absent, late);
 
     QWidget *shell = _insightShell(parent, u"attendanceInsightCard"_s);
     auto *column = new QVBoxLayout(shell);
@@ -447,7 +441,6 @@ QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
 
 QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     const QColor blueTint = AppColors::illustrationBg();
     struct Tile
     {
@@ -479,7 +472,7 @@ QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
         column->setContentsMargins(px(8), px(14), px(8), px(12));
         column->setSpacing(px(8));
         column->addWidget(iconSquare(button, tile.shape, tile.tint, tile.colour, 44), 0, Qt::AlignHCenter);
-        MyText *label = text(button, u"quickTileLabel"_s, BranchHomeKeys::label(tile.key, l10n), 13,
+        MyText *label = text(button, u"quickTileLabel"_s, BranchHomeKeys::label(tile.key), 13,
             AppColors::appBarTitle(), QFont::DemiBold, 2);
         column->addWidget(label);
         connect(button, &TapTile::tapped, _controller.data(), [controller = _controller, key = tile.key] {
@@ -494,7 +487,6 @@ QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
 QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
 {
     const BranchHomeController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const QColor amber = AppColors::amberText();
     auto *bar = new TapTile(parent);
     bar->setObjectName(u"employeeOfMonthBar"_s);
@@ -508,16 +500,16 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
     lines->addWidget(text(
-        bar, u"eomTitle"_s, l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, AppColors::appBarTitle(), QFont::Bold));
+        bar, u"eomTitle"_s, tr("موظف الشهر"), 15, AppColors::appBarTitle(), QFont::Bold));
     const bool loading = c.eomPreviewLoading.get();
     const QString leader = c.eomLeaderName.get().value_or(QString()).trimmed();
     QString second;
     if (loading)
         second = u"..."_s;
     else if (!leader.isEmpty())
-        second = l10n.pick(u"المتصدر: "_s, u"پێشەنگ: "_s) + leader;
+        second = tr("المتصدر: ") + leader;
     else
-        second = l10n.pick(u"عرض الترتيب والإحصائيات"_s, u"پیشاندانی ڕیزبەندی و ئامار"_s);
+        second = tr("عرض الترتيب والإحصائيات");
     lines->addWidget(text(bar, u"eomLine"_s, second, 13, amber));
     row->addLayout(lines, 1);
     if (!loading && !leader.isEmpty()) {
@@ -556,7 +548,7 @@ QWidget *BranchDashboardTab::_eventRow(QWidget *parent, BranchDailyEventKey key,
     auto *column = new QVBoxLayout;
     column->setSpacing(px(4));
     column->addWidget(
-        text(row, u"eventTitle"_s, BranchHomeKeys::title(key, viewL10n()), 15, AppColors::appBarTitle(), QFont::Bold));
+        text(row, u"eventTitle"_s, BranchHomeKeys::title(key), 15, AppColors::appBarTitle(), QFont::Bold));
     if (loading) {
         auto *skeleton = new platform::SkeletonBox(_shimmer, px(6), row);
         skeleton->setObjectName(u"eventLineSkeleton"_s);

@@ -1,7 +1,6 @@
 #include "view/branch/branch_employee_row_delegate.h"
 
 #include "controller/branch/branch_employee_presence_label.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branch/branch_employees_model.h"
@@ -116,7 +115,7 @@ void BranchEmployeeRowDelegate::paint(
     drawText(p, nameBox, item.name, 15, QFont::Bold, AppColors::appBarTitle());
     drawText(p, nameBox.translated(0, px(22)), item.jobTitle, 12, QFont::Normal, AppColors::bodyText());
 
-    const QString label = branchEmployeePresenceLabel(viewL10n(), item.presence);
+    const QString label = branchEmployeePresenceLabel(item.presence);
     const QFont chipFont = appFontFor(label, platform::pxFont(11), QFont::Bold);
     const int chipWidth = QFontMetrics(chipFont).horizontalAdvance(label) + px(16);
     const QRect chip(right - chipWidth, top + px(46), chipWidth, px(20));

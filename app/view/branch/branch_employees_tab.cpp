@@ -4,8 +4,6 @@
 
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/branch_roster_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branch/branch_employee_row_delegate.h"
@@ -43,10 +41,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList filterLabels(const AppLocalizations &l10n)
+QStringList filterLabels()
 {
-    return {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"حاضر"_s, u"ئامادە"_s), l10n.pick(u"غائب"_s, u"نەهاتوو"_s),
-        l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), l10n.pick(u"مجاز"_s, u"لە مۆڵەت"_s), l10n.pick(u"معلق"_s, u"ڕاگرتوو"_s)};
+    return {BranchEmployeesTab::tr("الكل"), BranchEmployeesTab::tr("حاضر"), BranchEmployeesTab::tr("غائب"),
+        BranchEmployeesTab::tr("متأخر"), BranchEmployeesTab::tr("مجاز"), BranchEmployeesTab::tr("معلق")};
 }
 
 QPushButton *squareButton(const QString &name, const QString &asset, QWidget *parent)
@@ -157,7 +155,6 @@ BranchEmployeesTab::~BranchEmployeesTab() = default;
 
 void BranchEmployeesTab::_buildTop()
 {
-    const AppLocalizations &l10n = viewL10n();
     const QString searchText = _search ? _search->text() : QString();
     _top = new QWidget(this);
     _top->setObjectName(u"employeesTabTop"_s);
@@ -169,14 +166,14 @@ void BranchEmployeesTab::_buildTop()
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title = new MyText(l10n.pick(u"ادارة الموظفين"_s, u"بەڕێوەبردنی فەرمانبەرەکان"_s), 20, titleStyle, _top);
+    auto *title = new MyText(tr("ادارة الموظفين"), 20, titleStyle, _top);
     title->setObjectName(u"employeesTabTitle"_s);
     header->addWidget(title, 1);
     QPushButton *add = squareButton(u"addEmployeeButton"_s, u":/assets/user-plus.svg"_s, _top);
-    add->setAccessibleName(viewL10n().pick(u"إضافة موظف"_s, u"زیادکردنی فەرمانبەر"_s));
+    add->setAccessibleName(tr("إضافة موظف"));
     add->setToolTip(add->accessibleName());
     QPushButton *anchor = squareButton(u"anchorDateButton"_s, u":/assets/calendar-clock.svg"_s, _top);
-    anchor->setAccessibleName(viewL10n().pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    anchor->setAccessibleName(tr("اختيار يوم"));
     anchor->setToolTip(anchor->accessibleName());
     header->addWidget(add);
     header->addWidget(anchor);
@@ -192,7 +189,7 @@ void BranchEmployeesTab::_buildTop()
 
     _search = new QLineEdit(_top);
     _search->setObjectName(u"employeeSearchField"_s);
-    const QString hint = l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s);
+    const QString hint = tr("بحث عن اسم موظف");
     _search->setPlaceholderText(hint);
     _search->setFont(appFontFor(hint, platform::pxFont(14)));
     _search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -218,7 +215,7 @@ void BranchEmployeesTab::_buildTop()
     chipsLine->setSpacing(px(8));
     _chips.clear();
     const int selected = _roster ? _roster->employeeFilterIndex.peek() : 0;
-    const QStringList labels = filterLabels(l10n);
+    const QStringList labels = filterLabels();
     for (int i = 0; i < labels.size(); ++i) {
         auto *chip = new EmployeeFilterChip(labels.at(i), i == selected, chipsRow);
         chip->setProperty("filterIndex", i);
@@ -263,7 +260,7 @@ void BranchEmployeesTab::_syncRows()
     if (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows))
         _model->setEmployees(rows);
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
-        const QString text = viewL10n().pick(u"قائمة الموظفين ("_s, u"لیستی فەرمانبەرەکان ("_s)
+        const QString text = tr("قائمة الموظفين (")
             + QString::number(rows.size()) + u")"_s;
         if (!_count || _count->parentWidget() != holder || _count->text() != text) {
             delete _count;
@@ -283,14 +280,13 @@ void BranchEmployeesTab::_syncOverlay()
     if (!_roster || !_overlay)
         return;
     const BranchRosterController &c = *_roster;
-    const AppLocalizations &l10n = viewL10n();
     const bool loading = c.employeesLoading.peek() && c.employees.peek().isEmpty();
     const bool empty = !loading && c.filteredEmployees.peek().isEmpty() && !morePagesComing();
     QString text;
     if (loading)
-        text = l10n.pick(u"جارٍ تحميل الموظفين..."_s, u"فەرمانبەرەکان بار دەکرێن..."_s);
+        text = tr("جارٍ تحميل الموظفين...");
     else if (empty)
-        text = l10n.pick(u"لا يوجد موظفون بهذه النتائج"_s, u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s);
+        text = tr("لا يوجد موظفون بهذه النتائج");
     _overlayRing->setVisible(loading);
     if (!_overlayText || _overlayText->text() != text) {
         delete _overlayText;

@@ -6,8 +6,6 @@
 #include "controller/branch/branch_home_keys.h"
 #include "core/resolved_upload_url.h"
 #include "core/user_roles.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "view/settings/language_picker_sheet.h"
@@ -186,7 +184,6 @@ void BranchMoreTab::build(QWidget *content)
 {
     if (!_controller)
         return;
-    const AppLocalizations &l10n = viewL10n();
     auto &registry = platform::ControllerRegistry::instance();
     MeProfileController *me
         = registry.isRegistered<MeProfileController>() ? registry.find<MeProfileController>() : nullptr;
@@ -211,8 +208,8 @@ void BranchMoreTab::build(QWidget *content)
     column->setSpacing(px(kGap));
 
     column->addWidget(label(
-        body, u"moreTitle"_s, l10n.pick(u"المزيد"_s, u"زیاتر"_s), 22, AppColors::appBarTitle(), QFont::ExtraBold));
-    const QList<BranchHomeKeys::MoreSection> sections = BranchHomeKeys::moreSections(l10n, branchAdministrator);
+        body, u"moreTitle"_s, tr("المزيد"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
+    const QList<BranchHomeKeys::MoreSection> sections = BranchHomeKeys::moreSections(branchAdministrator);
     column->addWidget(label(body, u"moreSubtitle"_s,
         QStringList {sections.at(0).title, sections.at(1).title, sections.at(2).title}.join(u"، "_s), 14,
         AppColors::bodyText()));
@@ -283,7 +280,6 @@ QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) 
 QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me) const
 {
     const MeProfile profile = *me.profile.get();
-    const AppLocalizations &l10n = viewL10n();
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -346,14 +342,14 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     column->addWidget(divider(box));
 
     QWidget *info = _actionRow(box, u"personalInfoAction"_s, int(Shape::Person), AppColors::primary(),
-        l10n.pick(u"المعلومات الشخصية"_s, u"زانیاری کەسی"_s), false);
+        tr("المعلومات الشخصية"), false);
     connect(qobject_cast<TapTile *>(info), &TapTile::tapped, _controller.data(),
         [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });
     column->addWidget(info);
     const bool busy = _controller->loggingOut.get();
     QWidget *signOut = _actionRow(box, u"signOutAction"_s, int(Shape::Logout), kSignOut,
-        busy ? l10n.pick(u"جارٍ تسجيل الخروج..."_s, u"لە دەرچووندایە..."_s)
-             : l10n.pick(u"تسجيل الخروج"_s, u"چوونەدەرەوە"_s),
+        busy ? tr("جارٍ تسجيل الخروج...")
+             : tr("تسجيل الخروج"),
         busy);
     connect(qobject_cast<TapTile *>(signOut), &TapTile::tapped, _controller.data(), [controller = _controller] {
         if (!controller || controller->loggingOut.peek())
@@ -438,7 +434,7 @@ QWidget *BranchMoreTab::_menuRow(QWidget *parent, MoreMenuKey key) const
         new BranchGlyph(icon.shape, 20, icon.colour.value_or(AppColors::primary()), box), 0, Qt::AlignCenter);
     layout->addWidget(box);
     layout->addWidget(
-        label(row, u"menuLabel"_s, BranchHomeKeys::label(key, viewL10n()), 14, AppColors::appBarTitle()), 1);
+        label(row, u"menuLabel"_s, BranchHomeKeys::label(key), 14, AppColors::appBarTitle()), 1);
     layout->addWidget(new BranchGlyph(Shape::ChevronLeft, 16, AppColors::mutedText(), row));
     connect(row, &TapTile::tapped, _controller.data(), [controller = _controller, key] {
         if (key == MoreMenuKey::language)

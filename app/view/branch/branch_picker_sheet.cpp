@@ -1,7 +1,5 @@
 #include "view/branch/branch_picker_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/app_icon.h"
@@ -55,7 +53,7 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(viewL10n().pick(u"اختر الفرع"_s, u"لق هەڵبژێرە"_s), 18, titleStyle, this);
+    auto *title = new MyText(tr("اختر الفرع"), 18, titleStyle, this);
     title->setObjectName(u"branchPickerTitle"_s);
     column->addWidget(title);
 

@@ -1,8 +1,6 @@
 #include "view/branch/branch_side_navigation.h"
 
 #include "controller/branch/branch_home_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
@@ -29,14 +27,14 @@ struct NavItem
     BranchGlyph::Shape shape;
 };
 
-QList<NavItem> navItems(const AppLocalizations &l10n)
+QList<NavItem> navItems()
 {
     return {
-        {l10n.pick(u"الرئيسية"_s, u"سەرەکی"_s), BranchGlyph::Shape::House},
-        {l10n.pick(u"الموظفين"_s, u"فەرمانبەرەکان"_s), BranchGlyph::Shape::Users},
-        {l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), BranchGlyph::Shape::Clipboard},
-        {l10n.pick(u"الإحصائيات"_s, u"ئامارەکان"_s), BranchGlyph::Shape::Chart},
-        {l10n.pick(u"المزيد"_s, u"زیاتر"_s), BranchGlyph::Shape::Ellipsis},
+        {BranchSideNavigation::tr("الرئيسية"), BranchGlyph::Shape::House},
+        {BranchSideNavigation::tr("الموظفين"), BranchGlyph::Shape::Users},
+        {BranchSideNavigation::tr("المهام"), BranchGlyph::Shape::Clipboard},
+        {BranchSideNavigation::tr("الإحصائيات"), BranchGlyph::Shape::Chart},
+        {BranchSideNavigation::tr("المزيد"), BranchGlyph::Shape::Ellipsis},
     };
 }
 
@@ -63,7 +61,7 @@ void BranchSideNavigation::build(QWidget *content)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(12), px(20), px(12), px(20));
     column->setSpacing(px(8));
-    const QList<NavItem> items = navItems(viewL10n());
+    const QList<NavItem> items = navItems();
     for (int index = 0; index < items.size(); ++index) {
         const bool isSelected = index == selected;
         const bool wasSelected = index == shown;

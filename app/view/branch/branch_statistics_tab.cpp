@@ -1,8 +1,6 @@
 #include "view/branch/branch_statistics_tab.h"
 
 #include "controller/branch/branch_statistics_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/report_ui_typography.h"
 #include "view/branch/branch_glyph.h"
@@ -128,7 +126,6 @@ void BranchStatisticsTab::_buildReport(QWidget *content)
 void BranchStatisticsTab::_buildHub(QWidget *content)
 {
     BranchStatisticsController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     fillBackground(content, AppColors::workspaceBackground());
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -156,10 +153,10 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     column->setContentsMargins(px(20), px(20), px(20), px(24));
     column->setSpacing(px(14));
 
-    column->addWidget(label(hub, u"statisticsTitle"_s, l10n.pick(u"الإحصائيات"_s, u"ئامارەکان"_s), 22,
+    column->addWidget(label(hub, u"statisticsTitle"_s, tr("الإحصائيات"), 22,
         AppColors::appBarTitle(), QFont::ExtraBold));
     column->addWidget(label(hub, u"statisticsSubtitle"_s,
-        l10n.pick(u"تقارير شهرية وأرقام أداء الفرع"_s, u"ڕاپۆرتی مانگانە و ژمارەکانی کارکردنی لق"_s), 14,
+        tr("تقارير شهرية وأرقام أداء الفرع"), 14,
         AppColors::bodyText(), QFont::Normal, 2));
     column->addWidget(_monthBar(hub));
     if (c.previewLoading.get()) {
@@ -171,15 +168,15 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     } else {
         column->addWidget(_previewTotals(hub, width >= kWideFrom));
     }
-    column->addWidget(label(hub, u"reportsSectionTitle"_s, l10n.pick(u"التقارير الشهرية"_s, u"ڕاپۆرتە مانگانەکان"_s),
+    column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"),
         ReportUiTypography::sectionTitle(), AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), AppColors::primaryTint(),
-        l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s),
-        l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s),
+        tr("التقرير المالي"),
+        tr("ملخص شهري للرواتب والخصومات والمكافآت"),
         &BranchStatisticsController::openFinancial));
     column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::greenWash(),
-        l10n.pick(u"تقرير الحضور"_s, u"ڕاپۆرتی ئامادەبوون"_s),
-        l10n.pick(u"ملخص شهري لنسب الحضور والتأخر والغياب"_s, u"پوختەی مانگانەی ڕێژەی ئامادەبوون و دواکەوتن و غیاب"_s),
+        tr("تقرير الحضور"),
+        tr("ملخص شهري لنسب الحضور والتأخر والغياب"),
         &BranchStatisticsController::openAttendance));
     column->addStretch(1);
 }
@@ -187,7 +184,6 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
 QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
 {
     BranchStatisticsController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *bar = new TapTile(parent);
     bar->setObjectName(u"statisticsMonthBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
@@ -211,7 +207,7 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     row->addStretch(1);
     row->addWidget(new BranchGlyph(Shape::Calendar, 18, AppColors::primary(), bar));
     row->addWidget(label(bar, u"statisticsMonthLabel"_s,
-        l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s) + u": "_s
+        tr("اختر الشهر") + u": "_s
             + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')),
         15, AppColors::primary(), QFont::Bold));
     row->addStretch(1);
@@ -223,18 +219,17 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
 QWidget *BranchStatisticsTab::_previewTotals(QWidget *parent, bool wide)
 {
     const BranchStatisticsController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *totals = new QWidget(parent);
     totals->setObjectName(u"previewTotals"_s);
     auto *grid = new QGridLayout(totals);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(px(12));
     const QList<std::tuple<QString, QString, QString, QColor>> chips {
-        {u"employeesChip"_s, l10n.pick(u"موظفون في التقرير"_s, u"فەرمانبەر لە ڕاپۆرت"_s),
+        {u"employeesChip"_s, tr("موظفون في التقرير"),
             BranchStatisticsController::countText(c.previewEmployeeCount.get()), AppColors::appBarTitle()},
-        {u"averageChip"_s, l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
+        {u"averageChip"_s, tr("متوسط الحضور"),
             BranchStatisticsController::averageText(c.previewAttendanceAverage.get()), AppColors::primary()},
-        {u"remainingChip"_s, l10n.pick(u"إجمالي المتبقي"_s, u"کۆی ماوە"_s),
+        {u"remainingChip"_s, tr("إجمالي المتبقي"),
             BranchStatisticsController::remainingText(c.previewNetRemaining.get()), AppColors::success()},
     };
     for (int index = 0; index < chips.size(); ++index) {

@@ -1,7 +1,5 @@
 #include "view/branch/branch_task_card_delegate.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branch/branch_tasks_model.h"
@@ -54,18 +52,17 @@ void drawIcon(QPainter &painter, const QRect &box, const QString &name, const QC
 
 } // namespace
 
-BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(
-    const AppLocalizations &l10n, const QString &status)
+BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(const QString &status)
 {
     if (status == u"in_progress"_s)
-        return {l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), AppColors::steel()};
+        return {tr("قيد التنفيذ"), AppColors::steel()};
     if (status == u"completed"_s)
-        return {l10n.pick(u"مكتملة"_s, u"تەواو"_s), AppColors::greenDark()};
+        return {tr("مكتملة"), AppColors::greenDark()};
     if (status == u"overdue"_s)
-        return {l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s), AppColors::late()};
+        return {tr("المتأخرة"), AppColors::late()};
     if (status == u"pending"_s)
-        return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), AppColors::blueDeep()};
-    return {l10n.pick(u"في الانتظار"_s, u"چاوەڕێ"_s), AppColors::bodyText()};
+        return {tr("في الانتظار"), AppColors::blueDeep()};
+    return {tr("في الانتظار"), AppColors::bodyText()};
 }
 
 BranchTaskCardDelegate::BranchTaskCardDelegate(QAbstractItemView *view)
@@ -108,14 +105,13 @@ void BranchTaskCardDelegate::paint(
     const auto *model = qobject_cast<const BranchTasksModel *>(index.model());
     if (!model)
         return;
-    const AppLocalizations &l10n = viewL10n();
     QPainter &p = *painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (!model->isTaskRow(index.row())) {
         if (model->footer() == BranchTasksModel::Footer::hint)
             drawText(p, QRect(option.rect.left(), option.rect.top(), option.rect.width(), px(40)),
-                l10n.pick(u"اسحب للأسفل لعرض المزيد"_s, u"بۆ زیاتر پیشاندان بکێشە خوارەوە"_s), 13, QFont::Normal,
+                tr("اسحب للأسفل لعرض المزيد"), 13, QFont::Normal,
                 AppColors::mutedText(), Qt::AlignCenter);
         p.restore();
         return;
@@ -136,12 +132,12 @@ void BranchTaskCardDelegate::paint(
             selected ? AppColors::primary() : AppColors::mutedText());
         right = mark.left() - px(8);
     }
-    const StatusStyle style = statusStyle(l10n, item.status);
+    const StatusStyle style = statusStyle(item.status);
     QColor tint = style.colour;
     tint.setAlphaF(0.10F);
     right = drawChip(p, right, top, style.label, style.colour, tint) - px(6);
     if (item.status == u"completed"_s && item.completedLate)
-        drawChip(p, right, top, l10n.pick(u"تسليم متأخر"_s, u"پێشکەشکردنی دواکەوتوو"_s), AppColors::late(),
+        drawChip(p, right, top, tr("تسليم متأخر"), AppColors::late(),
             AppColors::lateBackground());
     int left = card.left() + px(14);
     if (!selecting) {
@@ -166,10 +162,10 @@ void BranchTaskCardDelegate::paint(
     const int textRight = picture.left() - px(10);
     const int half = (textRight - card.left() - px(14)) / 2;
     const QRect who(textRight - half, picture.top(), half, px(18));
-    drawText(p, who, l10n.pick(u"تنفذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 11, QFont::Normal, AppColors::mutedText());
+    drawText(p, who, tr("تنفذ من قبل"), 11, QFont::Normal, AppColors::mutedText());
     drawText(p, who.translated(0, px(18)), item.assigneeName, 13, QFont::Bold, AppColors::secondaryText());
     const QRect due(card.left() + px(14), picture.top(), half - px(8), px(18));
-    drawText(p, due, l10n.pick(u"ينتهي عند"_s, u"کۆتایی دێت لە"_s), 11, QFont::Normal, AppColors::mutedText(),
+    drawText(p, due, tr("ينتهي عند"), 11, QFont::Normal, AppColors::mutedText(),
         Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, due.translated(0, px(18)), item.dueLabel, 13, QFont::Bold, AppColors::secondaryText(),
         Qt::AlignLeft | Qt::AlignVCenter);

@@ -7,7 +7,6 @@ class QAbstractItemView;
 
 namespace corvantile {
 
-class AppLocalizations;
 class PaintedPhotos;
 
 // Draws one task card of the tasks tab (at most 760 units wide, at the start side) and the trailing footer row.
@@ -29,7 +28,7 @@ public:
         QString label;
         QColor colour;
     };
-    [[nodiscard]] static StatusStyle statusStyle(const AppLocalizations &l10n, const QString &status);
+    [[nodiscard]] static StatusStyle statusStyle(const QString &status);
 
     // Repaints the view as assignee pictures arrive.
     explicit BranchTaskCardDelegate(QAbstractItemView *view);

@@ -4,8 +4,6 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branch/branch_task_card_delegate.h"
@@ -47,16 +45,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList taskFilterLabels(const AppLocalizations &l10n)
+QStringList taskFilterLabels()
 {
-    return {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"المتأخرة"_s, u"دواکەوتوو"_s),
-        l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s), l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
+    return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"),
+        BranchTasksTab::tr("قيد التنفيذ"), BranchTasksTab::tr("مكتملة")};
 }
 
-QStringList taskPeriodLabels(const AppLocalizations &l10n)
+QStringList taskPeriodLabels()
 {
-    return {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"آخر 3 أيام"_s, u"سێ ڕۆژی دوایی"_s),
-        l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), l10n.pick(u"هذا الشهر"_s, u"ئەم مانگەدا"_s)};
+    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"),
+        BranchTasksTab::tr("هذا الأسبوع"), BranchTasksTab::tr("هذا الشهر")};
 }
 
 QPushButton *iconButton(const QString &name, const QString &icon, const QColor &colour, QWidget *parent)
@@ -125,7 +123,7 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
 
     _add = new QPushButton(this);
     _add->setObjectName(u"addTaskButton"_s);
-    _add->setAccessibleName(viewL10n().pick(u"إضافة مهمة"_s, u"زیادکردنی ئەرک"_s));
+    _add->setAccessibleName(tr("إضافة مهمة"));
     _add->setToolTip(_add->accessibleName());
     _add->setCursor(Qt::PointingHandCursor);
     _add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(26), devicePixelRatioF())));
@@ -208,14 +206,13 @@ void BranchTasksTab::_buildTop()
 
 QWidget *BranchTasksTab::_buildHeader()
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *header = new QWidget(_top);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(8));
     if (_selectionMode) {
         QPushButton *close = iconButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), header);
-        close->setToolTip(l10n.pick(u"إلغاء التحديد"_s, u"هەڵوەشاندنەوەی دیاریکردن"_s));
+        close->setToolTip(tr("إلغاء التحديد"));
         close->setEnabled(!_deleting);
         connect(close, &QPushButton::clicked, this, &BranchTasksTab::exitSelectionMode);
         row->addWidget(close);
@@ -226,7 +223,7 @@ QWidget *BranchTasksTab::_buildHeader()
     if (_selectionMode) {
         QPushButton *remove
             = iconButton(u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), header);
-        remove->setToolTip(l10n.pick(u"حذف المحدد"_s, u"سڕینەوەی دیاریکراو"_s));
+        remove->setToolTip(tr("حذف المحدد"));
         remove->setEnabled(!_deleting);
         connect(remove, &QPushButton::clicked, this, [this] { platform::detach(this, deleteSelectedTasks()); });
         row->addWidget(remove);
@@ -248,7 +245,7 @@ QWidget *BranchTasksTab::_buildHeader()
             u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
         line->addWidget(person);
         line->addWidget(
-            text(l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s), 13, AppColors::secondaryText(), QFont::Bold, chip));
+            text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
         auto *arrow = new QLabel(chip);
         arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
         line->addWidget(arrow);
@@ -269,7 +266,7 @@ QWidget *BranchTasksTab::_buildHeader()
         row->addWidget(chip);
     }
     QPushButton *calendar = iconButton(u"taskAnchorDateButton"_s, u"calendar"_s, AppColors::primary(), header);
-    calendar->setAccessibleName(viewL10n().pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    calendar->setAccessibleName(tr("اختيار يوم"));
     calendar->setToolTip(calendar->accessibleName());
     connect(calendar, &QPushButton::clicked, this, [this] {
         if (_board)
@@ -287,7 +284,7 @@ QWidget *BranchTasksTab::_buildFilterBar()
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(px(22));
     const int selected = _board ? _board->taskFilter.peek() : 0;
-    const QStringList labels = taskFilterLabels(viewL10n());
+    const QStringList labels = taskFilterLabels();
     for (int i = 0; i < labels.size(); ++i) {
         auto *item = new TapTile(bar);
         item->setObjectName(u"taskFilter"_s);
@@ -334,7 +331,7 @@ QWidget *BranchTasksTab::_buildPeriodChips()
     line->setSpacing(px(8));
     _periodChips.clear();
     const int selected = _board ? _board->taskPeriod.peek() : 0;
-    const QStringList labels = taskPeriodLabels(viewL10n());
+    const QStringList labels = taskPeriodLabels();
     for (int i = 0; i < labels.size(); ++i) {
         auto *chip = new TaskPeriodChip(labels.at(i), i == selected, row);
         connect(chip, &TaskPeriodChip::tapped, this, [this, i] {
@@ -366,12 +363,11 @@ void BranchTasksTab::_rebuildTop()
 
 QString BranchTasksTab::titleText() const
 {
-    const AppLocalizations &l10n = viewL10n();
     if (!_selectionMode)
-        return l10n.pick(u"ادارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s);
+        return tr("ادارة المهام");
     if (_selectedIds.isEmpty())
-        return l10n.pick(u"تحديد"_s, u"دیاریکردن"_s);
-    return QString::number(_selectedIds.size()) + l10n.pick(u" محدد"_s, u" دیاریکراو"_s);
+        return tr("تحديد");
+    return QString::number(_selectedIds.size()) + tr(" محدد");
 }
 
 QString BranchTasksTab::overlayText() const
@@ -418,12 +414,11 @@ void BranchTasksTab::_syncOverlay()
 {
     if (!_board)
         return;
-    const AppLocalizations &l10n = viewL10n();
     QString message;
     if (_board->tasksLoading.peek() && _board->tasks.peek().isEmpty())
-        message = l10n.pick(u"جارٍ تحميل المهام..."_s, u"ئەرکەکان بار دەکرێن..."_s);
+        message = tr("جارٍ تحميل المهام...");
     else if (!_board->tasksLoading.peek() && _model->tasks().isEmpty() && !morePagesComing())
-        message = l10n.pick(u"لا توجد مهام بهذه النتائج"_s, u"هیچ ئەرکێک لەم ئەنجامەدا نییە"_s);
+        message = tr("لا توجد مهام بهذه النتائج");
     if (!_overlayText || _overlayText->text() != message) {
         delete _overlayText;
         MyText::Style style;
@@ -589,10 +584,9 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
     if (ids.isEmpty() || _deleting || !_board || !navigator)
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = viewL10n();
     const QString count = QString::number(ids.size());
-    auto *dialog = new EmployeeDeleteConfirmDialog(l10n.pick(u"حذف المهام"_s, u"سڕینەوەی ئەرکەکان"_s),
-        l10n.pick(u"هل أنت متأكد من حذف "_s + count + u" مهمة؟"_s, u"دڵنیایت لە سڕینەوەی "_s + count + u" ئەرک؟"_s),
+    auto *dialog = new EmployeeDeleteConfirmDialog(tr("حذف المهام"),
+        tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count),
         nullptr);
     QPointer<platform::Navigator> nav(navigator);
     connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
@@ -619,8 +613,8 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_await c->refreshTasksPaging(true);
         if (!self)
             co_return;
-        showAlert(viewL10n().pick(u"تم"_s, u"تەواو"_s),
-            viewL10n().pick(u"تم حذف "_s + count + u" مهمة"_s, count + u" ئەرک سڕایەوە"_s));
+        showAlert(tr("تم"),
+            tr("تم حذف %1 مهمة").arg(count));
     } catch (const std::exception &e) {
         if (!self)
             co_return;
@@ -636,14 +630,13 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
     if (!navigator || !_board)
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = viewL10n();
     EmployeePickerSheet::Options options;
-    options.texts = {l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s), l10n.pick(u"إغلاق"_s, u"داخستن"_s),
-        l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s),
-        l10n.pick(u"جارٍ تحميل الموظفين..."_s, u"فەرمانبەرەکان بار دەکرێن..."_s),
-        l10n.pick(u"لا يوجد موظفون في هذا الفرع."_s, u"لەم لقەدا هیچ فەرمانبەرێک نییە"_s),
-        l10n.pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), l10n.pick(u"الكل"_s, u"هەموو"_s),
-        l10n.pick(u"عرض كل المهام"_s, u"پیشاندانی هەموو ئەرکەکان"_s)};
+    options.texts = {tr("اختيار الموظف"), tr("إغلاق"),
+        tr("بحث عن موظف"),
+        tr("جارٍ تحميل الموظفين..."),
+        tr("لا يوجد موظفون في هذا الفرع."),
+        tr("لا يوجد نتائج"), tr("الكل"),
+        tr("عرض كل المهام")};
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
     if (!self || !_board)

@@ -1,7 +1,5 @@
 #include "view/branch/employee_delete_confirm_dialog.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
@@ -19,8 +17,8 @@ using platform::px;
 using namespace Qt::StringLiterals;
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent)
-    : EmployeeDeleteConfirmDialog(viewL10n().pick(u"تأكيد الحذف"_s, u"پشتڕاستکردنەوەی سڕینەوە"_s),
-        viewL10n().pick(u"هل أنت متأكد من حذف «"_s, u"دڵنیایت لە سڕینەوەی «"_s) + employeeName + u"»؟"_s, parent)
+    : EmployeeDeleteConfirmDialog(EmployeeDeleteConfirmDialog::tr("تأكيد الحذف"),
+        EmployeeDeleteConfirmDialog::tr("هل أنت متأكد من حذف «") + employeeName + u"»؟"_s, parent)
 { }
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
@@ -31,7 +29,6 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"#employeeDeleteDialog { background: white; border-radius: %1px; }"_s.arg(px(14)));
-    const AppLocalizations &l10n = viewL10n();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(22), px(20), px(22), px(16));
     column->setSpacing(px(12));
@@ -49,7 +46,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(8));
-    const QString cancelText = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString cancelText = tr("إلغاء");
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"employeeDeleteCancel"_s);
     _cancel->setFont(appFontFor(cancelText, platform::pxFont(14), QFont::DemiBold));
@@ -57,7 +54,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
                                .arg(AppColors::primary().name())
                                .arg(px(8))
                                .arg(px(14)));
-    const QString deleteText = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
+    const QString deleteText = tr("حذف");
     _delete = new QPushButton(deleteText, this);
     _delete->setObjectName(u"employeeDeleteConfirm"_s);
     _delete->setFont(appFontFor(deleteText, platform::pxFont(14), QFont::Bold));

@@ -1,7 +1,5 @@
 #include "view/branch/employee_row_menu.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
@@ -49,17 +47,16 @@ private:
 
 QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeItem &employee)
 {
-    const AppLocalizations &l10n = viewL10n();
     return {
-        {u"edit"_s, l10n.pick(u"تعديل"_s, u"دەستکاری"_s), AppColors::primary(), true},
+        {u"edit"_s, tr("تعديل"), AppColors::primary(), true},
         {u"permissions"_s, u"تعديل الصلاحيات"_s, AppColors::primary(), true},
-        {u"finance"_s, l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), AppColors::emerald(), true},
-        {u"copy"_s, l10n.pick(u"نسخ الملف"_s, u"کۆپیکردنی پرۆفایل"_s), AppColors::sky(), true},
-        {u"transfer"_s, l10n.pick(u"نقل"_s, u"گواستنەوە"_s), AppColors::violet(), true},
-        {u"activate"_s, l10n.pick(u"تفعيل"_s, u"چالاککردن"_s), AppColors::success(), !employee.isActive},
-        {u"suspend"_s, l10n.pick(u"تعليق"_s, u"ڕاگرتن"_s), AppColors::error(), employee.isActive},
-        {u"delete"_s, l10n.pick(u"حذف"_s, u"سڕینەوە"_s), AppColors::failureText(), true},
-        {u"vacation"_s, l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), AppColors::appBarTitle(), true},
+        {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true},
+        {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true},
+        {u"transfer"_s, tr("نقل"), AppColors::violet(), true},
+        {u"activate"_s, tr("تفعيل"), AppColors::success(), !employee.isActive},
+        {u"suspend"_s, tr("تعليق"), AppColors::error(), employee.isActive},
+        {u"delete"_s, tr("حذف"), AppColors::failureText(), true},
+        {u"vacation"_s, tr("إجازة"), AppColors::appBarTitle(), true},
     };
 }
 

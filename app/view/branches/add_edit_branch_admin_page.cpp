@@ -3,9 +3,6 @@
 #include "controller/branches/add_branch_admin_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -331,7 +328,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         }
         auto *plus = new QToolButton(holder);
         plus->setObjectName(u"branchAdminPickImage"_s);
-        plus->setAccessibleName(viewL10n().pick(u"اختيار صورة"_s, u"هەڵبژاردنی وێنە"_s));
+        plus->setAccessibleName(tr("اختيار صورة"));
         plus->setToolTip(plus->accessibleName());
         plus->setCursor(Qt::PointingHandCursor);
         plus->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), holder->devicePixelRatioF())));
@@ -373,7 +370,6 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     QVBoxLayout *column = nullptr;
     QWidget *box = card(nullptr, &column);
     const QPointer<AddBranchAdminController> ctl = _ctl;
-    const AppLocalizations &l10n = appL10n();
     auto *track = new QWidget(box);
     track->setObjectName(u"salaryTypeTrack"_s);
     track->setAttribute(Qt::WA_StyledBackground);
@@ -382,9 +378,9 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     auto *segments = new QHBoxLayout(track);
     segments->setContentsMargins(px(4), px(4), px(4), px(4));
     segments->setSpacing(px(4));
-    auto *monthly = new SegmentChip(l10n.addEmpSalaryMonthly(), _ctl->isMonthly.peek(), track);
+    auto *monthly = new SegmentChip(tr("شهري"), _ctl->isMonthly.peek(), track);
     monthly->setObjectName(u"salaryMonthlyChip"_s);
-    auto *daily = new SegmentChip(l10n.addEmpSalaryDaily(), !_ctl->isMonthly.peek(), track);
+    auto *daily = new SegmentChip(tr("يومي"), !_ctl->isMonthly.peek(), track);
     daily->setObjectName(u"salaryDailyChip"_s);
     segments->addWidget(monthly, 1);
     segments->addWidget(daily, 1);
@@ -409,10 +405,9 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             inner->setSpacing(px(10));
             if (!ctl)
                 return;
-            const AppLocalizations &texts = appL10n();
             const bool isMonthly = ctl->isMonthly.get();
             inner->addWidget(
-                fieldLabel(isMonthly ? texts.addEmpSalaryMonthlyAmount() : texts.addEmpSalaryDailyAmount(), content));
+                fieldLabel(isMonthly ? tr("مقدار الراتب الشهري") : tr("مقدار الأجر اليومي"), content));
             AuthInputField::Options amount;
             amount.keyboardType = Qt::ImhFormattedNumbersOnly;
             auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
@@ -420,7 +415,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             inner->addWidget(salary);
             if (!isMonthly)
                 return;
-            inner->addWidget(fieldLabel(texts.addEmpFirstPayoutDate(), content));
+            inner->addWidget(fieldLabel(tr("تاريخ اول صرف"), content));
             AuthInputField::Options payout;
             payout.readOnly = true;
             payout.prefix = icon(u"calendar"_s, AppColors::bodyText(), px(20), content);
@@ -428,7 +423,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
                 if (ctl)
                     platform::detach(ctl, ctl->pickFirstPayment());
             };
-            auto *first = new AuthInputField(ctl->firstPaymentText, texts.addEmpFirstPayoutHint(), payout, content);
+            auto *first = new AuthInputField(ctl->firstPaymentText, tr("اضغط لاختيار التاريخ"), payout, content);
             first->setObjectName(u"branchAdminFirstPayout"_s);
             inner->addWidget(first);
         },
@@ -476,11 +471,10 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             inner->setSpacing(px(8));
             if (!ctl || !ctl->attendanceEnabled.get())
                 return;
-            const AppLocalizations &l10nNow = appL10n();
             auto *row = new QHBoxLayout;
             row->setSpacing(px(12));
             row->addWidget(timeTile(
-                               l10nNow.addEmpArrivalTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
+                               tr("وقت الوصول"), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
                                u"arrivalTile"_s,
                                [ctl] {
                                    if (ctl)
@@ -489,7 +483,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
                                content),
                 1);
             row->addWidget(timeTile(
-                               l10nNow.addEmpDepartureTime(), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()),
+                               tr("وقت المغادرة"), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()),
                                u"departureTile"_s,
                                [ctl] {
                                    if (ctl)
@@ -500,7 +494,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             inner->addLayout(row);
             MyText::Style note;
             note.color = AppColors::bodyText();
-            inner->addWidget(new MyText(l10nNow.addEmpOrgTimesHint(), 12, note, content));
+            inner->addWidget(new MyText(tr("إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"), 12, note, content));
         },
         box));
     return scrollingTab({box});

@@ -1,9 +1,6 @@
 #include "view/branches/add_edit_branch_page.h"
 
 #include "controller/branches/add_edit_branch_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "rules/geofence_radius.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -53,11 +50,6 @@ MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight
     if (maxLines > 0)
         style.overflow = MyText::Overflow::Ellipsis;
     return style;
-}
-
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
 }
 
 QToolButton *glyph(MapGlyph kind, const QColor &color, int size, QWidget *parent)
@@ -136,7 +128,7 @@ void AddEditBranchPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     const QString title
-        = c.isEditing() ? pick(u"تعديل فرع"_s, u"دەستکاری لق"_s) : pick(u"اضافة فرع"_s, u"زیادکردنی لق"_s);
+        = c.isEditing() ? tr("تعديل فرع") : tr("اضافة فرع");
     page->addWidget(new CorvantileAppBar(title, bar, content));
 
     auto *scroll = new QScrollArea(content);
@@ -150,12 +142,12 @@ void AddEditBranchPage::build(QWidget *content)
     auto *form = new QVBoxLayout(column);
     form->setContentsMargins(px(16), px(18), px(16), px(16));
     form->setSpacing(px(10));
-    form->addWidget(new MyText(pick(u"اسم فرع الشركة"_s, u"ناوی لقی کۆمپانیا"_s), 15,
+    form->addWidget(new MyText(tr("اسم فرع الشركة"), 15,
         textStyle(AppColors::secondaryText(), QFont::Bold), column));
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(MapGlyph::Building, AppColors::mutedText(), px(22), nullptr);
     auto *name = new AuthInputField(c.nameField,
-        pick(u"مثال: الفرع الرئيسي، فرع بغداد..."_s, u"نموونە: لقی سەرەکی، لقی بەغدا..."_s), nameOptions, column);
+        tr("مثال: الفرع الرئيسي، فرع بغداد..."), nameOptions, column);
     name->setObjectName(u"branchNameField"_s);
     form->addWidget(name);
     form->addSpacing(px(8));
@@ -210,8 +202,8 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
     texts->addWidget(new MyText(
-        pick(u"حدد موقع الفرع"_s, u"شوێنی لق دیاری بکە"_s), 16, textStyle(AppColors::titleText(), QFont::Bold), card));
-    texts->addWidget(new MyText(pick(u"اضغط لتحديد موقع الفرع الخاص بك"_s, u"کرتە بکە بۆ دیاریکردنی شوێنی لق"_s), 13,
+        tr("حدد موقع الفرع"), 16, textStyle(AppColors::titleText(), QFont::Bold), card));
+    texts->addWidget(new MyText(tr("اضغط لتحديد موقع الفرع الخاص بك"), 13,
         textStyle(AppColors::bodyText()), card));
     row->addLayout(texts, 1);
     row->addWidget(glyph(MapGlyph::ChevronLeft, AppColors::mutedText(), px(22), card));
@@ -242,7 +234,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     stack->addWidget(_preview, 0, 0);
     auto *edit = new QToolButton(mapBox);
     edit->setObjectName(u"previewMyLocationButton"_s);
-    edit->setAccessibleName(viewL10n().pick(u"تعديل الموقع"_s, u"دەستکاریکردنی شوێن"_s));
+    edit->setAccessibleName(tr("تعديل الموقع"));
     edit->setToolTip(edit->accessibleName());
     edit->setEnabled(pickerOpens);
     edit->setFixedSize(px(40), px(40));
@@ -263,9 +255,9 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     header->setContentsMargins(px(14), px(4), px(14), 0);
     header->addWidget(glyph(MapGlyph::PlaceCheck, AppColors::primary(), px(20), card));
     header->addWidget(new MyText(
-        pick(u"الموقع المحدد"_s, u"شوێنی دیاریکراو"_s), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
+        tr("الموقع المحدد"), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
     header->addStretch(1);
-    const QString editLabel = pick(u"تعديل"_s, u"دەستکاری"_s);
+    const QString editLabel = tr("تعديل");
     auto *editText = new QPushButton(editLabel, card);
     editText->setObjectName(u"editLocationButton"_s);
     editText->setEnabled(pickerOpens);
@@ -302,7 +294,7 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     layout->setContentsMargins(px(14), px(4), px(14), 0);
     layout->setSpacing(px(4));
     auto *row = new QHBoxLayout;
-    row->addWidget(new MyText(pick(u"نصف القطر"_s, u"نیوپێوان (ڕەدیا)"_s), 14,
+    row->addWidget(new MyText(tr("نصف القطر"), 14,
         textStyle(AppColors::secondaryText(), QFont::DemiBold), block));
     row->addStretch(1);
     row->addWidget(new LiveSection(
@@ -328,9 +320,9 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     layout->addWidget(slider);
     auto *ends = new QHBoxLayout;
     const MyText::Style endStyle = textStyle(AppColors::mutedText());
-    ends->addWidget(new MyText(pick(u"5m"_s, u"5 مەتر"_s), 12, endStyle, block));
+    ends->addWidget(new MyText(tr("5m"), 12, endStyle, block));
     ends->addStretch(1);
-    ends->addWidget(new MyText(pick(u"500m"_s, u"500 مەتر"_s), 12, endStyle, block));
+    ends->addWidget(new MyText(tr("500m"), 12, endStyle, block));
     layout->addLayout(ends);
     return block;
 }
@@ -344,7 +336,7 @@ void AddEditBranchPage::_buildSaveBar(QWidget *content)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(px(16), px(12), px(16), px(16));
     const bool busy = c->isSubmitting.get();
-    const QString label = c->isEditing() ? pick(u"حفظ"_s, u"پاشەکەوتکردن"_s) : pick(u"اضافة"_s, u"زیادکردن"_s);
+    const QString label = c->isEditing() ? tr("حفظ") : tr("اضافة");
     auto *save = new QPushButton(busy ? QString() : label, content);
     save->setObjectName(u"saveBranchButton"_s);
     save->setEnabled(!busy);

@@ -1,8 +1,6 @@
 #include "view/branches/branch_admin_actions_log_page.h"
 
 #include "controller/branches/branch_admin_actions_log_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_actions_log_body.h"
 #include "view/branches/branch_admin_period_tabs.h"
@@ -52,7 +50,7 @@ void BranchAdminActionsLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     auto *calendar = new QToolButton;
     calendar->setObjectName(u"actionsLogDateButton"_s);
-    calendar->setToolTip(viewL10n().pick(u"تاريخ"_s, u"بەروار"_s));
+    calendar->setToolTip(tr("تاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setAutoRaise(true);
     calendar->setCursor(Qt::PointingHandCursor);

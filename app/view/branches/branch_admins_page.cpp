@@ -1,8 +1,6 @@
 #include "view/branches/branch_admins_page.h"
 
 #include "controller/branches/branch_admins_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_card.h"
 #include "widget/asset_picture.h"
@@ -213,7 +211,7 @@ QWidget *BranchAdminsPage::_addButton(QWidget *parent)
 {
     auto *add = new QToolButton(parent);
     add->setObjectName(u"branchAdminsAddButton"_s);
-    const QString name = viewL10n().pick(u"إضافة مدير فرع"_s, u"زیادکردنی بەڕێوەبەری لق"_s);
+    const QString name = tr("إضافة مدير فرع");
     add->setAccessibleName(name);
     add->setToolTip(name);
     add->setCursor(Qt::PointingHandCursor);

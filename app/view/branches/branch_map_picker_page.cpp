@@ -3,8 +3,6 @@
 #include "controller/branches/branch_map_picker_controller.h"
 #include "controller/map_address_lookup.h"
 #include "controller/own_position_locator.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "rules/geofence_radius.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -62,11 +60,6 @@ MyText::Style centred(MyText::Style style)
     return style;
 }
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 void addShadow(QWidget *widget, double blur, double offset)
 {
     auto *shadow = new QGraphicsDropShadowEffect(widget);
@@ -87,7 +80,7 @@ QColor circleFill()
 QString metresText(double metres)
 {
     const QString digits = QString::number(std::lround(metres));
-    return pick(digits + u"m"_s, digits + u" مەتر"_s);
+    return BranchMapPickerPage::tr("%1m").arg(digits);
 }
 
 } // namespace
@@ -192,7 +185,7 @@ QWidget *BranchMapPickerPage::_topBar(QWidget *parent)
     bar->setObjectName(u"mapPickerTopBar"_s);
     auto *row = new QGridLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
-    auto *title = new MyText(pick(u"تحديد الموقع"_s, u"دیاریکردنی شوێن"_s), 18,
+    auto *title = new MyText(tr("تحديد الموقع"), 18,
         centred(textStyle(AppColors::titleText(), QFont::Bold)), bar);
     title->setObjectName(u"mapPickerTitle"_s);
     row->addWidget(title, 0, 0, Qt::AlignCenter);
@@ -283,7 +276,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
 
     auto *radiusRow = new QHBoxLayout;
-    radiusRow->addWidget(new MyText(pick(u"نصف القطر"_s, u"نیو پێوانە (ڕادیا)"_s), 15,
+    radiusRow->addWidget(new MyText(tr("نصف القطر"), 15,
         textStyle(AppColors::secondaryText(), QFont::DemiBold), panel));
     radiusRow->addStretch(1);
     radiusRow->addWidget(new LiveSection([this](QWidget *content) { _buildRadiusChip(content); }, panel));
@@ -305,7 +298,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     ends->addWidget(new MyText(metresText(kGeofenceMaxRadiusMeters), 12, endStyle, panel));
     layout->addLayout(ends);
 
-    const QString label = pick(u"تأكيد الموقع"_s, u"پشتڕاستکردنەوەی شوێن"_s);
+    const QString label = tr("تأكيد الموقع");
     auto *confirm = new QPushButton(label, panel);
     confirm->setObjectName(u"mapConfirmButton"_s);
     confirm->setFixedHeight(pxHeight(52));
@@ -331,7 +324,7 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
     icon->setAutoRaise(true);
     icon->setEnabled(false);
     head->addWidget(icon);
-    head->addWidget(new MyText(pick(u"العنوان الحالي"_s, u"ناونیشانی ئێستا"_s), 14,
+    head->addWidget(new MyText(tr("العنوان الحالي"), 14,
         textStyle(AppColors::bodyText(), QFont::DemiBold), content));
     head->addStretch(1);
     layout->addLayout(head);
@@ -348,7 +341,7 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
     }
     const QString address = lookup.address.get();
     auto *line = new MyText(address.isEmpty()
-            ? pick(u"اضغط على الخريطة لتحديد الموقع"_s, u"کرتە لە نەخشە بکە بۆ دیاریکردنی شوێن"_s)
+            ? tr("اضغط على الخريطة لتحديد الموقع")
             : address,
         15, textStyle(address.isEmpty() ? AppColors::mutedText() : AppColors::titleText(), std::nullopt, 2), content);
     line->setObjectName(u"mapAddressLine"_s);

@@ -1,8 +1,6 @@
 #include "view/branches/branches_page.h"
 
 #include "controller/branches/branches_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "view/branches/branch_card_delegate.h"
@@ -95,10 +93,9 @@ void BranchesPage::build(QWidget *content)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    layout->addWidget(new CorvantileAppBar(l10n.pick(u"الفروع"_s, u"لقەکان"_s), bar, content));
+    layout->addWidget(new CorvantileAppBar(tr("الفروع"), bar, content));
     if (!_controller()) {
         layout->addStretch(1);
         return;
@@ -162,7 +159,6 @@ QWidget *BranchesPage::_cards(QWidget *parent, bool canDelete)
 
 QWidget *BranchesPage::_state(QWidget *parent, bool loading)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *area = new QScrollArea;
     area->setObjectName(loading ? u"branchesLoading"_s : u"branchesEmpty"_s);
     area->setFrameShape(QFrame::NoFrame);
@@ -190,15 +186,14 @@ QWidget *BranchesPage::_state(QWidget *parent, bool loading)
         titleStyle.color = AppColors::appBarTitle();
         titleStyle.fontWeight = QFont::Bold;
         titleStyle.textAlign = Qt::AlignHCenter;
-        auto *title = new MyText(l10n.pick(u"لا توجد فروع"_s, u"هیچ لقێک نییە"_s), 18, titleStyle, inner);
+        auto *title = new MyText(tr("لا توجد فروع"), 18, titleStyle, inner);
         title->setObjectName(u"branchesEmptyTitle"_s);
         column->addWidget(title);
         MyText::Style hintStyle;
         hintStyle.color = AppColors::bodyText();
         hintStyle.textAlign = Qt::AlignHCenter;
         auto *hint
-            = new MyText(l10n.pick(u"لم يُعثر على فروع من الخادم. اسحب للتحديث أو أضف فرعاً من الزر +"_s,
-                             u"هیچ لقێک لە سێرڤەر نەدۆزرایەوە. بکێشە بۆ نوێکردنەوە یان لە دوگمەی + لق زیاد بکە"_s),
+            = new MyText(tr("لم يُعثر على فروع من الخادم. اسحب للتحديث أو أضف فرعاً من الزر +"),
                 14, hintStyle, inner);
         hint->setObjectName(u"branchesEmptyHint"_s);
         column->addWidget(hint);
@@ -214,7 +209,7 @@ QWidget *BranchesPage::_addButton(QWidget *parent)
 {
     auto *add = new QToolButton(parent);
     add->setObjectName(u"branchesAddButton"_s);
-    const QString name = viewL10n().pick(u"إضافة فرع"_s, u"زیادکردنی لق"_s);
+    const QString name = tr("إضافة فرع");
     add->setAccessibleName(name);
     add->setToolTip(name);
     add->setCursor(Qt::PointingHandCursor);

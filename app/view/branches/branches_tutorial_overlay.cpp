@@ -1,7 +1,5 @@
 #include "view/branches/branches_tutorial_overlay.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/branches/branches_tutorial_geometry.h"
@@ -85,25 +83,20 @@ BranchesTutorialOverlay::~BranchesTutorialOverlay() = default;
 
 QString BranchesTutorialOverlay::title(int step)
 {
-    const AppLocalizations &l10n = viewL10n();
     if (step == 0)
-        return l10n.pick(u"للدخول إلى الفرع"_s, u"بۆ چوونە ناو لق"_s);
+        return tr("للدخول إلى الفرع");
     if (step == 1)
-        return l10n.pick(u"تحديث البيانات"_s, u"نوێکردنەوەی زانیاری"_s);
-    return l10n.pick(u"حذف الفرع"_s, u"سڕینەوەی لق"_s);
+        return tr("تحديث البيانات");
+    return tr("حذف الفرع");
 }
 
 QString BranchesTutorialOverlay::description(int step)
 {
-    const AppLocalizations &l10n = viewL10n();
     if (step == 0)
-        return l10n.pick(
-            u"انقر على البطاقة للدخول على الفرع وادارته"_s, u"کرتە لە کارت بکە بۆ چوونە ناو لق و بەڕێوەبردنی"_s);
+        return tr("انقر على البطاقة للدخول على الفرع وادارته");
     if (step == 1)
-        return l10n.pick(
-            u"اضغط على أيقونة القلم لتعديل معلومات الفرع"_s, u"کرتە لە ئایکۆنی قەڵەم بکە بۆ دەستکاری کردن"_s);
-    return l10n.pick(u"اضغط مطولا على البطاقة لإزالة الفرع نهائيا مع كل معلوماته"_s,
-        u"کرتەی درێژ لە کارت بکە بۆ سڕینەوەی لق بە تەواوی"_s);
+        return tr("اضغط على أيقونة القلم لتعديل معلومات الفرع");
+    return tr("اضغط مطولا على البطاقة لإزالة الفرع نهائيا مع كل معلوماته");
 }
 
 QWidget *BranchesTutorialOverlay::_header(QWidget *parent) const
@@ -168,27 +161,26 @@ QWidget *BranchesTutorialOverlay::_body(QWidget *parent) const
 
 QWidget *BranchesTutorialOverlay::_buttons(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *buttons = new QWidget(parent);
     buttons->setLayoutDirection(Qt::RightToLeft);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(px(16), pxHeight(8), px(16), pxHeight(14));
     row->setSpacing(px(8));
     if (_step < kSteps - 1) {
-        auto *next = button(u"tutorialNext"_s, l10n.pick(u"التالي"_s, u"دواتر"_s), true, buttons);
+        auto *next = button(u"tutorialNext"_s, tr("التالي"), true, buttons);
         connect(next, &QPushButton::clicked, this, [this] {
             if (_actions.next)
                 _actions.next();
         });
         row->addWidget(next, 1);
-        auto *skip = button(u"tutorialSkip"_s, l10n.pick(u"تخطي"_s, u"تێپەڕاندن"_s), false, buttons);
+        auto *skip = button(u"tutorialSkip"_s, tr("تخطي"), false, buttons);
         connect(skip, &QPushButton::clicked, this, [this] {
             if (_actions.skip)
                 _actions.skip();
         });
         row->addWidget(skip);
     } else {
-        auto *finish = button(u"tutorialFinish"_s, l10n.pick(u"حسنا"_s, u"باشە"_s), true, buttons);
+        auto *finish = button(u"tutorialFinish"_s, tr("حسنا"), true, buttons);
         connect(finish, &QPushButton::clicked, this, [this] {
             if (_actions.finish)
                 _actions.finish();

@@ -1,7 +1,5 @@
 #include "view/branches/delete_branch_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
@@ -68,7 +66,6 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     setObjectName(u"deleteBranchSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
-    const AppLocalizations &l10n = viewL10n();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), pxHeight(10), px(20), pxHeight(16));
     column->setSpacing(pxHeight(12));
@@ -86,7 +83,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(l10n.pick(u"حذف الفرع؟"_s, u"لق بسڕدرێتەوە؟"_s), 18, titleStyle, this);
+    auto *title = new MyText(tr("حذف الفرع؟"), 18, titleStyle, this);
     title->setObjectName(u"deleteBranchTitle"_s);
     column->addWidget(title);
 
@@ -98,7 +95,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     text->setObjectName(u"deleteBranchMessage"_s);
     column->addWidget(text);
 
-    const QString deleteLabel = l10n.pick(u"حذف"_s, u"سڕینەوە"_s);
+    const QString deleteLabel = tr("حذف");
     auto *confirm = new QPushButton(deleteLabel, this);
     confirm->setObjectName(u"deleteBranchConfirm"_s);
     confirm->setCursor(Qt::PointingHandCursor);
@@ -110,7 +107,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     connect(confirm, &QPushButton::clicked, this, &DeleteBranchSheet::confirmed);
     column->addWidget(confirm);
 
-    const QString cancelLabel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString cancelLabel = tr("إلغاء");
     auto *cancel = new QPushButton(cancelLabel, this);
     cancel->setObjectName(u"deleteBranchCancel"_s);
     cancel->setCursor(Qt::PointingHandCursor);
@@ -126,12 +123,7 @@ DeleteBranchSheet::~DeleteBranchSheet() = default;
 
 QString DeleteBranchSheet::message(const QString &branchName)
 {
-    return viewL10n().pick(u"هل أنت متأكد من رغبتك في حذف '"_s + branchName
-            + u"'؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات المرتبطة بهذا الفرع وسجلات تسجيل الوصول السابقة، ولا يمكن "
-              "التراجع عن هذا الإجراء."_s,
-        u"دڵنیایت لە سڕینەوەی '"_s + branchName
-            + u"'؟ ئەم کردارە هەموو زانیارییە پەیوەستەکان و تۆمارەکانی چوونەژوورەوەی پێشوو دەسڕێتەوە، و ناتوانرێت "
-              "بگەڕێندرێتەوە"_s);
+    return tr("هل أنت متأكد من رغبتك في حذف '%1'؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات المرتبطة بهذا الفرع وسجلات تسجيل الوصول السابقة، ولا يمكن التراجع عن هذا الإجراء.").arg(branchName);
 }
 
 void DeleteBranchSheet::paintEvent(QPaintEvent *)

@@ -1,8 +1,6 @@
 #include "view/employees/add_employee_page.h"
 
 #include "core/resolved_upload_url.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
@@ -52,11 +50,6 @@ namespace marks = employee_bulk_apply_marks;
 using Field = EmployeeBulkApplyField;
 
 namespace {
-
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
 
 MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt)
 {
@@ -381,9 +374,9 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QStringList titles {pick(u"المعلومات الشخصية"_s, u"زانیاریی کەسی"_s),
-        pick(u"التفاصيل المالية"_s, u"وردەکارییە داراییەکان"_s),
-        pick(u"تفاصيل الدخول"_s, u"وردەکارییەکانی چوونەژوورەوە"_s)};
+    const QStringList titles {tr("المعلومات الشخصية"),
+        tr("التفاصيل المالية"),
+        tr("تفاصيل الدخول")};
     auto *group = new QButtonGroup(inner);
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new QPushButton(titles.at(i), inner);
@@ -446,26 +439,26 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     auto *box = card(u"mainFormCard"_s, parent);
     auto *layout = column(box, 18, 12);
     layout->addWidget(section([this](QWidget *content) { _buildPhoto(content); }, box), 0, Qt::AlignHCenter);
-    auto *caption = centredText(pick(u"الصورة الشخصية (اختياري)"_s, u"وێنەی پرۆفایل (هەڵبژاردەیی)"_s), box);
+    auto *caption = centredText(tr("الصورة الشخصية (اختياري)"), box);
     layout->addWidget(caption, 0, Qt::AlignHCenter);
 
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(u"person"_s, AppColors::mutedText(), 20);
     auto *name
-        = new AuthInputField(c->fullNameField, pick(u"ما اسم الموظف؟"_s, u"ناوی فەرمانبەر چییە؟"_s), nameOptions);
+        = new AuthInputField(c->fullNameField, tr("ما اسم الموظف؟"), nameOptions);
     name->setProperty("formField", u"fullNameField"_s);
     AuthInputField::Options phoneOptions;
     phoneOptions.prefix = glyph(u"phone"_s, AppColors::mutedText(), 20);
     phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
     auto *phone = new AuthInputField(c->phoneField, u"07xxxxxxxxx"_s, phoneOptions);
     phone->setProperty("formField", u"phoneField"_s);
-    layout->addWidget(new DesktopFormRow(labelled(pick(u"اسم الموظف"_s, u"ناوی فەرمانبەر"_s), name, nullptr),
-        labelled(pick(u"رقم الهاتف"_s, u"ژمارەی مۆبایل"_s), phone, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
+    layout->addWidget(new DesktopFormRow(labelled(tr("اسم الموظف"), name, nullptr),
+        labelled(tr("رقم الهاتف"), phone, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
 
     AuthInputField::Options jobOptions;
     jobOptions.prefix = glyph(u"briefcase"_s, AppColors::mutedText(), 20);
     auto *job = new AuthInputField(c->jobTitleField,
-        pick(u"اضف دور الموظف داخل الشركة"_s, u"ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە"_s), jobOptions);
+        tr("اضف دور الموظف داخل الشركة"), jobOptions);
     job->setProperty("formField", u"jobTitleField"_s);
     AuthInputField::Options dayOptions;
     dayOptions.readOnly = true;
@@ -473,12 +466,11 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     dayOptions.suffix
         = marks::fieldSuffix(c, Field::firstWorkDay, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
     auto *day = new AuthInputField(c->firstWorkDayField,
-        pick(u"يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"_s,
-            u"دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)"_s),
+        tr("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
         dayOptions);
     day->setProperty("formField", u"firstWorkDayField"_s);
-    layout->addWidget(new DesktopFormRow(labelled(pick(u"المسمى الوظيفي"_s, u"ناونیشانی پیشەیی"_s), job, nullptr),
-        labelled(pick(u"تاريخ أول يوم مباشرة"_s, u"یەکەم ڕۆژی دەستپێکردن"_s), day, nullptr),
+    layout->addWidget(new DesktopFormRow(labelled(tr("المسمى الوظيفي"), job, nullptr),
+        labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr),
         DesktopFormRow::kFormRowBreakpoint, box));
     return box;
 }
@@ -536,16 +528,16 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
     header->addWidget(glyph(u"folder"_s, AppColors::primary(), 22, content), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(new MyText(pick(u"صور المستمسكات"_s, u"وێنەکانی بەڵگەنامەکان"_s), 15,
+    texts->addWidget(new MyText(tr("صور المستمسكات"), 15,
         textStyle(AppColors::titleText(), QFont::Bold), content));
     texts->addWidget(
-        note(pick(u"اختياري — يمكنك اختيار أكثر من صورة"_s, u"هەڵبژاردەیی — دەتوانیت زیاتر لە یەک وێنە هەڵبژێریت"_s),
+        note(tr("اختياري — يمكنك اختيار أكثر من صورة"),
             content));
     header->addLayout(texts, 1);
     layout->addLayout(header);
     const QList<EmployeeIdDocSlot> documents = c->idDocuments.get();
     if (documents.isEmpty()) {
-        auto *empty = centredText(pick(u"لم تُضف أي صورة بعد"_s, u"هێشتا هیچ وێنەیەک زیاد نەکراوە"_s), content);
+        auto *empty = centredText(tr("لم تُضف أي صورة بعد"), content);
         empty->setObjectName(u"idDocumentsEmpty"_s);
         layout->addWidget(empty);
     } else {
@@ -561,7 +553,7 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
         grid->setColumnStretch(perLine, 1);
         layout->addWidget(wrap);
     }
-    auto *add = new QPushButton(pick(u"إضافة صور"_s, u"زیادکردنی وێنەکان"_s), content);
+    auto *add = new QPushButton(tr("إضافة صور"), content);
     add->setObjectName(u"addIdDocumentsButton"_s);
     add->setCursor(Qt::PointingHandCursor);
     add->setMinimumHeight(px(42));
@@ -642,29 +634,26 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
     layout->addWidget(section([this](QWidget *content) { _buildSalaryKind(content); }, box));
     layout->addWidget(divider(box));
     layout->addWidget(note(
-        pick(u"اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."_s,
-            u"ئارەزوومەندانە — لە ناو دورەی مووچەدا. زیاتر لەم ژمارەیە بەبێ مووچە دادەنرێت لە کاتی پەسەندکردندا."_s),
+        tr("اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."),
         box));
     const auto quota = [c](platform::Observable<QString> &value, Field field, const QString &name) {
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
         auto *input = new AuthInputField(
-            value, pick(u"اتركه فارغاً لعدم التحديد"_s, u"بە بەتاڵی بهێڵە بۆ نەناساندن"_s), options);
+            value, tr("اتركه فارغاً لعدم التحديد"), options);
         input->setProperty("formField", name);
         return input;
     };
     layout->addWidget(new DesktopFormRow(
-        labelled(pick(u"عدد الإجازات اليومية (شهرياً)"_s, u"ژمارەی مۆڵەتی ڕۆژانە (مانگانە)"_s),
+        labelled(tr("عدد الإجازات اليومية (شهرياً)"),
             quota(c->dailyLeaveQuotaField, Field::dailyLeaveQuota, u"dailyLeaveQuotaField"_s), nullptr),
-        labelled(pick(u"عدد الإجازات الزمنية (شهرياً)"_s, u"ژمارەی مۆڵەتی کاتژمێری (مانگانە)"_s),
+        labelled(tr("عدد الإجازات الزمنية (شهرياً)"),
             quota(c->timedLeaveQuotaField, Field::timedLeaveQuota, u"timedLeaveQuotaField"_s), nullptr),
         DesktopFormRow::kFormRowBreakpoint, box));
     layout->addWidget(divider(box));
     layout->addWidget(note(
-        pick(
-            u"اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"_s,
-            u"ئارەزوومەندانە (د.ع) — هەر جۆرێک جیا لێدەدرێت بەپێی خولەکی دواکەوتن یان چوونەدەرەوەی زوو؛ ئەگەر هەر خانەیەک پڕ بکرێت یاساکانی ڕێکار بۆ ئەو جۆرە جێبەجێ نابن"_s),
+        tr("اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"),
         box));
     // Rates may carry a decimal point; the salary may not.
     const auto amount
@@ -678,10 +667,10 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
               input->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
               return input;
           };
-    layout->addWidget(labelled(pick(u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s),
+    layout->addWidget(labelled(tr("خصم التأخير بالدقيقة (حضور)"),
         amount(c->checkInDeductionField, Field::checkInDeduction, u"checkInDeductionField"_s, u"[0-9,.]"_s), box));
     layout->addWidget(labelled(
-        pick(u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s),
+        tr("خصم المغادرة بالدقيقة (انصراف)"),
         amount(c->checkOutDeductionField, Field::checkOutDeduction, u"checkOutDeductionField"_s, u"[0-9,.]"_s), box));
     layout->addWidget(divider(box));
     layout->addWidget(section(
@@ -689,10 +678,8 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
             auto *inner = column(content);
             inner->addWidget(marks::toggleField(
                 c, Field::fullDayAbsenceDeduction,
-                {u"calendar"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s),
-                    pick(
-                        u"عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط."_s,
-                        u"لە غیابدا بەبێ حضور: مووچەی تەواوی ڕۆژەکە دوای کۆتایی دەوام خۆکارانە لێدەبرێت. کوژاندنەوە تەنها بۆ ئەم فەرمانبەرە دەوام نادات."_s)},
+                {u"calendar"_s, tr("خصم الغياب الكامل (راتب اليوم)"),
+                    tr("عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط.")},
                 c->fullDayAbsenceDeduction.get(), [c](bool on) { c->fullDayAbsenceDeduction.set(on); }, content));
         },
         box));
@@ -704,7 +691,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
 {
     AddEmployeeController *c = &_c();
     auto *layout = column(content, 0, 10);
-    layout->addWidget(fieldLabel(pick(u"نوع الراتب"_s, u"جۆری مووچە"_s), content));
+    layout->addWidget(fieldLabel(tr("نوع الراتب"), content));
     const bool monthly = c->isMonthlySalary.get();
     auto *track = new QWidget(content);
     track->setObjectName(u"salaryTypeTrack"_s);
@@ -715,10 +702,10 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
     auto *monthlyChip = new SegmentChip(
-        pick(u"شهري"_s, u"مانگانە"_s), monthly, [c] { c->isMonthlySalary.set(true); }, track);
+        tr("شهري"), monthly, [c] { c->isMonthlySalary.set(true); }, track);
     monthlyChip->setObjectName(u"salaryMonthlyChip"_s);
     auto *dailyChip = new SegmentChip(
-        pick(u"يومي"_s, u"ڕۆژانە"_s), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
+        tr("يومي"), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
     dailyChip->setObjectName(u"salaryDailyChip"_s);
     row->addWidget(monthlyChip, 1);
     row->addWidget(dailyChip, 1);
@@ -736,8 +723,8 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
     salary->setProperty("formField", u"salaryAmountField"_s);
     salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    layout->addWidget(labelled(monthly ? pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s)
-                                       : pick(u"مقدار الأجر اليومي"_s, u"بڕی کرێی ڕۆژانە"_s),
+    layout->addWidget(labelled(monthly ? tr("مقدار الراتب الشهري")
+                                       : tr("مقدار الأجر اليومي"),
         salary, content));
     if (!monthly)
         return;
@@ -747,9 +734,9 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     payOptions.suffix
         = marks::fieldSuffix(c, Field::firstSalaryPayout, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
     auto *payment = new AuthInputField(
-        c->firstPaymentField, pick(u"اضغط لاختيار التاريخ"_s, u"کرتە بکە بۆ هەڵبژاردنی بەروار"_s), payOptions, nullptr);
+        c->firstPaymentField, tr("اضغط لاختيار التاريخ"), payOptions, nullptr);
     payment->setProperty("formField", u"firstPaymentField"_s);
-    layout->addWidget(labelled(pick(u"تاريخ اول صرف"_s, u"بەرواری یەکەم پارەدان"_s), payment, content));
+    layout->addWidget(labelled(tr("تاريخ اول صرف"), payment, content));
 }
 
 void AddEmployeePage::_buildFlexibleHours(QWidget *content)
@@ -759,18 +746,16 @@ void AddEmployeePage::_buildFlexibleHours(QWidget *content)
     const bool flexible = c->flexibleWorkHours.get();
     layout->addWidget(marks::toggleField(
         c, Field::flexibleWorkHours,
-        {u"clock"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
-            pick(
-                u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
-                u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s)},
+        {u"clock"_s, tr("دوام بمرونة الساعات"),
+            tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف.")},
         flexible, [c](bool on) { c->flexibleWorkHours.set(on); }, content));
     if (!flexible)
         return;
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhFormattedNumbersOnly;
-    auto *hours = new AuthInputField(c->flexibleHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), options, nullptr);
+    auto *hours = new AuthInputField(c->flexibleHoursField, tr("مثال: 8"), options, nullptr);
     hours->setProperty("formField", u"flexibleHoursField"_s);
-    layout->addWidget(labelled(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours, content));
+    layout->addWidget(labelled(tr("عدد ساعات الدوام"), hours, content));
 }
 
 // Tab 3 -----------------------------------------------------------------------------------------------------------
@@ -786,21 +771,19 @@ QWidget *AddEmployeePage::_systemTab(QWidget *parent)
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
-        auto *input = new AuthInputField(value, pick(u"مثال: 10"_s, u"نموونە: 10"_s), options);
+        auto *input = new AuthInputField(value, tr("مثال: 10"), options);
         input->setProperty("formField", name);
         return input;
     };
     layout->addWidget(note(
-        pick(u"اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
-            u"ئارەزوومەندانە — لە کاتی هاتندا: لەم خولەکانەدا لێبڕین نییە؛ لێبڕین لە دوای ئەم ماوەیە دەژمێردرێت"_s),
+        tr("اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"),
         box));
-    layout->addWidget(labelled(pick(u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s),
+    layout->addWidget(labelled(tr("التأخر المسموح (دقيقة)"),
         minutes(c->allowedLateMinutesField, Field::allowedLateMinutes, u"allowedLateMinutesField"_s), box));
     layout->addWidget(note(
-        pick(u"اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"_s,
-            u"ئارەزوومەندانە — لە کاتی دەرچووندا: لەم خولەکانە پێش کۆتایی کاردا لێبڕین نییە"_s),
+        tr("اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"),
         box));
-    layout->addWidget(labelled(pick(u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s),
+    layout->addWidget(labelled(tr("الانصراف المبكر المسموح (دقيقة)"),
         minutes(c->allowedEarlyCheckoutMinutesField, Field::allowedEarlyCheckoutMinutes,
             u"allowedEarlyCheckoutMinutesField"_s),
         box));
@@ -853,33 +836,31 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
     if (!flexible) {
         (void)c->workStart.get();
         (void)c->workEnd.get();
-        layout->addWidget(fieldLabel(pick(u"وقت الدوام"_s, u"کاتی دەوام"_s), content));
+        layout->addWidget(fieldLabel(tr("وقت الدوام"), content));
         auto *times = new QWidget;
         auto *row = new QHBoxLayout(times);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(px(10));
         row->addWidget(timeFieldTile(
-                           u"arrivalTile"_s, pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), c->arrivalTimeLabel(), true,
+                           u"arrivalTile"_s, tr("وقت الوصول"), c->arrivalTimeLabel(), true,
                            [c] { platform::detach(c, c->pickArrival()); }, times),
             1);
         row->addWidget(timeFieldTile(
-                           u"departureTile"_s, pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), c->departureTimeLabel(),
+                           u"departureTile"_s, tr("وقت المغادرة"), c->departureTimeLabel(),
                            true, [c] { platform::detach(c, c->pickDeparture()); }, times),
             1);
         layout->addWidget(marks::fieldWrap(c, Field::workTimes, times, content));
         layout->addWidget(note(
-            pick(u"إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"_s,
-                u"ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت"_s),
+            tr("إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"),
             content));
     } else {
         auto *flexibleNote = note(
-            pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
-                u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+            tr("مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."),
             content);
         flexibleNote->setObjectName(u"flexibleScheduleNote"_s);
         layout->addWidget(flexibleNote);
     }
-    layout->addWidget(fieldLabel(pick(u"أيام عمل الموظف"_s, u"ڕۆژەکانی کاری فەرمانبەر"_s), content));
+    layout->addWidget(fieldLabel(tr("أيام عمل الموظف"), content));
     auto *picker = new EmployeeWorkingWeekdaysPicker(
         c->weekdayToggles.get(), [c](int row, bool on) { c->toggleWeekday(row, on); });
     picker->setObjectName(u"workingWeekdaysPicker"_s);
@@ -889,7 +870,6 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
 void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
 {
     AddEmployeeController *c = &_c();
-    const AppLocalizations &l10n = appL10n();
     auto *layout = column(content);
     auto *box = new QWidget(content);
     box->setObjectName(u"autoInstantFingerprintCard"_s);
@@ -901,8 +881,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             tint.name(QColor::HexArgb), QString::number(px(16))));
     auto *inner = column(box, 0, 0);
     const bool on = c->autoIfpEnabled.get();
-    const QString description = pick(u"عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة."_s,
-        u"کاتێک چالاک بێت: پەنجەمۆری خێرا خۆکارانە لە کات و ڕۆژە دیاریکراوەکاندا دەنێردرێت."_s);
+    const QString description = tr("عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة.");
 
     auto *header = new QWidget(box);
     header->setObjectName(u"autoIfpHeader"_s);
@@ -924,7 +903,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     titleLine->addWidget(new MyText(u"بصمة فورية"_s, 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     QColor pillTint = AppColors::primary();
     pillTint.setAlphaF(0.12F);
-    auto *status = new QLabel(on ? pick(u"مفعّل"_s, u"چالاک"_s) : pick(u"غير مفعّل"_s, u"ناچالاک"_s), header);
+    auto *status = new QLabel(on ? tr("مفعّل") : tr("غير مفعّل"), header);
     status->setObjectName(u"autoIfpStatusPill"_s);
     status->setStyleSheet(
         u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s.arg(
@@ -933,13 +912,13 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     titleLine->addWidget(status);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    texts->addWidget(new MyText(pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s), 13,
+    texts->addWidget(new MyText(tr("بصمة فورية تلقائية"), 13,
         textStyle(AppColors::primary(), QFont::Bold), header));
     texts->addWidget(note(description, header));
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(header);
     toggle->setObjectName(u"autoIfpSwitch"_s);
-    toggle->setLabel(pick(u"بصمة فورية تلقائية"_s, u"پەنجەمۆری خێرای خۆکار"_s));
+    toggle->setLabel(tr("بصمة فورية تلقائية"));
     toggle->setChecked(on);
     connect(toggle, &ToggleSwitch::toggled, c, [c](bool value) { c->autoIfpEnabled.set(value); });
     row->addWidget(toggle, 0, Qt::AlignTop);
@@ -982,18 +961,18 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             r->addWidget(new MyText(text, 14, textStyle(AppColors::titleText(), QFont::Bold), line), 1);
             return line;
         };
-        const QString sendTime = pick(u"وقت الإرسال"_s, u"کاتی ناردن"_s);
+        const QString sendTime = tr("وقت الإرسال");
         bodyLayout->addWidget(caption(sendTime));
         bodyLayout->addWidget(timeFieldTile(
             u"autoIfpTimeTile"_s, sendTime, c->autoIfpTimeLabel(), false,
             [c] { platform::detach(c, c->pickAutoIfpTime()); }, body));
-        bodyLayout->addWidget(caption(pick(u"أيام الإرسال"_s, u"ڕۆژەکانی ناردن"_s)));
+        bodyLayout->addWidget(caption(tr("أيام الإرسال")));
         auto *days = new EmployeeWorkingWeekdaysPicker(
             c->autoIfpWeekdayToggles.get(), [c](int r, bool value) { c->toggleAutoIfpWeekday(r, value); });
         days->setObjectName(u"autoIfpWeekdaysPicker"_s);
         days->setProperty("formField", u"autoIfpWeekdaysPicker"_s);
         bodyLayout->addWidget(marks::fieldWrap(nullptr, Field::autoInstantFingerprint, days, body));
-        bodyLayout->addWidget(caption(pick(u"مدة الاستجابة (دقائق)"_s, u"ماوەی وەڵامدانەوە (خولەک)"_s)));
+        bodyLayout->addWidget(caption(tr("مدة الاستجابة (دقائق)")));
         auto *hint = new QWidget(body);
         hint->setObjectName(u"autoIfpHintBox"_s);
         hint->setAttribute(Qt::WA_StyledBackground);
@@ -1004,9 +983,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         hintLine->addWidget(glyph(u"info"_s, AppColors::primary(), 16, hint), 0, Qt::AlignTop);
         hintLine->addWidget(
             new MyText(
-                pick(
-                    u"مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."_s,
-                    u"ماوەی وەڵامدانەوەی فەرمانبەر؛ کاتێک بەبێ تۆمارکردنی پەنجەمۆر تەواو بوو، کەمکردنەوە بەپێی «بڕی کەمکردنەوە» لە خوارەوە جێبەجێ دەکرێت."_s),
+                tr("مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."),
                 12, textStyle(AppColors::secondaryText()), hint),
             1);
         bodyLayout->addWidget(hint);
@@ -1015,7 +992,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *duration = new AuthInputField(c->autoIfpDurationField, u"5"_s, numeric, body);
         duration->setProperty("formField", u"autoIfpDurationField"_s);
         bodyLayout->addWidget(duration);
-        bodyLayout->addWidget(caption(pick(u"مبلغ الخصم (اختياري)"_s, u"بڕی کەمکردنەوە (هەڵبژاردەیی)"_s)));
+        bodyLayout->addWidget(caption(tr("مبلغ الخصم (اختياري)")));
         auto *rules = new QWidget(body);
         rules->setObjectName(u"autoIfpDeductionRules"_s);
         rules->setAttribute(Qt::WA_StyledBackground);
@@ -1029,9 +1006,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             QString icon;
             QColor color;
             QString text;
-        } ruleRows[] {{u"remove_circle"_s, AppColors::mutedText(), l10n.addEmpAutoIfpDeductionRuleZero()},
-            {u"credit_card"_s, AppColors::primary(), l10n.addEmpAutoIfpDeductionRuleFixed()},
-            {u"clock"_s, teal, l10n.addEmpAutoIfpDeductionRuleEmpty()}};
+        } ruleRows[] {{u"remove_circle"_s, AppColors::mutedText(), tr("0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة.")},
+            {u"credit_card"_s, AppColors::primary(), tr("مبلغ محدد — يُخصم هذا المبلغ مرة واحدة عند انتهاء المهلة.")},
+            {u"clock"_s, teal, tr("فارغ — عند انتهاء المهلة: (خصم الحضور/الدقيقة × مدة الاستجابة) دفعة واحدة.")}};
         for (const auto &rule : ruleRows) {
             auto *line = new QHBoxLayout;
             line->setSpacing(px(8));
@@ -1060,7 +1037,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     AddEmployeeController *c = &_c();
     auto *idColumn = new QWidget;
     auto *idLayout = column(idColumn, 0, 6);
-    idLayout->addWidget(fieldLabel(pick(u"معرف الموظف"_s, u"ناسنامەی فەرمانبەر"_s), idColumn));
+    idLayout->addWidget(fieldLabel(tr("معرف الموظف"), idColumn));
     auto *grey = new QWidget(idColumn);
     grey->setObjectName(u"employeeIdBox"_s);
     grey->setAttribute(Qt::WA_StyledBackground);
@@ -1071,7 +1048,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     AuthInputField::Options idOptions;
     idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
     auto *number
-        = new AuthInputField(c->employeeNumberField, pick(u"مثال: EMP123"_s, u"نموونە: EMP123"_s), idOptions, grey);
+        = new AuthInputField(c->employeeNumberField, tr("مثال: EMP123"), idOptions, grey);
     number->setProperty("formField", u"employeeNumberField"_s);
     number->setStyleSheet(u"background: transparent;"_s);
     greyRow->addWidget(number);
@@ -1081,14 +1058,13 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     auto *passwordColumn = new QWidget;
     auto *passwordLayout = column(passwordColumn, 0, 6);
     const bool editing = c->isEditing();
-    auto *label = fieldLabel(editing ? pick(u"كلمة المرور (جديدة — اختياري)"_s, u"وشەی نهێنی (نوێ — هەڵبژاردەیی)"_s)
-                                     : pick(u"كلمة المرور"_s, u"وشەی نهێنی"_s),
+    auto *label = fieldLabel(editing ? tr("كلمة المرور (جديدة — اختياري)")
+                                     : tr("كلمة المرور"),
         passwordColumn);
     label->setObjectName(u"passwordLabel"_s);
     passwordLayout->addWidget(label);
     if (editing) {
-        auto *editNote = note(pick(u"اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف."_s,
-                                  u"ئەم خانەیە بەتاڵ بهێڵە ئەگەر ناتەوێت وشەی نهێنی بگۆڕیت"_s),
+        auto *editNote = note(tr("اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف."),
             passwordColumn);
         editNote->setObjectName(u"passwordEditNote"_s);
         passwordLayout->addWidget(editNote);
@@ -1117,7 +1093,7 @@ void AddEmployeePage::_buildAvailability(QWidget *content)
         ring->setColor(color);
         layout->addWidget(ring);
     }
-    auto *text = new MyText(checking ? pick(u"جارٍ التحقق..."_s, u"پشکنین بەردەوامە..."_s) : message, 12,
+    auto *text = new MyText(checking ? tr("جارٍ التحقق...") : message, 12,
         textStyle(color, QFont::DemiBold), content);
     text->setObjectName(u"employeeNumberAvailability"_s);
     layout->addWidget(text, 1);
@@ -1141,8 +1117,8 @@ void AddEmployeePage::_buildPassword(QWidget *content)
     connect(eye, &QToolButton::clicked, c, [c] { c->obscurePassword.set(!c->obscurePassword.peek()); });
     options.suffix = eye;
     auto *field = new AuthInputField(c->passwordField,
-        c->isEditing() ? pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s)
-                       : pick(u"اضف كلمة مرور"_s, u"وشەی نهێنی زیاد بکە"_s),
+        c->isEditing() ? tr("كلمة مرور جديدة (اختياري)")
+                       : tr("اضف كلمة مرور"),
         options, content);
     field->setProperty("formField", u"passwordField"_s);
     layout->addWidget(field);
@@ -1188,12 +1164,12 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
     };
     if (c->isEditing()) {
         innerLayout->addWidget(
-            filled(pick(u"حفظ التغييرات"_s, u"پاشەکەوتکردنی گۆڕانکارییەکان"_s), u"saveChangesButton"_s, false));
+            filled(tr("حفظ التغييرات"), u"saveChangesButton"_s, false));
         return;
     }
     QPushButton *again = filled(
-        pick(u"حفظ && اضافة اخر"_s, u"پاشەکەوتکردن و زیادکردنی یەکێکی تر"_s), u"saveAndAddAnotherButton"_s, true);
-    auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s));
+        tr("حفظ && اضافة اخر"), u"saveAndAddAnotherButton"_s, true);
+    auto *save = new QPushButton(tr("حفظ"));
     save->setObjectName(u"saveButton"_s);
     save->setEnabled(!saving);
     save->setMinimumHeight(px(50));

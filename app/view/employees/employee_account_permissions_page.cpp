@@ -2,8 +2,6 @@
 
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/employees/employee_account_permissions_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -50,11 +48,6 @@ const QColor kSegmentTrack = AppColors::cardBorder();
 const QColor kNote = AppColors::bodyText();
 constexpr int kColleagueRowHeight = 52;
 constexpr int kColleagueRowsShown = 6;
-
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
 
 QLabel *icon(const QString &name, const QColor &colour, int side, QWidget *parent)
 {
@@ -366,7 +359,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     const QPointer<Ctl> ctl = _ctl;
     QVBoxLayout *first = nullptr;
     QWidget *login = sectionCard(u"adminLoginCard"_s, &first);
-    first->addWidget(fieldLabel(pick(u"البريد الإلكتروني"_s, u"ئیمەیڵ"_s), login));
+    first->addWidget(fieldLabel(tr("البريد الإلكتروني"), login));
     AuthInputField::Options mail;
     mail.keyboardType = Qt::ImhEmailCharactersOnly;
     mail.prefix = prefixIcon(u"mail"_s, login);
@@ -383,8 +376,8 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
             const bool checking = ctl->checkingEmail.get();
             content->setVisible(available || checking);
             const QString shown = available
-                ? (*available ? pick(u"متاح"_s, u"بەردەستە"_s)
-                              : pick(u"غير متاح (مستخدم مسبقاً)"_s, u"بەردەست نییە (پێشتر بەکارهاتووە)"_s))
+                ? (*available ? tr("متاح")
+                              : tr("غير متاح (مستخدم مسبقاً)"))
                 : u"..."_s;
             const bool green = available && *available;
             MyText *line = text(shown, 12.5, green ? AppColors::success() : AppColors::errorText(), true, content);
@@ -393,7 +386,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
             row->addStretch(1);
         },
         login));
-    first->addWidget(fieldLabel(pick(u"كلمة مرور جديدة (اختياري)"_s, u"وشەی نهێنی نوێ (هەڵبژاردەیی)"_s), login));
+    first->addWidget(fieldLabel(tr("كلمة مرور جديدة (اختياري)"), login));
     AuthInputField::Options secret;
     secret.obscure = true;
     secret.prefix = prefixIcon(u"lock"_s, login);
@@ -403,7 +396,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
 
     QVBoxLayout *second = nullptr;
     QWidget *branches = sectionCard(u"adminBranchesCard"_s, &second);
-    second->addWidget(heading(pick(u"الفروع المسموح بها"_s, u"لقە ڕێپێدراوەکان"_s), branches));
+    second->addWidget(heading(tr("الفروع المسموح بها"), branches));
     second->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
@@ -412,7 +405,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
             BranchAdminsController *list = ctl ? ctl->branchAdmins() : nullptr;
             const QList<BranchItem> all = list ? list->branches.get() : QList<BranchItem>();
             if (all.isEmpty()) {
-                MyText *none = note(pick(u"لا توجد فروع."_s, u"هیچ لقێک نییە"_s), content);
+                MyText *none = note(tr("لا توجد فروع."), content);
                 none->setObjectName(u"permissionsNoBranches"_s);
                 inner->addWidget(none);
                 return;
@@ -459,7 +452,7 @@ QWidget *EmployeeAccountPermissionsPage::_employeeSignInCard()
 {
     QVBoxLayout *column = nullptr;
     QWidget *card = sectionCard(u"employeeLoginCard"_s, &column);
-    const QString label = pick(u"ادخل معرف الموظف (مثل EMP123)"_s, u"ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)"_s);
+    const QString label = tr("ادخل معرف الموظف (مثل EMP123)");
     column->addWidget(fieldLabel(label, card));
     AuthInputField::Options badge;
     badge.prefix = prefixIcon(u"badge"_s, card);
@@ -533,7 +526,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     auto *clear = new QToolButton(box);
     clear->setObjectName(u"colleagueSearchClear"_s);
     clear->setCursor(Qt::PointingHandCursor);
-    clear->setToolTip(pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s));
+    clear->setToolTip(tr("إلغاء"));
     clear->setAutoRaise(true);
     clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(18), box->devicePixelRatioF())));
     clear->setVisible(!_ctl->leaveManageQuery.peek().trimmed().isEmpty());
@@ -545,7 +538,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     search.prefix = prefixIcon(u"search"_s, box);
     search.suffix = clear;
     auto *field = new AuthInputField(
-        _ctl->leaveManageSearchField, pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), search, box);
+        _ctl->leaveManageSearchField, tr("بحث عن موظف"), search, box);
     field->setObjectName(u"colleagueSearch"_s);
     column->addWidget(field);
 
@@ -614,9 +607,9 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     QVBoxLayout *column = nullptr;
     QWidget *card = sectionCard(u"financeCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
-    column->addWidget(heading(pick(u"المالية والحضور"_s, u"دارایی و ئامادەبوون"_s), card));
+    column->addWidget(heading(tr("المالية والحضور"), card));
     auto *salaryType = segment(
-        u"salaryTypeSegment"_s, pick(u"شهري"_s, u"مانگانە"_s), pick(u"يومي"_s, u"ڕۆژانە"_s),
+        u"salaryTypeSegment"_s, tr("شهري"), tr("يومي"),
         _ctl->isMonthlySalary.peek(),
         [ctl](bool monthly) {
             if (ctl)
@@ -632,7 +625,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     amount.keyboardType = Qt::ImhFormattedNumbersOnly;
     amount.prefix = prefixIcon(u"credit_card"_s, card);
     auto *salary
-        = new AuthInputField(_ctl->salaryField, pick(u"مقدار الراتب الشهري"_s, u"بڕی مووچەی مانگانە"_s), amount, card);
+        = new AuthInputField(_ctl->salaryField, tr("مقدار الراتب الشهري"), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);
     column->addWidget(salary);
     column->addWidget(new LiveSection(
@@ -644,15 +637,14 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
                 return;
             if (ctl->flexibleWorkHours.get()) {
                 MyText *flexNote = note(
-                    pick(u"مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."_s,
-                        u"لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە."_s),
+                    tr("مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."),
                     content);
                 flexNote->setObjectName(u"flexibleNote"_s);
                 row->addWidget(flexNote, 1);
                 return;
             }
             row->addWidget(timeTile(
-                               pick(u"وقت الوصول"_s, u"کاتی هاتن"_s), ctl->arrival.get(), u"arrivalTile"_s,
+                               tr("وقت الوصول"), ctl->arrival.get(), u"arrivalTile"_s,
                                [ctl] {
                                    if (ctl)
                                        platform::detach(ctl, ctl->pickArrival());
@@ -660,7 +652,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
                                content),
                 1);
             row->addWidget(timeTile(
-                               pick(u"وقت المغادرة"_s, u"کاتی چوونەدەرەوە"_s), ctl->departure.get(), u"departureTile"_s,
+                               tr("وقت المغادرة"), ctl->departure.get(), u"departureTile"_s,
                                [ctl] {
                                    if (ctl)
                                        platform::detach(ctl, ctl->pickDeparture());
@@ -669,17 +661,13 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
                 1);
         },
         card));
-    const QList<std::tuple<QString, QString, platform::Observable<QString> *, QString>> numbers {
-        {u"خصم التأخير بالدقيقة (حضور)"_s, u"لێبڕینی دواکەوتن بە خولەک (حاضربوون)"_s, &_ctl->checkInDeductionField,
-            u"checkInDeduction"_s},
-        {u"خصم المغادرة بالدقيقة (انصراف)"_s, u"لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)"_s,
-            &_ctl->checkOutDeductionField, u"checkOutDeduction"_s},
-        {u"التأخر المسموح (دقيقة)"_s, u"دواکەوتنی ڕێگەپێدراو (خولەک)"_s, &_ctl->allowedLateMinutesField,
-            u"allowedLate"_s},
-        {u"الانصراف المبكر المسموح (دقيقة)"_s, u"دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)"_s,
-            &_ctl->allowedEarlyCheckoutMinutesField, u"allowedEarly"_s}};
-    for (const auto &[arabic, kurdish, field, name] : numbers) {
-        column->addWidget(fieldLabel(pick(arabic, kurdish), card));
+    const QList<std::tuple<QString, platform::Observable<QString> *, QString>> numbers {
+        {tr("خصم التأخير بالدقيقة (حضور)"), &_ctl->checkInDeductionField, u"checkInDeduction"_s},
+        {tr("خصم المغادرة بالدقيقة (انصراف)"), &_ctl->checkOutDeductionField, u"checkOutDeduction"_s},
+        {tr("التأخر المسموح (دقيقة)"), &_ctl->allowedLateMinutesField, u"allowedLate"_s},
+        {tr("الانصراف المبكر المسموح (دقيقة)"), &_ctl->allowedEarlyCheckoutMinutesField, u"allowedEarly"_s}};
+    for (const auto &[label, field, name] : numbers) {
+        column->addWidget(fieldLabel(label, card));
         AuthInputField::Options number;
         number.keyboardType = Qt::ImhFormattedNumbersOnly;
         auto *input = new AuthInputField(*field, u"0"_s, number, card);
@@ -687,7 +675,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         column->addWidget(input);
     }
     column->addWidget(toggleRow(
-        u"fullDayAbsenceSwitch"_s, pick(u"خصم الغياب الكامل (راتب اليوم)"_s, u"لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)"_s), {},
+        u"fullDayAbsenceSwitch"_s, tr("خصم الغياب الكامل (راتب اليوم)"), {},
         _ctl->fullDayAbsenceDeduction.peek(),
         [ctl](bool on) {
             if (ctl)
@@ -695,10 +683,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         },
         card));
     column->addWidget(toggleRow(
-        u"flexibleHoursSwitch"_s, pick(u"دوام بمرونة الساعات"_s, u"کاتی کار بە نەرمی کاتژمێر"_s),
-        pick(
-            u"عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."_s,
-            u"کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا."_s),
+        u"flexibleHoursSwitch"_s, tr("دوام بمرونة الساعات"),
+        tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."),
         _ctl->flexibleWorkHours.peek(),
         [ctl](bool on) {
             if (ctl)
@@ -708,11 +694,11 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     auto *hours = new QWidget(card);
     auto *hoursColumn = new QVBoxLayout(hours);
     hoursColumn->setContentsMargins(0, 0, 0, 0);
-    hoursColumn->addWidget(fieldLabel(pick(u"عدد ساعات الدوام"_s, u"ژمارەی کاتژمێرەکانی دەوام"_s), hours));
+    hoursColumn->addWidget(fieldLabel(tr("عدد ساعات الدوام"), hours));
     AuthInputField::Options decimal;
     decimal.keyboardType = Qt::ImhFormattedNumbersOnly;
     auto *hoursField
-        = new AuthInputField(_ctl->flexibleRequiredHoursField, pick(u"مثال: 8"_s, u"نموونە: 8"_s), decimal, hours);
+        = new AuthInputField(_ctl->flexibleRequiredHoursField, tr("مثال: 8"), decimal, hours);
     hoursField->setObjectName(u"flexibleHours"_s);
     hoursColumn->addWidget(hoursField);
     hours->setVisible(_ctl->flexibleWorkHours.peek());
@@ -731,7 +717,7 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
         + AppColors::slateLine().name() + u"; }"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
-    auto *save = new QPushButton(pick(u"حفظ"_s, u"پاشەکەوتکردن"_s), bar);
+    auto *save = new QPushButton(tr("حفظ"), bar);
     save->setObjectName(u"permissionsSave"_s);
     save->setCursor(Qt::PointingHandCursor);
     save->setFixedHeight(px(50));

@@ -2,8 +2,6 @@
 
 #include "controller/employees/add_employee_controller.h"
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/employees/employee_bulk_apply_filter_model.h"
 #include "view/employees/employee_bulk_apply_list_model.h"
@@ -34,11 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return appL10n().pick(arabic, kurdish);
-}
-
 MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight = std::nullopt)
 {
     MyText::Style result;
@@ -68,15 +61,13 @@ EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
     column->addWidget(_header());
     column->addWidget(_previewBox());
     _allTile = new EmployeeBulkApplyOptionTile(
-        u"group"_s, pick(u"تطبيق على جميع موظفي الفرع"_s, u"جێبەجێکردن بۆ هەموو فەرمانبەرانی لق"_s),
-        pick(u"نسخ القيمة الحالية لكل الموظفين النشطين في الفرع"_s,
-            u"کۆپیکردنی بەهای ئێستا بۆ هەموو فەرمانبەرە چالاکەکانی لق"_s),
+        u"group"_s, tr("تطبيق على جميع موظفي الفرع"),
+        tr("نسخ القيمة الحالية لكل الموظفين النشطين في الفرع"),
         [this] { _state->applyToAll.set(true); }, this);
     _allTile->setObjectName(u"bulkApplyAllTile"_s);
     _chosenTile = new EmployeeBulkApplyOptionTile(
-        u"checklist"_s, pick(u"تطبيق على موظفين محددين"_s, u"جێبەجێکردن بۆ فەرمانبەرانی دیاریکراو"_s),
-        pick(u"اختر الموظفين الذين تريد تطبيق القيمة عليهم"_s,
-            u"ئەو فەرمانبەرانە هەڵبژێرە کە دەتەوێت بەها لەسەریان جێبەجێ بکرێت"_s),
+        u"checklist"_s, tr("تطبيق على موظفين محددين"),
+        tr("اختر الموظفين الذين تريد تطبيق القيمة عليهم"),
         [this] { _state->applyToAll.set(false); }, this);
     _chosenTile->setObjectName(u"bulkApplyChosenTile"_s);
     _allTile->setSelected(true);
@@ -133,7 +124,7 @@ QWidget *EmployeeBulkApplyDialog::_header()
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(new MyText(pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s), 17,
+    texts->addWidget(new MyText(tr("تطبيق التعديل"), 17,
         textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     const QString label = _state->bulkApply().fieldLabel(_state->field());
     auto *fieldLabel = new MyText(label, 13, textStyle(AppColors::bodyText()), header);
@@ -162,7 +153,7 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
     column->addWidget(
-        new MyText(pick(u"القيمة الحالية"_s, u"بەهای ئێستا"_s), 12, textStyle(AppColors::bodyText()), box));
+        new MyText(tr("القيمة الحالية"), 12, textStyle(AppColors::bodyText()), box));
     const QString preview = _state->bulkApply().fieldPreview(_state->field());
     auto *value = new MyText(preview, 15, textStyle(AppColors::titleText(), QFont::Bold), box);
     value->setObjectName(u"bulkApplyPreview"_s);
@@ -219,7 +210,7 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
     });
     column->addWidget(_list);
     _noResult
-        = new MyText(pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), 13, textStyle(AppColors::bodyText()), content);
+        = new MyText(tr("لا يوجد نتائج"), 13, textStyle(AppColors::bodyText()), content);
     _noResult->setObjectName(u"bulkApplyNoResult"_s);
     column->addWidget(_noResult, 0, Qt::AlignHCenter);
     _syncNoResult();
@@ -231,7 +222,7 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, px(4), 0, 0);
     row->setSpacing(px(10));
-    _apply = new QPushButton(pick(u"تطبيق"_s, u"جێبەجێکردن"_s), bar);
+    _apply = new QPushButton(tr("تطبيق"), bar);
     _apply->setObjectName(u"bulkApplyButton"_s);
     _apply->setCursor(Qt::PointingHandCursor);
     _apply->setMinimumHeight(px(46));
@@ -246,7 +237,7 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _applyRing->hide();
     ringRow->addWidget(_applyRing, 0, Qt::AlignCenter);
     connect(_apply, &QPushButton::clicked, this, [this] { platform::detach(_state, _state->submit()); });
-    _cancel = new QPushButton(pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), bar);
+    _cancel = new QPushButton(tr("إلغاء"), bar);
     _cancel->setObjectName(u"bulkApplyCancelButton"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setMinimumHeight(px(46));
@@ -264,7 +255,7 @@ void EmployeeBulkApplyDialog::_syncSubmitting()
     const bool busy = _state->submitting.peek();
     for (QWidget *widget : std::initializer_list<QWidget *> {_allTile, _chosenTile, _apply, _cancel, _close})
         widget->setEnabled(!busy);
-    _apply->setText(busy ? QString() : pick(u"تطبيق"_s, u"جێبەجێکردن"_s));
+    _apply->setText(busy ? QString() : tr("تطبيق"));
     _applyRing->setVisible(busy);
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->setBarrierDismissible(this, !busy);

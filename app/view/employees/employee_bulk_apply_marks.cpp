@@ -1,8 +1,6 @@
 #include "view/employees/employee_bulk_apply_marks.h"
 
 #include "controller/employees/add_employee_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/employees/employee_bulk_apply_dialog.h"
 #include "widget/asset_picture.h"
@@ -14,6 +12,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -29,7 +28,7 @@ namespace {
 
 QString applyText()
 {
-    return appL10n().pick(u"تطبيق التعديل"_s, u"جێبەجێکردنی دەستکاری"_s);
+    return QCoreApplication::translate("EmployeeBulkApplyMarks", "تطبيق التعديل");
 }
 
 QString objectNameFor(const char *prefix, EmployeeBulkApplyField field)
@@ -42,7 +41,7 @@ QWidget *pill(bool on, QWidget *parent)
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
     auto *label
-        = new QLabel(on ? appL10n().pick(u"مفعّل"_s, u"چالاک"_s) : appL10n().pick(u"غير مفعّل"_s, u"ناچالاک"_s), parent);
+        = new QLabel(on ? QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل") : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"), parent);
     label->setObjectName(u"onOffPill"_s);
     label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
                          u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : AppColors::bodyText().name(),

@@ -1,7 +1,5 @@
 #include "view/employees/employee_bulk_apply_row_delegate.h"
 
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/employees/employee_bulk_apply_list_model.h"
@@ -22,7 +20,7 @@ const QColor kAmberBg = AppColors::amberBackground();
 
 QString editedLine()
 {
-    return appL10n().pick(u"الموظف الذي تعدّله (مصدر القيمة)"_s, u"ئەو فەرمانبەرەی دەستکاری دەکەیت (سەرچاوەی بەها)"_s);
+    return EmployeeBulkApplyRowDelegate::tr("الموظف الذي تعدّله (مصدر القيمة)");
 }
 
 } // namespace

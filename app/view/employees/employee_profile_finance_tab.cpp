@@ -3,8 +3,6 @@
 #include "controller/employees/employee_profile_finance_controller.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "model/payroll/salary_summary_log_request.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -168,13 +166,12 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
 
 QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     const QColor primary = AppColors::primary();
-    const QString reportText = l10n.pick(u"عرض التقرير الشهري"_s, u"پیشاندانی ڕاپۆرتی مانگانە"_s);
+    const QString reportText = tr("عرض التقرير الشهري");
     auto *report = new QPushButton(reportText, box);
     report->setObjectName(u"monthlyReportButton"_s);
     report->setFixedHeight(px(46));
@@ -186,7 +183,7 @@ QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
                               .arg(AppColors::mutedText().name()));
     connect(report, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openMonthlyReport);
     column->addWidget(report);
-    const QString payoutText = l10n.pick(u"صرف راتب جديد"_s, u"پارەدانی موچەی نوێ"_s);
+    const QString payoutText = tr("صرف راتب جديد");
     auto *payout = new QPushButton(payoutText, box);
     payout->setObjectName(u"newPayoutButton"_s);
     payout->setFixedHeight(px(46));

@@ -2,8 +2,6 @@
 
 #include "controller/employees/employee_profile_controller.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/employees/employee_profile_parts.h"
@@ -253,7 +251,7 @@ QWidget *EmployeeProfilePersonalTab::_syncButton(QWidget *parent)
     const EmployeeProfileState &s = _controller.state.get();
     if (!EmployeeProfileController::isManager() || !s.record->faceEncodingSaved)
         return nullptr;
-    const QString label = viewL10n().pick(u"مزامنة مع جهاز البصمة"_s, u"هاوبەشکردن لەگەڵ ئامێری پەنجە"_s);
+    const QString label = tr("مزامنة مع جهاز البصمة");
     QPushButton *button = outlinedButton(u"syncTerminalButton"_s, label, u"sync"_s, AppColors::primary(),
         QColor(Qt::white), AppColors::primary(), s.syncBusy, parent);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _controller.syncToTerminal()); });

@@ -1,7 +1,6 @@
 #include "view/employees/employee_working_weekdays_picker.h"
 
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -84,22 +83,20 @@ EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(
 {
     setObjectName(u"employeeWorkingWeekdaysPicker"_s);
     setLayoutDirection(Qt::RightToLeft);
-    const AppLocalizations &l10n = appL10n();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     MyText::Style hintStyle;
     hintStyle.color = AppColors::bodyText();
     column->addWidget(new MyText(
-        l10n.pick(u"عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."_s,
-            u"هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت."_s),
+        tr("عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."),
         12, hintStyle, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(px(6));
     for (int day = 0; day < 7; ++day) {
         const bool on = day < flags.size() && flags.at(day);
         auto *tile = new DayTile(
-            weekdayShort(l10n, day), on,
+            weekdayShort(day), on,
             [onToggle, day, on] {
                 if (onToggle)
                     onToggle(day, !on);
@@ -116,7 +113,7 @@ QWidget *EmployeeWorkingWeekdaysPicker::tile(int row) const
     return findChild<QWidget *>(u"weekdayTile%1"_s.arg(row));
 }
 
-QString EmployeeWorkingWeekdaysPicker::weekdayShort(const AppLocalizations &l10n, int row)
+QString EmployeeWorkingWeekdaysPicker::weekdayShort(int row)
 {
     static const QStringList arabic {
         u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
@@ -124,7 +121,7 @@ QString EmployeeWorkingWeekdaysPicker::weekdayShort(const AppLocalizations &l10n
         u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s, u"هەینی"_s, u"شەممە"_s};
     if (row < 0 || row > 6)
         return u"—"_s;
-    return (l10n.isCkb() ? kurdish : arabic).at(row);
+    return (interfaceIsKurdish() ? kurdish : arabic).at(row);
 }
 
 } // namespace corvantile

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // Seven weekday tiles in one right-to-left row, Sunday on the right, under a hint. Holds no state: the flags are a
 // copy of the caller's (row 0 Sunday to 6 Saturday; missing rows count as off), and a tap asks the callback for the
@@ -23,7 +22,7 @@ public:
     EmployeeWorkingWeekdaysPicker(const QList<bool> &flags, const Toggle &onToggle, QWidget *parent = nullptr);
 
     // The Central Kurdish name under the Kurdish localisation, else the Arabic; "—" outside 0 to 6.
-    [[nodiscard]] static QString weekdayShort(const AppLocalizations &l10n, int row);
+    [[nodiscard]] static QString weekdayShort(int row);
     // The tile of a row, for tests.
     [[nodiscard]] QWidget *tile(int row) const;
 };

@@ -3,9 +3,6 @@
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "core/organization_timezone.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
@@ -104,7 +101,7 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
 
     auto *calendar = new QToolButton(this);
     calendar->setObjectName(u"calendarButton"_s);
-    calendar->setToolTip(viewL10n().pick(u"اختيار التاريخ"_s, u"هەڵبژاردنی بەروار"_s));
+    calendar->setToolTip(tr("اختيار التاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setAutoRaise(true);
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::primary(), px(22), devicePixelRatioF())));
@@ -191,7 +188,6 @@ void InstantFingerprintLogPage::_build(QWidget *content)
 
 QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
 {
-    const AppLocalizations &l10n = appL10n();
     const InstantFingerprintLogSummary summary = _controller->summary.get();
     const InstantFingerprintLogController::RingLook ring = InstantFingerprintLogController::ringLook(summary);
     QWidget *box = card(u"summaryCard"_s, parent);
@@ -202,8 +198,12 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     top->setSpacing(px(12));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
-    texts->addWidget(label(l10n.ifpLogSummaryTitle(), 17, AppColors::titleText(), QFont::Black, box));
-    texts->addWidget(label(l10n.ifpLogSummarySubtitle(), 12.5, AppColors::bodyText(), QFont::Normal, box));
+    texts->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("نسبة المسجّلين"), 17, AppColors::titleText(), QFont::Black, box));
+    texts->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("من إجمالي طلبات هذا اليوم"), 12.5, AppColors::bodyText(), QFont::Normal, box));
     auto *pill = new QWidget(box);
     pill->setObjectName(u"datePill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
@@ -215,7 +215,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     pillRow->setSpacing(px(6));
     pillRow->addWidget(iconLabel(u"calendar_today"_s, AppColors::primary(), 16, pill));
     auto *date = label(InstantFingerprintLogController::dateLabel(
-                           _controller->workDay.get(), OrganizationTimezone::orgTodayDateOnly(), l10n),
+                           _controller->workDay.get(), OrganizationTimezone::orgTodayDateOnly()),
         12.5, AppColors::primary(), QFont::Bold, pill);
     date->setObjectName(u"dateLabel"_s);
     pillRow->addWidget(date);
@@ -237,7 +237,9 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     percent->setObjectName(u"ringPercent"_s);
     inside->addWidget(percent, 0, Qt::AlignHCenter);
     inside->addWidget(
-        label(l10n.ifpLogStatCompleted(), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0, Qt::AlignHCenter);
+        label(
+//: Stays Arabic in the Kurdish interface too.
+tr("مسجّل"), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0, Qt::AlignHCenter);
     inside->addStretch(1);
     top->addWidget(ringWidget, 0, Qt::AlignVCenter);
     column->addLayout(top);
@@ -245,12 +247,18 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *stats = new QHBoxLayout;
     stats->setSpacing(px(10));
     stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, AppColors::emeraldBorder(), summary.completed,
-                         l10n.ifpLogStatCompleted(), box),
+                         
+//: Stays Arabic in the Kurdish interface too.
+tr("مسجّل"), box),
         1);
     stats->addWidget(
-        miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed, l10n.ifpLogStatMissed(), box), 1);
+        miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed, 
+//: Stays Arabic in the Kurdish interface too.
+tr("لم يسجّل"), box), 1);
     stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, AppColors::amberBorder(), summary.pending,
-                         l10n.ifpLogStatPending(), box),
+                         
+//: Stays Arabic in the Kurdish interface too.
+tr("قيد الانتظار"), box),
         1);
     column->addLayout(stats);
     return box;
@@ -323,8 +331,7 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
 
 QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item, QWidget *parent) const
 {
-    const AppLocalizations &l10n = appL10n();
-    const auto style = InstantFingerprintLogController::statusStyle(item.status, l10n);
+    const auto style = InstantFingerprintLogController::statusStyle(item.status);
     QWidget *tile = card(u"logTile"_s, parent);
     tile->setProperty("requestId", item.id);
     auto *outer = new QHBoxLayout(tile);
@@ -373,7 +380,9 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     auto *meta = new QHBoxLayout;
     meta->setSpacing(px(4));
     meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), 14, tile));
-    meta->addWidget(label(l10n.ifpLogDuration(item.durationMinutes), 12, AppColors::bodyText(), QFont::Normal, tile));
+    meta->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("المدة: %1 د").arg(QString::number(item.durationMinutes)), 12, AppColors::bodyText(), QFont::Normal, tile));
     meta->addSpacing(px(10));
     meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), 14, tile));
     auto *time = label(

@@ -2,8 +2,6 @@
 
 #include "controller/branch/workspace.h"
 #include "controller/fingerprint/instant_fingerprint_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "view/fingerprint/instant_fingerprint_duration_chip.h"
@@ -136,7 +134,6 @@ InstantFingerprintPage::~InstantFingerprintPage() = default;
 
 QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
 {
-    const AppLocalizations &l10n = appL10n();
     auto *card = new QWidget(parent);
     card->setObjectName(u"heroCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
@@ -153,8 +150,12 @@ QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
     row->addWidget(badge, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
-    texts->addWidget(label(l10n.ifpHeroTitle(), 17, Qt::white, QFont::Black, card));
-    texts->addWidget(label(l10n.ifpHeroSubtitle(), 13, QColor(255, 255, 255, 225), QFont::Normal, card));
+    texts->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("طلب تحقق فوري من الموظفين"), 17, Qt::white, QFont::Black, card));
+    texts->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات."), 13, QColor(255, 255, 255, 225), QFont::Normal, card));
     row->addLayout(texts, 1);
     return card;
 }
@@ -169,7 +170,9 @@ QWidget *InstantFingerprintPage::_logLink(QWidget *parent) const
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(10));
     row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), 22, link));
-    row->addWidget(label(appL10n().ifpLogButton(), 15, AppColors::primary(), QFont::Bold, link), 1);
+    row->addWidget(label(
+//: Stays Arabic in the Kurdish interface too.
+tr("سجل البصمة الفورية"), 15, AppColors::primary(), QFont::Bold, link), 1);
     row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), 20, link));
     connect(link, &TapTile::tapped, this, &InstantFingerprintPage::_openLog);
     return link;
@@ -191,10 +194,13 @@ void InstantFingerprintPage::_openLog() const
 
 QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     QVBoxLayout *content = nullptr;
     QWidget *card
-        = sectionCard(u"durationSection"_s, l10n.ifpDurationLabel(), l10n.ifpDurationHint(), parent, &content);
+        = sectionCard(u"durationSection"_s, 
+//: Stays Arabic in the Kurdish interface too.
+tr("مدة الاستجابة"), 
+//: Stays Arabic in the Kurdish interface too.
+tr("من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)"), parent, &content);
     auto *chips = new QWidget(card);
     auto *flow = new FlowLayout(px(8), px(8), chips);
     QList<InstantFingerprintDurationChip *> all;
@@ -215,11 +221,14 @@ QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 
 QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     QVBoxLayout *content = nullptr;
     QHBoxLayout *titleRow = nullptr;
     QWidget *card = sectionCard(
-        u"employeeSection"_s, l10n.ifpEmployeesLabel(), l10n.ifpEmployeesHint(), parent, &content, &titleRow);
+        u"employeeSection"_s, 
+//: Stays Arabic in the Kurdish interface too.
+tr("الموظفون"), 
+//: Stays Arabic in the Kurdish interface too.
+tr("اختر موظفاً واحداً أو أكثر، أو كل الموظفين"), parent, &content, &titleRow);
     titleRow->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, card));
     content->addWidget(new LiveSection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
     return card;
@@ -263,7 +272,9 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
                 [this] { _controller->picker.openAssigneesExpanded(); });
         return;
     }
-    input->setPlaceholderText(appL10n().sendAlertPickEmployeesHint());
+    input->setPlaceholderText(
+//: Stays Arabic in the Kurdish interface too.
+tr("حدد الموظفين المعنيين"));
     input->setText(picker.searchController.peek());
     connect(input, &QLineEdit::textChanged, this,
         [this](const QString &text) { _controller->picker.searchController.set(text); });
@@ -274,10 +285,13 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
 
 QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
 {
-    const AppLocalizations &l10n = appL10n();
     QVBoxLayout *content = nullptr;
     QWidget *card
-        = sectionCard(u"deductionSection"_s, l10n.ifpDeductionLabel(), l10n.ifpDeductionHint(), parent, &content);
+        = sectionCard(u"deductionSection"_s, 
+//: Stays Arabic in the Kurdish interface too.
+tr("مبلغ الخصم (اختياري)"), 
+//: Stays Arabic in the Kurdish interface too.
+tr("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف"), parent, &content);
     auto *field = new QWidget(card);
     field->setObjectName(u"deductionBox"_s);
     field->setAttribute(Qt::WA_StyledBackground);
@@ -291,7 +305,9 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setFrame(false);
     input->setMinimumHeight(px(40));
     input->setInputMethodHints(Qt::ImhDigitsOnly);
-    input->setPlaceholderText(l10n.ifpDeductionFieldHint());
+    input->setPlaceholderText(
+//: Stays Arabic in the Kurdish interface too.
+tr("مثال: 5000"));
     input->setStyleSheet(
         u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
     input->setText(_controller->deductionController.peek());
@@ -328,7 +344,6 @@ QWidget *InstantFingerprintPage::_bottomBar(QWidget *parent)
 
 void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
 {
-    const AppLocalizations &l10n = appL10n();
     const bool sending = _controller->submitting.get();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -353,7 +368,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     } else {
         row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
     }
-    auto *caption = label(sending ? l10n.ifpSending() : l10n.ifpSubmit(), 16, Qt::white, QFont::Bold, button);
+    auto *caption = label(sending ? /*: Stays Arabic in the Kurdish interface too. */ tr("جاري الإرسال…") : /*: Stays Arabic in the Kurdish interface too. */ tr("إرسال البصمة الفورية"), 16, Qt::white, QFont::Bold, button);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(caption, 0, Qt::AlignVCenter);
     row->addStretch(1);

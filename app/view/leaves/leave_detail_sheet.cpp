@@ -1,8 +1,6 @@
 #include "view/leaves/leave_detail_sheet.h"
 
 #include "core/resolved_upload_url.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -82,7 +80,6 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
               ? QString()
               : resolvedUploadUrl(_data.attachmentUrl).value_or(QString()))
 {
-    const AppLocalizations &l10n = viewL10n();
     setObjectName(u"leaveDetailSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -105,7 +102,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    const QString title = l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s);
+    const QString title = tr("تفاصيل الإجازة");
     auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
     titleLabel->setObjectName(u"leaveDetailTitle"_s);
     column->addWidget(titleLabel);
@@ -117,20 +114,20 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
         jobLabel->setObjectName(u"leaveDetailJobTitle"_s);
         column->addWidget(jobLabel);
     }
-    _addRow(card, l10n.pick(u"نوع الإجازة"_s, u"جۆری مۆڵەت"_s), _data.kindLabel);
-    _addRow(card, l10n.pick(u"الفترة"_s, u"ماوە"_s), _data.dateLine);
+    _addRow(card, tr("نوع الإجازة"), _data.kindLabel);
+    _addRow(card, tr("الفترة"), _data.dateLine);
     if (_data.statusLabel)
-        _addRow(card, l10n.pick(u"الحالة"_s, u"دۆخ"_s), *_data.statusLabel);
-    if (const std::optional<QString> paid = paidLabel(l10n, _data.isPaid))
-        _addRow(card, l10n.pick(u"النوع"_s, u"جۆر"_s), *paid);
+        _addRow(card, tr("الحالة"), *_data.statusLabel);
+    if (const std::optional<QString> paid = paidLabel(_data.isPaid))
+        _addRow(card, tr("النوع"), *paid);
     if (const QString note = _data.note.value_or(QString()).trimmed(); !note.isEmpty())
-        _addRow(card, l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s), note);
-    const QString heading = l10n.pick(u"المرفق"_s, u"پێوەكراو"_s);
+        _addRow(card, tr("ملاحظة على الإجازة"), note);
+    const QString heading = tr("المرفق");
     column->addWidget(detailLabel(heading, 15, QFont::Bold, AppColors::appBarTitle(), card));
     const int inner = std::min(window.width(), 4000) - 2 * px(16) - 2 * px(18) - 2;
     column->addWidget(_attachmentArea(card, inner));
 
-    const QString cancel = l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    const QString cancel = tr("إلغاء");
     _cancel = new QPushButton(cancel, card);
     _cancel->setObjectName(u"leaveDetailCancel"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
@@ -158,11 +155,11 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
 
 LeaveDetailSheet::~LeaveDetailSheet() = default;
 
-std::optional<QString> LeaveDetailSheet::paidLabel(const AppLocalizations &l10n, std::optional<bool> isPaid)
+std::optional<QString> LeaveDetailSheet::paidLabel(std::optional<bool> isPaid)
 {
     if (!isPaid)
         return std::nullopt;
-    return *isPaid ? l10n.pick(u"براتب"_s, u"بە مووچە"_s) : l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s);
+    return *isPaid ? tr("براتب") : tr("بدون راتب");
 }
 
 void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QString &value)
@@ -183,11 +180,10 @@ void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QStrin
 
 QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *area = new QWidget(card);
     auto *stack = new QVBoxLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
-    const QString none = l10n.pick(u"لا يوجد مرفق"_s, u"پێوەكراو نییە"_s);
+    const QString none = tr("لا يوجد مرفق");
     _noAttachment = new QWidget(area);
     _noAttachment->setObjectName(u"leaveNoAttachment"_s);
     _noAttachment->setAttribute(Qt::WA_StyledBackground);
@@ -214,7 +210,7 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     options.progressSize = px(28);
     _image = new CachedNetImage(_url, QSize(width, px(kPreviewHeight)), options, _tile);
     _image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QString hint = l10n.pick(u"اضغط لتكبير الصورة"_s, u"بۆ گەورەکردن دەست لێبدە"_s);
+    const QString hint = tr("اضغط لتكبير الصورة");
     auto *strip = new ZoomStrip(hint, _tile);
     strip->setGeometry(0, px(kPreviewHeight) - px(52), width, px(52));
     stack->addWidget(_tile);

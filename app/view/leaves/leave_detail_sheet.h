@@ -18,7 +18,6 @@ class Navigator;
 
 namespace corvantile {
 
-class AppLocalizations;
 class CachedNetImage;
 class TapTile;
 
@@ -37,7 +36,7 @@ public:
     ~LeaveDetailSheet() override;
 
     // "براتب", "بدون راتب", or none without a paid flag.
-    [[nodiscard]] static std::optional<QString> paidLabel(const AppLocalizations &l10n, std::optional<bool> isPaid);
+    [[nodiscard]] static std::optional<QString> paidLabel(std::optional<bool> isPaid);
 
     // The label of every row shown, in order, with its value.
     [[nodiscard]] QList<std::pair<QString, QString>> rows() const { return _rows; }

@@ -1,7 +1,5 @@
 #include "view/leaves/leave_employee_picker_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_directory_delegate.h"
@@ -35,10 +33,9 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     : QWidget(parent)
     , _loader(new LeaveDirectoryLoader(std::move(options), this))
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool admins = _loader->options().includeBranchAdmins;
     _model = new LeaveDirectoryModel(
-        LeaveDirectoryModel::AllRow {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s)},
+        LeaveDirectoryModel::AllRow {tr("الكل"), tr("عرض الكل")},
         this);
     _filter = new LeaveDirectoryFilterModel(_model, this);
     leave_picker::stylePanel(this, u"leaveEmployeePickerSheet"_s, kHeightShare);
@@ -52,14 +49,14 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    const QString title = admins ? l10n.pick(u"اختيار الموظف/مدير الفرع"_s, u"هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"_s)
-                                 : l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s);
+    const QString title = admins ? tr("اختيار الموظف/مدير الفرع")
+                                 : tr("اختيار الموظف");
     auto *titleText = new MyText(title, 18, titleStyle, this);
     titleText->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(titleText, 1);
     _close = new QPushButton(this);
     _close->setObjectName(u"leavePickerClose"_s);
-    _close->setToolTip(l10n.pick(u"إغلاق"_s, u"داخستن"_s));
+    _close->setToolTip(tr("إغلاق"));
     _close->setCursor(Qt::PointingHandCursor);
     _close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
     _close->setIconSize(QSize(px(22), px(22)));
@@ -79,7 +76,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
         u"leavePickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
     _body->addWidget(_list);
-    _noResult = new QLabel(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), _list->viewport());
+    _noResult = new QLabel(tr("لا توجد نتائج"), _list->viewport());
     _noResult->setObjectName(u"leavePickerNoResult"_s);
     _noResult->setAlignment(Qt::AlignCenter);
     _noResult->setFont(appFontFor(_noResult->text(), platform::pxFont(14)));
@@ -110,21 +107,20 @@ LeaveEmployeePickerSheet::~LeaveEmployeePickerSheet() = default;
 
 void LeaveEmployeePickerSheet::_show()
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool loading = _loader->loading.peek();
     _search->setEnabled(!loading);
     if (loading) {
-        leave_picker::setSearchHint(_search, l10n.pick(u"جاري التحميل..."_s, u"بارکردن..."_s));
-        _status->showLoading(l10n.pick(u"جاري تحميل القائمة..."_s, u"بارکردنی لیست..."_s));
+        leave_picker::setSearchHint(_search, tr("جاري التحميل..."));
+        _status->showLoading(tr("جاري تحميل القائمة..."));
         _body->setCurrentWidget(_status);
         return;
     }
     leave_picker::setSearchHint(_search,
         _loader->options().includeBranchAdmins
-            ? l10n.pick(u"بحث عن موظف أو مدير فرع"_s, u"گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق"_s)
-            : l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s));
+            ? tr("بحث عن موظف أو مدير فرع")
+            : tr("بحث عن موظف"));
     if (const std::optional<QString> &error = _loader->error.peek()) {
-        _status->showError(*error, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s));
+        _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);
         return;
     }

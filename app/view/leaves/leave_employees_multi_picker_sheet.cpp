@@ -1,7 +1,5 @@
 #include "view/leaves/leave_employees_multi_picker_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_directory_delegate.h"
@@ -38,7 +36,6 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
 {
     options.emptyIsError = true;
     _loader = new LeaveDirectoryLoader(std::move(options), this);
-    const AppLocalizations &l10n = viewL10n();
     leave_picker::stylePanel(this, u"leaveEmployeesMultiPickerSheet"_s, kHeightShare);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(12));
@@ -49,10 +46,10 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title = new MyText(l10n.pick(u"الموظفون"_s, u"فەرمانبەران"_s), 18, titleStyle, this);
+    auto *title = new MyText(tr("الموظفون"), 18, titleStyle, this);
     title->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(title, 1);
-    const QString confirmText = l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
+    const QString confirmText = tr("تأكيد");
     _confirm = new QPushButton(confirmText, this);
     _confirm->setObjectName(u"leavePickerConfirm"_s);
     _confirm->setCursor(Qt::PointingHandCursor);
@@ -64,7 +61,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     header->addWidget(_confirm);
     column->addLayout(header);
 
-    const QString allText = l10n.pick(u"جميع موظفي الفرع"_s, u"هەموو فەرمانبەرانی لق"_s);
+    const QString allText = tr("جميع موظفي الفرع");
     _all = new QCheckBox(allText, this);
     _all->setObjectName(u"leavePickerAll"_s);
     _all->setLayoutDirection(Qt::RightToLeft);
@@ -78,7 +75,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     column->addWidget(_all);
 
     _search = leave_picker::searchField(this);
-    leave_picker::setSearchHint(_search, l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s));
+    leave_picker::setSearchHint(_search, tr("بحث عن موظف"));
     column->addWidget(_search);
 
     auto *bodyHost = new QWidget(this);
@@ -126,20 +123,19 @@ LeaveEmployeesPickResult LeaveEmployeesMultiPickerSheet::result() const
 
 void LeaveEmployeesMultiPickerSheet::_show()
 {
-    const AppLocalizations &l10n = viewL10n();
     if (_loader->loading.peek()) {
-        _status->showLoading(l10n.pick(u"جاري تحميل القائمة..."_s, u"بارکردنی لیست..."_s));
+        _status->showLoading(tr("جاري تحميل القائمة..."));
         _body->setCurrentWidget(_status);
         return;
     }
     const bool none = _filter->matchCount() == 0;
     if (const std::optional<QString> &error = _loader->error.peek(); error && none) {
-        _status->showError(*error, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s));
+        _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);
         return;
     }
     if (none) {
-        _status->showMessage(l10n.pick(u"لا توجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s));
+        _status->showMessage(tr("لا توجد نتائج"));
         _body->setCurrentWidget(_status);
         return;
     }

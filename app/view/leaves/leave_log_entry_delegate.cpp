@@ -1,7 +1,5 @@
 #include "view/leaves/leave_log_entry_delegate.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_log_model.h"
@@ -38,19 +36,19 @@ StatusStyle styleOf(const LeaveLogEntry &entry)
     return {AppColors::success(), AppColors::greenSoft(), u"check_circle"_s, AppColors::chipBorder()};
 }
 
-std::optional<QString> paidLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+std::optional<QString> paidLine(const LeaveLogEntry &entry)
 {
     if (!entry.isPaid || !entry.isApproved())
         return std::nullopt;
-    return *entry.isPaid ? l10n.pick(u"براتب"_s, u"بە مووچە"_s) : l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s);
+    return *entry.isPaid ? LeaveLogEntryDelegate::tr("براتب") : LeaveLogEntryDelegate::tr("بدون راتب");
 }
 
-std::optional<QString> reasonLine(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+std::optional<QString> reasonLine(const LeaveLogEntry &entry)
 {
     const QString reason = entry.rejectionReason.value_or(QString()).trimmed();
     if (!entry.isRejected() || reason.isEmpty())
         return std::nullopt;
-    return l10n.pick(u"سبب الرفض: "_s, u"هۆکاری ڕەتکردن: "_s) + reason;
+    return LeaveLogEntryDelegate::tr("سبب الرفض: ") + reason;
 }
 
 bool hasAttachment(const LeaveLogEntry &entry)
@@ -88,20 +86,20 @@ LeaveLogEntryDelegate::LeaveLogEntryDelegate(QObject *parent)
 
 LeaveLogEntryDelegate::~LeaveLogEntryDelegate() = default;
 
-QStringList LeaveLogEntryDelegate::cardLines(const AppLocalizations &l10n, const LeaveLogEntry &entry)
+QStringList LeaveLogEntryDelegate::cardLines(const LeaveLogEntry &entry)
 {
     QStringList lines {entry.employeeName};
     if (hasJobTitle(entry))
         lines.append(*entry.jobTitle);
-    lines.append(LeaveLogUi::statusLabel(l10n, entry));
-    lines.append(LeaveLogUi::dateLine(l10n, entry));
-    lines.append(LeaveLogUi::kindLabel(l10n, entry.leaveKind));
-    if (const std::optional<QString> paid = paidLine(l10n, entry))
+    lines.append(LeaveLogUi::statusLabel(entry));
+    lines.append(LeaveLogUi::dateLine(entry));
+    lines.append(LeaveLogUi::kindLabel(entry.leaveKind));
+    if (const std::optional<QString> paid = paidLine(entry))
         lines.append(*paid);
-    if (const std::optional<QString> reason = reasonLine(l10n, entry))
+    if (const std::optional<QString> reason = reasonLine(entry))
         lines.append(*reason);
     if (hasAttachment(entry))
-        lines.append(l10n.pick(u"المرفق"_s, u"پێوەكراو"_s));
+        lines.append(tr("المرفق"));
     return lines;
 }
 
@@ -113,11 +111,10 @@ QSize LeaveLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     if (model->isHeaderRow(index.row()))
         return {option.rect.width(), index.data(Qt::SizeHintRole).toSize().height()};
     const LeaveLogEntry &entry = model->entryAt(index.row());
-    const AppLocalizations &l10n = viewL10n();
     int height = px(14) + px(44) + px(8) + px(22) + px(20) + px(14);
-    if (paidLine(l10n, entry))
+    if (paidLine(entry))
         height += px(20);
-    if (reasonLine(l10n, entry))
+    if (reasonLine(entry))
         height += px(38);
     if (hasAttachment(entry))
         height += px(22);
@@ -130,7 +127,6 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     if (!model || model->isHeaderRow(index.row()))
         return;
     const LeaveLogEntry &entry = model->entryAt(index.row());
-    const AppLocalizations &l10n = viewL10n();
     const StatusStyle style = styleOf(entry);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -155,7 +151,7 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->drawPixmap(iconBox.center() - QPoint(px(11), px(11)), assetIcon(style.icon, style.accent, px(22), ratio));
 
-    const QString status = LeaveLogUi::statusLabel(l10n, entry);
+    const QString status = LeaveLogUi::statusLabel(entry);
     const QFont pillFont = fontOf(status, 12, QFont::Bold);
     const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(status) + px(20);
     const QRect pill(left, top + px(10), pillWidth, px(24));
@@ -177,17 +173,17 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
             textLeft, textRight, top + px(11));
     }
     top += px(44) + px(8);
-    const QString period = LeaveLogUi::dateLine(l10n, entry);
+    const QString period = LeaveLogUi::dateLine(entry);
     drawLine(painter, period, fontOf(period, 14, QFont::Bold), AppColors::primary(), left, right, top);
     top += px(22);
-    const QString kind = LeaveLogUi::kindLabel(l10n, entry.leaveKind);
+    const QString kind = LeaveLogUi::kindLabel(entry.leaveKind);
     drawLine(painter, kind, fontOf(kind, 13, QFont::Normal), AppColors::secondaryText(), left, right, top);
     top += px(20);
-    if (const std::optional<QString> paid = paidLine(l10n, entry)) {
+    if (const std::optional<QString> paid = paidLine(entry)) {
         drawLine(painter, *paid, fontOf(*paid, 13, QFont::DemiBold), AppColors::slateText(), left, right, top);
         top += px(20);
     }
-    if (const std::optional<QString> reason = reasonLine(l10n, entry)) {
+    if (const std::optional<QString> reason = reasonLine(entry)) {
         const QRect box(left, top + px(4), right - left, px(30));
         painter->setPen(Qt::NoPen);
         painter->setBrush(AppColors::roseBackground());
@@ -198,7 +194,7 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         top += px(38);
     }
     if (hasAttachment(entry)) {
-        const QString label = l10n.pick(u"المرفق"_s, u"پێوەكراو"_s);
+        const QString label = tr("المرفق");
         painter->drawPixmap(
             QPoint(right - px(18), top + px(2)), assetIcon(u"attach"_s, AppColors::primary(), px(18), ratio));
         drawLine(painter, label, fontOf(label, 13, QFont::Bold), AppColors::primary(), left, right - px(24), top);

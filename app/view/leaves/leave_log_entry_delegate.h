@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The card of one leave log line over a LeaveLogModel: an accent strip on the leading edge, the status icon box,
 // name and job title, the status pill, the period, the kind, the paid line of a granted leave, the rejection
@@ -23,7 +22,7 @@ public:
     ~LeaveLogEntryDelegate() override;
 
     // The texts of the card, in order from the top (status pill after the name and job title).
-    [[nodiscard]] static QStringList cardLines(const AppLocalizations &l10n, const LeaveLogEntry &entry);
+    [[nodiscard]] static QStringList cardLines(const LeaveLogEntry &entry);
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

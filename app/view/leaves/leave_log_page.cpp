@@ -1,8 +1,6 @@
 #include "view/leaves/leave_log_page.h"
 
 #include "controller/leaves/leave_log_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_detail_sheet.h"
@@ -138,7 +136,6 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
     platform::Navigator *navigator = platform::Navigator::current();
     if (!navigator)
         co_return;
-    const AppLocalizations &l10n = viewL10n();
     if (entry.isApproved() && LeaveLogController::canManageLeaves()) {
         QPointer<LeaveLogController> controller(_controller);
         std::function<QCoro::Task<>()> reload = [controller]() -> QCoro::Task<> {
@@ -150,15 +147,14 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
         co_return;
     }
     const bool reason = entry.isRejected() && !entry.rejectionReason.value_or(QString()).isEmpty();
-    LeaveDetailViewData detail {entry.employeeName, entry.jobTitle, LeaveLogUi::kindLabel(l10n, entry.leaveKind),
-        LeaveLogUi::dateLine(l10n, entry), reason ? entry.rejectionReason : entry.note, entry.attachmentUrl,
-        entry.isPaid, LeaveLogUi::statusLabel(l10n, entry)};
+    LeaveDetailViewData detail {entry.employeeName, entry.jobTitle, LeaveLogUi::kindLabel(entry.leaveKind),
+        LeaveLogUi::dateLine(entry), reason ? entry.rejectionReason : entry.note, entry.attachmentUrl,
+        entry.isPaid, LeaveLogUi::statusLabel(entry)};
     co_await showLeaveDetailSheet(*navigator, std::move(detail));
 }
 
 QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     const QList<LeaveLogEntry> all = _controller->entries.get();
     const auto count = [&all](bool (LeaveLogEntry::*test)() const) {
         return std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &entry) { return (entry.*test)(); });
@@ -184,21 +180,20 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     titleRow->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
-    titles->addWidget(text(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), 17, QFont::ExtraBold, Qt::white, box));
-    titles->addWidget(text(l10n.pick(u"معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"_s,
-                               u"پەسەندکراو، ڕەتکراوە و هەڵوەشاو — فلتەر بە فەرمانبەر، بەروار و دۆخ"_s),
+    titles->addWidget(text(tr("سجل الإجازات"), 17, QFont::ExtraBold, Qt::white, box));
+    titles->addWidget(text(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"),
         12, QFont::Normal, QColor(255, 255, 255, 220), box));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
-    pills->addWidget(statPill(u"leaveLogApproved"_s, l10n.pick(u"معتمدة"_s, u"پەسەندکراو"_s),
+    pills->addWidget(statPill(u"leaveLogApproved"_s, tr("معتمدة"),
                          count(&LeaveLogEntry::isApproved), AppColors::forest(), box),
         1);
-    pills->addWidget(statPill(u"leaveLogRejected"_s, l10n.pick(u"مرفوضة"_s, u"ڕەتکراوە"_s),
+    pills->addWidget(statPill(u"leaveLogRejected"_s, tr("مرفوضة"),
                          count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
         1);
-    pills->addWidget(statPill(u"leaveLogCancelled"_s, l10n.pick(u"ملغاة"_s, u"هەڵوەشاو"_s),
+    pills->addWidget(statPill(u"leaveLogCancelled"_s, tr("ملغاة"),
                          count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
         1);
     column->addLayout(pills);
@@ -207,7 +202,6 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
 
 QWidget *LeaveLogPage::_filterBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     LeaveLogController &c = *_controller;
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogFilters"_s);
@@ -218,7 +212,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
     column->addWidget(
-        text(l10n.pick(u"الفلاتر الحالية"_s, u"فلتەرە ئێستاییەکان"_s), 14, QFont::Bold, AppColors::appBarTitle(), box));
+        text(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
     QPointer<LeaveLogController> controller(_controller);
@@ -270,10 +264,10 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         if (controller)
             controller->showEverybody();
     };
-    chip(u"leaveLogChipAll"_s, u"group"_s, l10n.pick(u"الكل"_s, u"هەموو"_s), !person, everybody, {});
+    chip(u"leaveLogChipAll"_s, u"group"_s, tr("الكل"), !person, everybody, {});
     chip(
         u"leaveLogChipEmployee"_s, u"person"_s,
-        person ? person->name : l10n.pick(u"حسب الموظف"_s, u"بە گوێرەی فەرمانبەر"_s), person.has_value(),
+        person ? person->name : tr("حسب الموظف"), person.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickEmployee());
@@ -281,7 +275,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         person ? std::function<void()>(everybody) : std::function<void()>());
     chip(
         u"leaveLogChipDay"_s, u"calendar"_s,
-        day ? ymdSlashed(*day) : l10n.pick(u"التاريخ: كل الأيام"_s, u"بەروار: هەموو ڕۆژەکان"_s), day.has_value(),
+        day ? ymdSlashed(*day) : tr("التاريخ: كل الأيام"), day.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickDay());
@@ -298,7 +292,6 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
 
 QWidget *LeaveLogPage::_statusRow(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const LeaveLogStatusFilter current = _controller->statusFilter.get();
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
@@ -335,12 +328,12 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         });
         line->addWidget(tile);
     };
-    chip(u"leaveLogStatusAll"_s, l10n.pick(u"كل الحالات"_s, u"هەموو دۆخەکان"_s), LeaveLogStatusFilter::all,
+    chip(u"leaveLogStatusAll"_s, tr("كل الحالات"), LeaveLogStatusFilter::all,
         AppColors::primary());
-    chip(u"leaveLogStatusApproved"_s, l10n.pick(u"معتمدة"_s, u"پەسەندکراو"_s), LeaveLogStatusFilter::approved,
+    chip(u"leaveLogStatusApproved"_s, tr("معتمدة"), LeaveLogStatusFilter::approved,
         kApproved);
-    chip(u"leaveLogStatusRejected"_s, l10n.pick(u"مرفوضة"_s, u"ڕەتکراوە"_s), LeaveLogStatusFilter::rejected, kRejected);
-    chip(u"leaveLogStatusCancelled"_s, l10n.pick(u"ملغاة"_s, u"هەڵوەشاو"_s), LeaveLogStatusFilter::cancelled,
+    chip(u"leaveLogStatusRejected"_s, tr("مرفوضة"), LeaveLogStatusFilter::rejected, kRejected);
+    chip(u"leaveLogStatusCancelled"_s, tr("ملغاة"), LeaveLogStatusFilter::cancelled,
         kCancelled);
     line->addStretch(1);
     return row;
@@ -370,7 +363,6 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
 // The empty log, the error alone or the spinner, under the header in one scroll area.
 QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const LeaveLogController &c = *_controller;
     _shownList.clear();
     _model->setEntries({});
@@ -400,12 +392,9 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
         inner->addSpacing(px(14));
         inner->addWidget(icon);
         const QString message = c.selectedDay.peek()
-            ? l10n.pick(u"لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي."_s,
-                u"هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا"_s)
-            : !c.selectedEmployee.peek() ? l10n.pick(u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s,
-                  u"هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو"_s)
-                                         : l10n.pick(u"لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض."_s,
-                                             u"هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە"_s);
+            ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
+            : !c.selectedEmployee.peek() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
+                                         : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
         QLabel *shownMessage = text(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
         shownMessage->setObjectName(u"leaveLogEmpty"_s);
         shownMessage->setAlignment(Qt::AlignCenter);
@@ -418,7 +407,6 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
 
 void LeaveLogPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     LeaveLogController &c = *_controller;
     fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
@@ -426,7 +414,7 @@ void LeaveLogPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"سجل الإجازات"_s, u"تۆماری مۆڵەتەکان"_s), bar, content));
+    page->addWidget(new CorvantileAppBar(tr("سجل الإجازات"), bar, content));
 
     const QList<LeaveLogEntry> shown = _shownNow();
     QWidget *header = _header(content);
@@ -470,7 +458,6 @@ QWidget *LeaveLogPage::_header(QWidget *parent)
 // The progress bar, the error and the heading over the entries.
 QWidget *LeaveLogPage::_listState(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->error.get();
     const QList<LeaveLogEntry> shown = _controller->filteredEntries();
@@ -502,8 +489,8 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     }
     if (!loading && !shown.isEmpty()) {
         const bool dayPicked = _controller->selectedDay.peek().has_value();
-        QLabel *heading = text((dayPicked ? l10n.pick(u"مطابقة الفلتر (%1)"_s, u"هاوشێوەی فلتەر (%1)"_s)
-                                          : l10n.pick(u"السجل (%1)"_s, u"تۆمار (%1)"_s))
+        QLabel *heading = text((dayPicked ? tr("مطابقة الفلتر (%1)")
+                                          : tr("السجل (%1)"))
                                    .arg(shown.size()),
             15, QFont::Bold, AppColors::appBarTitle(), top);
         heading->setObjectName(u"leaveLogHeading"_s);

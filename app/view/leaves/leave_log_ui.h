@@ -9,7 +9,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The labels of a leave log entry or of a granted period, in the given language.
 class LeaveLogUi final
@@ -19,15 +18,15 @@ public:
 
     // Kinds compare exactly: "daily", "daily_paid" and "daily_unpaid" are daily, "timed" hourly, none or empty a
     // leave day of the system, anything else shown as written.
-    [[nodiscard]] static QString kindLabel(const AppLocalizations &l10n, const std::optional<QString> &kind);
+    [[nodiscard]] static QString kindLabel(const std::optional<QString> &kind);
     // Hourly: "start · from – to" (the same in both languages); else one day alone or "from … to …", whose dates
     // follow a left-to-right mark so that each reads as written.
-    [[nodiscard]] static QString dateLine(const AppLocalizations &l10n, const LeaveLogEntry &entry);
-    [[nodiscard]] static QString dateLine(const AppLocalizations &l10n, const EmployeeLeavePeriodRow &period);
-    [[nodiscard]] static QString statusLabel(const AppLocalizations &l10n, const LeaveLogEntry &entry);
+    [[nodiscard]] static QString dateLine(const LeaveLogEntry &entry);
+    [[nodiscard]] static QString dateLine(const EmployeeLeavePeriodRow &period);
+    [[nodiscard]] static QString statusLabel(const LeaveLogEntry &entry);
 
 private:
-    [[nodiscard]] static QString _dateLine(const AppLocalizations &l10n, const std::optional<QString> &kind,
+    [[nodiscard]] static QString _dateLine(const std::optional<QString> &kind,
         const QString &startDate, const QString &endDate, const std::optional<QString> &startTime,
         const std::optional<QString> &endTime);
 };

@@ -1,7 +1,5 @@
 #include "view/leaves/leave_paid_question_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/leaves/leave_sheet_parts.h"
 #include "widget/asset_picture.h"
@@ -25,17 +23,13 @@ using platform::px;
 LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWidget *parent)
     : QWidget(parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     QVBoxLayout *column = leave_sheet::card(this, u"leavePaidQuestion"_s);
     QWidget *card = column->parentWidget();
-    column->addWidget(leave_sheet::label(l10n.pick(u"موافقة على الإجازة"_s, u"پەسەندکردنی داواکاری"_s), 17,
+    column->addWidget(leave_sheet::label(tr("موافقة على الإجازة"), 17,
         QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
     column->addWidget(leave_sheet::label(
-        l10n.pick(u"حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: "
-                  u"(أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."_s,
-            u"دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 "
-            u"لێدەبرێت (مانگ وەک ٣٠ ڕۆژ)."_s),
+        tr("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: (أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
         13, QFont::Normal, AppColors::bodyText(), card));
     const auto choice = [&](const QString &name, const QString &text, bool value) {
         auto *row = new TapTile(card);
@@ -54,13 +48,13 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
         column->addWidget(row);
         return row;
     };
-    _paidRow = choice(u"leavePaidChoice"_s, l10n.pick(u"براتب"_s, u"بە مووچە"_s), true);
-    _unpaidRow = choice(u"leaveUnpaidChoice"_s, l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s), false);
+    _paidRow = choice(u"leavePaidChoice"_s, tr("براتب"), true);
+    _unpaidRow = choice(u"leaveUnpaidChoice"_s, tr("بدون راتب"), false);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = leave_sheet::button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"leavePaidCancel"_s, QColor(), card);
+    _cancel = leave_sheet::button(tr("إلغاء"), u"leavePaidCancel"_s, QColor(), card);
     _approve = leave_sheet::button(
-        l10n.pick(u"موافقة"_s, u"پەسەندکردن"_s), u"leavePaidApprove"_s, AppColors::primary(), card);
+        tr("موافقة"), u"leavePaidApprove"_s, AppColors::primary(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_approve, 1);
     column->addLayout(buttons);

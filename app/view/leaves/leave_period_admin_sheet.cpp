@@ -1,8 +1,6 @@
 #include "view/leaves/leave_period_admin_sheet.h"
 
 #include "controller/leaves/leave_period_edit_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -35,14 +33,14 @@ namespace {
 
 const QColor kDanger = AppColors::error();
 
-QString cancelLeaveLabel(const AppLocalizations &l10n)
+QString cancelLeaveLabel()
 {
-    return l10n.pick(u"إلغاء الإجازة"_s, u"هەڵوەشاندنەوەی مۆڵەت"_s);
+    return LeavePeriodEditSheet::tr("إلغاء الإجازة");
 }
 
-QString cancelLabel(const AppLocalizations &l10n)
+QString cancelLabel()
 {
-    return l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s);
+    return LeavePeriodEditSheet::tr("إلغاء");
 }
 
 QWidget *handle(QWidget *parent)
@@ -78,18 +76,16 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
 // The question before a cancellation; true only for the red button.
 QCoro::Task<bool> confirmCancel(platform::Navigator &navigator, QString employeeName)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *dialog = new QWidget;
     QVBoxLayout *column = leave_sheet::card(dialog, u"leaveCancelConfirm"_s);
     QWidget *card = column->parentWidget();
-    column->addWidget(leave_sheet::label(cancelLeaveLabel(l10n), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
-    column->addWidget(leave_sheet::label(l10n.pick(u"هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور."_s,
-                                                 u"دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە."_s)
+    column->addWidget(leave_sheet::label(cancelLeaveLabel(), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(LeavePeriodEditSheet::tr("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور.")
                                              .arg(employeeName),
         14, QFont::Normal, AppColors::secondaryText(), card));
     auto *buttons = new QHBoxLayout;
-    QPushButton *no = textButton(cancelLabel(l10n), u"leaveCancelConfirmNo"_s, card);
-    QPushButton *yes = leave_sheet::button(cancelLeaveLabel(l10n), u"leaveCancelConfirmYes"_s, kDanger, card);
+    QPushButton *no = textButton(cancelLabel(), u"leaveCancelConfirmNo"_s, card);
+    QPushButton *yes = leave_sheet::button(cancelLeaveLabel(), u"leaveCancelConfirmYes"_s, kDanger, card);
     buttons->addWidget(no);
     buttons->addStretch(1);
     buttons->addWidget(yes);
@@ -124,37 +120,36 @@ QCoro::Task<bool> showEditSheet(platform::Navigator &navigator, EmployeeLeavePer
 LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row, QWidget *parent)
     : QWidget(parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     QVBoxLayout *column = leave_sheet::card(this, u"leavePeriodActions"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
     column->addWidget(leave_sheet::label(
-        l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+        tr("تفاصيل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(row.employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QLabel *period
-        = leave_sheet::label(LeaveLogUi::kindLabel(l10n, row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(l10n, row),
+        = leave_sheet::label(LeaveLogUi::kindLabel(row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(row),
             13, QFont::Normal, AppColors::secondaryText(), card);
     period->setObjectName(u"leavePeriodActionsLine"_s);
     column->addWidget(period);
-    if (const std::optional<QString> paid = LeaveDetailSheet::paidLabel(l10n, row.isPaid)) {
+    if (const std::optional<QString> paid = LeaveDetailSheet::paidLabel(row.isPaid)) {
         QLabel *paidLine = leave_sheet::label(*paid, 13, QFont::DemiBold, AppColors::secondaryText(), card);
         paidLine->setObjectName(u"leavePeriodActionsPaid"_s);
         column->addWidget(paidLine);
     }
     QPushButton *details = iconButton(
-        l10n.pick(u"تفاصيل الإجازة"_s, u"وردەکاری مۆڵەت"_s), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
+        tr("تفاصيل الإجازة"), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
     column->addWidget(details);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(10));
     QPushButton *edit
-        = iconButton(l10n.pick(u"تعديل"_s, u"دەستکاری"_s), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
-    QPushButton *cancel = iconButton(cancelLeaveLabel(l10n), u"leavePeriodCancel"_s, u"close"_s, kDanger, card);
+        = iconButton(tr("تعديل"), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
+    QPushButton *cancel = iconButton(cancelLeaveLabel(), u"leavePeriodCancel"_s, u"close"_s, kDanger, card);
     pair->addWidget(edit, 1);
     pair->addWidget(cancel, 1);
     column->addLayout(pair);
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    QPushButton *close = textButton(cancelLabel(l10n), u"leavePeriodClose"_s, card);
+    QPushButton *close = textButton(cancelLabel(), u"leavePeriodClose"_s, card);
     closeRow->addWidget(close);
     column->addLayout(closeRow);
     connect(details, &QPushButton::clicked, this, [this] { Q_EMIT chosen(Action::details); });
@@ -205,13 +200,12 @@ QWidget *LeavePeriodEditSheet::_tapRow(
 
 void LeavePeriodEditSheet::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     LeavePeriodEditController &c = *_controller;
     QVBoxLayout *column = leave_sheet::card(content, u"leavePeriodEdit"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
     column->addWidget(leave_sheet::label(
-        l10n.pick(u"تعديل الإجازة"_s, u"دەستکاری مۆڵەت"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+        tr("تعديل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(c.row().employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QPointer<LeavePeriodEditController> controller(_controller);
     const auto run = [controller](auto step) {
@@ -221,28 +215,28 @@ void LeavePeriodEditSheet::build(QWidget *content)
         };
     };
     column->addWidget(_tapRow(u"leaveEditStart"_s,
-        c.isTimed() ? l10n.pick(u"تاريخ الإجازة"_s, u"بەرواری مۆڵەت"_s) : l10n.pick(u"من تاريخ"_s, u"لە بەرواری"_s),
+        c.isTimed() ? tr("تاريخ الإجازة") : tr("من تاريخ"),
         c.startDay.get().toString(Qt::ISODate), card,
         run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
     if (c.isDaily())
         column->addWidget(
-            _tapRow(u"leaveEditEnd"_s, l10n.pick(u"إلى تاريخ"_s, u"تا بەرواری"_s), c.endDay.get().toString(Qt::ISODate),
+            _tapRow(u"leaveEditEnd"_s, tr("إلى تاريخ"), c.endDay.get().toString(Qt::ISODate),
                 card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
     if (c.isTimed()) {
-        column->addWidget(_tapRow(u"leaveEditStartTime"_s, l10n.pick(u"وقت البداية"_s, u"کاتی دەستپێک"_s),
+        column->addWidget(_tapRow(u"leaveEditStartTime"_s, tr("وقت البداية"),
             hhmmFromTimeOfDay(c.startTime.get()), card,
             run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
-        column->addWidget(_tapRow(u"leaveEditEndTime"_s, l10n.pick(u"وقت النهاية"_s, u"کاتی کۆتایی"_s),
+        column->addWidget(_tapRow(u"leaveEditEndTime"_s, tr("وقت النهاية"),
             hhmmFromTimeOfDay(c.endTime.get()), card,
             run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
     }
     auto *paidRow = new QHBoxLayout;
     paidRow->addWidget(
-        leave_sheet::label(l10n.pick(u"براتب"_s, u"بە مووچە"_s), 14, QFont::DemiBold, AppColors::appBarTitle(), card),
+        leave_sheet::label(tr("براتب"), 14, QFont::DemiBold, AppColors::appBarTitle(), card),
         1);
     auto *paid = new ToggleSwitch(card);
     paid->setObjectName(u"leaveEditPaid"_s);
-    paid->setLabel(l10n.pick(u"براتب"_s, u"بە مووچە"_s));
+    paid->setLabel(tr("براتب"));
     paid->setChecked(c.paid.get());
     connect(paid, &ToggleSwitch::toggled, _controller, [controller](bool on) {
         if (controller)
@@ -250,7 +244,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     });
     paidRow->addWidget(paid);
     column->addLayout(paidRow);
-    const QString noteLabel = l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s);
+    const QString noteLabel = tr("ملاحظة على الإجازة");
     column->addWidget(leave_sheet::label(noteLabel, 12, QFont::Normal, AppColors::secondaryText(), card));
     auto *note = new QPlainTextEdit(c.note, card);
     note->setObjectName(u"leaveEditNote"_s);
@@ -271,7 +265,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     });
     column->addWidget(note);
     const bool busy = c.saving.get();
-    const QString saveLabel = l10n.pick(u"حفظ التعديل"_s, u"پاشەکەوتکردنی دەستکاری"_s);
+    const QString saveLabel = tr("حفظ التعديل");
     QPushButton *save
         = leave_sheet::button(busy ? QString() : saveLabel, u"leaveEditSave"_s, AppColors::primary(), card);
     save->setEnabled(!busy);
@@ -280,7 +274,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
         platform::ProgressRing::centreIn(save, Qt::white, 20);
     connect(save, &QPushButton::clicked, _controller, run([](LeavePeriodEditController &edit) { return edit.save(); }));
     column->addWidget(save);
-    QPushButton *close = textButton(cancelLabel(l10n), u"leaveEditCancel"_s, card);
+    QPushButton *close = textButton(cancelLabel(), u"leaveEditCancel"_s, card);
     connect(close, &QPushButton::clicked, this, [this] { Q_EMIT closeRequested(false); });
     column->addWidget(close, 0, Qt::AlignHCenter);
 }
@@ -288,7 +282,6 @@ void LeavePeriodEditSheet::build(QWidget *content)
 QCoro::Task<> showLeavePeriodAdminSheet(
     platform::Navigator &navigator, EmployeeLeavePeriodRow row, std::function<QCoro::Task<>()> onChanged)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *sheet = new LeavePeriodActionSheet(row);
     QPointer<platform::Navigator> nav(&navigator);
     QObject::connect(
@@ -305,8 +298,8 @@ QCoro::Task<> showLeavePeriodAdminSheet(
         co_return;
     const auto action = static_cast<LeavePeriodActionSheet::Action>(answer.toInt());
     if (action == LeavePeriodActionSheet::Action::details) {
-        LeaveDetailViewData data {row.employeeName, row.jobTitle, LeaveLogUi::kindLabel(l10n, row.leaveKind),
-            LeaveLogUi::dateLine(l10n, row), row.note, row.attachmentUrl, row.isPaid, std::nullopt};
+        LeaveDetailViewData data {row.employeeName, row.jobTitle, LeaveLogUi::kindLabel(row.leaveKind),
+            LeaveLogUi::dateLine(row), row.note, row.attachmentUrl, row.isPaid, std::nullopt};
         co_await showLeaveDetailSheet(*nav, std::move(data));
         co_return;
     }

@@ -1,7 +1,5 @@
 #include "view/leaves/leave_rejection_sheet.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_sheet_parts.h"
@@ -26,7 +24,6 @@ using platform::px;
 LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *parent)
     : QWidget(parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     QVBoxLayout *column = leave_sheet::card(this, u"leaveRejection"_s);
     QWidget *card = column->parentWidget();
     auto *handle = new QWidget(card);
@@ -35,9 +32,9 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(leave_sheet::label(
-        l10n.pick(u"رفض الطلب"_s, u"ڕەتکردنەوەی داواکاری"_s), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+        tr("رفض الطلب"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    const QString hint = l10n.pick(u"سبب الرفض (اختياري)"_s, u"هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)"_s);
+    const QString hint = tr("سبب الرفض (اختياري)");
     _reason = new QPlainTextEdit(card);
     _reason->setObjectName(u"leaveRejectionReason"_s);
     _reason->setPlaceholderText(hint);
@@ -55,9 +52,9 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     column->addWidget(_reason);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = leave_sheet::button(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), u"leaveRejectionCancel"_s, QColor(), card);
+    _cancel = leave_sheet::button(tr("إلغاء"), u"leaveRejectionCancel"_s, QColor(), card);
     _reject = leave_sheet::button(
-        l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s), u"leaveRejectionConfirm"_s, AppColors::error(), card);
+        tr("رفض"), u"leaveRejectionConfirm"_s, AppColors::error(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_reject, 1);
     column->addLayout(buttons);

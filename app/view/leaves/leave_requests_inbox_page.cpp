@@ -2,8 +2,6 @@
 
 #include "controller/branch/workspace.h"
 #include "controller/leaves/leave_requests_inbox_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "rules/leave_request_decision.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -101,7 +99,6 @@ LeaveRequestsInboxPage::~LeaveRequestsInboxPage()
 
 QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     const LeaveRequestsInboxController &c = *_controller;
     auto *box = new QWidget(parent);
     box->setObjectName(u"inboxHeader"_s);
@@ -125,17 +122,17 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
     texts->addWidget(
-        text(l10n.pick(u"طلبات الموظفين — موافقة أو رفض"_s, u"داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە"_s), 16,
+        text(tr("طلبات الموظفين — موافقة أو رفض"), 16,
             QFont::ExtraBold, AppColors::appBarTitle(), box));
     const qsizetype count = c.requests.get().size();
     if (!c.loading.get() && !c.error.get() && count > 0) {
         QLabel *line = text(
-            QString::number(count) + l10n.pick(u" طلب بانتظار المراجعة"_s, u" داواکاری لە چاوەڕوانی پێداچوونەوە"_s), 13,
+            QString::number(count) + tr(" طلب بانتظار المراجعة"), 13,
             QFont::Bold, AppColors::primary(), box);
         line->setObjectName(u"inboxCount"_s);
         texts->addWidget(line);
     }
-    texts->addWidget(text(l10n.pick(u"اسحب للأسفل لتحديث القائمة"_s, u"بکێشە خوارەوە بۆ نوێکردنەوەی لیست"_s), 12,
+    texts->addWidget(text(tr("اسحب للأسفل لتحديث القائمة"), 12,
         QFont::Normal, AppColors::bodyText(), box));
     row->addLayout(texts, 1);
     return box;
@@ -143,7 +140,6 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
 
 QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *holder = new QWidget(parent);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -159,7 +155,7 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     label->setObjectName(u"inboxErrorText"_s);
     inner->addWidget(label);
     column->addWidget(box);
-    const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+    const QString retryText = tr("إعادة المحاولة");
     auto *retry = new QPushButton(retryText, holder);
     retry->setObjectName(u"inboxRetry"_s);
     retry->setCursor(Qt::PointingHandCursor);
@@ -174,14 +170,13 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
 
 QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *box = new QWidget(parent);
     box->setObjectName(u"inboxEmpty"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, px(40), 0, px(40));
     column->setSpacing(px(10));
     column->addWidget(icon(u"inbox"_s, AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
-    QLabel *label = text(l10n.pick(u"لا توجد طلبات معلّقة."_s, u"هیچ داواکارییەکی چاوەڕوان نییە."_s), 15,
+    QLabel *label = text(tr("لا توجد طلبات معلّقة."), 15,
         QFont::DemiBold, AppColors::bodyText(), box);
     label->setObjectName(u"inboxEmptyText"_s);
     label->setAlignment(Qt::AlignCenter);
@@ -191,7 +186,6 @@ QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
 
 QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QWidget(parent);
     card->setObjectName(u"leaveRequestCard"_s);
     card->setProperty("requestId", request.id);
@@ -224,8 +218,8 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(6));
     chips->addWidget(
-        chip(LeaveRequestsInboxController::statusLabel(l10n), AppColors::late(), AppColors::lateBackground(), upper));
-    QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(l10n, request.leaveKind), AppColors::sky(),
+        chip(LeaveRequestsInboxController::statusLabel(), AppColors::late(), AppColors::lateBackground(), upper));
+    QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(request.leaveKind), AppColors::sky(),
         AppColors::skyTint(), upper);
     kind->setObjectName(u"leaveRequestKind"_s);
     chips->addWidget(kind);
@@ -259,13 +253,13 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         auto *mark = new QHBoxLayout;
         mark->setSpacing(px(6));
         mark->addWidget(icon(u"attach"_s, AppColors::primary(), 16, upper));
-        QLabel *attached = text(l10n.pick(u"المرفق"_s, u"پێوەكراو"_s), 13, QFont::Bold, AppColors::primary(), upper);
+        QLabel *attached = text(tr("المرفق"), 13, QFont::Bold, AppColors::primary(), upper);
         attached->setObjectName(u"leaveRequestAttachment"_s);
         mark->addWidget(attached);
         mark->addStretch(1);
         upperColumn->addLayout(mark);
     }
-    upperColumn->addWidget(text(l10n.pick(u"اضغط لعرض التفاصيل"_s, u"بۆ وردەکاری دەست لێبدە"_s), 11, QFont::Normal,
+    upperColumn->addWidget(text(tr("اضغط لعرض التفاصيل"), 11, QFont::Normal,
         AppColors::mutedText(), upper));
     column->addWidget(upper);
     connect(upper, &TapTile::tapped, _controller,
@@ -278,7 +272,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     column->addWidget(divider);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(px(10));
-    const QString rejectText = l10n.pick(u"رفض"_s, u"ڕەتکردنەوە"_s);
+    const QString rejectText = tr("رفض");
     auto *reject = new QPushButton(rejectText, card);
     reject->setObjectName(u"leaveRequestReject"_s);
     reject->setEnabled(!busy);
@@ -286,7 +280,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     reject->setMinimumHeight(px(40));
     reject->setFont(appFontFor(rejectText, platform::pxFont(14), QFont::Bold));
     reject->setStyleSheet(buttonStyle(u"white"_s, AppColors::error().name(), AppColors::redBorder().name()));
-    const QString approveText = l10n.pick(u"موافقة"_s, u"پەسەندکردن"_s);
+    const QString approveText = tr("موافقة");
     auto *approve = new QPushButton(busy ? QString() : approveText, card);
     approve->setObjectName(u"leaveRequestApprove"_s);
     approve->setEnabled(!busy);
@@ -308,7 +302,6 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
 
 void LeaveRequestsInboxPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     const LeaveRequestsInboxController &c = *_controller;
     if (_scroll)
         _scrollValue = _scroll->verticalScrollBar()->value();
@@ -318,7 +311,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s), bar, content));
+    page->addWidget(new CorvantileAppBar(tr("طلبات الإجازات"), bar, content));
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"inboxScroll"_s);

@@ -1,9 +1,8 @@
 #include "view/leaves/leave_timed_request_page.h"
 
+#include "l10n/app_l10n.h"
 #include "controller/leaves/leave_timed_request_controller.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -121,12 +120,11 @@ QWidget *LeaveTimedRequestPage::_card(const QString &name, const QString &title,
 
 QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *holder = new QWidget(parent);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(4));
-    const QString hint = l10n.pick(u"اكتب ملاحظة (اختياري)"_s, u"تێبینی بنووسە (هەڵبژاردەیی)"_s);
+    const QString hint = tr("اكتب ملاحظة (اختياري)");
     auto *note = new QPlainTextEdit(_controller->note, holder);
     note->setObjectName(u"timedLeaveNote"_s);
     note->setPlaceholderText(hint);
@@ -164,10 +162,9 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
 
 void LeaveTimedRequestPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     LeaveTimedRequestController &c = *_controller;
     const PageFrame frame = leavePageFrame(
-        content, l10n.pick(u"إجازة زمنية"_s, u"مۆڵەتی کاتی"_s), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
+        content, tr("إجازة زمنية"), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
 
@@ -181,29 +178,29 @@ void LeaveTimedRequestPage::build(QWidget *content)
     const bool branchAdmin = TokenStorage::userRole() == u"branch_admin"_s;
     const std::optional<LeavePickedEmployee> person = c.picked.get();
     column->addWidget(_pickerRow(u"timedLeaveEmployeeRow"_s,
-        branchAdmin ? l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s)
-                    : l10n.pick(u"اختيار الموظف/مدير الفرع"_s, u"هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق"_s),
+        branchAdmin ? tr("اختيار الموظف")
+                    : tr("اختيار الموظف/مدير الفرع"),
         person            ? person->name + u" · "_s + person->roleLabel
-            : branchAdmin ? l10n.pick(u"اختر الموظف"_s, u"فەرمانبەر هەڵبژێرە"_s)
-                          : l10n.pick(u"اختر الموظف أو مدير الفرع"_s, u"فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە"_s),
+            : branchAdmin ? tr("اختر الموظف")
+                          : tr("اختر الموظف أو مدير الفرع"),
         c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
-    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, l10n.pick(u"تاريخ الإجازة"_s, u"بەرواری مۆڵەت"_s),
-        day ? dayLabel(*day) : l10n.pick(u"اختر التاريخ"_s, u"بەروار هەڵبژێرە"_s), false, holder,
+    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"),
+        day ? dayLabel(*day) : tr("اختر التاريخ"), false, holder,
         run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
-    column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, l10n.pick(u"وقت البداية"_s, u"کاتی دەستپێک"_s),
-        start ? LeaveTimedRequestController::formatTime(l10n, *start)
-              : l10n.pick(u"اختر وقت البداية"_s, u"کاتی دەستپێک هەڵبژێرە"_s),
+    column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, tr("وقت البداية"),
+        start ? LeaveTimedRequestController::formatTime(*start)
+              : tr("اختر وقت البداية"),
         false, holder, run(&LeaveTimedRequestController::pickStartTime)));
     const std::optional<QTime> end = c.endTime.get();
-    column->addWidget(_pickerRow(u"timedLeaveEndRow"_s, l10n.pick(u"وقت النهاية"_s, u"کاتی کۆتایی"_s),
-        end ? LeaveTimedRequestController::formatTime(l10n, *end)
-            : l10n.pick(u"اختر وقت النهاية"_s, u"کاتی کۆتایی هەڵبژێرە"_s),
+    column->addWidget(_pickerRow(u"timedLeaveEndRow"_s, tr("وقت النهاية"),
+        end ? LeaveTimedRequestController::formatTime(*end)
+            : tr("اختر وقت النهاية"),
         false, holder, run(&LeaveTimedRequestController::pickEndTime)));
-    column->addWidget(_card(u"timedLeaveNoteCard"_s, l10n.pick(u"ملاحظة على الإجازة"_s, u"تێبینی لەسەر مۆڵەت"_s),
+    column->addWidget(_card(u"timedLeaveNoteCard"_s, tr("ملاحظة على الإجازة"),
         _noteField(holder), holder));
-    const QString mechanism = l10n.isCkb()
+    const QString mechanism = interfaceIsKurdish()
         ? u"ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
           u"- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
           u"- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n"
@@ -212,11 +209,11 @@ void LeaveTimedRequestPage::build(QWidget *content)
           u"- وسط الدوام: خروج + دخول\n"
           u"- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
           u"- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)"_s;
-    column->addWidget(_card(u"timedLeaveMechanismCard"_s, l10n.pick(u"الآلية"_s, u"میکانیزم"_s),
+    column->addWidget(_card(u"timedLeaveMechanismCard"_s, tr("الآلية"),
         text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
 
-    leaveSubmitFooter(frame, u"timedLeave"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), !c.submitting.get(), false,
+    leaveSubmitFooter(frame, u"timedLeave"_s, tr("اجازة"), !c.submitting.get(), false,
         px(kMaxContentWidth), run(&LeaveTimedRequestController::submit));
 }
 

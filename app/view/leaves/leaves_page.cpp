@@ -2,8 +2,6 @@
 
 #include "controller/branch/workspace.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -172,9 +170,8 @@ void LeavesPage::_openChosen()
 
 void LeavesPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     const PageFrame frame
-        = leavePageFrame(content, l10n.pick(u"الإجازات"_s, u"مۆڵەتەکان"_s), u"leavesBody"_s, px(720), px(12));
+        = leavePageFrame(content, tr("الإجازات"), u"leavesBody"_s, px(720), px(12));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
 
@@ -188,12 +185,9 @@ void LeavesPage::build(QWidget *content)
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
     infoColumn->setSpacing(px(6));
     infoColumn->addWidget(
-        text(l10n.pick(u"أنواع الإجازات"_s, u"جۆرەکانی مۆڵەت"_s), 15, QFont::Bold, AppColors::appBarTitle(), info));
+        text(tr("أنواع الإجازات"), 15, QFont::Bold, AppColors::appBarTitle(), info));
     infoColumn->addWidget(
-        text(l10n.pick(u"اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
-                       u"الزمنية تكون لمدة زمنية محددة."_s,
-                 u"جۆری مۆڵەتی گونجاو هەڵبژێرە. مۆڵەتی ڕۆژانە دوو هەڵبژاردەی هەیە (بە مووچە / بێ مووچە). "
-                 u"مۆڵەتی کاتی بۆ ماوەیەکی دیاریکراوە."_s),
+        text(tr("اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة الزمنية تكون لمدة زمنية محددة."),
             13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
 
@@ -201,8 +195,8 @@ void LeavesPage::build(QWidget *content)
         const Workspace *workspace = Workspace::current();
         const bool pending = workspace && workspace->hasPendingLeaveRequests.get();
         column->addWidget(_linkCard(u"leavesRequestsLink"_s, u"pending_actions"_s,
-            l10n.pick(u"طلبات الإجازات"_s, u"داواکارییەکانی مۆڵەت"_s),
-            l10n.pick(u"طلبات الموظفين — موافقة أو رفض"_s, u"داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە"_s), pending,
+            tr("طلبات الإجازات"),
+            tr("طلبات الموظفين — موافقة أو رفض"), pending,
             holder, [this] {
                 // The inbox refreshes the pending marker itself when it closes.
                 if (auto *navigator = platform::Navigator::current())
@@ -210,23 +204,21 @@ void LeavesPage::build(QWidget *content)
             }));
     }
     column->addWidget(
-        _linkCard(u"leavesLogLink"_s, u"event_note"_s, l10n.pick(u"سجل الاجازات"_s, u"تۆماری مۆڵەتەکان"_s),
-            l10n.pick(u"عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ"_s,
-                u"پیشاندانی مۆڵەتەکان و فلتەرکردنیان بە فەرمانبەر/بەڕێوەبەری لق یان بە بەروار"_s),
+        _linkCard(u"leavesLogLink"_s, u"event_note"_s, tr("سجل الاجازات"),
+            tr("عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ"),
             false, holder, [this] {
                 if (auto *navigator = platform::Navigator::current())
                     platform::detach(this, navigator->push(routes::branchLeavesLog));
             }));
-    column->addWidget(_choiceCard(u"leavesDailyChoice"_s, l10n.pick(u"الإجازة اليومية"_s, u"مۆڵەتی ڕۆژانە"_s),
-        l10n.pick(u"حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."_s,
-            u"ماوەی مۆڵەت دیاری بکە (لە ڕۆژێک بۆ ڕۆژێک). بڕیاری مووچە بۆ بەڕێوەبەرە."_s),
-        LeaveChoice::daily, l10n.pick(u"إجازة يومية"_s, u"مۆڵەتی ڕۆژانە"_s), holder));
-    column->addWidget(_choiceCard(u"leavesTimedChoice"_s, l10n.pick(u"الإجازة الزمنية"_s, u"مۆڵەتی کاتی"_s),
-        l10n.pick(u"لمدة معينة (مثلاً من تاريخ إلى تاريخ)."_s, u"بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)"_s),
-        LeaveChoice::timed, l10n.pick(u"اختيار الإجازة الزمنية"_s, u"هەڵبژاردنی مۆڵەتی کاتی"_s), holder));
+    column->addWidget(_choiceCard(u"leavesDailyChoice"_s, tr("الإجازة اليومية"),
+        tr("حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."),
+        LeaveChoice::daily, tr("إجازة يومية"), holder));
+    column->addWidget(_choiceCard(u"leavesTimedChoice"_s, tr("الإجازة الزمنية"),
+        tr("لمدة معينة (مثلاً من تاريخ إلى تاريخ)."),
+        LeaveChoice::timed, tr("اختيار الإجازة الزمنية"), holder));
     column->addStretch(1);
 
-    leaveSubmitFooter(frame, u"leaves"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), true, false, px(720), [this] {
+    leaveSubmitFooter(frame, u"leaves"_s, tr("اجازة"), true, false, px(720), [this] {
         _openChosen();
     })->setObjectName(u"leavesOpen"_s);
 }

@@ -1,8 +1,6 @@
 #include "view/leaves/manager_grant_leave_page.h"
 
 #include "controller/leaves/manager_grant_leave_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_page_frame.h"
@@ -96,13 +94,12 @@ QWidget *ManagerGrantLeavePage::_pickerRow(
 
 QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
     QWidget *box = card(u"grantPaidCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(l10n.pick(u"نوع الإجازة (قرار المشرف)"_s, u"جۆری مۆڵەت (بڕیاری بەڕێوەبەر)"_s), 15,
+    column->addWidget(text(tr("نوع الإجازة (قرار المشرف)"), 15,
         QFont::Bold, AppColors::appBarTitle(), box));
     const bool paid = c.paid.get();
     const auto option = [&](const QString &name, const QString &label, bool selected, bool value) {
@@ -128,16 +125,15 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         connect(row, &TapTile::tapped, _controller, [controller = _controller, value] { controller->paid.set(value); });
         column->addWidget(row);
     };
-    option(u"grantPaidRow"_s, l10n.pick(u"براتب"_s, u"بە مووچە"_s), paid, true);
-    option(u"grantUnpaidRow"_s, l10n.pick(u"بدون راتب"_s, u"بێ مووچە"_s), !paid, false);
+    option(u"grantPaidRow"_s, tr("براتب"), paid, true);
+    option(u"grantUnpaidRow"_s, tr("بدون راتب"), !paid, false);
     return box;
 }
 
 void ManagerGrantLeavePage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     ManagerGrantLeaveController &c = *_controller;
-    const PageFrame frame = leavePageFrame(content, l10n.pick(u"منح إجازة يومية"_s, u"دانی مۆڵەتی ڕۆژانە"_s),
+    const PageFrame frame = leavePageFrame(content, tr("منح إجازة يومية"),
         u"grantBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
@@ -145,11 +141,7 @@ void ManagerGrantLeavePage::build(QWidget *content)
     QWidget *info = card(u"grantInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
-    infoColumn->addWidget(text(l10n.pick(u"اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب "
-                                         u"(يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."_s,
-                                   u"فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ "
-                                   u"مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو "
-                                   u"لێدەبرێت."_s),
+    infoColumn->addWidget(text(tr("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."),
         13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
     QPointer<ManagerGrantLeaveController> controller(_controller);
@@ -159,22 +151,22 @@ void ManagerGrantLeavePage::build(QWidget *content)
                 platform::detach(controller, (controller->*step)());
         };
     };
-    column->addWidget(_pickerRow(u"grantEmployeesRow"_s, l10n.pick(u"الموظفون"_s, u"فەرمانبەران"_s),
-        c.employeesSummary(l10n), holder, run(&ManagerGrantLeaveController::pickEmployees)));
+    column->addWidget(_pickerRow(u"grantEmployeesRow"_s, tr("الموظفون"),
+        c.employeesSummary(), holder, run(&ManagerGrantLeaveController::pickEmployees)));
     const std::optional<QDate> start = c.startDay.get();
     const std::optional<QDate> end = c.endDay.get();
-    column->addWidget(_pickerRow(u"grantStartRow"_s, l10n.pick(u"من تاريخ"_s, u"لە بەرواری"_s),
+    column->addWidget(_pickerRow(u"grantStartRow"_s, tr("من تاريخ"),
         start ? ManagerGrantLeaveController::dayLabel(*start)
-              : l10n.pick(u"اختر بداية الإجازة"_s, u"دەستپێکی مۆڵەت هەڵبژێرە"_s),
+              : tr("اختر بداية الإجازة"),
         holder, run(&ManagerGrantLeaveController::pickStart)));
-    column->addWidget(_pickerRow(u"grantEndRow"_s, l10n.pick(u"إلى تاريخ"_s, u"تا بەرواری"_s),
+    column->addWidget(_pickerRow(u"grantEndRow"_s, tr("إلى تاريخ"),
         end ? ManagerGrantLeaveController::dayLabel(*end)
-            : l10n.pick(u"اختر نهاية الإجازة"_s, u"کۆتایی مۆڵەت هەڵبژێرە"_s),
+            : tr("اختر نهاية الإجازة"),
         holder, run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
 
-    leaveSubmitFooter(frame, u"grant"_s, l10n.pick(u"اجازة"_s, u"مۆڵەت"_s), true, c.submitting.get(),
+    leaveSubmitFooter(frame, u"grant"_s, tr("اجازة"), true, c.submitting.get(),
         px(kMaxContentWidth), run(&ManagerGrantLeaveController::submit));
 }
 

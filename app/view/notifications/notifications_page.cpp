@@ -1,8 +1,6 @@
 #include "view/notifications/notifications_page.h"
 
 #include "controller/notifications/notifications_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "view/notifications/notification_card_delegate.h"
 #include "view/notifications/notification_list_model.h"
@@ -72,20 +70,19 @@ NotificationsPage::~NotificationsPage() = default;
 
 QString NotificationsPage::tabLabel(int index)
 {
-    const AppLocalizations &l10n = appL10n();
     switch (index) {
     case NotificationsController::kTabUnread:
-        return l10n.pick(u"غير مقروءة"_s, u"نەخوێندراو"_s);
+        return tr("غير مقروءة");
     case NotificationsController::kTabSystem:
-        return l10n.pick(u"النظام"_s, u"سیستەم"_s);
+        return tr("النظام");
     default:
-        return l10n.pick(u"الكل"_s, u"هەموو"_s);
+        return tr("الكل");
     }
 }
 
 QString NotificationsPage::emptyText()
 {
-    return appL10n().pick(u"لا توجد إشعارات في هذا التبويب"_s, u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s);
+    return tr("لا توجد إشعارات في هذا التبويب");
 }
 
 QWidget *NotificationsPage::_appBar()
@@ -109,7 +106,7 @@ QWidget *NotificationsPage::_appBar()
     bar.leading = leading;
     bar.leadingWidth = 96;
     bar.backgroundColor = kBackground;
-    return new CorvantileAppBar(appL10n().pick(u"الاشعارات"_s, u"ئاگادارکردنەوەکان"_s), bar, this);
+    return new CorvantileAppBar(tr("الاشعارات"), bar, this);
 }
 
 QWidget *NotificationsPage::_tabRow(QWidget *parent)

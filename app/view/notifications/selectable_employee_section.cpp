@@ -1,9 +1,6 @@
 #include "view/notifications/selectable_employee_section.h"
 
 #include "controller/selectable_employee_picker.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
@@ -38,12 +35,11 @@ SelectableEmployeeSection::~SelectableEmployeeSection() = default;
 
 QString SelectableEmployeeSection::closedBoxText(bool selectAll, int selectedCount)
 {
-    const AppLocalizations &l10n = appL10n();
     if (selectAll)
-        return l10n.sendAlertAllEmployeesSelected();
+        return /*: Stays Arabic in the Kurdish interface too. */ tr("تم تحديد جميع الموظفين");
     if (selectedCount == 0)
-        return l10n.sendAlertPickEmployeesHint();
-    return l10n.sendAlertSelectedCount(selectedCount);
+        return /*: Stays Arabic in the Kurdish interface too. */ tr("حدد الموظفين المعنيين");
+    return /*: Stays Arabic in the Kurdish interface too. */ tr("تم تحديد %1 موظفين").arg(QString::number(selectedCount));
 }
 
 void SelectableEmployeeSection::_syncList()
@@ -54,7 +50,6 @@ void SelectableEmployeeSection::_syncList()
 
 void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
 {
-    const AppLocalizations &l10n = appL10n();
     const bool all = _picker.selectAll.get();
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -63,12 +58,12 @@ void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
     style.color = all ? AppColors::primary() : AppColors::bodyText();
     style.fontWeight = all ? QFont::Bold : QFont::Medium;
     auto *caption = new MyText(
-        all ? l10n.sendAlertSelected() : l10n.sendAlertSelectAll(), _options.selectAllDesignFontSize, style, content);
+        all ? /*: Stays Arabic in the Kurdish interface too. */ tr("تم التحديد") : /*: Stays Arabic in the Kurdish interface too. */ tr("تحديد الكل"), _options.selectAllDesignFontSize, style, content);
     caption->setObjectName(u"selectAllLabel"_s);
     row->addWidget(caption);
     auto *box = new QCheckBox(content);
     box->setObjectName(u"selectAllBox"_s);
-    box->setAccessibleName(viewL10n().pick(u"تحديد الكل"_s, u"هەموو دیاری بکە"_s));
+    box->setAccessibleName(tr("تحديد الكل"));
     box->setToolTip(box->accessibleName());
     box->setChecked(all);
     SelectableEmployeePicker *picker = &_picker;

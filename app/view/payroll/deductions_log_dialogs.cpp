@@ -1,7 +1,5 @@
 #include "view/payroll/deductions_log_dialogs.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_directory_delegate.h"
@@ -17,6 +15,7 @@
 #include "platform/navigator.h"
 #include "platform/overlay_options.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +91,6 @@ QWidget *periodRow(const QString &label, int index, bool marked, std::function<v
 QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
     platform::Navigator &navigator, DeductionsFilterDialogState state)
 {
-    const AppLocalizations &l10n = viewL10n();
     QWidget *card = dialogCard(u"deductionsFilterDialog"_s);
     QPointer<platform::Navigator> target(&navigator);
     const auto closeWith = [target, card](std::optional<DeductionsFilterChoice> choice) {
@@ -114,23 +112,23 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(18), px(16), px(18), px(18));
     column->setSpacing(px(10));
-    column->addLayout(titleRow(l10n.pick(u"تصفية السجل"_s, u"فلتەرکردنی تۆمار"_s), u"deductionsFilterClose"_s, body,
+    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "تصفية السجل"), u"deductionsFilterClose"_s, body,
         [closeWith] { closeWith(std::nullopt); }));
-    column->addWidget(filterDialogRow(u"deductionsPersonRow"_s, u"person"_s, l10n.pick(u"الموظف"_s, u"کارمەند"_s),
-        state.personName.value_or(l10n.pick(u"الكل"_s, u"هەموو"_s)), state.personName.has_value(),
+    column->addWidget(filterDialogRow(u"deductionsPersonRow"_s, u"person"_s, QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
+        state.personName.value_or(QCoreApplication::translate("DeductionsLogDialogs", "الكل")), state.personName.has_value(),
         choose(DeductionsFilterChoice::Action::person), {}, body));
     const bool calendar = !state.calendarLabel.isEmpty();
     column->addWidget(filterDialogRow(u"deductionsDateRow"_s, u"calendar"_s,
-        l10n.pick(u"تصفية حسب التاريخ"_s, u"فلتەرکردن بە ڕێکەوت"_s),
-        calendar ? state.calendarLabel : l10n.pick(u"كل الفترات"_s, u"هەموو ماوەکان"_s), calendar,
+        QCoreApplication::translate("DeductionsLogDialogs", "تصفية حسب التاريخ"),
+        calendar ? state.calendarLabel : QCoreApplication::translate("DeductionsLogDialogs", "كل الفترات"), calendar,
         choose(DeductionsFilterChoice::Action::date),
         calendar ? std::function<void()>(choose(DeductionsFilterChoice::Action::clearDate)) : std::function<void()>(),
         body));
     if (calendar)
-        column->addWidget(calendarPeriodChip(l10n.pick(u"نتائج: "_s, u"ئەنجامەکان: "_s) + state.calendarLabel,
+        column->addWidget(calendarPeriodChip(QCoreApplication::translate("DeductionsLogDialogs", "نتائج: ") + state.calendarLabel,
             choose(DeductionsFilterChoice::Action::date), choose(DeductionsFilterChoice::Action::clearDate), body));
     QLabel *heading
-        = text(l10n.pick(u"اختر الفترة"_s, u"ماوە هەڵبژێرە"_s), 14, QFont::Bold, AppColors::appBarTitle(), body);
+        = text(QCoreApplication::translate("DeductionsLogDialogs", "اختر الفترة"), 14, QFont::Bold, AppColors::appBarTitle(), body);
     heading->setContentsMargins(0, px(6), 0, 0);
     column->addWidget(heading);
     for (int index = 0; index < state.periodLabels.size(); ++index)
@@ -153,28 +151,27 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
 QCoro::Task<std::optional<LeavePickedEmployee>> pickPerson(
     platform::Navigator &navigator, QList<LeavePickedEmployee> directory)
 {
-    const AppLocalizations &l10n = viewL10n();
     QWidget *card = dialogCard(u"deductionsPersonPicker"_s);
     card->setMaximumHeight(px(kPickerMaxHeight));
     card->setMinimumHeight(
         std::min(px(kPickerMaxHeight), navigator.view() ? navigator.view()->height() - px(48) : px(kPickerMaxHeight)));
     QPointer<platform::Navigator> target(&navigator);
     auto *model = new LeaveDirectoryModel(
-        LeaveDirectoryModel::AllRow {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s)},
+        LeaveDirectoryModel::AllRow {QCoreApplication::translate("DeductionsLogDialogs", "الكل"), QCoreApplication::translate("DeductionsLogDialogs", "عرض الكل")},
         card);
     model->setEntries(std::move(directory));
     auto *filter = new LeaveDirectoryFilterModel(model, card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(10));
-    column->addLayout(titleRow(l10n.pick(u"الموظف"_s, u"کارمەند"_s), u"deductionsPickerClose"_s, card, [target, card] {
+    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "الموظف"), u"deductionsPickerClose"_s, card, [target, card] {
         if (target)
             target->closeOverlay(card);
     }));
     QLineEdit *search = leave_picker::searchField(card);
     search->setObjectName(u"deductionsPickerSearch"_s);
     leave_picker::setSearchHint(
-        search, l10n.pick(u"بحث عن موظف أو مدير فرع"_s, u"گەڕان بەدوای کارمەند یان بەڕێوەبەری لق"_s));
+        search, QCoreApplication::translate("DeductionsLogDialogs", "بحث عن موظف أو مدير فرع"));
     column->addWidget(search);
     QListView *list = leave_picker::cardList(
         u"deductionsPickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), card);

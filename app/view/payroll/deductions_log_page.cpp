@@ -2,8 +2,6 @@
 
 #include "controller/payroll/deductions_log_controller.h"
 #include "controller/show_alert.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_dialogs.h"
@@ -153,13 +151,12 @@ QCoro::Task<> DeductionsLogPage::openFilterDialog()
     if (!navigator || _controller->loading.peek())
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = viewL10n();
     DeductionsFilterDialogState state;
     if (const std::optional<LeavePickedEmployee> &person = _controller->selectedEmployee.peek())
         state.personName = person->name;
-    state.calendarLabel = DeductionsLogController::calendarFilterLabel(l10n, _controller->calendar.peek());
+    state.calendarLabel = DeductionsLogController::calendarFilterLabel(_controller->calendar.peek());
     state.periodIndex = _controller->periodIndex.peek();
-    state.periodLabels = DeductionsLogController::periodLabels(l10n);
+    state.periodLabels = DeductionsLogController::periodLabels();
     const std::optional<DeductionsFilterChoice> choice
         = co_await deductions_log::showFilterDialog(*navigator, std::move(state));
     if (!self || !choice)
@@ -186,12 +183,11 @@ QCoro::Task<> DeductionsLogPage::pickPerson()
     if (!navigator)
         co_return;
     QPointer self(this);
-    const AppLocalizations &l10n = viewL10n();
     std::optional<LeavePickedEmployee> person;
     const QList<LeavePickedEmployee> directory = _controller->directory.peek();
     if (directory.isEmpty()) {
-        showAlert(l10n.pick(u"تنبيه"_s, u"ئاگادارکردنەوە"_s),
-            l10n.pick(u"لا يوجد موظفون أو مدراء فروع متاحون"_s, u"هیچ کارمەند یان بەڕێوەبەری لق بەردەست نییە"_s));
+        showAlert(tr("تنبيه"),
+            tr("لا يوجد موظفون أو مدراء فروع متاحون"));
     } else {
         person = co_await deductions_log::pickPerson(*navigator, directory);
         if (!self)
@@ -210,7 +206,7 @@ QCoro::Task<> DeductionsLogPage::openCalendarPicker()
     const std::optional<int> month = current ? current->month : std::nullopt;
     const std::optional<int> day = current ? current->day : std::nullopt;
     const std::optional<GranularDatePickResult> result = co_await GranularDatePickerDialog::show(*navigator,
-        _controller->calendarInitialYear(), month, day, DeductionsLogController::calendarMaxYear(), viewL10n());
+        _controller->calendarInitialYear(), month, day, DeductionsLogController::calendarMaxYear());
     if (!self || !result)
         co_return;
     std::optional<DeductionsCalendarFilter> pick;
@@ -221,7 +217,6 @@ QCoro::Task<> DeductionsLogPage::openCalendarPicker()
 
 QWidget *DeductionsLogPage::_appBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     DeductionsLogController &c = *_controller;
     const qsizetype selected = c.selectedIds.get().size();
     const bool selectingAll = c.selectingAll.get();
@@ -237,8 +232,7 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         const bool all = c.allFilterItemsSelected();
         QToolButton *toggle = barAction(u"deductionsSelectAll"_s,
             selectingAll ? QString() : (all ? u"deselect"_s : u"select_all"_s), AppColors::appBarTitle(),
-            all ? l10n.pick(u"إلغاء التحديد"_s, u"هەڵوەشاندنەوەی دیاریکردن"_s)
-                : l10n.pick(u"تحديد الكل"_s, u"هەڵبژاردنی هەموو"_s),
+            all ? tr("إلغاء التحديد", "deselect all") : tr("تحديد الكل"),
             !selectingAll && !loading, parent);
         if (selectingAll) {
             auto *ring = smallRing(u"deductionsSelectAllBusy"_s, 18, toggle);
@@ -249,36 +243,34 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
                 platform::detach(controller, controller->toggleSelectAll());
         });
         QToolButton *remove = barAction(u"deductionsDeleteSelected"_s, u"delete"_s, kDanger,
-            l10n.pick(u"حذف المحدد"_s, u"سڕینەوەی هەڵبژێردراوەکان"_s), !selectingAll && !deleting, parent);
+            tr("حذف المحدد"), !selectingAll && !deleting, parent);
         connect(remove, &QToolButton::clicked, _controller, [controller] {
             if (controller)
                 platform::detach(controller, controller->deleteSelected());
         });
         QToolButton *clear = barAction(u"deductionsClearSelection"_s, u"close"_s, AppColors::appBarTitle(),
-            l10n.pick(u"إلغاء التحديد"_s, u"هەڵوەشاندنەوەی هەڵبژاردن"_s), !selectingAll, parent);
+            tr("إلغاء التحديد"), !selectingAll, parent);
         connect(clear, &QToolButton::clicked, _controller, &DeductionsLogController::clearSelection);
         bar.actions = {toggle, remove, clear};
     }
     const QString title = selected > 0
-        ? l10n.pick(u"تم تحديد "_s + QString::number(selected), QString::number(selected) + u" هەڵبژێردرا"_s)
-        : l10n.pick(u"سجل الخصومات"_s, u"تۆماری کەمکردنەوەی مووچە"_s);
+        ? tr("تم تحديد %1").arg(QString::number(selected))
+        : tr("سجل الخصومات");
     return new CorvantileAppBar(title, bar, parent);
 }
 
 QWidget *DeductionsLogPage::_summary(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     DeductionsLogController &c = *_controller;
     // While further pages exist the amount covers only what is loaded, and says so.
-    const QString amountLabel = c.hasMore.get() ? l10n.pick(u"مجموع المبالغ المعروضة"_s, u"کۆی بڕی پیشاندراو"_s)
-                                                : l10n.pick(u"إجمالي المبلغ"_s, u"کۆی بڕ"_s);
+    const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة")
+                                                : tr("إجمالي المبلغ");
     return deductions_log::insightsPanel(c.total.get(), amountLabel,
-        DeductionsLogController::formatIqd(c.loadedAmount.get()), c.periodLabel(l10n), parent);
+        DeductionsLogController::formatIqd(c.loadedAmount.get()), c.periodLabel(), parent);
 }
 
 QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     DeductionsLogController &c = *_controller;
     const bool loading = c.loading.get();
     const bool failed = c.error.get().has_value();
@@ -294,16 +286,16 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
             if (self)
                 platform::detach(self, self->openFilterDialog());
         };
-    column->addWidget(deductions_log::filterCard(l10n.pick(u"فلترة"_s, u"فلتەرکردن"_s), c.activeFilterLabel(l10n),
+    column->addWidget(deductions_log::filterCard(tr("فلترة"), c.activeFilterLabel(),
         c.calendar.get().has_value(), loading, std::move(openFilter), box));
     if (!loading && !failed && !c.items().isEmpty()) {
-        QLabel *count = text(l10n.pick(u"إجمالي السجلات: "_s, u"کۆی تۆمارەکان: "_s) + QString::number(total), 12,
+        QLabel *count = text(tr("إجمالي السجلات: ") + QString::number(total), 12,
             QFont::DemiBold, AppColors::bodyText(), box);
         count->setObjectName(u"deductionsRecordsLine"_s);
         column->addWidget(count);
     }
     auto *headingRow = new QHBoxLayout;
-    QLabel *heading = text(l10n.pick(u"قائمة الخصومات ("_s, u"لیستی کەمکردنەوەکان ("_s) + QString::number(total) + u')',
+    QLabel *heading = text(tr("قائمة الخصومات (") + QString::number(total) + u')',
         15, QFont::ExtraBold, AppColors::appBarTitle(), box);
     heading->setObjectName(u"deductionsListHeading"_s);
     headingRow->addWidget(heading, 1);
@@ -311,7 +303,7 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
         headingRow->addWidget(smallRing(u"deductionsHeadingBusy"_s, 18, box));
     } else {
         QToolButton *refresh = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(),
-            l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), true, box);
+            tr("إعادة المحاولة"), true, box);
         connect(refresh, &QToolButton::clicked, _refresh, &platform::RefreshRunner::start);
         headingRow->addWidget(refresh);
     }
@@ -322,7 +314,6 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
 
 QWidget *DeductionsLogPage::_listBody(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     DeductionsLogController &c = *_controller;
     if (c.loading.get()) {
         auto *holder = new QWidget(parent);
@@ -346,7 +337,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         message->setObjectName(u"deductionsError"_s);
         message->setAlignment(Qt::AlignCenter);
         inner->addWidget(message);
-        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, body);
         retry->setObjectName(u"deductionsRetry"_s);
         retry->setCursor(Qt::PointingHandCursor);
@@ -371,8 +362,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         body->setStyleSheet(u"#deductionsEmptyBody { background: transparent; }"_s);
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(32), px(16), px(32));
-        QLabel *empty = text(l10n.pick(u"لا توجد خصومات مطابقة للفلتر."_s,
-                                 u"هیچ کەمکردنەوەیەک نەدۆزرایەوە لەگەڵ فلتەرە هەڵبژێردراوەکان"_s),
+        QLabel *empty = text(tr("لا توجد خصومات مطابقة للفلتر."),
             14, QFont::DemiBold, AppColors::mutedText(), body);
         empty->setObjectName(u"deductionsEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);

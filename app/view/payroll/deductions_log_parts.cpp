@@ -1,7 +1,5 @@
 #include "view/payroll/deductions_log_parts.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -10,6 +8,7 @@
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,7 +143,6 @@ QWidget *statTile(
 QWidget *insightsPanel(
     qint64 count, const QString &amountLabel, const QString &totalText, const QString &periodText, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"deductionsInsightsPanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
@@ -159,18 +157,18 @@ QWidget *insightsPanel(
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
     QLabel *heading
-        = text(l10n.pick(u"ملخص الفترة"_s, u"پوختەی ماوە"_s), 14, QFont::ExtraBold, AppColors::appBarTitle(), panel);
+        = text(QCoreApplication::translate("DeductionsLogParts", "ملخص الفترة"), 14, QFont::ExtraBold, AppColors::appBarTitle(), panel);
     heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     column->addWidget(heading);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(px(8));
-    tiles->addWidget(statTile(u"deductionsCountTile"_s, l10n.pick(u"عدد الخصومات"_s, u"ژمارەی کەمکردنەوەکان"_s),
+    tiles->addWidget(statTile(u"deductionsCountTile"_s, QCoreApplication::translate("DeductionsLogParts", "عدد الخصومات"),
                          QString::number(count), AppColors::primary(), panel),
         1);
     tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, AppColors::error(), panel), 1);
     column->addLayout(tiles);
     QLabel *period
-        = text(l10n.pick(u"الفترة: "_s, u"ماوە: "_s) + periodText, 11, QFont::DemiBold, AppColors::bodyText(), panel);
+        = text(QCoreApplication::translate("DeductionsLogParts", "الفترة: ") + periodText, 11, QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);
     period->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     period->setStyleSheet(
@@ -217,7 +215,6 @@ QWidget *filterDialogRow(const QString &objectName, const QString &icon, const Q
 QWidget *calendarPeriodChip(
     const QString &label, std::function<void()> onTap, std::function<void()> onClear, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *chip = new TapTile(parent);
     chip->setObjectName(u"deductionsCalendarChip"_s);
     chip->setCursor(Qt::PointingHandCursor);
@@ -234,7 +231,7 @@ QWidget *calendarPeriodChip(
     line->addWidget(caption, 1);
     QToolButton *close
         = clearButton(u"deductionsCalendarChipClear"_s, QColor(255, 255, 255, 235), std::move(onClear), chip);
-    close->setToolTip(l10n.pick(u"إزالة تصفية التقويم"_s, u"لابردنی فلتەری ڕۆژژمێر"_s));
+    close->setToolTip(QCoreApplication::translate("DeductionsLogParts", "إزالة تصفية التقويم"));
     line->addWidget(close);
     QObject::connect(chip, &TapTile::tapped, chip, std::move(onTap));
     return chip;

@@ -5,8 +5,6 @@
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "model/payroll/salary_summary_log_request.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -122,10 +120,9 @@ double EmployeeFinancialProfilePage::contentMaxWidth(double windowWidth)
 
 QString EmployeeFinancialProfilePage::_baseLabel() const
 {
-    const AppLocalizations &l10n = viewL10n();
     return _controller->isDaily()
-        ? l10n.pick(u"أجر اليوميات (دخول وخروج)"_s, u"مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"_s)
-        : l10n.pick(u"الراتب الاساسي"_s, u"مووچەی بنەڕەتی"_s);
+        ? tr("أجر اليوميات (دخول وخروج)")
+        : tr("الراتب الاساسي");
 }
 
 void EmployeeFinancialProfilePage::build(QWidget *content)
@@ -223,17 +220,16 @@ QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
 
 QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     const QString title = _controller->isDaily()
-        ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
-        : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
+        ? tr("ملخص أجر الشهر (يوميات)")
+        : tr("ملخص الراتب الشهري");
     auto *heading = new MyText(title, 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
     heading->setObjectName(u"summaryTitle"_s);
     line->addWidget(heading, 1);
-    QPushButton *log = textButton(u"openSalaryLogButton"_s, l10n.pick(u"عرض السجل"_s, u"پیشاندانی تۆمار"_s), row);
+    QPushButton *log = textButton(u"openSalaryLogButton"_s, tr("عرض السجل"), row);
     log->setIcon(QIcon(assetIcon(u"schedule"_s, AppColors::primary(), px(18), log->devicePixelRatioF())));
     connect(log, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openSalaryLog);
     line->addWidget(log);
@@ -242,7 +238,6 @@ QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
 
 QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const std::optional<MonthSalaryFigures> &f = _controller->state.get().figures;
     struct Metric
     {
@@ -253,10 +248,10 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
         QString icon;
     };
     const std::array<Metric, 4> metrics {{
-        {u"metricNet"_s, l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s), net(f), kNetBlue, u"credit_card"_s},
-        {u"metricPaid"_s, l10n.pick(u"المدفوع"_s, u"پارەدراو"_s), plain(f, &MonthSalaryFigures::paid), kSlate,
+        {u"metricNet"_s, tr("المبلغ الصافي"), net(f), kNetBlue, u"credit_card"_s},
+        {u"metricPaid"_s, tr("المدفوع"), plain(f, &MonthSalaryFigures::paid), kSlate,
             u"check_circle"_s},
-        {u"metricRemaining"_s, l10n.pick(u"المتبقي"_s, u"ماوە"_s), remaining(f), kTeal, u"savings"_s},
+        {u"metricRemaining"_s, tr("المتبقي"), remaining(f), kTeal, u"savings"_s},
         {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"receipt"_s},
     }};
     auto *grid = new QWidget(parent);
@@ -286,7 +281,6 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
 
 QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeFinancialProfileState &s = _controller->state.get();
     const std::optional<MonthSalaryFigures> &f = s.figures;
     QFrame *box = panel(u"summaryPanel"_s, parent);
@@ -296,12 +290,12 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     auto *head = new QHBoxLayout;
     head->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), box));
     const QString title = _controller->isDaily()
-        ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
-        : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
+        ? tr("ملخص أجر الشهر (يوميات)")
+        : tr("ملخص الراتب الشهري");
     head->addWidget(new MyText(title, 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
-    toggle->setAccessibleName(l10n.pick(u"إظهار التفاصيل أو إخفاؤها"_s, u"پیشاندان یان شاردنەوەی وردەکاری"_s));
+    toggle->setAccessibleName(tr("إظهار التفاصيل أو إخفاؤها"));
     toggle->setToolTip(toggle->accessibleName());
     toggle->setAutoRaise(true);
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::bodyText(),
@@ -316,14 +310,14 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
         return box;
     const payroll_view_parts::MonthFigureLabels labels {
         _baseLabel(),
-        l10n.pick(u"اجمالي الخصومات (هذا الشهر)"_s, u"کۆی لێبڕینەکان (ئەم مانگە)"_s),
-        l10n.pick(u"اجمالي المكافآت (هذا الشهر)"_s, u"کۆی پاداشتەکان (ئەم مانگە)"_s),
-        l10n.pick(u"المبلغ الصافي (هذا الشهر)"_s, u"بڕی پوخت (ئەم مانگە)"_s),
-        l10n.pick(u"المدفوع (هذا الشهر)"_s, u"پارەدراو (ئەم مانگە)"_s),
-        l10n.pick(u"المتبقي (هذا الشهر)"_s, u"ماوە (ئەم مانگە)"_s),
+        tr("اجمالي الخصومات (هذا الشهر)"),
+        tr("اجمالي المكافآت (هذا الشهر)"),
+        tr("المبلغ الصافي (هذا الشهر)"),
+        tr("المدفوع (هذا الشهر)"),
+        tr("المتبقي (هذا الشهر)"),
     };
     const std::optional<QString> dailyLine = _controller->isDaily() ? std::optional(QString::number(s.completeDays)
-                                                 + l10n.pick(u" يوم × "_s, u" ڕۆژ × "_s) + formatMoney(s.salaryAmount))
+                                                 + tr(" يوم × ") + formatMoney(s.salaryAmount))
                                                                     : std::nullopt;
     payroll_view_parts::addMonthFigureRows(column, labels, f, dailyLine, {}, box);
     return box;
@@ -331,7 +325,6 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
 
 QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *box = new QWidget(parent);
     QBoxLayout *layout = _wide ? static_cast<QBoxLayout *>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -357,10 +350,10 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
         return button;
     };
     QPushButton *payout
-        = make(u"newPayoutButton"_s, l10n.pick(u"صرف راتب جديد"_s, u"پارەدانی موچەی نوێ"_s), u"credit_card"_s, true);
+        = make(u"newPayoutButton"_s, tr("صرف راتب جديد"), u"credit_card"_s, true);
     connect(payout, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openNewPayout);
     QPushButton *report = make(u"monthlyReportButton"_s,
-        l10n.pick(u"عرض التقرير الشهري"_s, u"پیشاندانی ڕاپۆرتی مانگانە"_s), u"clipboard_list"_s, false);
+        tr("عرض التقرير الشهري"), u"clipboard_list"_s, false);
     report->setEnabled(!_controller->state.get().loading);
     connect(report, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMonthlyReport);
     // Wide: the new payout at the right; narrow: the report above it.
@@ -376,17 +369,16 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
 
 QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeFinancialProfileState &s = _controller->state.get();
     QFrame *box = panel(u"movementsPanel"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(8));
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(l10n.pick(u"الخصومات والمكافآت"_s, u"لێبڕین و پاداشت"_s), 15,
+    head->addWidget(new MyText(tr("الخصومات والمكافآت"), 15,
                         styled(AppColors::titleText(), QFont::ExtraBold), box),
         1);
-    QPushButton *all = textButton(u"showAllMovementsButton"_s, l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s), box);
+    QPushButton *all = textButton(u"showAllMovementsButton"_s, tr("عرض الكل"), box);
     connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
     head->addWidget(all);
     column->addLayout(head);
@@ -405,7 +397,7 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
     }
     if (s.movements.isEmpty()) {
         auto *text = new MyText(
-            l10n.pick(u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, u"هیچ پاداشت یان لێبڕینێک تۆمار نەکراوە."_s), 14,
+            tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14,
             styled(kGrey, {}, Qt::AlignCenter), box);
         text->setObjectName(u"movementsEmpty"_s);
         column->addWidget(text);

@@ -2,8 +2,6 @@
 
 #include "controller/payroll/employee_rewards_deductions_controller.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -130,7 +128,6 @@ void EmployeeRewardsDeductionsPage::build(QWidget *content)
 
 QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool isBonus = _controller->state.peek().segment == 0;
     const KindColours colours = coloursOf(_controller->state.peek().segment);
     QColor accent = colours.accent;
@@ -161,20 +158,19 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     pillIcon->setPixmap(
         assetIcon(isBonus ? u"gift"_s : u"remove_circle"_s, colours.badge, px(16), pillIcon->devicePixelRatioF()));
     pillRow->addWidget(pillIcon);
-    auto *kind = new MyText(isBonus ? l10n.pick(u"مكافآت"_s, u"پاداشت"_s) : l10n.pick(u"خصومات"_s, u"کەمکردنەوەکان"_s),
+    auto *kind = new MyText(isBonus ? tr("مكافآت") : tr("خصومات"),
         12, styled(Qt::white, QFont::Bold), pill);
     kind->setObjectName(u"rewardsKindWord"_s);
     pillRow->addWidget(kind);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     column->addLayout(row);
-    column->addWidget(new MyText(l10n.pick(u"مكافآتي وخصوماتي"_s, u"پاداشت و کەمکردنەوەکانم"_s), 22,
+    column->addWidget(new MyText(tr("مكافآتي وخصوماتي"), 22,
         styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));
     QColor note(Qt::white);
     note.setAlphaF(0.82F);
     MyTextStyle noteStyle = styled(note, {}, Qt::AlignRight);
     noteStyle.height = 1.35;
-    column->addWidget(new MyText(l10n.pick(u"سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط"_s,
-                                     u"تۆماری بڕ و هۆکارەکان بەپێی تۆمارکردنی بەڕێوەبەر — تەنها بۆ بینین"_s),
+    column->addWidget(new MyText(tr("سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط"),
         13, noteStyle, band));
     return band;
 }
@@ -188,7 +184,7 @@ QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
     column->setSpacing(px(10));
     column->addWidget(_rangeBar(block));
     if (s.rangeMode == OwnFinanceRangeMode::day && s.pickedDay) {
-        auto *line = new MyText(viewL10n().pick(u"عرض يوم: "_s, u"پیشاندانی ڕۆژ: "_s)
+        auto *line = new MyText(tr("عرض يوم: ")
                 + AppTimeFormat::ymdSlash(QDateTime(s.pickedDay->toQDate(), QTime(0, 0), Qt::UTC), false),
             12, styled(AppColors::bodyText(), {}, Qt::AlignRight), block);
         line->setObjectName(u"pickedDayLine"_s);
@@ -202,7 +198,6 @@ QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
 
 QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const OwnFinanceRangeMode mode = _controller->state.peek().rangeMode;
     auto *bar = new QWidget(parent);
     auto *row = new QHBoxLayout(bar);
@@ -221,8 +216,8 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
         connect(button, &QAbstractButton::clicked, this, [this, tabMode] { _controller->setRangeMode(tabMode); });
         tabRow->addWidget(button, 1);
     };
-    tab(u"rangeWeekTab"_s, l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s), OwnFinanceRangeMode::week);
-    tab(u"rangeMonthTab"_s, l10n.pick(u"هذا الشهر"_s, u"ئەم مانگە"_s), OwnFinanceRangeMode::month);
+    tab(u"rangeWeekTab"_s, tr("هذا الأسبوع"), OwnFinanceRangeMode::week);
+    tab(u"rangeMonthTab"_s, tr("هذا الشهر"), OwnFinanceRangeMode::month);
     row->addWidget(tabs, 1);
     const bool dayMode = mode == OwnFinanceRangeMode::day;
     auto *calendar = new QToolButton(bar);
@@ -230,7 +225,7 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setFixedSize(px(46), px(46));
     calendar->setCursor(Qt::PointingHandCursor);
     calendar->setToolTip(
-        dayMode ? l10n.pick(u"تغيير اليوم"_s, u"گۆڕینی ڕۆژ"_s) : l10n.pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+        dayMode ? tr("تغيير اليوم") : tr("اختيار يوم"));
     calendar->setAccessibleName(calendar->toolTip());
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
@@ -247,7 +242,6 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
 
 QWidget *EmployeeRewardsDeductionsPage::_segmentControl(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const int segment = _controller->state.peek().segment;
     QFrame *box = whiteBox(u"segmentControl"_s, 16, parent);
     auto *row = new QHBoxLayout(box);
@@ -264,14 +258,13 @@ QWidget *EmployeeRewardsDeductionsPage::_segmentControl(QWidget *parent)
         connect(choice, &QAbstractButton::clicked, this, [this, index] { _controller->setSegment(index); });
         row->addWidget(choice, 1);
     };
-    button(u"segmentBonuses"_s, l10n.pick(u"المكافآت"_s, u"پاداشتەکان"_s), u"verified"_s, 0);
-    button(u"segmentDeductions"_s, l10n.pick(u"الخصومات"_s, u"کەمکردنەوەکان"_s), u"remove_circle"_s, 1);
+    button(u"segmentBonuses"_s, tr("المكافآت"), u"verified"_s, 0);
+    button(u"segmentDeductions"_s, tr("الخصومات"), u"remove_circle"_s, 1);
     return box;
 }
 
 QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeRewardsDeductionsState &s = _controller->state.peek();
     const bool isBonus = s.segment == 0;
     const QColor ink = isBonus ? AppColors::emeraldText() : AppColors::roseText();
@@ -291,12 +284,12 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     row->addWidget(icon);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
-    auto *count = new MyText(l10n.pick(u"السجلات: "_s, u"تۆمارەکان: "_s) + QString::number(s.total), 13,
+    auto *count = new MyText(tr("السجلات: ") + QString::number(s.total), 13,
         styled(AppColors::titleText(), QFont::ExtraBold), strip);
     count->setObjectName(u"summaryCount"_s);
     lines->addWidget(count);
     auto *sum = new MyText(
-        l10n.pick(u"مجموع المبالغ المعروضة: "_s, u"کۆی بڕی پیشاندراو: "_s) + formatMoney(_controller->sumLoaded()), 12,
+        tr("مجموع المبالغ المعروضة: ") + formatMoney(_controller->sumLoaded()), 12,
         styled(AppColors::slateText(), QFont::DemiBold), strip);
     sum->setObjectName(u"summarySum"_s);
     lines->addWidget(sum);
@@ -306,7 +299,6 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
 
 QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeRewardsDeductionsState &s = _controller->state.peek();
     if (s.bootstrapping) {
         auto *wrap = new QWidget(parent);
@@ -321,7 +313,7 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         auto *message = new MyText(*s.error, 14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), wrap);
         message->setObjectName(u"rewardsErrorText"_s);
         centre->addWidget(message);
-        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, wrap);
         retry->setObjectName(u"rewardsRetryButton"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
@@ -359,8 +351,8 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
             icon->devicePixelRatioF()));
         list->addSpacing(px(40));
         list->addWidget(icon, 0, Qt::AlignHCenter);
-        auto *empty = new MyText((isBonus ? l10n.pick(u"لا توجد مكافآت "_s, u"هیچ پاداشتێک نییە "_s)
-                                          : l10n.pick(u"لا توجد خصومات "_s, u"هیچ کەمکردنەوەیەک نییە "_s))
+        auto *empty = new MyText((isBonus ? tr("لا توجد مكافآت ")
+                                          : tr("لا توجد خصومات "))
                 + _emptyRangeHint(),
             14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
         empty->setObjectName(u"rewardsEmpty"_s);
@@ -384,7 +376,6 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
 
 QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const KindColours colours = coloursOf(_controller->state.peek().segment);
     auto *tile = new QFrame(parent);
     tile->setObjectName(u"movementTile"_s);
@@ -407,8 +398,8 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     column->setSpacing(px(6));
     auto *head = new QHBoxLayout;
     const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
-    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? l10n.pick(u"مكافأة"_s, u"پاداشت"_s)
-                                                                         : l10n.pick(u"خصم"_s, u"کەمکردنەوە"_s);
+    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? tr("مكافأة")
+                                                                         : tr("خصم");
     auto *title = new MyText(reason.isEmpty() ? kindWord : reason, 15,
         styled(AppColors::titleText(), QFont::ExtraBold, Qt::AlignRight, 3), tile);
     title->setObjectName(u"tileTitle"_s);
@@ -433,16 +424,15 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
 
 QString EmployeeRewardsDeductionsPage::_emptyRangeHint() const
 {
-    const AppLocalizations &l10n = viewL10n();
     switch (_controller->state.peek().rangeMode) {
     case OwnFinanceRangeMode::week:
-        return l10n.pick(u"في هذا الأسبوع"_s, u"لەم هەفتەیەدا"_s);
+        return tr("في هذا الأسبوع");
     case OwnFinanceRangeMode::month:
-        return l10n.pick(u"في هذا الشهر"_s, u"لەم مانگەدا"_s);
+        return tr("في هذا الشهر");
     case OwnFinanceRangeMode::day:
         break;
     }
-    return l10n.pick(u"في اليوم المحدّد"_s, u"لە ڕۆژی دیاریکراودا"_s);
+    return tr("في اليوم المحدّد");
 }
 
 void EmployeeRewardsDeductionsPage::_onScrolled(int value)

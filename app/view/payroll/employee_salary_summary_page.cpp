@@ -2,8 +2,6 @@
 
 #include "controller/payroll/employee_salary_summary_controller.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
@@ -63,15 +61,14 @@ EmployeeSalarySummaryPage::~EmployeeSalarySummaryPage() = default;
 
 QString EmployeeSalarySummaryPage::_summaryTitle() const
 {
-    const AppLocalizations &l10n = viewL10n();
-    return _controller->isDaily() ? l10n.pick(u"ملخص أجر الشهر (يوميات)"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s)
-                                  : l10n.pick(u"ملخص الراتب الشهري"_s, u"کورتەی مووچەی مانگانە"_s);
+    return _controller->isDaily() ? tr("ملخص أجر الشهر (يوميات)")
+                                  : tr("ملخص الراتب الشهري");
 }
 
 QString EmployeeSalarySummaryPage::_monthLabel() const
 {
     const CivilDate month = _controller->monthStart.peek();
-    return salaryMonthLabel(viewL10n(), std::clamp(month.month, 1, 12)) + u' ' + QString::number(month.year);
+    return salaryMonthLabel(std::clamp(month.month, 1, 12)) + u' ' + QString::number(month.year);
 }
 
 void EmployeeSalarySummaryPage::build(QWidget *content)
@@ -83,7 +80,7 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack({}, content);
-    column->addWidget(new CorvantileAppBar(viewL10n().pick(u"ملخص الراتب"_s, u"کورتەی مووچە"_s), bar, content));
+    column->addWidget(new CorvantileAppBar(tr("ملخص الراتب"), bar, content));
 
     auto *body = new QWidget;
     body->setObjectName(u"salarySummaryBody"_s);
@@ -104,7 +101,6 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
 void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list)
 {
     const EmployeeSalarySummaryState &s = _controller->state.peek();
-    const AppLocalizations &l10n = viewL10n();
     if (s.loading) {
         auto *ring = new platform::ProgressRing(parent);
         ring->setObjectName(u"summaryLoading"_s);
@@ -123,7 +119,7 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
     auto *message = new MyText(*s.error, 14, styled(AppColors::error(), QFont::DemiBold), box);
     message->setObjectName(u"summaryErrorText"_s);
     inner->addWidget(message);
-    const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+    const QString retryText = tr("إعادة المحاولة");
     auto *retry = new QPushButton(retryText, box);
     retry->setObjectName(u"summaryRetryButton"_s);
     retry->setCursor(Qt::PointingHandCursor);
@@ -135,8 +131,7 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
     inner->addWidget(retry, 0, Qt::AlignRight);
     list->addWidget(box);
     auto *note = new MyText(
-        l10n.pick(u"المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."_s,
-            u"بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە"_s),
+        tr("المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."),
         12, styled(AppColors::bodyText()), parent);
     note->setObjectName(u"summaryErrorNote"_s);
     list->addWidget(note);
@@ -150,7 +145,7 @@ QWidget *EmployeeSalarySummaryPage::_titleRow(QWidget *parent)
     auto *title = new MyText(_summaryTitle(), 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
     title->setObjectName(u"summaryTitle"_s);
     line->addWidget(title, 1);
-    QPushButton *log = linkButton(u"openSalaryLogButton"_s, viewL10n().pick(u"عرض السجل"_s, u"پیشاندانی تۆمار"_s), row);
+    QPushButton *log = linkButton(u"openSalaryLogButton"_s, tr("عرض السجل"), row);
     connect(log, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::salaries); });
     line->addWidget(log);
     return row;
@@ -172,7 +167,7 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
     };
     // Right to left: the first is at the right-hand end.
     QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s);
-    next->setAccessibleName(viewL10n().pick(u"الشهر التالي"_s, u"مانگی داهاتوو"_s));
+    next->setAccessibleName(tr("الشهر التالي"));
     next->setToolTip(next->accessibleName());
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
@@ -180,7 +175,7 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
     label->setObjectName(u"monthLabel"_s);
     line->addWidget(label, 1);
     QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s);
-    previous->setAccessibleName(viewL10n().pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s));
+    previous->setAccessibleName(tr("الشهر السابق"));
     previous->setToolTip(previous->accessibleName());
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
@@ -189,7 +184,6 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
 
 QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     QFrame *box = payroll_view_parts::card(u"summaryCard"_s, AppColors::cardBorder(), parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(10), px(14), px(12));
@@ -201,7 +195,7 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     head->addWidget(new MyText(_summaryTitle(), 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
-    toggle->setAccessibleName(viewL10n().pick(u"إظهار التفاصيل أو إخفاؤها"_s, u"پیشاندان یان شاردنەوەی وردەکاری"_s));
+    toggle->setAccessibleName(tr("إظهار التفاصيل أو إخفاؤها"));
     toggle->setToolTip(toggle->accessibleName());
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::secondaryText(),
@@ -220,13 +214,13 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
         return box;
     const bool daily = _controller->isDaily();
     const payroll_view_parts::MonthFigureLabels labels {
-        daily ? l10n.pick(u"أجر اليوميات (دخول وخروج)"_s, u"مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)"_s)
-              : l10n.pick(u"الراتب الاساسي"_s, u"مووچەی بنەڕەتی"_s),
-        l10n.pick(u"اجمالي الخصومات"_s, u"کۆی کەمکردنەوەکان"_s),
-        l10n.pick(u"اجمالي المكافآت"_s, u"کۆی پاداشتەکان"_s),
-        l10n.pick(u"المبلغ الصافي"_s, u"بڕی پاک"_s),
-        l10n.pick(u"المدفوع"_s, u"پارەدراو"_s),
-        l10n.pick(u"المتبقي"_s, u"ماوە"_s),
+        daily ? tr("أجر اليوميات (دخول وخروج)")
+              : tr("الراتب الاساسي"),
+        tr("اجمالي الخصومات"),
+        tr("اجمالي المكافآت"),
+        tr("المبلغ الصافي"),
+        tr("المدفوع"),
+        tr("المتبقي"),
     };
     // The day count reads in Arabic in both languages.
     const std::optional<QString> dailyLine = daily ? std::optional(QString::number(_controller->completeDays())
@@ -238,23 +232,21 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
 
 void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *head = new QWidget(parent);
     auto *line = new QHBoxLayout(head);
     line->setContentsMargins(0, px(4), 0, 0);
     auto *title
-        = new MyText(l10n.pick(u"الخصومات والمكافآت ("_s, u"کەمکردنەوە و پاداشتەکان ("_s) + _monthLabel() + u")"_s, 16,
+        = new MyText(tr("الخصومات والمكافآت (") + _monthLabel() + u")"_s, 16,
             styled(AppColors::titleText(), QFont::ExtraBold), head);
     title->setObjectName(u"movementsTitle"_s);
     line->addWidget(title, 1);
-    QPushButton *all = linkButton(u"showAllMovementsButton"_s, l10n.pick(u"عرض الكل"_s, u"پیشاندانی هەموو"_s), head);
+    QPushButton *all = linkButton(u"showAllMovementsButton"_s, tr("عرض الكل"), head);
     connect(all, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::deductions); });
     line->addWidget(all);
     list->addWidget(head);
     const QList<FinanceMovement> movements = _controller->monthMovements();
     if (movements.isEmpty()) {
-        auto *empty = new MyText(l10n.pick(u"لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر."_s,
-                                     u"هیچ کەمکردنەوە یان پاداشتێک لەم مانگەدا تۆمار نەکراوە"_s),
+        auto *empty = new MyText(tr("لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر."),
             14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), parent);
         empty->setObjectName(u"movementsEmpty"_s);
         list->addWidget(empty);

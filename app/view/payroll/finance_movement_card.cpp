@@ -1,8 +1,6 @@
 #include "view/payroll/finance_movement_card.h"
 
 #include "controller/payroll/finance_movement_actions.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_time_format.h"
 #include "widget/asset_picture.h"
@@ -154,7 +152,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     titleRow->addWidget(title, 1);
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(u"movementMenuButton"_s);
-    menuButton->setAccessibleName(viewL10n().pick(u"خيارات"_s, u"هەڵبژاردەکان"_s));
+    menuButton->setAccessibleName(tr("خيارات"));
     menuButton->setToolTip(menuButton->accessibleName());
     menuButton->setAutoRaise(true);
     menuButton->setCursor(Qt::PointingHandCursor);

@@ -5,8 +5,6 @@
 
 #include "controller/payroll/financial_management_controller.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "utils/app_fonts.h"
 #include "utils/payment_due_chip.h"
@@ -76,14 +74,13 @@ int FinancialManagementPage::columnsFor(double windowWidth)
 
 void FinancialManagementPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"الادارة المالية"_s, u"بەڕێوەبردنی دارایی"_s), bar, content));
+    page->addWidget(new CorvantileAppBar(tr("الادارة المالية"), bar, content));
     _list = nullptr;
     _listArea = nullptr;
     _noMatch = nullptr;
@@ -122,7 +119,6 @@ QWidget *FinancialManagementPage::_body(QWidget *parent)
 
 QWidget *FinancialManagementPage::_listSection(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const double width = contentMaxWidth(this);
     auto *holder = new QWidget(parent);
     auto *outer = new QVBoxLayout(holder);
@@ -163,7 +159,7 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
                 return openEmployeeProfile(row);
     });
     _noMatch = new QLabel(
-        l10n.pick(u"لا يوجد موظفون مطابقون للبحث."_s, u"هیچ فەرمانبەرێک لەگەڵ ئەم گەڕانە ناگونجێت"_s), column);
+        tr("لا يوجد موظفون مطابقون للبحث."), column);
     _noMatch->setObjectName(u"noMatchText"_s);
     _noMatch->setAlignment(Qt::AlignCenter);
     _noMatch->setStyleSheet(u"font-size: 15px; color: %1; padding: 40px;"_s.arg(AppColors::bodyText().name()));
@@ -178,7 +174,6 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
 
 QWidget *FinancialManagementPage::_header(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *header = new QWidget(parent);
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +181,7 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     auto *search = new QLineEdit(header);
     search->setObjectName(u"payrollSearch"_s);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    search->setPlaceholderText(l10n.pick(u"بحث عن اسم موظف"_s, u"گەڕان بۆ ناوی فەرمانبەر"_s));
+    search->setPlaceholderText(tr("بحث عن اسم موظف"));
     search->setClearButtonEnabled(true);
     search->setText(_controller->searchText.peek());
     search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 12px; "
@@ -197,7 +192,7 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     auto *chips = new QWidget(header);
     chips->setObjectName(u"payrollFilters"_s);
     auto *flow = new FlowLayout(int(px(8)), int(px(8)), chips);
-    const QStringList labels = finMgmtFilterLabels(l10n);
+    const QStringList labels = finMgmtFilterLabels();
     const int selected = _controller->filterIndex.get();
     for (int index = 0; index < labels.size(); ++index) {
         auto *chip = new QPushButton(labels.at(index), chips);
@@ -220,7 +215,6 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
 
 QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *entry = new QPushButton(parent);
     entry->setObjectName(u"financialReportEntry"_s);
     entry->setCursor(Qt::PointingHandCursor);
@@ -235,10 +229,10 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     icon->setAlignment(Qt::AlignCenter);
     icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(AppColors::selectedBackground().name()));
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), entry);
+    auto *title = new QLabel(tr("التقرير المالي"), entry);
     title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
     auto *line = new QLabel(
-        l10n.pick(u"ملخص شهري للرواتب والخصومات والمكافآت"_s, u"پوختەی مانگانەی موچە و لێبڕین و پاداشت"_s), entry);
+        tr("ملخص شهري للرواتب والخصومات والمكافآت"), entry);
     line->setStyleSheet(u"font-size: 13px; color: %1;"_s.arg(AppColors::bodyText().name()));
     texts->addWidget(title);
     texts->addWidget(line);
@@ -255,7 +249,6 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
 
 void FinancialManagementPage::_refreshCards()
 {
-    const AppLocalizations &l10n = viewL10n();
     QList<PayrollCard> cards;
     const QList<EmployeeListRow> shown = _controller->visibleRows();
     cards.reserve(shown.size());
@@ -266,7 +259,7 @@ void FinancialManagementPage::_refreshCards()
         card.name = row.fullName;
         card.jobTitle = row.jobTitle.isEmpty() ? u"—"_s : row.jobTitle;
         card.photoUrl = resolvedUploadUrl(row.profileImageUrl);
-        card.chipText = finMgmtDueChipText(l10n, facts);
+        card.chipText = finMgmtDueChipText(facts);
         card.chip = paymentDueChipColours(facts);
         card.nameFont = appFontFor(card.name, 15, QFont::ExtraBold);
         card.jobTitleFont = appFontFor(card.jobTitle, 13);

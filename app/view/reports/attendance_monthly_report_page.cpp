@@ -1,8 +1,6 @@
 #include "view/reports/attendance_monthly_report_page.h"
 
 #include "controller/reports/attendance_monthly_report_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "service_layer/attendance_report_export.h"
 #include "utils/app_colors.h"
@@ -73,7 +71,6 @@ void AttendanceMonthlyReportPage::build(QWidget *content)
 
 QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack([this] {
         if (_onBack)
@@ -91,12 +88,11 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
             },
             parent));
     }
-    return new CorvantileAppBar(l10n.pick(u"تقرير الحضور الشهري"_s, u"ڕاپۆرتی مانگانەی ئامادەبوون"_s), bar, parent);
+    return new CorvantileAppBar(tr("تقرير الحضور الشهري"), bar, parent);
 }
 
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const report_view::Body body = report_view::body(
         parent, _controller->loading.get(), _controller->error.get(),
         [this] { platform::detach(this, _controller->load()); }, 120);
@@ -112,7 +108,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
     list->addSpacing(14);
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     if (rows.isEmpty()) {
-        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
@@ -139,7 +135,6 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 
 QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     qint64 present = 0;
     qint64 late = 0;
@@ -152,13 +147,13 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
     const QList<QWidget *> chips {
-        report_view::chip(l10n.pick(u"متوسط الحضور"_s, u"تێکڕای ئامادەبوون"_s),
+        report_view::chip(tr("متوسط الحضور"),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
             AppColors::primary(), holder),
         report_view::chip(
-            l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), count(present), AppColors::success(), holder),
-        report_view::chip(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(late), AppColors::warning(), holder),
-        report_view::chip(l10n.pick(u"غائب"_s, u"غیاب"_s), count(absent), AppColors::error(), holder),
+            tr("أيام الحضور"), count(present), AppColors::success(), holder),
+        report_view::chip(tr("متأخر"), count(late), AppColors::warning(), holder),
+        report_view::chip(tr("غائب"), count(absent), AppColors::error(), holder),
     };
     report_view::chipGrid(holder, chips, wide, 10, false);
     return holder;
@@ -166,7 +161,6 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
 
 QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     auto *box = new QFrame(parent);
     box->setObjectName(u"reportTableBox"_s);
@@ -176,10 +170,10 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
     table->setObjectName(u"reportTable"_s);
-    table->setHorizontalHeaderLabels({l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s),
-        l10n.pick(u"نسبة الحضور"_s, u"ڕێژەی ئامادەبوون"_s), l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s),
-        l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s),
-        l10n.pick(u"غائب"_s, u"غیاب"_s), l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), QString()});
+    table->setHorizontalHeaderLabels({tr("الموظف"),
+        tr("نسبة الحضور"), tr("أيام الحضور"),
+        tr("في الوقت"), tr("متأخر"),
+        tr("غائب"), tr("إجازة"), QString()});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -224,7 +218,6 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
 
 QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &row, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QPushButton(parent);
     card->setObjectName(u"reportCard"_s);
     card->setCursor(Qt::PointingHandCursor);
@@ -256,11 +249,11 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     column->addWidget(divider);
     column->addSpacing(8);
     column->addWidget(
-        report_view::line(l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), count(row.presentDays), 3, card));
-    column->addWidget(report_view::line(l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), count(row.onTimeDays), 3, card));
-    column->addWidget(report_view::line(l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), count(row.lateDays), 3, card));
-    column->addWidget(report_view::line(l10n.pick(u"غائب"_s, u"غیاب"_s), count(row.absentDays), 3, card));
-    column->addWidget(report_view::line(l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), count(row.leaveDays), 3, card));
+        report_view::line(tr("أيام الحضور"), count(row.presentDays), 3, card));
+    column->addWidget(report_view::line(tr("في الوقت"), count(row.onTimeDays), 3, card));
+    column->addWidget(report_view::line(tr("متأخر"), count(row.lateDays), 3, card));
+    column->addWidget(report_view::line(tr("غائب"), count(row.absentDays), 3, card));
+    column->addWidget(report_view::line(tr("إجازة"), count(row.leaveDays), 3, card));
     column->addSpacing(4);
     auto *chevron = new ForwardChevron(AppColors::primary(), 22, card);
     column->addWidget(chevron, 0, Qt::AlignLeft);

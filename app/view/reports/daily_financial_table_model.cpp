@@ -1,8 +1,6 @@
 #include "view/reports/daily_financial_table_model.h"
 
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 
 namespace corvantile {
@@ -13,23 +11,21 @@ DailyFinancialTableModel::DailyFinancialTableModel(QList<DailyFinancialReportRow
     : QAbstractTableModel(parent)
     , _days(std::move(days))
 {
-    const AppLocalizations &l10n = viewL10n();
-    _headings = {l10n.pick(u"اليوم"_s, u"ڕۆژ"_s), l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
-        l10n.pick(u"الراتب"_s, u"موچە"_s), l10n.pick(u"المكافآت"_s, u"پاداشت"_s), l10n.pick(u"الخصومات"_s, u"لێبڕین"_s),
-        l10n.pick(u"مصروف"_s, u"پارەدراو"_s), l10n.pick(u"صافي اليوم"_s, u"پوختەی ڕۆژ"_s),
-        l10n.pick(u"ملاحظات"_s, u"تێبینی"_s)};
+    _headings = {tr("اليوم"), tr("الحضور"),
+        tr("الراتب"), tr("المكافآت"), tr("الخصومات"),
+        tr("مصروف"), tr("صافي اليوم"),
+        tr("ملاحظات")};
 }
 
 DailyFinancialTableModel::~DailyFinancialTableModel() = default;
 
 QString DailyFinancialTableModel::attendanceLabel(const QString &status)
 {
-    const AppLocalizations &l10n = viewL10n();
     if (status == u"complete"_s)
-        return l10n.pick(u"حضور كامل"_s, u"ئامادەبوونی تەواو"_s);
+        return tr("حضور كامل");
     if (status == u"partial"_s)
-        return l10n.pick(u"حضور جزئي"_s, u"ئامادەبوونی بەشێکی"_s);
-    return l10n.pick(u"غائب"_s, u"غیاب"_s);
+        return tr("حضور جزئي");
+    return tr("غائب");
 }
 
 int DailyFinancialTableModel::rowCount(const QModelIndex &parent) const

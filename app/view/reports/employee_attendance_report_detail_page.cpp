@@ -1,7 +1,5 @@
 #include "view/reports/employee_attendance_report_detail_page.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "utils/app_colors.h"
 #include "utils/report_ui_typography.h"
@@ -47,9 +45,8 @@ void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 
 QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     report_view::DetailBar bar;
-    bar.title = l10n.pick(u"تفاصيل الحضور الشهرية"_s, u"وردەکاری مانگانەی ئامادەبوون"_s);
+    bar.title = tr("تفاصيل الحضور الشهرية");
     bar.loading = _controller->loading.get();
     bar.hasData = _controller->stats.get().has_value();
     bar.exporting = _controller->exporting.get();
@@ -85,7 +82,6 @@ QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 
 QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeAttendanceReportSubject &subject = _controller->subject();
     auto *card = new QFrame(parent);
     card->setObjectName(u"employeeHeader"_s);
@@ -106,7 +102,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     names->addWidget(job);
     row->addLayout(names, 1);
     if (const std::optional<int> rate = _controller->ratePercent()) {
-        auto *pill = new QLabel(l10n.pick(u"نسبة الحضور"_s, u"ڕێژەی ئامادەبوون"_s) + QLatin1Char('\n')
+        auto *pill = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n')
                 + QString::number(*rate) + QLatin1Char('%'),
             card);
         pill->setObjectName(u"ratePill"_s);
@@ -121,7 +117,6 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
 
 QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttendanceStats &stats, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"metricsRow"_s);
     auto *grid = new QGridLayout(holder);
@@ -133,11 +128,11 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
         qint64 value;
         QColor colour;
     } metrics[] = {
-        {l10n.pick(u"أيام الحضور"_s, u"ڕۆژی ئامادەبوون"_s), stats.presentDays, AppColors::success()},
-        {l10n.pick(u"في الوقت"_s, u"لە کاتی خۆیدا"_s), stats.onTimeDays, AppColors::primary()},
-        {l10n.pick(u"متأخر"_s, u"دواکەوتوو"_s), stats.lateDays, AppColors::warning()},
-        {l10n.pick(u"غائب"_s, u"غیاب"_s), stats.absentDays, AppColors::error()},
-        {l10n.pick(u"إجازة"_s, u"مۆڵەت"_s), stats.leaveDays, AppColors::violet()},
+        {tr("أيام الحضور"), stats.presentDays, AppColors::success()},
+        {tr("في الوقت"), stats.onTimeDays, AppColors::primary()},
+        {tr("متأخر"), stats.lateDays, AppColors::warning()},
+        {tr("غائب"), stats.absentDays, AppColors::error()},
+        {tr("إجازة"), stats.leaveDays, AppColors::violet()},
     };
     const int perRow = qMax(1, (parent->width() > 0 ? parent->width() : 600) / 160);
     int index = 0;
@@ -154,13 +149,12 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
 QWidget *EmployeeAttendanceReportDetailPage::_days(
     const EmployeeMonthAttendanceStats &stats, bool table, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
-    const QString dayLabel = l10n.pick(u"اليوم"_s, u"ڕۆژ"_s);
-    const QString statusLabel = l10n.pick(u"الحالة"_s, u"دۆخ"_s);
-    const QString inLabel = l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s);
-    const QString outLabel = l10n.pick(u"الانصراف"_s, u"دەرچوون"_s);
+    const QString dayLabel = tr("اليوم");
+    const QString statusLabel = tr("الحالة");
+    const QString inLabel = tr("الحضور");
+    const QString outLabel = tr("الانصراف");
     if (stats.rows.isEmpty()) {
-        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), parent);
+        auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), parent);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));

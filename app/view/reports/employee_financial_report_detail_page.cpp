@@ -4,8 +4,6 @@
 #include "controller/reports/financial_report_controller.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "service_layer/financial_report_export.h"
 #include "utils/app_colors.h"
@@ -66,9 +64,8 @@ void EmployeeFinancialReportDetailPage::build(QWidget *content)
 
 QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     report_view::DetailBar bar;
-    bar.title = l10n.pick(u"التفاصيل الشهرية"_s, u"وردەکاری مانگانە"_s);
+    bar.title = tr("التفاصيل الشهرية");
     bar.loading = _controller->loading.get();
     bar.hasData = _controller->report.get().has_value();
     bar.exporting = _controller->exporting.get();
@@ -82,7 +79,6 @@ QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 
 QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const report_view::Body body = report_view::body(
         parent, _controller->loading.get(), _controller->error.get(),
         [this] { platform::detach(this, _controller->load()); }, int(px(120)));
@@ -106,7 +102,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
     if (held && !held->days.isEmpty()) {
         list->addWidget(_days(column));
     } else {
-        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(u"font-size: 15px; color: %1; padding: 30px;"_s.arg(AppColors::bodyText().name()));
@@ -120,7 +116,6 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
 
 QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const std::optional<EmployeeDailyFinancialReport> &held = _controller->report.peek();
     auto *panel = new QFrame(parent);
     panel->setObjectName(u"reportSummary"_s);
@@ -141,7 +136,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     head->addLayout(names, 1);
     if (held) {
         const QString period
-            = FinancialReportExport::_periodLine(l10n.isCkb(), held->summary.periodStart, held->summary.periodEnd);
+            = FinancialReportExport::_periodLine(held->summary.periodStart, held->summary.periodEnd);
         if (!period.isEmpty()) {
             auto *chip = new QLabel(period, panel);
             chip->setObjectName(u"periodChip"_s);
@@ -167,18 +162,18 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     const EmployeeMonthlyReportRow &summary = held->summary;
     const QList<QWidget *> lines {
         report_view::summaryLine(
-            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(summary.baseSalary), std::nullopt, false, panel),
+            tr("الراتب"), formatMoney(summary.baseSalary), std::nullopt, false, panel),
         report_view::summaryLine(
-            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(summary.bonuses), std::nullopt, false, panel),
+            tr("المكافآت"), formatMoney(summary.bonuses), std::nullopt, false, panel),
         report_view::summaryLine(
-            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(summary.deductions), std::nullopt, false, panel),
-        report_view::summaryLine(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+            tr("الخصومات"), formatMoney(summary.deductions), std::nullopt, false, panel),
+        report_view::summaryLine(tr("الصافي المستحق"),
             formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), std::nullopt, true, panel),
-        report_view::summaryLine(l10n.pick(u"صرف مستحقات الشهر السابق (مرجع)"_s, u"پارەدانی مانگی پێشوو (سەرچاوە)"_s),
+        report_view::summaryLine(tr("صرف مستحقات الشهر السابق (مرجع)"),
             formatMoney(summary.previousPayout), std::nullopt, false, panel),
-        report_view::summaryLine(l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s),
+        report_view::summaryLine(tr("المصروف لمستحقات هذا الشهر"),
             formatMoney(summary.paidInMonth), std::nullopt, false, panel),
-        report_view::summaryLine(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(summary.netRemaining),
+        report_view::summaryLine(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining),
             std::nullopt, true, panel),
     };
     auto *grid = new QGridLayout;
@@ -198,20 +193,19 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
 
 QWidget *EmployeeFinancialReportDetailPage::_metrics(bool wide, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const EmployeeMonthlyReportRow &summary = _controller->report.peek()->summary;
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"reportMetrics"_s);
     const QList<QWidget *> chips {
         report_view::chip(
-            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
+            tr("الراتب"), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
         report_view::chip(
-            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(summary.bonuses), AppColors::success(), holder),
+            tr("المكافآت"), formatMoney(summary.bonuses), AppColors::success(), holder),
         report_view::chip(
-            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(summary.deductions), AppColors::error(), holder),
-        report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+            tr("الخصومات"), formatMoney(summary.deductions), AppColors::error(), holder),
+        report_view::chip(tr("الصافي المستحق"),
             formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), AppColors::teal(), holder),
-        report_view::chip(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(summary.netRemaining),
+        report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining),
             AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);

@@ -2,8 +2,6 @@
 
 #include "controller/reports/financial_report_controller.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/progress_ring.h"
 #include "service_layer/financial_report_export.h"
 #include "utils/app_colors.h"
@@ -63,7 +61,6 @@ void FinancialReportPage::build(QWidget *content)
 
 QWidget *FinancialReportPage::_appBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     CorvantileAppBar::Options bar;
     if (_embedded)
         bar.leading = CorvantileAppBar::leadingBack([this] {
@@ -84,7 +81,7 @@ QWidget *FinancialReportPage::_appBar(QWidget *parent)
             },
             parent));
     }
-    return new CorvantileAppBar(l10n.pick(u"التقرير المالي"_s, u"ڕاپۆرتی دارایی"_s), bar, parent);
+    return new CorvantileAppBar(tr("التقرير المالي"), bar, parent);
 }
 
 bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
@@ -94,7 +91,6 @@ bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
 
 QWidget *FinancialReportPage::_body(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const report_view::Body body = report_view::body(
         parent, _controller->loading.get(), _controller->error.get(),
         [this] { platform::detach(this, _controller->load()); }, int(px(120)));
@@ -108,8 +104,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
     list->setSpacing(0);
     list->addWidget(report_view::monthBar(*_controller, this, ReportUiTypography::monthBar(), column));
     list->addSpacing(int(px(10)));
-    const QString noteText = l10n.pick(u"دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف"_s,
-        u"سووڕی موچە بەپێی یەکەم ڕۆژی دەستپێکردنی هەر فەرمانبەرێک"_s);
+    const QString noteText = tr("دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف");
     auto *note = new QLabel(noteText, column);
     note->setObjectName(u"salaryCycleNote"_s);
     note->setWordWrap(true);
@@ -119,7 +114,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
     list->addSpacing(int(px(14)));
     const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
     if (!held || held->rows.isEmpty()) {
-        auto *empty = new QLabel(l10n.pick(u"لا توجد بيانات لهذا الشهر"_s, u"هیچ داتایەک نییە بۆ ئەم مانگە"_s), column);
+        auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
@@ -146,21 +141,20 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
 
 QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const FinancialReportController::Totals sum = FinancialReportController::totals(_controller->report.peek()->rows);
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
     const QList<QWidget *> chips {
         report_view::chip(
-            l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(sum.salary), AppColors::secondaryText(), holder),
+            tr("الراتب"), formatMoney(sum.salary), AppColors::secondaryText(), holder),
         report_view::chip(
-            l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(sum.bonuses), AppColors::success(), holder),
+            tr("المكافآت"), formatMoney(sum.bonuses), AppColors::success(), holder),
         report_view::chip(
-            l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(sum.deductions), AppColors::error(), holder),
-        report_view::chip(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s), formatMoneyKeepingMinus(sum.netDue),
+            tr("الخصومات"), formatMoney(sum.deductions), AppColors::error(), holder),
+        report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(sum.netDue),
             AppColors::teal(), holder),
         report_view::chip(
-            l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
+            tr("المتبقي"), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
     return holder;
@@ -183,7 +177,6 @@ QWidget *FinancialReportPage::_table(QWidget *parent)
 
 QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QPushButton(parent);
     card->setObjectName(u"reportCard"_s);
     card->setCursor(Qt::PointingHandCursor);
@@ -204,7 +197,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     role->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
     names->addWidget(name);
     names->addWidget(role);
-    const QString period = FinancialReportExport::_periodLine(l10n.isCkb(), row.periodStart, row.periodEnd);
+    const QString period = FinancialReportExport::_periodLine(row.periodStart, row.periodEnd);
     if (!period.isEmpty()) {
         auto *cycle = new QLabel(period, card);
         cycle->setObjectName(u"cardPeriod"_s);
@@ -224,16 +217,16 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {
         column->addWidget(report_view::summaryLine(label, value, colour, strong, card));
     };
-    add(l10n.pick(u"الراتب"_s, u"موچە"_s), formatMoney(row.baseSalary), std::nullopt, false);
-    add(l10n.pick(u"المكافآت"_s, u"پاداشت"_s), formatMoney(row.bonuses), AppColors::success(), false);
-    add(l10n.pick(u"الخصومات"_s, u"لێبڕین"_s), formatMoney(row.deductions), AppColors::error(), false);
-    add(l10n.pick(u"الصافي المستحق"_s, u"پوختەی پێویست"_s),
+    add(tr("الراتب"), formatMoney(row.baseSalary), std::nullopt, false);
+    add(tr("المكافآت"), formatMoney(row.bonuses), AppColors::success(), false);
+    add(tr("الخصومات"), formatMoney(row.deductions), AppColors::error(), false);
+    add(tr("الصافي المستحق"),
         formatMoneyKeepingMinus(FinancialReportController::netDue(row)), std::nullopt, true);
-    add(l10n.pick(u"صرف مستحقات الشهر السابق (مرجع)"_s, u"پارەدانی مانگی پێشوو (سەرچاوە)"_s),
+    add(tr("صرف مستحقات الشهر السابق (مرجع)"),
         formatMoney(row.previousPayout), std::nullopt, false);
-    add(l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s), formatMoney(row.paidInMonth),
+    add(tr("المصروف لمستحقات هذا الشهر"), formatMoney(row.paidInMonth),
         std::nullopt, false);
-    add(l10n.pick(u"المتبقي"_s, u"ماوە"_s), formatMoneyKeepingMinus(row.netRemaining), AppColors::primary(), true);
+    add(tr("المتبقي"), formatMoneyKeepingMinus(row.netRemaining), AppColors::primary(), true);
     for (QWidget *child : card->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     card->setMinimumHeight(column->sizeHint().height());

@@ -1,8 +1,6 @@
 #include "view/reports/monthly_financial_table_model.h"
 
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 
 namespace corvantile {
@@ -13,10 +11,9 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
     : QAbstractTableModel(parent)
     , _rows(std::move(rows))
 {
-    const AppLocalizations &l10n = viewL10n();
-    _headings = {l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s), l10n.pick(u"الراتب"_s, u"موچە"_s),
-        l10n.pick(u"المكافآت"_s, u"پاداشت"_s), l10n.pick(u"الخصومات"_s, u"لێبڕین"_s),
-        l10n.pick(u"المصروف لمستحقات هذا الشهر"_s, u"پارەدراو بۆ ئەم مانگە"_s), l10n.pick(u"المتبقي"_s, u"ماوە"_s),
+    _headings = {tr("الموظف"), tr("الراتب"),
+        tr("المكافآت"), tr("الخصومات"),
+        tr("المصروف لمستحقات هذا الشهر"), tr("المتبقي"),
         QString()};
     _bold.setWeight(QFont::Bold);
     _texts.reserve(_rows.size());

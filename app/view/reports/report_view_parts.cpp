@@ -2,8 +2,6 @@
 
 #include "controller/reports/report_month_controller.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 #include "platform/view.h"
@@ -18,6 +16,7 @@
 
 #include "platform/pull_to_refresh.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -180,7 +179,6 @@ QWidget *column(double maxWidth, QWidget *body)
 
 QWidget *monthBar(ReportMonthController &controller, QObject *owner, double textSize, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const int year = controller.year.get();
     const int month = controller.month.get();
     const auto onShift = [&controller, owner](int step) { platform::detach(owner, controller.shiftMonth(step)); };
@@ -200,7 +198,7 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     next->setStyleSheet(arrowStyle);
     QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
-    auto *text = new QLabel(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s) + u": "_s + QString::number(year) + u" / "_s
+    auto *text = new QLabel(QCoreApplication::translate("ReportViewParts", "اختر الشهر") + u": "_s + QString::number(year) + u" / "_s
             + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
         bar);
     text->setObjectName(u"monthBarText"_s);
@@ -360,7 +358,7 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
         return ring;
     }
     QToolButton *button
-        = barButton(u"exportButton"_s, u"download"_s, viewL10n().pick(u"تصدير"_s, u"هەناردەکردن"_s), parent);
+        = barButton(u"exportButton"_s, u"download"_s, QCoreApplication::translate("ReportViewParts", "تصدير"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;
@@ -369,7 +367,7 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
 QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
     QToolButton *button
-        = barButton(u"calendarButton"_s, u"calendar"_s, viewL10n().pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s), parent);
+        = barButton(u"calendarButton"_s, u"calendar"_s, QCoreApplication::translate("ReportViewParts", "اختر الشهر"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;

@@ -1,7 +1,5 @@
 #include "view/settings/employee_of_month_month_picker.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/salary_month_label.h"
@@ -41,9 +39,9 @@ QToolButton *yearStep(const QString &name, const QString &icon, const QString &t
     return button;
 }
 
-QString monthLabel(const AppLocalizations &l10n, int year, int month)
+QString monthLabel(int year, int month)
 {
-    return l10n.pick(u"شهر "_s, u"مانگی "_s) + salaryMonthLabel(l10n, month) + u' ' + QString::number(year);
+    return EmployeeOfMonthMonthPicker::tr("شهر ") + salaryMonthLabel(month) + u' ' + QString::number(year);
 }
 
 } // namespace
@@ -54,10 +52,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     , _state(year, month, organisationMonthStart)
     , _transition(new FadeScaleEffect(kTransitionMs, 0.94, this))
 {
-    const AppLocalizations &l10n = viewL10n();
     setObjectName(u"eomMonthPicker"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAccessibleName(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
+    setAccessibleName(tr("اختر الشهر"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"#eomMonthPicker { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(22)));
     setGraphicsEffect(_transition);
@@ -76,7 +73,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
-    const QString title = l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s);
+    const QString title = tr("اختر الشهر");
     titleRow->addWidget(settingsTextLabel(title, 18, QFont::Bold, Qt::white, header), 1);
     auto *close = new QToolButton(header);
     close->setObjectName(u"closeButton"_s);
@@ -103,9 +100,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     _previousYear = yearStep(
-        u"previousYearButton"_s, u"chevron_right"_s, l10n.pick(u"السنة السابقة"_s, u"ساڵی پێشوو"_s), stepper);
+        u"previousYearButton"_s, u"chevron_right"_s, tr("السنة السابقة"), stepper);
     _nextYear
-        = yearStep(u"nextYearButton"_s, u"chevron_left"_s, l10n.pick(u"السنة التالية"_s, u"ساڵی داهاتوو"_s), stepper);
+        = yearStep(u"nextYearButton"_s, u"chevron_left"_s, tr("السنة التالية"), stepper);
     connect(_previousYear, &QToolButton::clicked, this, [this] {
         if (_state.shiftYear(-1))
             _refresh();
@@ -117,7 +114,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     auto *yearColumn = new QVBoxLayout;
     yearColumn->setSpacing(0);
     QLabel *yearCaption
-        = settingsTextLabel(l10n.pick(u"السنة"_s, u"ساڵ"_s), 12, QFont::Medium, AppColors::bodyText(), stepper);
+        = settingsTextLabel(tr("السنة"), 12, QFont::Medium, AppColors::bodyText(), stepper);
     yearCaption->setAlignment(Qt::AlignCenter);
     yearColumn->addWidget(yearCaption);
     _yearText = settingsTextLabel({}, 26, QFont::ExtraBold, AppColors::titleText(), stepper);
@@ -132,12 +129,12 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     padded->setSpacing(platform::px(10));
     padded->addWidget(stepper);
     padded->addWidget(
-        settingsTextLabel(l10n.pick(u"الشهر"_s, u"مانگ"_s), 14, QFont::Bold, AppColors::titleText(), this));
+        settingsTextLabel(tr("الشهر"), 14, QFont::Bold, AppColors::titleText(), this));
 
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));
     for (int m = 1; m <= 12; ++m) {
-        auto *chip = new QPushButton(salaryMonthLabel(l10n, m), this);
+        auto *chip = new QPushButton(salaryMonthLabel(m), this);
         chip->setObjectName(u"monthChip"_s + QString::number(m));
         chip->setFont(appFontFor(chip->text(), platform::pxFont(13), QFont::DemiBold));
         chip->setMinimumHeight(platform::px(44));
@@ -152,7 +149,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(platform::px(10));
-    auto *cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFont(appFontFor(cancel->text(), platform::pxFont(15), QFont::Bold));
     cancel->setMinimumHeight(platform::px(46));
@@ -160,7 +157,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
             kNavy.name(), AppColors::border().name(), QString::number(platform::pxRadius(12))));
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
-    _confirmButton = new QPushButton(l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s), this);
+    _confirmButton = new QPushButton(tr("تأكيد"), this);
     _confirmButton->setObjectName(u"confirmButton"_s);
     _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
     _confirmButton->setMinimumHeight(platform::px(46));
@@ -189,8 +186,7 @@ void EmployeeOfMonthMonthPicker::showEvent(QShowEvent *event)
 
 void EmployeeOfMonthMonthPicker::_refresh()
 {
-    const AppLocalizations &l10n = viewL10n();
-    const QString preview = monthLabel(l10n, _state.year(), _state.month());
+    const QString preview = monthLabel(_state.year(), _state.month());
     _preview->setText(preview);
     _preview->setFont(appFontFor(preview, platform::pxFont(14), QFont::Bold));
     _yearText->setText(QString::number(_state.year()));

@@ -1,8 +1,6 @@
 #include "view/settings/employee_of_month_page.h"
 
 #include "controller/settings/employee_of_month_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
@@ -73,9 +71,9 @@ QToolButton *arrow(
     return button;
 }
 
-QString monthYearLabel(const AppLocalizations &l10n, int year, int month)
+QString monthYearLabel(int year, int month)
 {
-    return l10n.pick(u"شهر "_s, u"مانگی "_s) + salaryMonthLabel(l10n, month) + u' ' + QString::number(year);
+    return EmployeeOfMonthPage::tr("شهر ") + salaryMonthLabel(month) + u' ' + QString::number(year);
 }
 
 } // namespace
@@ -101,7 +99,6 @@ double EmployeeOfMonthPage::contentMaxWidth(double windowWidth)
 void EmployeeOfMonthPage::build(QWidget *content)
 {
     EmployeeOfMonthController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     fillBackground(content, kBackground);
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
@@ -114,14 +111,14 @@ void EmployeeOfMonthPage::build(QWidget *content)
     calendar->setObjectName(u"pickMonthAction"_s);
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::titleText(), platform::px(26), devicePixelRatioF())));
     calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
-    calendar->setToolTip(l10n.pick(u"اختر الشهر"_s, u"مانگ هەڵبژێرە"_s));
+    calendar->setToolTip(tr("اختر الشهر"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setEnabled(!loading);
     calendar->setStyleSheet(
         u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(platform::pxFont(20)));
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     bar.actions = {calendar};
-    page->addWidget(new CorvantileAppBar(l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), bar, content));
+    page->addWidget(new CorvantileAppBar(tr("موظف الشهر"), bar, content));
 
     const double windowWidth = window() ? window()->width() : width();
     const double contentWidth = contentMaxWidth(windowWidth);
@@ -163,7 +160,6 @@ void EmployeeOfMonthPage::build(QWidget *content)
 QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
 {
     EmployeeOfMonthController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     const bool loading = c.loading.get();
     const bool canGoNext = c.canGoNextMonth();
     auto *card = new QWidget(parent);
@@ -176,7 +172,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
     QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_right"_s,
-        l10n.pick(u"الشهر السابق"_s, u"مانگی پێشوو"_s), !loading, false, card);
+        tr("الشهر السابق"), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
 
@@ -197,11 +193,11 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     monthStyle.fontWeight = QFont::ExtraBold;
     monthStyle.maxLines = 1;
     monthStyle.overflow = MyText::Overflow::Ellipsis;
-    auto *month = new MyText(monthYearLabel(l10n, c.year.get(), c.month.get()), 18, monthStyle, middle);
+    auto *month = new MyText(monthYearLabel(c.year.get(), c.month.get()), 18, monthStyle, middle);
     month->setObjectName(u"monthLabel"_s);
     labels->addWidget(month);
     labels->addWidget(
-        settingsTextLabel(l10n.pick(u"ترتيب حسب النقاط والحضور والمهام"_s, u"ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک"_s),
+        settingsTextLabel(tr("ترتيب حسب النقاط والحضور والمهام"),
             12, QFont::Medium, QColor(255, 255, 255, 190), middle));
     middleRow->addLayout(labels);
     middleRow->addStretch(1);
@@ -209,7 +205,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     connect(middle, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     row->addWidget(middle, 1);
 
-    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_left"_s, l10n.pick(u"الشهر التالي"_s, u"مانگی دواتر"_s),
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_left"_s, tr("الشهر التالي"),
         !loading && canGoNext, !canGoNext, card);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
     row->addWidget(next);
@@ -224,7 +220,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
     captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
     captionRow->addWidget(
-        settingsTextLabel(l10n.pick(u"عرض ترتيب الموظفين لهذا الشهر"_s, u"پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە"_s),
+        settingsTextLabel(tr("عرض ترتيب الموظفين لهذا الشهر"),
             13, QFont::Medium, Qt::white, caption),
         1);
     column->addWidget(caption);
@@ -234,7 +230,6 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
 QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
 {
     EmployeeOfMonthController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     auto *state = new QWidget(parent);
     auto *column = new QVBoxLayout(state);
     column->setContentsMargins(0, 0, 0, 0);
@@ -255,7 +250,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         message->setWordWrap(true);
         column->addWidget(message);
         column->addSpacing(platform::px(16));
-        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, state);
         retry->setObjectName(u"retryButton"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
@@ -280,7 +275,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         column->addWidget(circle, 0, Qt::AlignHCenter);
         column->addSpacing(platform::px(14));
         QLabel *message = settingsTextLabel(
-            l10n.pick(u"لا يوجد موظفون نشطون في هذا الفرع"_s, u"هیچ کارمەندێکی چالاک نییە لەم لقە"_s), 15, QFont::Bold,
+            tr("لا يوجد موظفون نشطون في هذا الفرع"), 15, QFont::Bold,
             AppColors::secondaryText(), state);
         message->setObjectName(u"emptyText"_s);
         message->setAlignment(Qt::AlignCenter);
@@ -304,7 +299,7 @@ void EmployeeOfMonthPage::_buildRanked(QVBoxLayout *column, QWidget *parent, dou
     if (rows.size() < 2)
         return;
     column->addSpacing(platform::px(24));
-    column->addWidget(_sectionTitle(viewL10n().pick(u"بقية الترتيب"_s, u"ڕیزبەندی دیکە"_s), parent));
+    column->addWidget(_sectionTitle(tr("بقية الترتيب"), parent));
     column->addSpacing(platform::px(12));
     if (wide)
         column->addWidget(_tableCard(parent, columnWidth));
@@ -314,7 +309,6 @@ void EmployeeOfMonthPage::_buildRanked(QVBoxLayout *column, QWidget *parent, dou
 
 QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QWidget(parent);
     card->setObjectName(u"eomTableCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
@@ -332,9 +326,9 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
     auto *cells = new QHBoxLayout(header);
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);
-    const QStringList labels {u"#"_s, l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), l10n.pick(u"النقاط"_s, u"خاڵەکان"_s),
-        l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s), l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
-        l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s), l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), QString()};
+    const QStringList labels {u"#"_s, tr("التقييم"), tr("النقاط"),
+        tr("الحضور"), tr("الالتزام بالموعد"),
+        tr("ساعات العمل"), tr("المهام"), QString()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel *cell = settingsTextLabel(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);
         cell->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,5 @@
 #include "view/settings/eom_champion_card.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
@@ -57,7 +55,6 @@ EomChampionCard::EomChampionCard(
     : QWidget(parent)
 {
     const bool wide = contentWidth >= kWideFrom;
-    const AppLocalizations &l10n = viewL10n();
     setObjectName(u"eomChampionCard"_s);
     setProperty("wide", wide);
     setAttribute(Qt::WA_StyledBackground);
@@ -78,7 +75,7 @@ EomChampionCard::EomChampionCard(
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
     title->addWidget(settingsTextLabel(
-        l10n.pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 15, QFont::Bold, AppColors::amberText(), this));
+        tr("موظف الشهر"), 15, QFont::Bold, AppColors::amberText(), this));
     title->addStretch(1);
     who->addLayout(title);
     QLabel *name = settingsTextLabel(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
@@ -105,14 +102,14 @@ EomChampionCard::EomChampionCard(
     score->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(score);
     QLabel *scoreCaption
-        = settingsTextLabel(l10n.pick(u"التقييم"_s, u"هەڵسەنگاندن"_s), 13, QFont::Bold, Qt::white, badge);
+        = settingsTextLabel(tr("التقييم"), 13, QFont::Bold, Qt::white, badge);
     scoreCaption->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(scoreCaption);
     head->addWidget(badge, 0, Qt::AlignVCenter);
     column->addLayout(head);
 
     column->addWidget(settingsTextLabel(
-        l10n.pick(u"إحصائيات الأداء"_s, u"ئاماری کارکرد"_s), 16, QFont::ExtraBold, AppColors::titleText(), this));
+        tr("إحصائيات الأداء"), 16, QFont::ExtraBold, AppColors::titleText(), this));
     struct Tile
     {
         QString name;
@@ -122,15 +119,15 @@ EomChampionCard::EomChampionCard(
         QColor colour;
     };
     const QList<Tile> tiles {
-        {u"tilePoints"_s, u"star"_s, l10n.pick(u"النقاط"_s, u"خاڵەکان"_s), eomPointsText(row.pointsTotal),
+        {u"tilePoints"_s, u"star"_s, tr("النقاط"), eomPointsText(row.pointsTotal),
             AppColors::violet()},
-        {u"tileAttendance"_s, u"checklist"_s, l10n.pick(u"الحضور"_s, u"ئامادەبوون"_s),
+        {u"tileAttendance"_s, u"checklist"_s, tr("الحضور"),
             eomPercentText(row.attendanceRatePercent), AppColors::success()},
-        {u"tileOnTime"_s, u"schedule"_s, l10n.pick(u"الالتزام بالموعد"_s, u"لە کاتدا"_s),
+        {u"tileOnTime"_s, u"schedule"_s, tr("الالتزام بالموعد"),
             eomPercentText(row.onTimeRatePercent), AppColors::sky()},
-        {u"tileWorkHours"_s, u"timer"_s, l10n.pick(u"ساعات العمل"_s, u"کاتژمێری کار"_s),
+        {u"tileWorkHours"_s, u"timer"_s, tr("ساعات العمل"),
             eomWorkHoursText(row.workHours), AppColors::indigo()},
-        {u"tileTasks"_s, u"task_alt"_s, l10n.pick(u"المهام"_s, u"ئەرکەکان"_s), eomTasksText(row, l10n),
+        {u"tileTasks"_s, u"task_alt"_s, tr("المهام"), eomTasksText(row),
             AppColors::orange()},
     };
     const int columns = wide ? 5 : 2;

@@ -1,7 +1,5 @@
 #include "view/settings/eom_podium_section.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
@@ -139,7 +137,7 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
     column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), 0);
     column->setSpacing(platform::px(12));
     column->addWidget(
-        text(viewL10n().pick(u"موظف الشهر"_s, u"کارمەندی مانگ"_s), 18, QFont::ExtraBold, AppColors::titleText(), this));
+        text(tr("موظف الشهر"), 18, QFont::ExtraBold, AppColors::titleText(), this));
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     for (const Place &place : kPlaces) {

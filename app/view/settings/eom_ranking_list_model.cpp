@@ -2,7 +2,6 @@
 
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
-#include "l10n/view_l10n.h"
 
 #include "platform/detach.h"
 
@@ -27,7 +26,7 @@ const QList<EomFigureChip> &EomRankingListModel::chipsAt(int row) const
         _chips.resize(_rows.size());
     std::optional<QList<EomFigureChip>> &chips = _chips[row];
     if (!chips)
-        chips = eomFigureChips(_rows.at(row), viewL10n());
+        chips = eomFigureChips(_rows.at(row));
     return *chips;
 }
 

@@ -1,6 +1,5 @@
 #include "view/settings/eom_table_row_delegate.h"
 
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/settings/eom_row_painter.h"
 
@@ -58,7 +57,6 @@ int EomTableRowDelegate::measureHeight(const QModelIndex &index) const
 void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const EmployeeMonthRankingRow &row = rowOf(index);
-    const auto &l10n = viewL10n();
     painter->save();
     painter->fillRect(option.rect, Qt::white);
     const QRect inner = option.rect.adjusted(padding(), 0, -padding(), 0);
@@ -78,7 +76,7 @@ void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         *painter, cells.at(4), eomPercentText(row.onTimeRatePercent), size, QFont::DemiBold, dark, centre);
     EomRowPainter::paintText(
         *painter, cells.at(5), eomWorkHoursText(row.workHours), size, QFont::DemiBold, dark, centre);
-    EomRowPainter::paintText(*painter, cells.at(6), eomTasksText(row, l10n), size, QFont::DemiBold, dark, centre);
+    EomRowPainter::paintText(*painter, cells.at(6), eomTasksText(row), size, QFont::DemiBold, dark, centre);
 
     const QRect employee = cells.at(7);
     const int avatar = platform::px(36);

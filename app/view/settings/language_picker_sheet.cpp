@@ -1,8 +1,6 @@
 #include "view/settings/language_picker_sheet.h"
 
 #include "controller/settings/locale_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
@@ -40,7 +38,6 @@ const platform::DesignScale &scale()
 LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     : QWidget(parent)
     , _selectedCode(LocaleController::find().languageCode())
-    , _l10n(&viewL10n())
 {
     setObjectName(u"languagePickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -57,7 +54,7 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
-    auto *title = new MyText(_l10n->pick(u"اختر اللغة"_s, u"زمان هەڵبژێرە"_s), 18, titleStyle, this);
+    auto *title = new MyText(tr("اختر اللغة"), 18, titleStyle, this);
     title->setObjectName(u"languageSheetTitle"_s);
     column->addWidget(title);
     column->addSpacing(pxHeight(4));
@@ -109,7 +106,8 @@ QCoro::Task<> LanguagePickerSheet::_apply(QLocale locale)
         closeSheet();
         co_return;
     }
-    const bool wasKurdish = _l10n->isCkb();
+    // Confirmed in the language it was chosen in.
+    const QString changed = tr("تم تغيير اللغة");
     _applying = true;
     try {
         co_await controller.setLocale(locale);
@@ -125,7 +123,7 @@ QCoro::Task<> LanguagePickerSheet::_apply(QLocale locale)
     if (!navigator)
         co_return;
     platform::Snackbar snackbar;
-    snackbar.message = wasKurdish ? u"زمان گۆڕدرا"_s : u"تم تغيير اللغة"_s;
+    snackbar.message = changed;
     snackbar.duration = std::chrono::seconds(2);
     snackbar.margin = 16;
     navigator->showSnackbar(snackbar);

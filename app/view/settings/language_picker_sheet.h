@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-class AppLocalizations;
 
 // The bottom sheet where the user picks the interface language: a title and one tile per language.
 class LanguagePickerSheet final : public QWidget
@@ -27,7 +26,6 @@ private:
     QCoro::Task<> _apply(QLocale locale);
 
     QString _selectedCode;
-    const AppLocalizations *_l10n = nullptr;
     bool _applying = false;
 };
 

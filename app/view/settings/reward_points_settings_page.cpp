@@ -1,8 +1,6 @@
 #include "view/settings/reward_points_settings_page.h"
 
 #include "controller/settings/reward_points_settings_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/settings/attendance_settings_widgets.h"
@@ -68,9 +66,8 @@ RewardPointsSettingsPage::~RewardPointsSettingsPage() = default;
 void RewardPointsSettingsPage::build(QWidget *content)
 {
     RewardPointsSettingsController &c = *_controller;
-    const AppLocalizations &l10n = viewL10n();
     PageFrame::Options options;
-    options.title = l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
+    options.title = tr("تخصيص النقاط");
     options.background = kBackground;
     options.barBackground = kBackground;
     const bool loading = c.loading.get();
@@ -96,14 +93,12 @@ void RewardPointsSettingsPage::build(QWidget *content)
     body->setObjectName(u"rewardPointsBody"_s);
     column->addWidget(_heroCard(body));
     auto *info = new CorvantileInfoBanner(
-        l10n.pick(u"حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."_s,
-            u"نرخی هەر خاڵێک بە دینار دیاری بکە. کاتێک پاداشت بە خاڵ دەدرێت، بڕی پارە خۆکار حیساب دەکرێت."_s),
+        tr("حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."),
         u"★"_s, CorvantileInfoBannerVariant::points, body);
     info->setObjectName(u"pointsInfoBanner"_s);
     column->addWidget(info);
     if (!canEdit) {
-        auto *lock = new CorvantileInfoBanner(l10n.pick(u"تعديل سعر النقطة متاح لمدير المؤسسة فقط."_s,
-                                                  u"تەنها بەڕێوەبەری دامەزراوە دەتوانێت نرخی خاڵ بگۆڕێت."_s),
+        auto *lock = new CorvantileInfoBanner(tr("تعديل سعر النقطة متاح لمدير المؤسسة فقط."),
             u"!"_s, CorvantileInfoBannerVariant::warning, body);
         lock->setObjectName(u"lockBanner"_s);
         column->addWidget(lock);
@@ -112,11 +107,11 @@ void RewardPointsSettingsPage::build(QWidget *content)
     field.readOnly = !canEdit;
     field.keyboardType = Qt::ImhFormattedNumbersOnly;
     field.prefix = settingsIconLabel(u"sync"_s, kPointsAccent, 20, body);
-    const QString example = l10n.pick(u"مثال: 1000"_s, u"نموونە: 1000"_s);
+    const QString example = tr("مثال: 1000");
     auto *input = new AuthInputField(c.valueText, example, field, body);
     input->lineEdit()->setObjectName(u"rewardPointValueField"_s);
     column->addWidget(new CorvantileFormSectionCard(
-        input, l10n.pick(u"سعر النقطة (د.ع)"_s, u"نرخی خاڵ (د.ع)"_s), example, iconSquare(body), body));
+        input, tr("سعر النقطة (د.ع)"), example, iconSquare(body), body));
     column->addStretch(1);
     if (canEdit)
         frame.footer()->addWidget(_saveBar(content));
@@ -124,7 +119,6 @@ void RewardPointsSettingsPage::build(QWidget *content)
 
 QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *card = new QWidget(parent);
     card->setObjectName(u"rewardHeroCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
@@ -137,7 +131,7 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(platform::px(10));
     titleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 28, card));
-    const QString title = l10n.pick(u"تخصيص النقاط"_s, u"ڕێکخستنی خاڵەکان"_s);
+    const QString title = tr("تخصيص النقاط");
     titleRow->addWidget(label(title, 22, QFont::ExtraBold, Qt::white, card), 1);
     column->addLayout(titleRow);
     column->addWidget(label(title, 14, QFont::Medium, QColor(255, 255, 255, 210), card));
@@ -171,7 +165,6 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
 
 QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *state = new QWidget(parent);
     state->setObjectName(u"rewardErrorState"_s);
     auto *column = new QVBoxLayout(state);
@@ -184,7 +177,7 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
     QPushButton *retry = AttendanceSettingsWidgets::busyButton(
-        u"retryButton"_s, l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s), false, state);
+        u"retryButton"_s, tr("إعادة المحاولة"), false, state);
     connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
     column->addWidget(retry, 0, Qt::AlignCenter);
     column->addStretch(1);
@@ -193,7 +186,6 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
 
 QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"rewardSaveBar"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
@@ -202,7 +194,7 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
     QPushButton *save = AttendanceSettingsWidgets::busyButton(
-        u"saveButton"_s, l10n.pick(u"حفظ الإعدادات"_s, u"پاشەکەوتکردن"_s), _controller->saving.get(), bar);
+        u"saveButton"_s, tr("حفظ الإعدادات"), _controller->saving.get(), bar);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->save()); });
     row->addWidget(save);
     return bar;

@@ -1,8 +1,6 @@
 #include "view/tasks/add_task_page.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_content_width.h"
@@ -51,11 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kVisibleAssigneeRows = 5;
-
-QString pick(const QString &arabic, const QString &kurdish)
-{
-    return viewL10n().pick(arabic, kurdish);
-}
 
 QFrame *card(const QString &name, QWidget *parent, const QString &background = u"white"_s)
 {
@@ -265,20 +258,20 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
         layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildTaskKind(c, section); }, form));
         layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
     }
-    layout->addWidget(label(pick(u"عنوان المهمة"_s, u"ناونیشانی ئەرک"_s), form));
+    layout->addWidget(label(tr("عنوان المهمة"), form));
     layout->addSpacing(px(8));
     AuthInputField::Options titleOptions;
     titleOptions.suffix = affixIcon(u"note"_s, form);
     auto *title = new AuthInputField(c.titleController,
-        pick(u"مثال: اكمال جرد المخزون"_s, u"نموونە: تەواوکردنی ژماردنی کەلوپەل"_s), titleOptions, form);
+        tr("مثال: اكمال جرد المخزون"), titleOptions, form);
     title->setObjectName(u"taskTitleField"_s);
     layout->addWidget(title);
     layout->addSpacing(px(16));
-    layout->addWidget(label(pick(u"وصف المهمة"_s, u"وەسفی ئەرک"_s), form));
+    layout->addWidget(label(tr("وصف المهمة"), form));
     layout->addSpacing(px(8));
     layout->addWidget(_descriptionField(c, form));
     layout->addSpacing(px(16));
-    layout->addWidget(label(pick(u"موعد التسليم"_s, u"کاتی تەسلیمکردن"_s), form));
+    layout->addWidget(label(tr("موعد التسليم"), form));
     layout->addSpacing(px(8));
     layout->addWidget(new TaskDueRow(c, form));
     layout->addSpacing(px(16));
@@ -320,7 +313,7 @@ void AddTaskPage::_buildAssigneePicker(AddTaskController &c, QWidget *content)
         layout->addWidget(ring, 0, Qt::AlignCenter);
         return;
     }
-    const QString hint = pick(u"حدد الموظف المعني"_s, u"فەرمانبەری پەیوەندیدار هەڵبژێرە"_s);
+    const QString hint = tr("حدد الموظف المعني");
     AuthInputField::Options options;
     options.prefix = affixIcon(u"search"_s, content);
     if (!c.assigneesExpanded()) {
@@ -442,8 +435,7 @@ QWidget *AddTaskPage::_descriptionField(AddTaskController &c, QWidget *parent)
     edit->setObjectName(u"taskDescriptionField"_s);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setLayoutDirection(Qt::RightToLeft);
-    const QString hint = pick(u"صف متطلبات المهمة والمخرجات المتوقعة من الموظف"_s,
-        u"داواکارییەکانی ئەرک و ئەنجامە چاوەڕوانکراوەکان بنووسە"_s);
+    const QString hint = tr("صف متطلبات المهمة والمخرجات المتوقعة من الموظف");
     edit->setPlaceholderText(hint);
     edit->setFont(appFontFor(hint, pxFont(14)));
     edit->setPlainText(c.descriptionController.peek());
@@ -474,12 +466,12 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
     layout->setSpacing(px(10));
     const bool on = c.deductionEnabled();
     auto *header = new QHBoxLayout;
-    header->addWidget(text(pick(u"تفعيل الخصم عند التأخر"_s, u"چالاککردنی کەمکردنەوە لە کاتی دواکەوتن"_s), 15,
+    header->addWidget(text(tr("تفعيل الخصم عند التأخر"), 15,
                           AppColors::titleText(), QFont::Bold, frame),
         1);
     ToggleSwitch *toggle = taskFormSwitch(on, AppColors::primary(), frame);
     toggle->setObjectName(u"deductionSwitch"_s);
-    toggle->setLabel(pick(u"تفعيل الخصم عند التأخر"_s, u"چالاککردنی کەمکردنەوە لە کاتی دواکەوتن"_s));
+    toggle->setLabel(tr("تفعيل الخصم عند التأخر"));
     connect(toggle, &ToggleSwitch::toggled, &c, [&c](bool value) { c.setDeductionEnabled(value); });
     header->addWidget(toggle);
     layout->addLayout(header);
@@ -506,8 +498,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.prefix = affixIcon(u"credit_card"_s, frame);
         auto *amount = new AuthInputField(c.deductionAmountController,
-            pick(
-                u"مقدار الخصم (دينار) — مثال: 5000 أو 25,000"_s, u"بڕی کەمکردنەوە (دینار) — نموونە: 5000 یان 25,000"_s),
+            tr("مقدار الخصم (دينار) — مثال: 5000 أو 25,000"),
             options, frame);
         amount->setObjectName(u"deductionAmountField"_s);
         layout->addWidget(amount);

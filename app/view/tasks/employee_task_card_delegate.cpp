@@ -1,8 +1,7 @@
 #include "view/tasks/employee_task_card_delegate.h"
 
+#include "l10n/app_l10n.h"
 #include "core/network_image_cache.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "rules/employee_task_sections.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -155,18 +154,17 @@ void EmployeeTaskCardDelegate::paint(
 
 void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const AppLocalizations &l10n = viewL10n();
     const QRectF row = QRectF(rect).adjusted(px(kSide), px(8), -px(kSide), -px(4));
     // Right to left: the bar at the right edge, then the title; the count pill at the far (left) end.
     painter->setPen(Qt::NoPen);
     painter->setBrush(AppColors::primary());
     painter->drawRoundedRect(QRectF(row.right() - px(4), row.center().y() - px(10), px(4), px(20)), 2, 2);
-    const QString title = taskSectionTitle(l10n.isCkb(), index.data(EmployeeTasksListModel::SectionKeyRole).toString());
+    const QString title = taskSectionTitle(interfaceIsKurdish(), index.data(EmployeeTasksListModel::SectionKeyRole).toString());
     painter->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     painter->setPen(AppColors::titleText());
     painter->drawText(row.adjusted(0, 0, -px(12), 0), kRight, title);
     const QString count
-        = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt()) + l10n.pick(u" مهام"_s, u" ئەرک"_s);
+        = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt()) + tr(" مهام");
     const QFont countFont = appFontFor(count, pxFont(13), QFont::DemiBold);
     const double width = QFontMetricsF(countFont).horizontalAdvance(count) + px(20);
     const QRectF pill(row.left(), row.center().y() - px(13), width, px(26));
@@ -180,7 +178,6 @@ void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect
 
 void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const AppLocalizations &l10n = viewL10n();
     const QString status = index.data(EmployeeTasksListModel::StatusRole).toString();
     const bool completed = status == u"completed"_s;
     const QRectF card = QRectF(rect).adjusted(px(kSide) + 0.5, 0.5, -px(kSide) - 0.5, -px(kGap) - 0.5);
@@ -198,7 +195,7 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
         statusIcon(status), completed ? AppColors::success() : AppColors::primary());
 
     const double textRight = tile.left() - px(12);
-    const QString label = taskStatusLabel(l10n.isCkb(), status);
+    const QString label = taskStatusLabel(status);
     const QFont pillFont = appFontFor(label, pxFont(12), QFont::Bold);
     const double pillWidth = QFontMetricsF(pillFont).horizontalAdvance(label) + px(20);
     const QRectF pill(textRight - pillWidth, inner.top(), pillWidth, px(24));

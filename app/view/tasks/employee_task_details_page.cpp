@@ -3,8 +3,6 @@
 #include "controller/tasks/employee_task_details_controller.h"
 #include "core/civil_date_time.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "model/tasks/task_list_row.h"
 #include "rules/employee_task_actions.h"
 #include "rules/task_status_rules.h"
@@ -106,13 +104,12 @@ int EmployeeTaskDetailsPage::contentMaxWidth(int windowWidth)
 
 void EmployeeTaskDetailsPage::build(QWidget *content)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(l10n.pick(u"تفاصيل المهمة"_s, u"وردەکاری ئەرک"_s), std::move(bar), content));
+    column->addWidget(new CorvantileAppBar(tr("تفاصيل المهمة"), std::move(bar), content));
     if (_controller->refreshing.get())
         column->addWidget(taskDetailsRefreshingBar(content));
     const std::optional<TaskListRow> &task = _controller->task.get();
@@ -121,8 +118,8 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
     if (!task) {
         addTaskDetailsWithoutTask(
             column, loading, error,
-            [this, &l10n](QWidget *parent) {
-                QPushButton *retry = filledButton(l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s),
+            [this](QWidget *parent) {
+                QPushButton *retry = filledButton(tr("إعادة المحاولة"),
                     u"detailsRetry"_s, AppColors::primary(), parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });
@@ -141,7 +138,6 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
 
 QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const QString status = taskEffectiveApiStatus(task.status, task.dueDate);
     const bool completed = status == u"completed"_s;
     const bool overdue = status == u"overdue"_s;
@@ -161,7 +157,7 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
 
     QVBoxLayout *headerColumn = nullptr;
     QWidget *header = taskreading::borderedCard(u"taskDetailsHeader"_s, 14, body, &headerColumn);
-    const QString label = taskStatusLabel(l10n.isCkb(), status);
+    const QString label = taskStatusLabel(status);
     auto *pill = wrappedLabel(label, 13, QFont::Bold, QColor(), header);
     pill->setObjectName(u"statusPill"_s);
     const QColor pillText = completed ? AppColors::greenDark() : overdue ? AppColors::error() : AppColors::primary();
@@ -194,7 +190,6 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
 
 QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool completed, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *main = new QWidget(parent);
     auto *column = new QVBoxLayout(main);
     column->setContentsMargins(0, 0, 0, 0);
@@ -205,11 +200,11 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     const QString descriptionText = task.description.value_or(QString()).trimmed();
     descriptionColumn->addWidget(
-        wrappedLabel(descriptionText.isEmpty() ? l10n.pick(u"لا يوجد وصف."_s, u"هیچ وەسفێک نییە"_s) : descriptionText,
+        wrappedLabel(descriptionText.isEmpty() ? tr("لا يوجد وصف.") : descriptionText,
             15, QFont::Normal, AppColors::secondaryText(), description));
     if (task.deductionAmount > 0) {
         auto *deduction
-            = wrappedLabel(l10n.pick(u"غرامة التأخير المحتملة (مرجعية): "_s, u"سزای دواکەوتن (نموونەیی): "_s)
+            = wrappedLabel(tr("غرامة التأخير المحتملة (مرجعية): ")
                     + QString::number(qRound64(task.deductionAmount)),
                 14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
@@ -219,11 +214,11 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
               " padding: 10px;"_s);
         descriptionColumn->addWidget(deduction);
     }
-    column->addWidget(section(u"descriptionSection"_s, l10n.pick(u"الوصف"_s, u"وەسف"_s), description, main));
+    column->addWidget(section(u"descriptionSection"_s, tr("الوصف"), description, main));
     if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
         column->addWidget(
             section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
-    column->addWidget(section(u"completionSection"_s, l10n.pick(u"إكمال المهمة"_s, u"تەواوکردنی ئەرک"_s),
+    column->addWidget(section(u"completionSection"_s, tr("إكمال المهمة"),
         new TaskCompletionSubmissionBlock(task), main));
     return main;
 }
@@ -243,7 +238,6 @@ QWidget *EmployeeTaskDetailsPage::_buildVisitStops(const TaskListRow &task, bool
 
 QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, const QString &status, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool completed = status == u"completed"_s;
     auto *side = new QWidget(parent);
     auto *column = new QVBoxLayout(side);
@@ -259,7 +253,7 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));
     names->addWidget(wrappedLabel(
-        l10n.pick(u"تنفّذ من قبل"_s, u"جێبەجێکراوە لەلایەن"_s), 13, QFont::Normal, AppColors::mutedText(), assignee));
+        tr("تنفّذ من قبل"), 13, QFont::Normal, AppColors::mutedText(), assignee));
     auto *nameLabel = wrappedLabel(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
     nameLabel->setObjectName(u"assigneeName"_s);
     names->addWidget(nameLabel);
@@ -271,27 +265,26 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     auto *timelineColumn = new QVBoxLayout(timeline);
     timelineColumn->setContentsMargins(0, 0, 0, 0);
     timelineColumn->setSpacing(0);
-    const QString label = taskStatusLabel(l10n.isCkb(), status);
+    const QString label = taskStatusLabel(status);
     if (task.createdAt)
-        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإنشاء"_s, u"دروستکراوە"_s),
+        timelineColumn->addWidget(taskTimelineItem(tr("تم الإنشاء"),
             wallDate(*task.createdAt), wallTime(*task.createdAt), AppColors::grayBorder(), false, timeline));
-    timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"موعد الاستحقاق"_s, u"کاتی بەسەرچوون"_s),
+    timelineColumn->addWidget(taskTimelineItem(tr("موعد الاستحقاق"),
         wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
-        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"تم الإكمال"_s, u"تەواو بوو"_s),
+        timelineColumn->addWidget(taskTimelineItem(tr("تم الإكمال"),
             task.completedAt ? wallDate(*task.completedAt) : QString(),
             task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
-        timelineColumn->addWidget(taskTimelineItem(l10n.pick(u"الحالة الحالية"_s, u"دۆخی ئێستا"_s), {}, label,
+        timelineColumn->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label,
             status == u"overdue"_s ? AppColors::error() : AppColors::orangeBright(), true, timeline));
-    column->addWidget(section(u"timelineSection"_s, l10n.pick(u"المخطط الزمني"_s, u"خشتەی کات"_s), timeline, side));
+    column->addWidget(section(u"timelineSection"_s, tr("المخطط الزمني"), timeline, side));
     column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));
     return side;
 }
 
 QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *actions = new QWidget(parent);
     actions->setObjectName(u"taskActions"_s);
     auto *column = new QVBoxLayout(actions);
@@ -305,14 +298,14 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
         break;
     }
     case EmployeeTaskAction::acknowledge: {
-        auto *ok = filledButton(l10n.pick(u"حسناً"_s, u"باشە"_s), u"acknowledgeButton"_s, AppColors::primary(), actions);
+        auto *ok = filledButton(tr("حسناً"), u"acknowledgeButton"_s, AppColors::primary(), actions);
         connect(ok, &QPushButton::clicked, _controller, &EmployeeTaskDetailsController::acknowledge);
         column->addWidget(ok);
         break;
     }
     case EmployeeTaskAction::start: {
         auto *start = filledButton(
-            l10n.pick(u"بدء التنفيذ"_s, u"دەستپێکردن"_s), u"startButton"_s, AppColors::primary(), actions);
+            tr("بدء التنفيذ"), u"startButton"_s, AppColors::primary(), actions);
         connect(start, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->setStatusInProgress()); });
         column->addWidget(start);
@@ -335,14 +328,12 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
     case EmployeeTaskAction::complete: {
         if (taskEffectiveApiStatus(task.status, task.dueDate) == u"overdue"_s) {
             auto *note = wrappedLabel(
-                l10n.pick(
-                    u"تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."_s,
-                    u"ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت"_s),
+                tr("تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."),
                 13, QFont::Normal, AppColors::bodyText(), actions);
             note->setObjectName(u"overdueNote"_s);
             column->addWidget(note);
         }
-        auto *complete = filledButton(l10n.pick(u"تأكيد إكمال المهمة"_s, u"پشتڕاستکردنەوەی تەواوکردنی ئەرک"_s),
+        auto *complete = filledButton(tr("تأكيد إكمال المهمة"),
             u"completeButton"_s, AppColors::success(), actions);
         connect(complete, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->confirmComplete()); });

@@ -1,8 +1,6 @@
 #include "view/tasks/employee_task_log_page.h"
 
 #include "controller/tasks/employee_task_log_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
@@ -116,7 +114,7 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     row->addLayout(stack, 1);
     auto *calendar = new QToolButton(bar);
     calendar->setObjectName(u"anchorCalendarButton"_s);
-    calendar->setAccessibleName(viewL10n().pick(u"اختيار يوم"_s, u"هەڵبژاردنی ڕۆژ"_s));
+    calendar->setAccessibleName(tr("اختيار يوم"));
     calendar->setToolTip(calendar->accessibleName());
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::primary(), px(20), 2.0)));
     calendar->setFixedSize(px(40), px(40));

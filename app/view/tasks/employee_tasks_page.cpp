@@ -1,8 +1,7 @@
 #include "view/tasks/employee_tasks_page.h"
 
+#include "l10n/app_l10n.h"
 #include "controller/tasks/employee_tasks_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "rules/employee_task_sections.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -169,7 +168,7 @@ void EmployeeTasksPage::_follow()
         scheduleRebuild();
         return;
     }
-    const bool centralKurdish = viewL10n().isCkb();
+    const bool centralKurdish = interfaceIsKurdish();
     for (std::size_t tab = 0; tab < shown.size(); ++tab) {
         if (EmployeeTasksListModel *model = tabModel(int(tab)))
             model->setTasks(shown.at(tab), _controller->anchorDay.peek(), centralKurdish);
@@ -178,11 +177,10 @@ void EmployeeTasksPage::_follow()
 
 QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(px(16), 0, px(16), 0);
-    const QString titleText = l10n.pick(u"إدارة المهام"_s, u"بەڕێوەبردنی ئەرکەکان"_s);
+    const QString titleText = tr("إدارة المهام");
     auto *title = new QLabel(titleText, row);
     title->setFont(appFontFor(titleText, pxFont(20), QFont::ExtraBold));
     layout->addWidget(title);
@@ -190,7 +188,7 @@ QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
     // The civil anchor itself: no trip through a machine-local midnight that could show the day before.
     const QString anchorText = anchorDayText(_controller->anchorDay.get());
     auto *anchor = flatButton(anchorText, u"anchorDateButton"_s, row);
-    anchor->setToolTip(l10n.pick(u"اختيار تاريخ"_s, u"هەڵبژاردنی بەروار"_s));
+    anchor->setToolTip(tr("اختيار تاريخ"));
     anchor->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
     connect(anchor, &QPushButton::clicked, this,
         [controller = _controller] { platform::detach(controller, controller->pickAnchorDay()); });
@@ -207,7 +205,6 @@ QString EmployeeTasksPage::anchorDayText(const CivilDate &day)
 
 QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"periodTabs"_s);
     bar->setAttribute(Qt::WA_StyledBackground);
@@ -216,8 +213,8 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
         u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(px(20), px(4), px(20), px(4));
-    const QStringList labels {l10n.pick(u"اليوم"_s, u"ئەمڕۆ"_s), l10n.pick(u"هذا الأسبوع"_s, u"ئەم هەفتەیە"_s),
-        l10n.pick(u"هذا الشهر"_s, u"ئەم مانگە"_s)};
+    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"),
+        tr("هذا الشهر")};
     for (int tab = 0; tab < labels.size(); ++tab) {
         auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), bar);
         const bool selected = tab == _tab;
@@ -235,15 +232,14 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
 
 QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     auto *strip = new QWidget(parent);
     strip->setObjectName(u"statusChips"_s);
     strip->setFixedHeight(px(48));
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(px(16), 0, px(16), 0);
     layout->setSpacing(px(4));
-    const QStringList labels {l10n.pick(u"الكل"_s, u"هەموو"_s), l10n.pick(u"قيد التنفيذ"_s, u"لە جێبەجێکردندایە"_s),
-        l10n.pick(u"مكتملة"_s, u"تەواو"_s)};
+    const QStringList labels {tr("الكل"), tr("قيد التنفيذ"),
+        tr("مكتملة")};
     const int selectedIndex = _controller->statusFilterIndex.get();
     const int from = _shownStatusFilter.value_or(selectedIndex);
     _shownStatusFilter = selectedIndex;
@@ -304,14 +300,13 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
 
 QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const bool filtered = _controller->employeeFilterId.get().has_value();
     auto *chip = new QWidget(parent);
     chip->setObjectName(u"employeeChip"_s);
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(2));
-    const QString label = l10n.pick(u"الموظف"_s, u"فەرمانبەر"_s);
+    const QString label = tr("الموظف");
     auto *button = flatButton(label, u"employeeChipButton"_s, chip);
     const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
     button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
@@ -345,11 +340,10 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
         options.append({employee.id, employee.name, employee.jobTitle, std::nullopt});
     QPointer self(this);
     auto *source = new EmployeeTasksPickerSource(std::move(options), this);
-    const AppLocalizations &l10n = viewL10n();
     EmployeePickerSheet::Options sheet;
-    sheet.texts = {l10n.pick(u"اختيار الموظف"_s, u"هەڵبژاردنی فەرمانبەر"_s), l10n.pick(u"إغلاق"_s, u"داخستن"_s),
-        l10n.pick(u"بحث عن موظف"_s, u"گەڕان بۆ فەرمانبەر"_s), {}, {},
-        l10n.pick(u"لا يوجد نتائج"_s, u"هیچ ئەنجامێک نییە"_s), {}, {}};
+    sheet.texts = {tr("اختيار الموظف"), tr("إغلاق"),
+        tr("بحث عن موظف"), {}, {},
+        tr("لا يوجد نتائج"), {}, {}};
     sheet.allRow = false;
     const std::optional<EmployeePickerOption> picked = co_await EmployeePickerSheet::pick(*navigator, source, sheet);
     if (!self)
@@ -386,7 +380,7 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
     auto *delegate = new EmployeeTaskCardDelegate(list);
     list->setItemDelegate(delegate);
     _lists.at(std::size_t(tab)) = list;
-    model->setTasks(shown, _controller->anchorDay.peek(), viewL10n().isCkb());
+    model->setTasks(shown, _controller->anchorDay.peek(), interfaceIsKurdish());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });
     connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {
@@ -402,7 +396,6 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
 
 QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
 {
-    const AppLocalizations &l10n = viewL10n();
     const std::optional<QString> error = _controller->errorText.peek();
     auto *state = new QWidget(parent);
     auto *layout = new QVBoxLayout(state);
@@ -423,14 +416,14 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setWordWrap(true);
         message->setStyleSheet(u"color: %1;"_s.arg(AppColors::css(AppColors::bodyText())));
         layout->addWidget(message);
-        const QString retryText = l10n.pick(u"إعادة المحاولة"_s, u"دووبارە هەوڵبدەرەوە"_s);
+        const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, state);
         retry->setObjectName(u"employeeTasksRetry"_s);
         connect(retry, &QPushButton::clicked, this, [runner = _refresh] { runner->start(); });
         layout->addWidget(retry, 0, Qt::AlignHCenter);
         layout->addStretch(1);
     } else {
-        const QString emptyText = l10n.pick(u"لا توجد مهام ضمن هذا التصفية"_s, u"هیچ ئەرکێک لەم فلتەرەدا نییە"_s);
+        const QString emptyText = tr("لا توجد مهام ضمن هذا التصفية");
         auto *message = new QLabel(emptyText, state);
         message->setObjectName(u"employeeTasksEmpty"_s);
         message->setFont(appFontFor(emptyText, pxFont(14)));

@@ -1,8 +1,6 @@
 #include "view/tasks/pool_reward_card.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
@@ -28,7 +26,6 @@ PoolRewardCard::~PoolRewardCard() = default;
 void PoolRewardCard::build(QWidget *content)
 {
     AddTaskController &c = _controller;
-    const AppLocalizations &l10n = viewL10n();
     const QString mode = c.poolRewardMode();
     // The update of a task cannot carry a reward, so an edited task shows its reward without letting it change.
     const bool readOnly = c.isEditing();
@@ -39,8 +36,8 @@ void PoolRewardCard::build(QWidget *content)
     column->setSpacing(platform::px(12));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(platform::px(8));
-    const QList<std::pair<QString, QString>> modes {{u"none"_s, l10n.pick(u"بدون مكافأة"_s, u"بێ پاداشت"_s)},
-        {u"amount"_s, l10n.pick(u"مبلغ (د.ع)"_s, u"بڕ (د.ع)"_s)}, {u"points"_s, l10n.pick(u"نقاط"_s, u"خاڵ"_s)}};
+    const QList<std::pair<QString, QString>> modes {{u"none"_s, tr("بدون مكافأة")},
+        {u"amount"_s, tr("مبلغ (د.ع)")}, {u"points"_s, tr("نقاط")}};
     for (const auto &entry : modes) {
         const QString value = entry.first;
         const QString &label = entry.second;
@@ -56,8 +53,8 @@ void PoolRewardCard::build(QWidget *content)
         AuthInputFieldOptions options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.readOnly = readOnly;
-        const QString hint = mode == u"points"_s ? l10n.pick(u"عدد النقاط"_s, u"ژمارەی خاڵ"_s)
-                                                 : l10n.pick(u"مقدار المكافأة"_s, u"بڕی پاداشت"_s);
+        const QString hint = mode == u"points"_s ? tr("عدد النقاط")
+                                                 : tr("مقدار المكافأة");
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
         field->setObjectName(u"poolRewardField"_s);
         field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -66,7 +63,7 @@ void PoolRewardCard::build(QWidget *content)
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(
-        new CorvantileFormSectionCard(body, l10n.pick(u"مكافأة الإنجاز"_s, u"پاداشتی تەواوکردن"_s), std::nullopt,
+        new CorvantileFormSectionCard(body, tr("مكافأة الإنجاز"), std::nullopt,
             taskFormIconTile(u"gift"_s, AppColors::violet(), AppColors::violetBackground(), nullptr), content));
 }
 

@@ -1,8 +1,6 @@
 #include "view/tasks/pool_task_mode_card.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
@@ -29,7 +27,6 @@ PoolTaskModeCard::~PoolTaskModeCard() = default;
 void PoolTaskModeCard::build(QWidget *content)
 {
     AddTaskController &c = _controller;
-    const AppLocalizations &l10n = viewL10n();
     const bool on = c.isPoolTask();
     content->setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(content);
@@ -50,18 +47,18 @@ void PoolTaskModeCard::build(QWidget *content)
     MyTextStyle title;
     title.color = AppColors::titleText();
     title.fontWeight = QFont::Bold;
-    texts->addWidget(new MyText(l10n.pick(u"مهمة مفتوحة للحجز"_s, u"ئەرکی کراوە بۆ دابگرتن"_s), 15, title, card));
+    texts->addWidget(new MyText(tr("مهمة مفتوحة للحجز"), 15, title, card));
     MyTextStyle line;
     line.color = AppColors::bodyText();
     texts->addWidget(
-        new MyText(l10n.pick(u"أي موظف في الفرع يمكنه حجزها وإنجازها"_s, u"هەر کارمەندێک لە لق دەتوانێت دایبگرێت"_s),
+        new MyText(tr("أي موظف في الفرع يمكنه حجزها وإنجازها"),
             13, line, card));
     row->addLayout(texts, 1);
     QColor track = AppColors::primary();
     track.setAlphaF(0.45F);
     auto *toggle = taskFormSwitch(on, track, card);
     toggle->setObjectName(u"poolTaskSwitch"_s);
-    toggle->setLabel(l10n.pick(u"مهمة مفتوحة للحجز"_s, u"ئەرکی کراوە بۆ دابگرتن"_s));
+    toggle->setLabel(tr("مهمة مفتوحة للحجز"));
     connect(toggle, &ToggleSwitch::toggled, this, [&c](bool value) { c.togglePoolTask(value); });
     row->addWidget(toggle);
 }

@@ -1,8 +1,6 @@
 #include "view/tasks/recurring_task_card.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/tasks/task_form_controls.h"
@@ -24,15 +22,12 @@ namespace corvantile {
 
 namespace {
 
-QString weekdayLabel(const AppLocalizations &l10n, int weekday)
+QString weekdayLabel(int weekday)
 {
-    static const QStringList arabic {
-        u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
-    static const QStringList kurdish {
-        u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s, u"هەینی"_s, u"شەممە"_s, u"یەکشەممە"_s};
+    static constexpr std::array names {QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الإثنين"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الثلاثاء"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأربعاء"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الخميس"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الجمعة"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "السبت"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأحد")};
     if (weekday < 1 || weekday > 7)
         return QString::number(weekday);
-    return l10n.pick(arabic.at(weekday - 1), kurdish.at(weekday - 1));
+    return RecurringTaskCard::tr(names.at(weekday - 1));
 }
 
 MyText *line(const QString &text, double size, const QColor &color, bool bold, QWidget *parent)
@@ -67,7 +62,6 @@ RecurringTaskCard::~RecurringTaskCard() = default;
 void RecurringTaskCard::build(QWidget *content)
 {
     AddTaskController &c = _controller;
-    const AppLocalizations &l10n = viewL10n();
     content->setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -85,15 +79,13 @@ void RecurringTaskCard::build(QWidget *content)
     header->setSpacing(platform::px(12));
     header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), AppColors::primaryTint(), card));
     auto *titles = new QVBoxLayout;
-    titles->addWidget(line(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبوو"_s), 15, AppColors::titleText(), true, card));
-    titles->addWidget(line(l10n.pick(u"عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"_s,
-                               u"لە کاتی چالاککردن: دووبارەبوونەوەی هەفتانە (+٧ ڕۆژ) یان ڕۆژە "
-                               u"دیاریکراوەکانی هەر هەفتەیەک"_s),
+    titles->addWidget(line(tr("مهمة مكررة"), 15, AppColors::titleText(), true, card));
+    titles->addWidget(line(tr("عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"),
         12, AppColors::bodyText(), false, card));
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
     toggle->setObjectName(u"recurringSwitch"_s);
-    toggle->setLabel(l10n.pick(u"مهمة مكررة"_s, u"ئەرکی دووبارەبوو"_s));
+    toggle->setLabel(tr("مهمة مكررة"));
     connect(toggle, &ToggleSwitch::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
     header->addWidget(toggle);
     column->addLayout(header);
@@ -101,13 +93,13 @@ void RecurringTaskCard::build(QWidget *content)
         return;
 
     column->addWidget(
-        line(l10n.pick(u"نوع التكرار"_s, u"جۆری دووبارەبوونەوە"_s), 14, AppColors::secondaryText(), true, card));
+        line(tr("نوع التكرار"), 14, AppColors::secondaryText(), true, card));
     const TaskRecurrenceInterval interval = c.recurrenceInterval();
     auto *choices = new QHBoxLayout;
     choices->setSpacing(platform::px(8));
     const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {
-        {TaskRecurrenceInterval::weekly, l10n.pick(u"أسبوعياً"_s, u"هەفتانە"_s)},
-        {TaskRecurrenceInterval::byWeekdays, l10n.pick(u"أيام محددة"_s, u"ڕۆژە دیاریکراوەکان"_s)}};
+        {TaskRecurrenceInterval::weekly, tr("أسبوعياً")},
+        {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
     for (const auto &entry : intervals) {
         const TaskRecurrenceInterval value = entry.first;
         const QString &label = entry.second;
@@ -121,7 +113,7 @@ void RecurringTaskCard::build(QWidget *content)
     const int weeks = c.recurrenceWeeks();
     auto *weeksRow = new QHBoxLayout;
     weeksRow->addWidget(
-        line(l10n.pick(u"عدد الأسابيع"_s, u"ژمارەی هەفتەکان"_s), 14, AppColors::secondaryText(), false, card), 1);
+        line(tr("عدد الأسابيع"), 14, AppColors::secondaryText(), false, card), 1);
     auto *minus = textButton(u"−"_s, AppColors::primary(), u"weeksMinus"_s, card);
     connect(minus, &QPushButton::clicked, this, [&c] { c.decrementRecurrenceWeeks(); });
     weeksRow->addWidget(minus);
@@ -136,35 +128,31 @@ void RecurringTaskCard::build(QWidget *content)
     const QString n = QString::number(weeks);
     if (interval == TaskRecurrenceInterval::weekly) {
         column->addWidget(
-            line(l10n.pick(u"أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى "_s + n + u" أسبوعاً من أول موعد"_s,
-                     u"هەفتانە: هەر ٧ ڕۆژ جارێک بە هەمان کاتژمێر — تا "_s + n + u" هەفتە لە یەکەم وادەوە"_s),
+            line(tr("أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى %1 أسبوعاً من أول موعد").arg(n),
                 12, AppColors::bodyText(), false, card));
         return;
     }
-    column->addWidget(line(l10n.pick(n + u" أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة"_s,
-                               n
-                                   + u" هەفتە لە هەفتەی وادەی تەسلیمکردن — تەنها لە ڕۆژە دیاریکراوەکان و بە "
-                                     u"هەمان کاتژمێر"_s),
+    column->addWidget(line(tr("%1 أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة").arg(n),
         12, AppColors::bodyText(), false, card));
     auto *actions = new QHBoxLayout;
     auto *all = textButton(
-        l10n.pick(u"تحديد الكل"_s, u"هەڵبژاردنی هەموو"_s), AppColors::primary(), u"selectAllWeekdays"_s, card);
+        tr("تحديد الكل"), AppColors::primary(), u"selectAllWeekdays"_s, card);
     connect(all, &QPushButton::clicked, this, [&c] { c.selectAllWeekdays(); });
     actions->addWidget(all);
-    auto *clear = textButton(l10n.pick(u"مسح"_s, u"سڕینەوە"_s), AppColors::bodyText(), u"clearWeekdays"_s, card);
+    auto *clear = textButton(tr("مسح"), AppColors::bodyText(), u"clearWeekdays"_s, card);
     connect(clear, &QPushButton::clicked, this, [&c] { c.clearWeekdays(); });
     actions->addWidget(clear);
     actions->addStretch(1);
     column->addLayout(actions);
     column->addWidget(
-        line(l10n.pick(u"أيام الأسبوع"_s, u"ڕۆژەکانی هەفتە"_s), 14, AppColors::secondaryText(), true, card));
+        line(tr("أيام الأسبوع"), 14, AppColors::secondaryText(), true, card));
     const QList<int> &chosen = c.recurrenceWeekdays();
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));
     const int order[] = {7, 1, 2, 3, 4, 5, 6};
     int index = 0;
     for (const int weekday : order) {
-        QPushButton *chip = taskFormChip(weekdayLabel(l10n, weekday), chosen.contains(weekday), 13, 10, card);
+        QPushButton *chip = taskFormChip(weekdayLabel(weekday), chosen.contains(weekday), 13, 10, card);
         chip->setObjectName(u"weekdayChip_"_s + QString::number(weekday));
         connect(chip, &QPushButton::clicked, this, [&c, weekday] { c.toggleWeekday(weekday); });
         grid->addWidget(chip, index / 4, index % 4);

@@ -2,8 +2,6 @@
 
 #include "controller/show_alert.h"
 #include "core/display_message.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 
@@ -35,17 +33,15 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"#taskCompleteForm { background: white; border-radius: %1px; }"_s.arg(px(16)));
-    const AppLocalizations &l10n = viewL10n();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(20));
     column->setSpacing(px(12));
-    const QString title = l10n.pick(u"إكمال المهمة"_s, u"تەواوکردنی ئەرک"_s);
+    const QString title = tr("إكمال المهمة");
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     column->addWidget(titleLabel);
     const QString hint
-        = l10n.pick(u"يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق."_s,
-            u"دەتوانیت تێبینی و وێنەی بەڵگە زیاد بکەیت (ئارەزوومەندانە). ناتوانرێت لە ناو ئەپدا هەڵوەشێندرێتەوە"_s);
+        = tr("يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق.");
     auto *hintLabel = new QLabel(hint, this);
     hintLabel->setWordWrap(true);
     hintLabel->setFont(appFontFor(hint, pxFont(13)));
@@ -53,24 +49,24 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     column->addWidget(hintLabel);
     _note = new QPlainTextEdit(this);
     _note->setObjectName(u"completionNote"_s);
-    _note->setPlaceholderText(l10n.pick(u"ملاحظة (اختياري)"_s, u"تێبینی (ئارەزوومەندانە)"_s));
+    _note->setPlaceholderText(tr("ملاحظة (اختياري)"));
     _note->setFixedHeight(px(4 * 24 + 16));
     QTextOption option = _note->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     _note->document()->setDefaultTextOption(option);
     column->addWidget(_note);
-    _image = new QPushButton(l10n.pick(u"إرفاق صورة (اختياري)"_s, u"هاوپێچکردنی وێنە (ئارەزوومەندانە)"_s), this);
+    _image = new QPushButton(tr("إرفاق صورة (اختياري)"), this);
     _image->setObjectName(u"completionImageButton"_s);
     connect(_image, &QPushButton::clicked, this, [this] { platform::detach(this, _pickImage()); });
     column->addWidget(_image);
     auto *buttons = new QHBoxLayout;
-    _cancel = new QPushButton(l10n.pick(u"إلغاء"_s, u"هەڵوەشاندنەوە"_s), this);
+    _cancel = new QPushButton(tr("إلغاء"), this);
     _cancel->setObjectName(u"completionCancel"_s);
     connect(_cancel, &QPushButton::clicked, this, [this] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeOverlay(this);
     });
-    _confirm = new QPushButton(l10n.pick(u"تأكيد الإكمال"_s, u"پشتڕاستکردنەوەی تەواوکردن"_s), this);
+    _confirm = new QPushButton(tr("تأكيد الإكمال"), this);
     _confirm->setObjectName(u"completionConfirm"_s);
     _confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }"_s.arg(
         AppColors::primary().name()));
@@ -102,7 +98,7 @@ void TaskCompleteForm::_setSubmitting(bool on)
     _image->setEnabled(!on);
     _cancel->setEnabled(!on);
     _confirm->setEnabled(!on);
-    _confirm->setText(on ? u"…"_s : viewL10n().pick(u"تأكيد الإكمال"_s, u"پشتڕاستکردنەوەی تەواوکردن"_s));
+    _confirm->setText(on ? u"…"_s : tr("تأكيد الإكمال"));
     // A completion under way cannot be dismissed, so that it is neither lost nor uploaded twice.
     if (platform::Navigator *navigator = platform::Navigator::current()) {
         navigator->setBarrierDismissible(this, !on);
@@ -120,13 +116,13 @@ QCoro::Task<> TaskCompleteForm::_pickImage()
         picked = co_await _request.pickImage();
     } catch (const std::exception &e) {
         if (self)
-            showAlert(viewL10n().pick(u"خطأ"_s, u"هەڵە"_s), displayMessage(e));
+            showAlert(tr("خطأ"), displayMessage(e));
         co_return;
     }
     if (!self || !picked || picked->isEmpty())
         co_return;
     _pickedImagePath = *picked;
-    _image->setText(viewL10n().pick(u"تم اختيار صورة — تغيير"_s, u"وێنە هەڵبژێردرا — گۆڕین"_s));
+    _image->setText(tr("تم اختيار صورة — تغيير"));
 }
 
 QCoro::Task<> TaskCompleteForm::_submit()
@@ -148,7 +144,7 @@ QCoro::Task<> TaskCompleteForm::_submit()
         if (!self)
             co_return;
         _setSubmitting(false);
-        showAlert(viewL10n().pick(u"خطأ"_s, u"هەڵە"_s), displayMessage(e));
+        showAlert(tr("خطأ"), displayMessage(e));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "view/tasks/task_create_button.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/page_kit.h"
@@ -32,7 +30,7 @@ void TaskCreateButton::build(QWidget *content)
     const bool saving = c.submitting();
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    const QString label = c.isEditing() ? u"حفظ التعديلات"_s : viewL10n().pick(u"انشاء مهمة"_s, u"دروستکردنی ئەرک"_s);
+    const QString label = c.isEditing() ? u"حفظ التعديلات"_s : tr("انشاء مهمة");
     auto *button = new QPushButton(saving ? QString() : label, content);
     button->setObjectName(u"createTaskButton"_s);
     button->setFixedHeight(platform::px(56));

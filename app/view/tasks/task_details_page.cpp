@@ -3,8 +3,6 @@
 #include "controller/tasks/task_details_controller.h"
 #include "core/civil_date_time.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "model/tasks/task_list_row.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -59,7 +57,7 @@ QString wallTime(const QDateTime &instant)
 
 QString statusLabel(const TaskListRow &task)
 {
-    return taskStatusLabel(viewL10n().isCkb(), task.status);
+    return taskStatusLabel(task.status);
 }
 
 QFrame *divider(QWidget *parent)

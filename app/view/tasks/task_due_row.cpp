@@ -1,8 +1,6 @@
 #include "view/tasks/task_due_row.h"
 
 #include "controller/tasks/add_task_controller.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "view/tasks/task_tap_field.h"
 
 #include "platform/design_size.h"
@@ -24,7 +22,6 @@ TaskDueRow::~TaskDueRow() = default;
 void TaskDueRow::build(QWidget *content)
 {
     AddTaskController &c = _controller;
-    const AppLocalizations &l10n = viewL10n();
     content->setLayoutDirection(Qt::RightToLeft);
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -39,7 +36,7 @@ void TaskDueRow::build(QWidget *content)
     restRow->setSpacing(platform::px(8));
     const bool am = c.dueIsAm();
     auto *mark = new TaskTapField(
-        l10n.pick(am ? u"ص"_s : u"م"_s, am ? u"ب.ن"_s : u"د.ن"_s), am ? u"chevron_down"_s : u"chevron_up"_s,
+        am ? tr("ص") : tr("م"), am ? u"chevron_down"_s : u"chevron_up"_s,
         [&c] { c.toggleDueAmPm(); }, rest);
     mark->setObjectName(u"dueAmPmField"_s);
     mark->setFixedWidth(platform::px(64));

@@ -2,8 +2,6 @@
 
 #include "controller/map_address_lookup.h"
 #include "controller/tasks/task_visit_location_picker_controller.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/map_tiles.h"
@@ -398,7 +396,7 @@ void TaskVisitLocationPickerPage::_buildConfirm(QWidget *content)
 {
     auto *row = new QVBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    const QString label = appL10n().pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
+    const QString label = tr("تأكيد");
     auto *confirm = new QPushButton(label, content);
     confirm->setObjectName(u"visitPickerConfirm"_s);
     confirm->setFixedHeight(pxHeight(50));

@@ -1,8 +1,6 @@
 #include "view/tasks/visit_task_face_capture_page.h"
 
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
 #include "widget/face_camera_capture_flow.h"
 
 #include "platform/detach.h"
@@ -42,11 +40,10 @@ VisitTaskFaceCapturePage::VisitTaskFaceCapturePage(VisitFaceCaptureRequest reque
     , _request(std::move(request))
 {
     setObjectName(u"visitTaskFaceCapturePage"_s);
-    const AppLocalizations &l10n = appL10n();
     FaceCameraCaptureFlow::Options options;
     options.title = u"زيارة مندوب — "_s + _request.employeeName;
     options.hint = u"ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور."_s;
-    options.actionLabel = l10n.pick(u"تأكيد"_s, u"دڵنیاکردنەوە"_s);
+    options.actionLabel = tr("تأكيد");
     options.resolution = platform::CameraResolution::Medium;
     options.successText = kSuccess;
     options.onSuccess = [onSuccess = _request.onSuccess] { return runOnSuccess(onSuccess); };

@@ -7,8 +7,7 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "service_layer/branches_api_service.h"
 
 #include "platform/controller_registry.h"
@@ -420,16 +419,14 @@ void TestBranchHomeController::wordedLines()
     QFETCH(qint64, b);
     QFETCH(QStringList, names);
     QFETCH(QString, expected);
-    const AppLocalizationsAr arabic;
-    const AppLocalizationsCkb central;
-    const AppLocalizations &l10n = kurdish ? static_cast<const AppLocalizations &>(central) : arabic;
+    const testsupport::TextLanguageScope language(kurdish);
     QString line;
     if (kind == u"tasks"_s)
-        line = BranchDashboardWording::tasksLine(l10n, a, b);
+        line = BranchDashboardWording::tasksLine(a, b);
     else if (kind == u"salaries"_s)
-        line = BranchDashboardWording::salariesLine(l10n, a);
+        line = BranchDashboardWording::salariesLine(a);
     else
-        line = BranchDashboardWording::lateLine(l10n, a, names);
+        line = BranchDashboardWording::lateLine(a, names);
     QCOMPARE(line, expected);
 }
 

@@ -3,8 +3,7 @@
 #include "controller/branch/branch_statistics_controller.h"
 #include "controller/reports/report_month.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "utils/app_colors.h"
 
 #include <QTest>
@@ -62,11 +61,11 @@ void TestBranchHomeFigures::tasksBadge()
     QFETCH(QString, arabic);
     QFETCH(QString, kurdish);
     QFETCH(QColor, pill);
-    const Insights::Badge ar = Insights::tasksBadge(AppLocalizationsAr(), loading, openAll, openToday, overdue);
+    const Insights::Badge ar = testsupport::inLanguage(false, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); });
     QCOMPARE(ar.text, arabic);
     QCOMPARE(ar.pill, pill);
     QCOMPARE(ar.skeleton, loading);
-    QCOMPARE(Insights::tasksBadge(AppLocalizationsCkb(), loading, openAll, openToday, overdue).text, kurdish);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); }).text, kurdish);
 }
 
 void TestBranchHomeFigures::attendanceBadge_data()
@@ -92,11 +91,11 @@ void TestBranchHomeFigures::attendanceBadge()
     QFETCH(QString, arabic);
     QFETCH(QString, kurdish);
     QFETCH(QColor, text);
-    const Insights::Badge ar = Insights::attendanceBadge(AppLocalizationsAr(), false, headcount, absent, late);
+    const Insights::Badge ar = testsupport::inLanguage(false, [&] { return Insights::attendanceBadge(false, headcount, absent, late); });
     QCOMPARE(ar.text, arabic);
     QCOMPARE(ar.textColour, text);
-    QCOMPARE(Insights::attendanceBadge(AppLocalizationsCkb(), false, headcount, absent, late).text, kurdish);
-    QVERIFY(Insights::attendanceBadge(AppLocalizationsAr(), true, headcount, absent, late).skeleton);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return Insights::attendanceBadge(false, headcount, absent, late); }).text, kurdish);
+    QVERIFY(testsupport::inLanguage(false, [&] { return Insights::attendanceBadge(true, headcount, absent, late); }).skeleton);
 }
 
 void TestBranchHomeFigures::donutSections_data()
@@ -221,16 +220,16 @@ void TestBranchHomeFigures::moreRowsPerRole()
     QFETCH(bool, branchAdministrator);
     QFETCH(QList<qsizetype>, counts);
     const QList<BranchHomeKeys::MoreSection> sections
-        = BranchHomeKeys::moreSections(AppLocalizationsAr(), branchAdministrator);
+        = testsupport::inLanguage(false, [&] { return BranchHomeKeys::moreSections(branchAdministrator); });
     QList<qsizetype> sizes;
     for (const BranchHomeKeys::MoreSection &section : sections)
         sizes.append(section.keys.size());
     QCOMPARE(sizes, counts);
     QCOMPARE(sections.at(0).keys.contains(MoreMenuKey::branchAdmins), !branchAdministrator);
     QCOMPARE(sections.at(1).keys.contains(MoreMenuKey::managerActionsLog), !branchAdministrator);
-    QCOMPARE(BranchHomeKeys::label(MoreMenuKey::language, AppLocalizationsAr()), u"زمان"_s);
-    QCOMPARE(BranchHomeKeys::label(MoreMenuKey::language, AppLocalizationsCkb()), u"اللغة"_s);
-    QCOMPARE(BranchHomeKeys::label(MoreMenuKey::attendanceSettings, AppLocalizationsCkb()), u"إعدادات الحضور"_s);
+    QCOMPARE(testsupport::inLanguage(false, [&] { return BranchHomeKeys::label(MoreMenuKey::language); }), u"زمان"_s);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return BranchHomeKeys::label(MoreMenuKey::language); }), u"اللغة"_s);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return BranchHomeKeys::label(MoreMenuKey::attendanceSettings); }), u"إعدادات الحضور"_s);
 }
 
 QTEST_MAIN(TestBranchHomeFigures)

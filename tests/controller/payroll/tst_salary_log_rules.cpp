@@ -1,6 +1,6 @@
 #include "controller/payroll/salary_summary_log_controller.h"
 #include "core/organization_timezone.h"
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "model/payroll/finance_payout_record.h"
 #include "rules/salary_log_period.h"
 #include "utils/salary_log_period_labels.h"
@@ -192,12 +192,11 @@ void TestSalaryLogRules::furtherPageRule()
 
 void TestSalaryLogRules::monthLabels()
 {
-    const AppLocalizations &arabic = lookupAppLocalizations(QLocale(QLocale::Arabic));
-    const AppLocalizations &kurdish = lookupAppLocalizations(QLocale(QLocale::CentralKurdish));
-    QCOMPARE(salaryMonthLabel(arabic, 3), u"مارس"_s);
-    QCOMPARE(salaryMonthLabel(kurdish, 3), u"ئازار"_s);
-    QCOMPARE(salaryMonthLabel(arabic, 0), u"0"_s);
-    QCOMPARE(salaryMonthLabel(kurdish, 13), u"13"_s);
+    QCOMPARE(salaryMonthLabel(3), u"مارس"_s);
+    QCOMPARE(salaryMonthLabel(0), u"0"_s);
+    const testsupport::TextLanguageScope kurdish(true);
+    QCOMPARE(salaryMonthLabel(3), u"ئازار"_s);
+    QCOMPARE(salaryMonthLabel(13), u"13"_s);
 }
 
 void TestSalaryLogRules::editAmountText_data()

@@ -1,8 +1,6 @@
 #include "controller/settings/locale_controller.h"
 #include "core/language_display_labels.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "utils/app_typography.h"
 
 #include "platform/controller_registry.h"
@@ -11,6 +9,7 @@
 
 #include "support/await_task.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -84,7 +83,7 @@ private Q_SLOTS:
         LocaleController &controller = start(*_store);
         QCOMPARE(controller.isSorani(), kurdish);
         QCOMPARE(controller.languageCode(), kurdish ? u"ckb"_s : u"ar"_s);
-        QCOMPARE(corvantile::appL10n().isCkb(), kurdish);
+        QCOMPARE(corvantile::interfaceIsKurdish(), kurdish);
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(),
             kurdish ? QLocale::CentralKurdish : QLocale::Arabic);
         QCOMPARE(corvantile::AppTypography::useSystemFont(), kurdish);
@@ -99,21 +98,18 @@ private Q_SLOTS:
     void switchAnswersInTheNewLanguageAtOnceAndSurvivesARestart()
     {
         LocaleController &controller = start(*_store);
-        QVERIFY(!corvantile::appL10n().isCkb());
-        bool kurdishWhenChanged = false;
-        bool viewsStillArabicWhenChanged = false;
+        QVERIFY(!corvantile::interfaceIsKurdish());
+        QString textWhenChanged;
         connect(&controller.locale(), &platform::ObservableBase::changed, this, [&] {
-            kurdishWhenChanged = corvantile::appL10n().isCkb();
-            viewsStillArabicWhenChanged = !corvantile::viewL10n().isCkb();
+            textWhenChanged = QCoreApplication::translate("corvantile::LanguagePickerSheet", "تم تغيير اللغة");
         });
         QSignalSpy environmentChanged(
             &platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged);
 
         testsupport::awaitTask(controller.setLocale(QLocale(u"ckb_IQ"_s)));
-        QVERIFY(kurdishWhenChanged);
-        QVERIFY(viewsStillArabicWhenChanged);
+        // Whoever hears of the new language reads its texts already.
+        QCOMPARE(textWhenChanged, u"زمان گۆڕدرا"_s);
         QCOMPARE(environmentChanged.count(), 1);
-        QVERIFY(corvantile::viewL10n().isCkb());
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::CentralKurdish);
         QCOMPARE(_store->getString(kKey), u"ckb"_s);
         QVERIFY(controller.isSorani());
@@ -122,7 +118,7 @@ private Q_SLOTS:
         platform::KeyValueStore reopened(_store->path());
         LocaleController &restarted = start(reopened);
         QVERIFY(restarted.isSorani());
-        QVERIFY(corvantile::appL10n().isCkb());
+        QVERIFY(corvantile::interfaceIsKurdish());
     }
 
     void anyOtherLanguageBecomesArabic_data()
@@ -141,7 +137,7 @@ private Q_SLOTS:
         testsupport::awaitTask(controller.setLocale(QLocale(requested)));
         QCOMPARE(controller.locale().peek(), LocaleController::arabic());
         QCOMPARE(_store->getString(kKey), u"ar"_s);
-        QVERIFY(!corvantile::appL10n().isCkb());
+        QVERIFY(!corvantile::interfaceIsKurdish());
     }
 
     void failedWriteFailsTheSwitchAfterTheLocaleChanged()
@@ -158,10 +154,10 @@ private Q_SLOTS:
         QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::Arabic);
     }
 
-    void appL10nNeedsTheController()
+    void appLocaleNeedsTheController()
     {
         platform::ControllerRegistry::instance().clear();
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)corvantile::appL10n());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)corvantile::appLocale());
     }
 
     void languageLabels_data()

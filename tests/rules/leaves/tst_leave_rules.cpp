@@ -1,6 +1,6 @@
 #include "controller/leaves/leave_requests_inbox_controller.h"
 #include "controller/leaves/manager_grant_leave_controller.h"
-#include "l10n/app_localizations.h"
+#include "support/text_language.h"
 #include "rules/leave_directory.h"
 #include "rules/leave_multi_pick_selection.h"
 #include "rules/leave_request_decision.h"
@@ -56,11 +56,6 @@ LeaveRequestRow request(const QString &kind, std::optional<int> daily, std::opti
     row.monthlyPaidDailyLeaveQuota = daily;
     row.monthlyPaidTimedLeaveQuota = timed;
     return row;
-}
-
-const AppLocalizations &l10n(bool kurdish)
-{
-    return lookupAppLocalizations(QLocale(kurdish ? QLocale::CentralKurdish : QLocale::Arabic));
 }
 
 } // namespace
@@ -211,7 +206,8 @@ private slots:
         QList<LeavePickedEmployee> picked;
         for (int i = 0; i < count; ++i)
             picked.append(person(QString(QChar(u'a' + i))));
-        QCOMPARE(ManagerGrantLeaveController::employeesSummary(l10n(kurdish), all, picked), expected);
+        const testsupport::TextLanguageScope language(kurdish);
+        QCOMPARE(ManagerGrantLeaveController::employeesSummary(all, picked), expected);
     }
 
     void quotaRule_data()
@@ -286,8 +282,9 @@ private slots:
             row.startTime = startTime;
         if (!endTime.isEmpty())
             row.endTime = endTime;
-        QCOMPARE(LeaveRequestsInboxController::kindLabel(l10n(false), kind), label);
-        QCOMPARE(LeaveRequestsInboxController::kindLabel(l10n(true), kind), labelCkb);
+        QCOMPARE(LeaveRequestsInboxController::kindLabel(kind), label);
+        const testsupport::TextLanguageScope kurdish(true);
+        QCOMPARE(LeaveRequestsInboxController::kindLabel(kind), labelCkb);
         QCOMPARE(leaveRequestDateLine(row), line);
     }
 };

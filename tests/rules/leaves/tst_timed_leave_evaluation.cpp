@@ -1,5 +1,3 @@
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
 #include "rules/timed_leave_evaluation.h"
 
 #include <QTest>
@@ -63,8 +61,7 @@ private Q_SLOTS:
         QFETCH(QTime, end);
         QFETCH(int, punches);
         QFETCH(QString, message);
-        const AppLocalizationsAr arabic;
-        const TimedLeaveEvaluation result = evaluateTimedLeave(arabic.isCkb(), start, end, shiftStart, shiftEnd);
+        const TimedLeaveEvaluation result = evaluateTimedLeave(false, start, end, shiftStart, shiftEnd);
         QCOMPARE(result.punches.size(), punches);
         QCOMPARE(result.message, message);
     }
@@ -75,15 +72,13 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("start");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("hint");
-        const AppLocalizationsCkb ckb;
-        const AppLocalizationsAr ar;
         QTest::newRow("kurdish, invalid")
-            << ckb.isCkb() << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
+            << true << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
             << u"جێبەجێ نەکرا"_s;
-        QTest::newRow("kurdish, within") << ckb.isCkb() << QTime(10, 0)
+        QTest::newRow("kurdish, within") << true << QTime(10, 0)
                                          << u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s
                                          << u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
-        QTest::newRow("arabic, invalid") << ar.isCkb() << QTime(12, 0)
+        QTest::newRow("arabic, invalid") << false << QTime(12, 0)
                                          << u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s
                                          << u"لم يتم التنفيذ."_s;
     }

@@ -1,5 +1,6 @@
 #include "rules/task_board_period.h"
 #include "rules/task_status_rules.h"
+#include "support/text_language.h"
 
 #include "platform/clock.h"
 
@@ -62,7 +63,8 @@ private slots:
         QFETCH(bool, ckb);
         QFETCH(QString, status);
         QFETCH(QString, expected);
-        QCOMPARE(taskStatusLabel(ckb, status), expected);
+        const testsupport::TextLanguageScope language(ckb);
+        QCOMPARE(taskStatusLabel(status), expected);
     }
 
     void periodWindows_data()

@@ -1,7 +1,6 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 #include "controller/branch/employee_home_controller.h"
 #include "controller/common_prompts.h"
-#include "l10n/view_l10n.h"
 #include "view/attendance/employee_my_attendance_model.h"
 #include "view/attendance/employee_my_attendance_page.h"
 #include "view/attendance/my_attendance_range_switch.h"
@@ -340,7 +339,7 @@ private slots:
         QFETCH(QString, label);
         platform::ViewEnvironment::instance().setLocale(
             kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-        QCOMPARE(EmployeeMyAttendanceModel::typeLabel(viewL10n(), type), label);
+        QCOMPARE(EmployeeMyAttendanceModel::typeLabel(type), label);
         platform::ViewEnvironment::instance().setLocale(LocaleController::arabic());
     }
 

@@ -249,7 +249,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, label);
         WayInFixture app(_server->baseUrl(), locale);
-        QCOMPARE(signupBusinessActivityLabel(appL10n(), key), label);
+        QCOMPARE(signupBusinessActivityLabel(key), label);
         QCOMPARE(signupBusinessActivityKeys().size(), 9);
     }
 

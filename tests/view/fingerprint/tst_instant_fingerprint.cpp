@@ -4,8 +4,7 @@
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/fingerprint/instant_fingerprint_verify_controller.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "service_layer/branches_api_service.h"
 #include "view/fingerprint/instant_fingerprint_duration_chip.h"
 #include "view/fingerprint/instant_fingerprint_log_page.h"
@@ -415,8 +414,9 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, label);
         QFETCH(QColor, accent);
-        for (const AppLocalizations *l10n : std::initializer_list<const AppLocalizations *> {&_arabic, &_kurdish}) {
-            const auto style = InstantFingerprintLogController::statusStyle(status, *l10n);
+        for (const bool kurdish : {false, true}) {
+            const testsupport::TextLanguageScope language(kurdish);
+            const auto style = InstantFingerprintLogController::statusStyle(status);
             QCOMPARE(style.label, label);
             QCOMPARE(style.accent, accent);
         }
@@ -425,9 +425,10 @@ private Q_SLOTS:
     void dayLabelAndTime()
     {
         const CivilDate today {2025, 3, 9};
-        QCOMPARE(InstantFingerprintLogController::dateLabel(today, today, _arabic), u"اليوم"_s);
-        QCOMPARE(InstantFingerprintLogController::dateLabel(today, today, _kurdish), u"ئەمڕۆ"_s);
-        QCOMPARE(InstantFingerprintLogController::dateLabel({2025, 3, 5}, today, _kurdish), u"05/03/2025"_s);
+        QCOMPARE(InstantFingerprintLogController::dateLabel(today, today), u"اليوم"_s);
+        const testsupport::TextLanguageScope kurdish(true);
+        QCOMPARE(InstantFingerprintLogController::dateLabel(today, today), u"ئەمڕۆ"_s);
+        QCOMPARE(InstantFingerprintLogController::dateLabel({2025, 3, 5}, today), u"05/03/2025"_s);
         QCOMPARE(InstantFingerprintLogController::ymd({2025, 3, 5}), u"2025-03-05"_s);
         // Baghdad is three hours ahead of UTC, whatever the machine's zone.
         QCOMPARE(InstantFingerprintLogController::timeHm(QDateTime(QDate(2025, 3, 5), QTime(22, 7), QTimeZone::utc())),
@@ -659,8 +660,6 @@ private:
     }
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
-    AppLocalizationsAr _arabic;
-    AppLocalizationsCkb _kurdish;
 };
 
 QTEST_MAIN(InstantFingerprintTest)

@@ -6,8 +6,7 @@
 #include "controller/leaves/leave_timed_request_controller.h"
 #include "controller/leaves/leaves_prompts.h"
 #include "core/token_storage.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
 #include "view/leaves/leave_detail_sheet.h"
@@ -206,9 +205,7 @@ private slots:
         QFETCH(QString, endTime);
         QFETCH(QString, status);
         QFETCH(QStringList, labels);
-        const AppLocalizationsAr ar;
-        const AppLocalizationsCkb ckb;
-        const AppLocalizations &l10n = kurdish ? static_cast<const AppLocalizations &>(ckb) : ar;
+        const testsupport::TextLanguageScope language(kurdish);
         LeaveLogEntry item;
         item.leaveKind = kind.isNull() ? std::nullopt : std::optional(kind);
         item.startDate = start;
@@ -216,10 +213,10 @@ private slots:
         item.startTime = startTime.isNull() ? std::nullopt : std::optional(startTime);
         item.endTime = endTime.isNull() ? std::nullopt : std::optional(endTime);
         item.status = status;
-        QCOMPARE((QStringList {LeaveLogUi::kindLabel(l10n, item.leaveKind), LeaveLogUi::dateLine(l10n, item),
-                     LeaveLogUi::statusLabel(l10n, item)}),
+        QCOMPARE((QStringList {LeaveLogUi::kindLabel(item.leaveKind), LeaveLogUi::dateLine(item),
+                     LeaveLogUi::statusLabel(item)}),
             labels);
-        QCOMPARE(LeaveLogUi::dateLine(l10n, item.toLeavePeriodRow()), labels.at(1));
+        QCOMPARE(LeaveLogUi::dateLine(item.toLeavePeriodRow()), labels.at(1));
     }
 
     // Drawn in a right-to-left line, every date of a period reads as the server wrote it: year, month, day from the
@@ -241,16 +238,14 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, end);
         QFETCH(QString, startTime);
-        const AppLocalizationsAr ar;
-        const AppLocalizationsCkb ckb;
-        const AppLocalizations &l10n = kurdish ? static_cast<const AppLocalizations &>(ckb) : ar;
+        const testsupport::TextLanguageScope language(kurdish);
         LeaveLogEntry item;
         item.leaveKind = kind;
         item.startDate = u"2026-12-28"_s;
         item.endDate = end;
         item.startTime = startTime.isNull() ? std::nullopt : std::optional(startTime);
         item.endTime = u"12:00"_s;
-        const QString line = LeaveLogUi::dateLine(l10n, item);
+        const QString line = LeaveLogUi::dateLine(item);
         QTextLayout layout(line, appFontFor(line, 14, QFont::Bold));
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
@@ -762,11 +757,10 @@ private slots:
 
     void timeFormat()
     {
-        const AppLocalizationsAr ar;
-        const AppLocalizationsCkb ckb;
-        QCOMPARE(LeaveTimedRequestController::formatTime(ar, QTime(0, 15)), u"12:15 ص"_s);
-        QCOMPARE(LeaveTimedRequestController::formatTime(ar, QTime(13, 5)), u"01:05 م"_s);
-        QCOMPARE(LeaveTimedRequestController::formatTime(ckb, QTime(12, 0)), u"12:00 د.ن"_s);
+        QCOMPARE(LeaveTimedRequestController::formatTime(QTime(0, 15)), u"12:15 ص"_s);
+        QCOMPARE(LeaveTimedRequestController::formatTime(QTime(13, 5)), u"01:05 م"_s);
+        const testsupport::TextLanguageScope kurdish(true);
+        QCOMPARE(LeaveTimedRequestController::formatTime(QTime(12, 0)), u"12:00 د.ن"_s);
     }
 
     void entryPage_data()

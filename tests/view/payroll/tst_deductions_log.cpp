@@ -1,7 +1,6 @@
 #include "controller/common_prompts.h"
 #include "controller/payroll/deductions_log_controller.h"
-#include "l10n/app_localizations_ar.h"
-#include "l10n/app_localizations_ckb.h"
+#include "support/text_language.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "view/leaves/leave_directory_filter_model.h"
@@ -350,9 +349,7 @@ void TestDeductionsLog::labels()
     QFETCH(int, day);
     QFETCH(int, period);
     QFETCH(QString, person);
-    const AppLocalizationsAr arabic;
-    const AppLocalizationsCkb ckb;
-    const AppLocalizations &l10n = kurdish ? static_cast<const AppLocalizations &>(ckb) : arabic;
+    const testsupport::TextLanguageScope language(kurdish);
     DeductionsLogController c;
     c.periodIndex.set(period);
     if (year)
@@ -360,9 +357,9 @@ void TestDeductionsLog::labels()
             year, month ? std::optional(month) : std::nullopt, day ? std::optional(day) : std::nullopt});
     if (!person.isEmpty())
         c.selectedEmployee.set(LeavePickedEmployee {u"e1"_s, person, u"محاسبة"_s, std::nullopt});
-    QTEST(DeductionsLogController::calendarFilterLabel(l10n, c.calendar.peek()), "calendarLabel");
-    QTEST(c.periodLabel(l10n), "periodLabel");
-    QTEST(c.activeFilterLabel(l10n), "activeLabel");
+    QTEST(DeductionsLogController::calendarFilterLabel(c.calendar.peek()), "calendarLabel");
+    QTEST(c.periodLabel(), "periodLabel");
+    QTEST(c.activeFilterLabel(), "activeLabel");
 }
 
 void TestDeductionsLog::formatIqd_data()

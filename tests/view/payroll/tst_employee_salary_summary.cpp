@@ -4,8 +4,6 @@
 #include "controller/payroll/own_employee_record.h"
 #include "controller/payroll/payroll_prompts.h"
 #include "core/money_format.h"
-#include "l10n/app_localizations.h"
-#include "l10n/view_l10n.h"
 #include "model/payroll/salary_summary_log_request.h"
 #include "model/reports/monthly_financial_report.h"
 #include "service_layer/finance_api_service.h"
@@ -263,9 +261,8 @@ void TestEmployeeSalarySummary::monthStepsFetchNothing()
 
 void TestEmployeeSalarySummary::monthLabelOutOfRange()
 {
-    const AppLocalizations &l10n = viewL10n();
-    QCOMPARE(salaryMonthLabel(l10n, 0), u"0"_s);
-    QCOMPARE(salaryMonthLabel(l10n, 13), u"13"_s);
+    QCOMPARE(salaryMonthLabel(0), u"0"_s);
+    QCOMPARE(salaryMonthLabel(13), u"13"_s);
 }
 
 void TestEmployeeSalarySummary::ownRecord_data()

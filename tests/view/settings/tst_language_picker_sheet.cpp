@@ -1,6 +1,6 @@
 #include "controller/settings/locale_controller.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_l10n.h"
 #include "view/settings/language_picker_sheet.h"
 #include "widget/my_text.h"
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTRY_VERIFY(outcome->done);
         QVERIFY(!_window->navigator->isBottomSheetOpen());
         QCOMPARE(_store->getString(u"app_locale"_s), to);
-        QCOMPARE(corvantile::appL10n().isCkb(), to == u"ckb"_s);
+        QCOMPARE(corvantile::interfaceIsKurdish(), to == u"ckb"_s);
         QCOMPARE(QLocale::languageToCode(platform::ViewEnvironment::instance().locale().language()), to);
         const auto shown = _window->navigator->snackbars().current();
         QVERIFY(shown.has_value());

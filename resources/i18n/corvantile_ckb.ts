@@ -1,0 +1,5734 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ku" sourcelanguage="ar">
+<context>
+    <name>AifacePushResult</name>
+    <message>
+        <source>تم إرسال بيانات الموظف وصورة الوجه إلى جهاز البصمة</source>
+        <translation>زانیاری فەرمانبەر و وێنەی ڕوو نێردرا بۆ ئامێری پەنجە</translation>
+    </message>
+    <message>
+        <source>تم إرسال بيانات الموظف إلى الجهاز. لم تُرفع الصورة عن بُعد على هذا الجهاز.</source>
+        <translation>زانیاری فەرمانبەر نێردرا. وێنە لە دوورەوە بۆ ئەم ئامێرە بار نەکرا.</translation>
+    </message>
+    <message>
+        <source>تم إرسال البيانات والصورة إلى السيرفر. سيتلقى جهاز البصمة الأوامر عند اتصاله بالإنترنت خلال دقائق.</source>
+        <translation>زانیاری و وێنە نێردرا بۆ سێرڤەر. ئامێری پەنجە فەرمانەکان وەردەگرێت کاتێک بە ئینتەرنێت دەبەسترێتەوە.</translation>
+    </message>
+    <message>
+        <source>رقم الموظف يجب أن يكون رقماً ليتطابق مع الجهاز (enrollid)</source>
+        <translation>ژمارەی فەرمانبەر دەبێت ژمارە بێت بۆ گونجاندن لەگەڵ ئامێر (enrollid)</translation>
+    </message>
+    <message>
+        <source>لم يُضبط جهاز البصمة لهذا الفرع (IP وكلمة المرور)</source>
+        <translation>ئامێری پەنجە بۆ ئەم لقە ڕێکخراو نییە (IP و وشەی نهێنی)</translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بجهاز البصمة. تأكد أن الهاتف والجهاز على نفس WiFi، وأن عنوان IP الجهاز محدّث في إعدادات جهاز البصمة للفرع.</source>
+        <translation>پەیوەندی بە ئامێری پەنجە نەکرا. دڵنیابە مۆبایل و ئامێر لە هەمان WiFi‑دان و ناونیشانی IP لە ڕێکخستنی ئامێردا نوێکراوەتەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceCardParts</name>
+    <message>
+        <source>في الموقع</source>
+        <translation>لە شوێندایە</translation>
+    </message>
+    <message>
+        <source>لست في الموقع</source>
+        <translation>لە شوێن نیت</translation>
+    </message>
+    <message>
+        <source>لا نطاق محدد للفرع</source>
+        <translation>سنووری دیاریکراوی لق نییە</translation>
+    </message>
+    <message>
+        <source>فعّل الموقع للتحقق</source>
+        <translation>شوێن چالاک بکە بۆ پشکنین</translation>
+    </message>
+    <message>
+        <source>تعذر التحقق من الموقع</source>
+        <translation>ناتوانرێت شوێن پشتڕاست بکرێت</translation>
+    </message>
+    <message>
+        <source>إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق موقعك بدقة.</source>
+        <translation>ئەگەر شوێن کوژاوە بوو و ئێستا چالاکت کرد، نزیکەی ١٥ چرکە چاوەڕێ بکە تا ئەپ شوێنەکەت بە دروستی دیاری بکات.</translation>
+    </message>
+    <message>
+        <source>أنا في الموقع</source>
+        <translation>من لە شوێنم</translation>
+    </message>
+    <message>
+        <source>أحسنت!</source>
+        <translation>باش کارت کرد!</translation>
+    </message>
+    <message>
+        <source>اكتمل تسجيل الحضور والانصراف لهذا اليوم.</source>
+        <translation>تۆمارکردنی ئامادەبوون و چوونەدەرەوە بۆ ئەمڕۆ تەواو بوو.</translation>
+    </message>
+    <message>
+        <source>مدة الدوام المسجّلة: </source>
+        <translation>ماوەی دەوامی تۆمارکراو: </translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceReportExport</name>
+    <message>
+        <source>نسبة الحضور</source>
+        <translation>ڕێژەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>غیاب</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>في الوقت</source>
+        <translation>لە کاتی خۆیدا</translation>
+    </message>
+    <message>
+        <source>أيام الحضور</source>
+        <translation>ڕۆژی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>أيام العمل</source>
+        <translation>ڕۆژی کار</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ڕۆژ</translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation>دۆخ</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الانصراف</source>
+        <translation>دەرچوون</translation>
+    </message>
+    <message>
+        <source>تقرير الحضور الشهري</source>
+        <translation>ڕاپۆرتی مانگانەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>تفاصيل الحضور الشهرية</source>
+        <translation>وردەکاری مانگانەی ئامادەبوون</translation>
+    </message>
+</context>
+<context>
+    <name>AuthLogout</name>
+    <message>
+        <source>هل تريد تسجيل الخروج من الحساب؟</source>
+        <translation>دەتەوێت لە هەژمارەکەت بچیتە دەرەوە؟</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>تسجيل الخروج</source>
+        <translation>چوونەدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>BranchDashboardInsights</name>
+    <message>
+        <source>لا يوجد</source>
+        <translation>هیچ نییە</translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>لاحقاً</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>نەهاتوو</translation>
+    </message>
+    <message>
+        <source>مكتمل</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source> متأخرين</source>
+        <translation> کەس دواکەوتوو</translation>
+    </message>
+</context>
+<context>
+    <name>BranchDashboardWording</name>
+    <message>
+        <source>لا توجد مهام غير منجزة</source>
+        <translation>هیچ ئەرکی نەکۆتایی نەهاتوو نییە</translation>
+    </message>
+    <message>
+        <source>لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: </source>
+        <translation>هیچ ئەرکی نەکۆتایی نەهاتوو بۆ ئەمڕۆ نییە · کۆی نەکۆتاییەکان: </translation>
+    </message>
+    <message>
+        <source>اليوم: </source>
+        <translation>ئەمڕۆ: </translation>
+    </message>
+    <message>
+        <source> مهمة غير منجزة</source>
+        <translation> ئەرکی نەکۆتایی نەهاتوو</translation>
+    </message>
+    <message>
+        <source> غير منجزة · إجمالي غير المكتملة: </source>
+        <translation> نەکۆتایی نەهاتوو · کۆی نەکۆتاییەکان: </translation>
+    </message>
+    <message>
+        <source>لا يوجد متأخرون اليوم</source>
+        <translation>ئەمڕۆ هیچ دواکەوتوو نییە</translation>
+    </message>
+    <message>
+        <source> آخرين</source>
+        <translation> کەسی تر</translation>
+    </message>
+    <message>
+        <source>لا توجد رواتب مستحقة اليوم</source>
+        <translation>ئەمڕۆ هیچ مووچەی پێویست نییە</translation>
+    </message>
+</context>
+<context>
+    <name>BranchEmployeePresenceLabel</name>
+    <message>
+        <source>حاضر</source>
+        <translation>ئامادە</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>نەهاتوو</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation>لە مۆڵەت</translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation>ڕاگرتوو</translation>
+    </message>
+</context>
+<context>
+    <name>BranchHomeKeys</name>
+    <message>
+        <source>ارسال تنبيه</source>
+        <translation>ناردنی ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>اضافة موظف</source>
+        <translation>زیادکردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اضافة مهمة</source>
+        <translation>زیادکردنی ئەرک</translation>
+    </message>
+    <message>
+        <source>موظف الشهر</source>
+        <translation>کارمەندی مانگ</translation>
+    </message>
+    <message>
+        <source>خصم راتب</source>
+        <translation>کەمکردنەوە لە مووچە</translation>
+    </message>
+    <message>
+        <source>صرف مكافأة</source>
+        <translation>پاداشت دراو</translation>
+    </message>
+    <message>
+        <source>المهام غير المنجزة</source>
+        <translation>ئەرکی تەواو نەکراو</translation>
+    </message>
+    <message>
+        <source>المتأخرين اليوم</source>
+        <translation>دواکەوتووانی ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>الرواتب المستحقة</source>
+        <translation>مووچەی پێویست</translation>
+    </message>
+    <message>
+        <source>ادارة الفروع</source>
+        <translation>بەڕێوەبردنی لقەکان</translation>
+    </message>
+    <message>
+        <source>ادارة مدراء الفروع</source>
+        <translation>بەڕێوەبردنی بەڕێوەبەرانی لقەکان</translation>
+    </message>
+    <message>
+        <source>الادارة المالية</source>
+        <translation>بەڕێوەبەرایەتی دارایی</translation>
+    </message>
+    <message>
+        <source>الاجازات</source>
+        <translation>مۆڵەتەکان</translation>
+    </message>
+    <message>
+        <source>اوقات الدوام</source>
+        <translation>کاتەکانی دەوام</translation>
+    </message>
+    <message>
+        <source>قواعد الاجراءات</source>
+        <translation>یاساکانی ڕێکارەکان</translation>
+    </message>
+    <message>
+        <source>تخصيص النقاط</source>
+        <translation>ڕێکخستنی خاڵەکان</translation>
+    </message>
+    <message>
+        <source>سجل الخصومات</source>
+        <translation>تۆماری کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation>تۆماری ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>سجل المهام</source>
+        <translation>تۆماری ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>سجل الاجازات</source>
+        <translation>تۆماری مۆڵەتەکان</translation>
+    </message>
+    <message>
+        <source>سجل حركات المدراء</source>
+        <translation>تۆماری جوڵەی بەڕێوەبەران</translation>
+    </message>
+    <message>
+        <source>المعلومات الشخصية</source>
+        <translation>زانیاری کەسی</translation>
+    </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <translation>گۆڕینی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>دليل الاستخدام</source>
+        <translation>ڕێنمای بەکارهێنان</translation>
+    </message>
+    <message>
+        <source>تواصل معنا</source>
+        <translation>پەیوەندیمان پێوە بکە</translation>
+    </message>
+    <message>
+        <source>شروط الخصوصية</source>
+        <translation>مەرجەکانی تایبەتمەندی</translation>
+    </message>
+    <message>
+        <source>الادارة</source>
+        <translation>بەڕێوەبەرایەتی</translation>
+    </message>
+    <message>
+        <source>السجلات</source>
+        <translation>تۆمارەکان</translation>
+    </message>
+    <message>
+        <source>الحساب</source>
+        <translation>هەژمار</translation>
+    </message>
+    <message>
+        <source>المساعدة والدعم</source>
+        <translation>یارمەتی و پاڵپشتی</translation>
+    </message>
+</context>
+<context>
+    <name>DeductionsLogDialogs</name>
+    <message>
+        <source>تصفية السجل</source>
+        <translation>فلتەرکردنی تۆمار</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation>کارمەند</translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>تصفية حسب التاريخ</source>
+        <translation>فلتەرکردن بە ڕێکەوت</translation>
+    </message>
+    <message>
+        <source>كل الفترات</source>
+        <translation>هەموو ماوەکان</translation>
+    </message>
+    <message>
+        <source>نتائج: </source>
+        <translation>ئەنجامەکان: </translation>
+    </message>
+    <message>
+        <source>اختر الفترة</source>
+        <translation>ماوە هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <translation>پیشاندانی هەموو</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف أو مدير فرع</source>
+        <translation>گەڕان بەدوای کارمەند یان بەڕێوەبەری لق</translation>
+    </message>
+</context>
+<context>
+    <name>DeductionsLogParts</name>
+    <message>
+        <source>ملخص الفترة</source>
+        <translation>پوختەی ماوە</translation>
+    </message>
+    <message>
+        <source>عدد الخصومات</source>
+        <translation>ژمارەی کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>الفترة: </source>
+        <translation>ماوە: </translation>
+    </message>
+    <message>
+        <source>إزالة تصفية التقويم</source>
+        <translation>لابردنی فلتەری ڕۆژژمێر</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeBulkApplyMarks</name>
+    <message>
+        <source>تطبيق التعديل</source>
+        <translation>جێبەجێکردنی دەستکاری</translation>
+    </message>
+    <message>
+        <source>مفعّل</source>
+        <translation>چالاک</translation>
+    </message>
+    <message>
+        <source>غير مفعّل</source>
+        <translation>ناچالاک</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeOfMonthFormat</name>
+    <message>
+        <source> من </source>
+        <translation> لە </translation>
+    </message>
+    <message>
+        <source>النقاط</source>
+        <translation>خاڵەکان</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الالتزام بالموعد</source>
+        <translation>لە کاتدا</translation>
+    </message>
+    <message>
+        <source>ساعات العمل</source>
+        <translation>کاتژمێری کار</translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation>ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>أيام تأخير: </source>
+        <translation>ڕۆژی دواکەوتن: </translation>
+    </message>
+    <message>
+        <source>أيام غياب: </source>
+        <translation>ڕۆژی غیاب: </translation>
+    </message>
+    <message>
+        <source>مهام متأخرة: </source>
+        <translation>ئەرکی دواکەوتوو: </translation>
+    </message>
+</context>
+<context>
+    <name>FaceCaptureErrorText</name>
+    <message>
+        <source>تعذر التحقق من الوجه. حاول مرة أخرى.</source>
+        <translation>ناتوانرێت ڕوو پشتڕاست بکرێت. دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>لم يُكتشف وجه واضح. ضع الوجه داخل الإطار مع إضاءة جيدة ثم أعد المحاولة.</source>
+        <translation>ڕووی ڕوون نەدۆزرایەوە. ڕوو بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>الصورة غير صالحة. أعد التقاط الصورة من جديد.</source>
+        <translation>وێنەکە دروست نییە. دووبارە وێنە بگرە.</translation>
+    </message>
+    <message>
+        <source>انتهت مهلة الاتصال. تحقق من الإنترنت ثم أعد المحاولة.</source>
+        <translation>کاتی پەیوەندی تەواو بوو. ئینتەرنێت بپشکنە پاشان دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بالخادم. تحقق من الإنترنت ثم أعد المحاولة.</source>
+        <translation>ناتوانرێت پەیوەندی بە سێرڤەر بکرێت. ئینتەرنێت بپشکنە پاشان دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>لم يتطابق الوجه مع البصمة المسجّلة. ثبّت الوجه أمام الكاميرا وأعد المحاولة.</source>
+        <translation>ڕوو لەگەڵ پێچی تۆمارکراو هاوشێوە نییە. ڕوو بەرامبەر کامێرا ڕاگرتووە و دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>الخادم غير مهيأ لمعالجة الوجه حالياً. تواصل مع الدعم أو أعد المحاولة لاحقاً.</source>
+        <translation>سێرڤەر ئامادە نییە بۆ پرۆسەی ڕوو ئێستا. پەیوەندی بە پشتگیری بکە یان دواتر هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>يلزم السماح بالكاميرا لإكمال العملية.</source>
+        <translation>پێویستە ڕێگە بە کامێرا بدرێت بۆ تەواوکردنی پرۆسەکە</translation>
+    </message>
+    <message>
+        <source>لم يُعثر على كاميرا في هذا الحاسوب. صِل كاميرا ثم أعد فتحها.</source>
+        <translation>هیچ کامێرایەک لەم کۆمپیوتەرە نەدۆزرایەوە. کامێرایەک ببەستە و دووبارە بیکەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialReportExport</name>
+    <message>
+        <source>الراتب</source>
+        <translation>موچە</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>لێبڕین</translation>
+    </message>
+    <message>
+        <source>صرف مستحقات الشهر السابق (مرجع)</source>
+        <translation>پارەدانی مانگی پێشوو (سەرچاوە)</translation>
+    </message>
+    <message>
+        <source>المصروف لمستحقات هذا الشهر</source>
+        <translation>پارەدراو بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ڕۆژ</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>مصروف</source>
+        <translation>پارەدراو</translation>
+    </message>
+    <message>
+        <source>صافي اليوم</source>
+        <translation>پوختەی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <translation>تێبینی</translation>
+    </message>
+    <message>
+        <source>حضور كامل</source>
+        <translation>ئامادەبوونی تەواو</translation>
+    </message>
+    <message>
+        <source>حضور جزئي</source>
+        <translation>ئامادەبوونی بەشێکی</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>غیاب</translation>
+    </message>
+    <message>
+        <source>التقرير المالي</source>
+        <translation>ڕاپۆرتی دارایی</translation>
+    </message>
+    <message>
+        <source>من %1 إلى %2</source>
+        <translation>لە %1 بۆ %2</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveDirectory</name>
+    <message>
+        <source>موظف (دور افتراضي)</source>
+        <translation>فەرمانبەر (ڕۆڵی بنەڕەتی)</translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation>بەڕێوەبەری لق</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveLogUi</name>
+    <message>
+        <source>يوم إجازة مسجّل في النظام</source>
+        <translation>ڕۆژی مۆڵەت تۆمار کراوە لە سیستەم</translation>
+    </message>
+    <message>
+        <source>إجازة يومية</source>
+        <translation>مۆڵەتی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>إجازة زمنية</source>
+        <translation>مۆڵەتی کاتی</translation>
+    </message>
+    <message>
+        <source>مرفوض</source>
+        <translation>ڕەتکراوە</translation>
+    </message>
+    <message>
+        <source>ملغاة</source>
+        <translation>هەڵوەشاوە</translation>
+    </message>
+    <message>
+        <source>مقبول</source>
+        <translation>پەسەندکراو</translation>
+    </message>
+    <message>
+        <source>إجازة من %1 إلى %2</source>
+        <translation>مۆڵەت لە %1 بۆ %2</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveRequestsApiService</name>
+    <message>
+        <source>فشل تحميل الطلبات</source>
+        <translation>شکستی بارکردنی داواکارییەکان</translation>
+    </message>
+    <message>
+        <source>فشل الموافقة</source>
+        <translation>شکستی پەسەندکردن</translation>
+    </message>
+    <message>
+        <source>فشل الرفض</source>
+        <translation>شکستی ڕەتکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentDueChip</name>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>دفعة مستحقة</source>
+        <translation>پارەدان پێویستە</translation>
+    </message>
+    <message>
+        <source>دفعة غير مستحقة</source>
+        <translation>پارەدانێکی ناپێویست</translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation>ڕاگیراو</translation>
+    </message>
+    <message>
+        <source>دفعة مستحقة قريباً</source>
+        <translation>پارەدان بەزوویی پێویست دەبێت</translation>
+    </message>
+    <message>
+        <source>دفعة مستحقة بعد يوم</source>
+        <translation>پارەدان دوای یەک ڕۆژ پێویست دەبێت</translation>
+    </message>
+    <message>
+        <source>بعد %1 أيام</source>
+        <translation>دوای %1 ڕۆژ</translation>
+    </message>
+    <message>
+        <source>مستحق</source>
+        <translation>پێویست</translation>
+    </message>
+    <message>
+        <source>تم الصرف</source>
+        <translation>پارەکە دراوە</translation>
+    </message>
+    <message>
+        <source>دفعة مستحقة</source>
+        <comment>filter</comment>
+        <translation>پارەدانێکی پێویست</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneValidation</name>
+    <message>
+        <source>رقم الهاتف يجب أن يكون 11 رقم</source>
+        <translation>ژمارەی مۆبایل دەبێت 11 ژمارە بێت</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف يجب أن يبدأ بـ 07</source>
+        <translation>ژمارەی مۆبایل دەبێت بە 07 دەست پێ بکات</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileAvatar</name>
+    <message>
+        <source>تغيير الصورة</source>
+        <translation>گۆڕینی وێنە</translation>
+    </message>
+    <message>
+        <source>لا توجد صورة شخصية</source>
+        <translation>وێنەی پرۆفایل نییە</translation>
+    </message>
+</context>
+<context>
+    <name>ReportNotice</name>
+    <message>
+        <source>تم تجهيز الملف</source>
+        <translation>فایل ئامادە کرا</translation>
+    </message>
+    <message>
+        <source>فشل التصدير</source>
+        <translation>هەناردەکردن سەرکەوتوو نەبوو</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewParts</name>
+    <message>
+        <source>اختر الشهر</source>
+        <translation>مانگ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>تصدير</source>
+        <translation>هەناردەکردن</translation>
+    </message>
+</context>
+<context>
+    <name>ShowAlert</name>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>SignupBusinessActivityLabel</name>
+    <message>
+        <source>تجارة تجزئة</source>
+        <translation>بازرگانی فرۆشتنی کۆتایی (خردەفرۆشی)</translation>
+    </message>
+    <message>
+        <source>تجارة جملة</source>
+        <translation>بازرگانی بە کۆمەڵ (کۆڵەک)</translation>
+    </message>
+    <message>
+        <source>خدمات</source>
+        <translation>خزمەتگوزاری</translation>
+    </message>
+    <message>
+        <source>صناعة</source>
+        <translation>پیشەسازی</translation>
+    </message>
+    <message>
+        <source>تقنية ومعلومات</source>
+        <translation>تەکنەلۆجیا و زانیاری</translation>
+    </message>
+    <message>
+        <source>تعليم وتدريب</source>
+        <translation>فێرکردن و ڕاهێنان</translation>
+    </message>
+    <message>
+        <source>صحة ورعاية</source>
+        <translation>تەندروستی و چاودێری</translation>
+    </message>
+    <message>
+        <source>مقاولات</source>
+        <translation>پڕۆژەسازی</translation>
+    </message>
+    <message>
+        <source>أخرى</source>
+        <translation>تر</translation>
+    </message>
+</context>
+<context>
+    <name>SignupCodeChecker</name>
+    <message>
+        <source>التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز</source>
+        <translation>پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات</translation>
+    </message>
+</context>
+<context>
+    <name>TaskStatusRules</name>
+    <message>
+        <source>في الانتظار</source>
+        <translation>چاوەڕێ</translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation>لە جێبەجێکردندایە</translation>
+    </message>
+    <message>
+        <source>مكتمل</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AccountSalaryCard</name>
+    <message>
+        <source>ملخص الراتب (من السجل)</source>
+        <translation>کورتەی مووچە (لە تۆمار)</translation>
+    </message>
+    <message>
+        <source>الراتب الأساسي</source>
+        <translation>مووچەی بنەڕەتی</translation>
+    </message>
+    <message>
+        <source>الراتب المستحق</source>
+        <translation>مووچەی پێویست</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AccountSalaryCardController</name>
+    <message>
+        <source>لم يُعثر على ملف الموظف لحسابك.</source>
+        <translation>فایلەکەی فەرمانبەر بۆ هەژمارەکەت نەدۆزرایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddEditBranchAdminPage</name>
+    <message>
+        <source>اختيار صورة</source>
+        <translation>هەڵبژاردنی وێنە</translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation>مانگانە</translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <translation>ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>مقدار الراتب الشهري</source>
+        <translation>بڕی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>مقدار الأجر اليومي</source>
+        <translation>بڕی کرێی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>تاريخ اول صرف</source>
+        <translation>بەرواری یەکەم پارەدان</translation>
+    </message>
+    <message>
+        <source>اضغط لاختيار التاريخ</source>
+        <translation>کرتە بکە بۆ هەڵبژاردنی بەروار</translation>
+    </message>
+    <message>
+        <source>وقت الوصول</source>
+        <translation>کاتی هاتن</translation>
+    </message>
+    <message>
+        <source>وقت المغادرة</source>
+        <translation>کاتی چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام</source>
+        <translation>ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddEditBranchController</name>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال اسم الفرع</source>
+        <translation>تکایە ناوی لق داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى تحديد موقع الفرع</source>
+        <translation>تکایە شوێنی لق دیاری بکە</translation>
+    </message>
+    <message>
+        <source>يجب تسجيل الدخول لإدارة الفروع</source>
+        <translation>پێویستە بچیتە ژوورەوە بۆ بەڕێوەبردنی لقەکان</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم تحديث الفرع</source>
+        <translation>لق نوێکرایەوە</translation>
+    </message>
+    <message>
+        <source>تمت إضافة الفرع</source>
+        <translation>لق زیادکرا</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddEditBranchPage</name>
+    <message>
+        <source>تعديل فرع</source>
+        <translation>دەستکاری لق</translation>
+    </message>
+    <message>
+        <source>اضافة فرع</source>
+        <translation>زیادکردنی لق</translation>
+    </message>
+    <message>
+        <source>اسم فرع الشركة</source>
+        <translation>ناوی لقی کۆمپانیا</translation>
+    </message>
+    <message>
+        <source>مثال: الفرع الرئيسي، فرع بغداد...</source>
+        <translation>نموونە: لقی سەرەکی، لقی بەغدا...</translation>
+    </message>
+    <message>
+        <source>حدد موقع الفرع</source>
+        <translation>شوێنی لق دیاری بکە</translation>
+    </message>
+    <message>
+        <source>اضغط لتحديد موقع الفرع الخاص بك</source>
+        <translation>کرتە بکە بۆ دیاریکردنی شوێنی لق</translation>
+    </message>
+    <message>
+        <source>تعديل الموقع</source>
+        <translation>دەستکاریکردنی شوێن</translation>
+    </message>
+    <message>
+        <source>الموقع المحدد</source>
+        <translation>شوێنی دیاریکراو</translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation>دەستکاری</translation>
+    </message>
+    <message>
+        <source>نصف القطر</source>
+        <translation>نیوپێوان (ڕەدیا)</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5 مەتر</translation>
+    </message>
+    <message>
+        <source>500m</source>
+        <translation>500 مەتر</translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+    <message>
+        <source>اضافة</source>
+        <translation>زیادکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddEmployeeController</name>
+    <message>
+        <source>غير متاح (مستخدم مسبقاً)</source>
+        <translation>بەردەست نییە (پێشتر بەکارهاتووە)</translation>
+    </message>
+    <message>
+        <source>صور</source>
+        <translation>وێنەکان</translation>
+    </message>
+    <message>
+        <source>متاح</source>
+        <translation>بەردەستە</translation>
+    </message>
+    <message>
+        <source>تعديل بيانات الموظف</source>
+        <translation>دەستکاری زانیارییەکانی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إضافة موظف (من نسخة)</source>
+        <translation>زیادکردنی فەرمانبەر (لە کۆپی)</translation>
+    </message>
+    <message>
+        <source>اضافة موظف</source>
+        <translation>زیادکردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation>یەکشەممە</translation>
+    </message>
+    <message>
+        <source>الإثنين</source>
+        <translation>دووشەممە</translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation>سێشەممە</translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation>چوارشەممە</translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation>پێنجشەممە</translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation>هەینی</translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation>شەممە</translation>
+    </message>
+    <message>
+        <source>فعّل الوقت ويوماً واحداً على الأقل عند تفعيل البصمة التلقائية</source>
+        <translation>کاتێک چالاکە: کات و لانیکەم یەک ڕۆژ دیاری بکە</translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الصورة</source>
+        <translation>نەتوانرا وێنەکە هەڵبژێردرێت</translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الملفات</source>
+        <translation>نەتوانرا فایلەکان هەڵبژێردرێن</translation>
+    </message>
+    <message>
+        <source>أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات</source>
+        <translation>ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە</translation>
+    </message>
+    <message>
+        <source>يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)</source>
+        <translation>دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)</translation>
+    </message>
+    <message>
+        <source>يرجى اختيار تاريخ أول صرف للراتب الشهري</source>
+        <translation>تکایە بەرواری یەکەم پارەدانی مووچەی مانگانە هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال اسم الموظف</source>
+        <translation>تکایە ناوی فەرمانبەر داخل بکە</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف يجب أن يكون 11 رقم ويبدأ بـ 07</source>
+        <translation>ژمارەی مۆبایل دەبێت 11 ژمارە بێت و بە 07 دەست پێ بکات</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال المسمى الوظيفي</source>
+        <translation>تکایە ناونیشانی پیشەیی داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال معرف الموظف</source>
+        <translation>تکایە ناسنامەی فەرمانبەر داخل بکە</translation>
+    </message>
+    <message>
+        <source>معرف الموظف غير متاح (مستخدم مسبقاً)</source>
+        <translation>ناسنامەی فەرمانبەر بەردەست نییە (پێشتر بەکارهاتووە)</translation>
+    </message>
+    <message>
+        <source>كلمة المرور يجب أن لا تقل عن 6 أحرف</source>
+        <translation>وشەی نهێنی نابێت کەمتر لە 6 پیت بێت</translation>
+    </message>
+    <message>
+        <source>يجب تسجيل الدخول أولاً</source>
+        <translation>پێویستە سەرەتا بچیتە ژوورەوە</translation>
+    </message>
+    <message>
+        <source>لم يتم تحديد الفرع</source>
+        <translation>لق دیاری نەکراوە</translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع.</source>
+        <translation>نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە</translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة يجب ألا تقل عن 6 أحرف أو اترك الحقل فارغاً</source>
+        <translation>وشەی نهێنی نوێ نابێت کەمتر لە 6 پیت بێت یان خانەکە بەتاڵ بهێڵە</translation>
+    </message>
+    <message>
+        <source>تم الحفظ — يمكنك إضافة موظف آخر</source>
+        <translation>پاشەکەوتکرا — دەتوانیت فەرمانبەرێکی تر زیاد بکەیت</translation>
+    </message>
+    <message>
+        <source>تم حفظ بيانات الموظف</source>
+        <translation>زانیارییەکانی فەرمانبەر پاشەکەوتکران</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم حفظ الموظف لكن فشل رفع الصورة: </source>
+        <translation>فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی وێنە سەرنەکەوت: </translation>
+    </message>
+    <message>
+        <source>تم حفظ الموظف لكن فشل رفع أحد المستمسكات: </source>
+        <translation>فەرمانبەر پاشەکەوتکرا بەڵام بارکردنی یەکێک لە بەڵگەنامەکان سەرنەکەوت: </translation>
+    </message>
+    <message>
+        <source>تم حفظ البيانات لكن فشل رفع الصورة: </source>
+        <translation>زانیارییەکان پاشەکەوتکران بەڵام بارکردنی وێنە سەرنەکەوت: </translation>
+    </message>
+    <message>
+        <source>تم حفظ البيانات لكن فشل حذف مستمسك: </source>
+        <translation>زانیارییەکان پاشەکەوتکران بەڵام سڕینەوەی بەڵگەنامەیەک سەرنەکەوت: </translation>
+    </message>
+    <message>
+        <source>تم حفظ البيانات لكن فشل رفع مستمسك: </source>
+        <translation>زانیارییەکان پاشەکەوتکران بەڵام بارکردنی بەڵگەنامەیەک سەرنەکەوت: </translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation>هەڵە</translation>
+    </message>
+    <message>
+        <source>مفعّل</source>
+        <translation>چالاک</translation>
+    </message>
+    <message>
+        <source>غير مفعّل</source>
+        <translation>ناچالاک</translation>
+    </message>
+    <message>
+        <source>أدخل قيمة صالحة قبل التطبيق</source>
+        <translation>پێش جێبەجێکردن بەهایەکی دروست بنووسە</translation>
+    </message>
+    <message>
+        <source>تاريخ أول يوم مباشرة</source>
+        <translation>یەکەم ڕۆژی دەستپێکردن</translation>
+    </message>
+    <message>
+        <source>تاريخ اول صرف</source>
+        <translation>بەرواری یەکەم پارەدان</translation>
+    </message>
+    <message>
+        <source>مقدار الراتب الشهري</source>
+        <translation>بڕی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>مقدار الأجر اليومي</source>
+        <translation>بڕی کرێی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>عدد الإجازات اليومية (شهرياً)</source>
+        <translation>ژمارەی مۆڵەتی ڕۆژانە (مانگانە)</translation>
+    </message>
+    <message>
+        <source>عدد الإجازات الزمنية (شهرياً)</source>
+        <translation>ژمارەی مۆڵەتی کاتژمێری (مانگانە)</translation>
+    </message>
+    <message>
+        <source>خصم التأخير بالدقيقة (حضور)</source>
+        <translation>لێبڕینی دواکەوتن بە خولەک (حاضربوون)</translation>
+    </message>
+    <message>
+        <source>خصم المغادرة بالدقيقة (انصراف)</source>
+        <translation>لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)</translation>
+    </message>
+    <message>
+        <source>وقت الدوام</source>
+        <translation>کاتی دەوام</translation>
+    </message>
+    <message>
+        <source>أيام عمل الموظف</source>
+        <translation>ڕۆژەکانی کاری فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>التأخر المسموح (دقيقة)</source>
+        <translation>دواکەوتنی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>الانصراف المبكر المسموح (دقيقة)</source>
+        <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>خصم الغياب الكامل (راتب اليوم)</source>
+        <translation>لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)</translation>
+    </message>
+    <message>
+        <source>دوام بمرونة الساعات</source>
+        <translation>کاتی کار بە نەرمی کاتژمێر</translation>
+    </message>
+    <message>
+        <source>بصمة فورية تلقائية</source>
+        <translation>پەنجەمۆری خێرای خۆکار</translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation>مانگانە</translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <translation>ڕۆژانە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddEmployeePage</name>
+    <message>
+        <source>المعلومات الشخصية</source>
+        <translation>زانیاریی کەسی</translation>
+    </message>
+    <message>
+        <source>التفاصيل المالية</source>
+        <translation>وردەکارییە داراییەکان</translation>
+    </message>
+    <message>
+        <source>تفاصيل الدخول</source>
+        <translation>وردەکارییەکانی چوونەژوورەوە</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية (اختياري)</source>
+        <translation>وێنەی پرۆفایل (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>ما اسم الموظف؟</source>
+        <translation>ناوی فەرمانبەر چییە؟</translation>
+    </message>
+    <message>
+        <source>اسم الموظف</source>
+        <translation>ناوی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <translation>ژمارەی مۆبایل</translation>
+    </message>
+    <message>
+        <source>اضف دور الموظف داخل الشركة</source>
+        <translation>ڕۆڵی فەرمانبەر لە ناو کۆمپانیا زیاد بکە</translation>
+    </message>
+    <message>
+        <source>يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)</source>
+        <translation>دەستپێکی سووڕی ڕاپۆرتی دارایی (مانگێک لەم ڕۆژەوە)</translation>
+    </message>
+    <message>
+        <source>المسمى الوظيفي</source>
+        <translation>ناونیشانی پیشەیی</translation>
+    </message>
+    <message>
+        <source>تاريخ أول يوم مباشرة</source>
+        <translation>یەکەم ڕۆژی دەستپێکردن</translation>
+    </message>
+    <message>
+        <source>صور المستمسكات</source>
+        <translation>وێنەکانی بەڵگەنامەکان</translation>
+    </message>
+    <message>
+        <source>اختياري — يمكنك اختيار أكثر من صورة</source>
+        <translation>هەڵبژاردەیی — دەتوانیت زیاتر لە یەک وێنە هەڵبژێریت</translation>
+    </message>
+    <message>
+        <source>لم تُضف أي صورة بعد</source>
+        <translation>هێشتا هیچ وێنەیەک زیاد نەکراوە</translation>
+    </message>
+    <message>
+        <source>إضافة صور</source>
+        <translation>زیادکردنی وێنەکان</translation>
+    </message>
+    <message>
+        <source>اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة.</source>
+        <translation>ئارەزوومەندانە — لە ناو دورەی مووچەدا. زیاتر لەم ژمارەیە بەبێ مووچە دادەنرێت لە کاتی پەسەندکردندا.</translation>
+    </message>
+    <message>
+        <source>اتركه فارغاً لعدم التحديد</source>
+        <translation>بە بەتاڵی بهێڵە بۆ نەناساندن</translation>
+    </message>
+    <message>
+        <source>عدد الإجازات اليومية (شهرياً)</source>
+        <translation>ژمارەی مۆڵەتی ڕۆژانە (مانگانە)</translation>
+    </message>
+    <message>
+        <source>عدد الإجازات الزمنية (شهرياً)</source>
+        <translation>ژمارەی مۆڵەتی کاتژمێری (مانگانە)</translation>
+    </message>
+    <message>
+        <source>اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع</source>
+        <translation>ئارەزوومەندانە (د.ع) — هەر جۆرێک جیا لێدەدرێت بەپێی خولەکی دواکەوتن یان چوونەدەرەوەی زوو؛ ئەگەر هەر خانەیەک پڕ بکرێت یاساکانی ڕێکار بۆ ئەو جۆرە جێبەجێ نابن</translation>
+    </message>
+    <message>
+        <source>خصم التأخير بالدقيقة (حضور)</source>
+        <translation>لێبڕینی دواکەوتن بە خولەک (حاضربوون)</translation>
+    </message>
+    <message>
+        <source>خصم المغادرة بالدقيقة (انصراف)</source>
+        <translation>لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)</translation>
+    </message>
+    <message>
+        <source>خصم الغياب الكامل (راتب اليوم)</source>
+        <translation>لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)</translation>
+    </message>
+    <message>
+        <source>عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط.</source>
+        <translation>لە غیابدا بەبێ حضور: مووچەی تەواوی ڕۆژەکە دوای کۆتایی دەوام خۆکارانە لێدەبرێت. کوژاندنەوە تەنها بۆ ئەم فەرمانبەرە دەوام نادات.</translation>
+    </message>
+    <message>
+        <source>نوع الراتب</source>
+        <translation>جۆری مووچە</translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation>مانگانە</translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <translation>ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>مقدار الراتب الشهري</source>
+        <translation>بڕی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>مقدار الأجر اليومي</source>
+        <translation>بڕی کرێی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>اضغط لاختيار التاريخ</source>
+        <translation>کرتە بکە بۆ هەڵبژاردنی بەروار</translation>
+    </message>
+    <message>
+        <source>تاريخ اول صرف</source>
+        <translation>بەرواری یەکەم پارەدان</translation>
+    </message>
+    <message>
+        <source>دوام بمرونة الساعات</source>
+        <translation>کاتی کار بە نەرمی کاتژمێر</translation>
+    </message>
+    <message>
+        <source>عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف.</source>
+        <translation>کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا.</translation>
+    </message>
+    <message>
+        <source>مثال: 8</source>
+        <translation>نموونە: 8</translation>
+    </message>
+    <message>
+        <source>عدد ساعات الدوام</source>
+        <translation>ژمارەی کاتژمێرەکانی دەوام</translation>
+    </message>
+    <message>
+        <source>مثال: 10</source>
+        <translation>نموونە: 10</translation>
+    </message>
+    <message>
+        <source>اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط</source>
+        <translation>ئارەزوومەندانە — لە کاتی هاتندا: لەم خولەکانەدا لێبڕین نییە؛ لێبڕین لە دوای ئەم ماوەیە دەژمێردرێت</translation>
+    </message>
+    <message>
+        <source>التأخر المسموح (دقيقة)</source>
+        <translation>دواکەوتنی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط</source>
+        <translation>ئارەزوومەندانە — لە کاتی دەرچووندا: لەم خولەکانە پێش کۆتایی کاردا لێبڕین نییە</translation>
+    </message>
+    <message>
+        <source>الانصراف المبكر المسموح (دقيقة)</source>
+        <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>وقت الدوام</source>
+        <translation>کاتی دەوام</translation>
+    </message>
+    <message>
+        <source>وقت الوصول</source>
+        <translation>کاتی هاتن</translation>
+    </message>
+    <message>
+        <source>وقت المغادرة</source>
+        <translation>کاتی چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام</source>
+        <translation>ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت</translation>
+    </message>
+    <message>
+        <source>مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة.</source>
+        <translation>لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە.</translation>
+    </message>
+    <message>
+        <source>أيام عمل الموظف</source>
+        <translation>ڕۆژەکانی کاری فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة.</source>
+        <translation>کاتێک چالاک بێت: پەنجەمۆری خێرا خۆکارانە لە کات و ڕۆژە دیاریکراوەکاندا دەنێردرێت.</translation>
+    </message>
+    <message>
+        <source>مفعّل</source>
+        <translation>چالاک</translation>
+    </message>
+    <message>
+        <source>غير مفعّل</source>
+        <translation>ناچالاک</translation>
+    </message>
+    <message>
+        <source>بصمة فورية تلقائية</source>
+        <translation>پەنجەمۆری خێرای خۆکار</translation>
+    </message>
+    <message>
+        <source>وقت الإرسال</source>
+        <translation>کاتی ناردن</translation>
+    </message>
+    <message>
+        <source>أيام الإرسال</source>
+        <translation>ڕۆژەکانی ناردن</translation>
+    </message>
+    <message>
+        <source>مدة الاستجابة (دقائق)</source>
+        <translation>ماوەی وەڵامدانەوە (خولەک)</translation>
+    </message>
+    <message>
+        <source>مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه.</source>
+        <translation>ماوەی وەڵامدانەوەی فەرمانبەر؛ کاتێک بەبێ تۆمارکردنی پەنجەمۆر تەواو بوو، کەمکردنەوە بەپێی «بڕی کەمکردنەوە» لە خوارەوە جێبەجێ دەکرێت.</translation>
+    </message>
+    <message>
+        <source>مبلغ الخصم (اختياري)</source>
+        <translation>بڕی کەمکردنەوە (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>0 — لا يُخصم أي مبلغ، حتى عند انتهاء المهلة.</source>
+        <translation>0 — هیچ بڕێک لێنادرێت، تەنانەت کاتێک ماوەکە تەواو دەبێت.</translation>
+    </message>
+    <message>
+        <source>مبلغ محدد — يُخصم هذا المبلغ مرة واحدة عند انتهاء المهلة.</source>
+        <translation>بڕی دیاریکراو — ئەو بڕە یەکجار لێدەدرێت کاتێک ماوەکە تەواو دەبێت.</translation>
+    </message>
+    <message>
+        <source>فارغ — عند انتهاء المهلة: (خصم الحضور/الدقيقة × مدة الاستجابة) دفعة واحدة.</source>
+        <translation>بەتاڵ — کاتێک ماوەکە تەواو دەبێت: (کەمکردنەوەی حضور/خولەک × ماوەی وەڵام) یەکجار.</translation>
+    </message>
+    <message>
+        <source>معرف الموظف</source>
+        <translation>ناسنامەی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>مثال: EMP123</source>
+        <translation>نموونە: EMP123</translation>
+    </message>
+    <message>
+        <source>كلمة المرور (جديدة — اختياري)</source>
+        <translation>وشەی نهێنی (نوێ — هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>كلمة المرور</source>
+        <translation>وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف.</source>
+        <translation>ئەم خانەیە بەتاڵ بهێڵە ئەگەر ناتەوێت وشەی نهێنی بگۆڕیت</translation>
+    </message>
+    <message>
+        <source>جارٍ التحقق...</source>
+        <translation>پشکنین بەردەوامە...</translation>
+    </message>
+    <message>
+        <source>كلمة مرور جديدة (اختياري)</source>
+        <translation>وشەی نهێنی نوێ (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>اضف كلمة مرور</source>
+        <translation>وشەی نهێنی زیاد بکە</translation>
+    </message>
+    <message>
+        <source>حفظ التغييرات</source>
+        <translation>پاشەکەوتکردنی گۆڕانکارییەکان</translation>
+    </message>
+    <message>
+        <source>حفظ &amp;&amp; اضافة اخر</source>
+        <translation>پاشەکەوتکردن و زیادکردنی یەکێکی تر</translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddTaskController</name>
+    <message>
+        <source>اضافة مهمة</source>
+        <translation>زیادکردنی ئەرک</translation>
+    </message>
+    <message>
+        <source>وقت غير صالح</source>
+        <translation>کات دروست نییە</translation>
+    </message>
+    <message>
+        <source>لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت الحالي عندما يكون التاريخ هو اليوم.</source>
+        <translation>ناتوانرێت وادەیەک لە ڕابردوو هەڵبژێردرێت. بەرواری ئەمڕۆ یان دواتر هەڵبژێرە، و کاتێک دوای کاتی ئێستا ئەگەر بەروارەکە ئەمڕۆ بێت</translation>
+    </message>
+    <message>
+        <source>حسناً</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation>بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال عنوان المهمة</source>
+        <translation>تکایە ناونیشانی ئەرک داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مبلغ الخصم بشكل صحيح (مثال: 5000 أو 15000 أو 25,000)</source>
+        <translation>تکایە بڕی کەمکردنەوە بە دروستی داخل بکە (نموونە: 5000 یان 15000 یان 25,000)</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مقدار المكافأة</source>
+        <translation>تکایە بڕی پاداشت داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال عدد النقاط</source>
+        <translation>تکایە ژمارەی خاڵ داخل بکە</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <translation>لەم لقەدا هیچ فەرمانبەرێک نییە</translation>
+    </message>
+    <message>
+        <source>يرجى اختيار موظف</source>
+        <translation>تکایە فەرمانبەرێک هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>اختر يوماً واحداً على الأقل من أيام الأسبوع، أو اضغط «تحديد الكل».</source>
+        <translation>لانیکەم یەک ڕۆژ لە ڕۆژەکانی هەفتە هەڵبژێرە یان «هەڵبژاردنی هەموو» دابگرە</translation>
+    </message>
+    <message>
+        <source>لا توجد مواعيد صالحة ضمن الأيام المختارة. جرّب تغيير الموعد أو الأيام.</source>
+        <translation>هیچ وادەیەکی دروست لە ناو ڕۆژە هەڵبژێردراوەکاندا نییە. هەوڵ بدە وادە یان ڕۆژەکان بگۆڕیت</translation>
+    </message>
+    <message>
+        <source>تم تحديث %1 مهمة من السلسلة</source>
+        <translation>%1 ئەرک لە زنجیرەکە نوێکرایەوە</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AddTaskPage</name>
+    <message>
+        <source>عنوان المهمة</source>
+        <translation>ناونیشانی ئەرک</translation>
+    </message>
+    <message>
+        <source>مثال: اكمال جرد المخزون</source>
+        <translation>نموونە: تەواوکردنی ژماردنی کەلوپەل</translation>
+    </message>
+    <message>
+        <source>وصف المهمة</source>
+        <translation>وەسفی ئەرک</translation>
+    </message>
+    <message>
+        <source>موعد التسليم</source>
+        <translation>کاتی تەسلیمکردن</translation>
+    </message>
+    <message>
+        <source>حدد الموظف المعني</source>
+        <translation>فەرمانبەری پەیوەندیدار هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>صف متطلبات المهمة والمخرجات المتوقعة من الموظف</source>
+        <translation>داواکارییەکانی ئەرک و ئەنجامە چاوەڕوانکراوەکان بنووسە</translation>
+    </message>
+    <message>
+        <source>تفعيل الخصم عند التأخر</source>
+        <translation>چالاککردنی کەمکردنەوە لە کاتی دواکەوتن</translation>
+    </message>
+    <message>
+        <source>مقدار الخصم (دينار) — مثال: 5000 أو 25,000</source>
+        <translation>بڕی کەمکردنەوە (دینار) — نموونە: 5000 یان 25,000</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceCard</name>
+    <message>
+        <source>فعّل الموقع ثم ادخل ضمن نطاق العمل لتسجيل الدخول</source>
+        <translation>شوێن چالاک بکە پاشان بچۆ ناو سنووری کار بۆ چوونەژوورەوە</translation>
+    </message>
+    <message>
+        <source>يمكنك تسجيل حضورك الآن</source>
+        <translation>دەتوانیت ئێستا ئامادەبوونت تۆمار بکەیت</translation>
+    </message>
+    <message>
+        <source>يرجى الدخول ضمن نطاق العمل لتسجيل الدخول</source>
+        <translation>تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە</translation>
+    </message>
+    <message>
+        <source>يمكنك تسجيل الانصراف بالبصمة في أي وقت ضمن نطاق عملك.</source>
+        <translation>دەتوانیت هەر کاتێک لە ناو سنووری کارەکەتدا بە ڕوو چوونەدەرەوە تۆمار بکەیت</translation>
+    </message>
+    <message>
+        <source>يرجى الدخول ضمن نطاق العمل لتفعيل بصمة الانصراف (مع تفعيل الموقع إن طُلب).</source>
+        <translation>تکایە بچۆ ناو سنووری کار بۆ چالاککردنی ڕوو تۆمارکردنی چوونەدەرەوە (لەگەڵ چالاککردنی شوێن ئەگەر پێویست بوو)</translation>
+    </message>
+    <message>
+        <source>حضورك مسجّل اليوم</source>
+        <translation>ئامادەبوونت بۆ ئەمڕۆ تۆمارکراوە</translation>
+    </message>
+    <message>
+        <source>يوم عمل مكتمل</source>
+        <translation>ڕۆژی کار تەواوە</translation>
+    </message>
+    <message>
+        <source>لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله.</source>
+        <translation>پێویست بە هیچ تۆمارێکی تر نییە بۆ ئەمڕۆ. سبەینێ دەبینینت، بە خوا.</translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation>تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>اضغط لتسجيل الحضور</source>
+        <translation>کرتە بکە بۆ تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>اضغط لتسجيل الانصراف</source>
+        <translation>کرتە بکە بۆ تۆمارکردنی چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل.</source>
+        <translation>شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار</translation>
+    </message>
+    <message>
+        <source>يرجى الدخول ضمن نطاق العمل لتسجيل الدخول.</source>
+        <translation>تکایە بچۆ ناو سنووری کار بۆ چوونەژوورەوە</translation>
+    </message>
+    <message>
+        <source>يجب أن تكون داخل نطاق العمل لتسجيل الانصراف.</source>
+        <translation>دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceFaceCapturePage</name>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation>تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>تسجيل الانصراف</source>
+        <translation>تۆمارکردنی چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>تم تسجيل الحضور مع التحقق من الوجه والموقع</source>
+        <translation>ئامادەبوون تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو و شوێن</translation>
+    </message>
+    <message>
+        <source>تم تسجيل الحضور مع التحقق من الوجه</source>
+        <translation>ئامادەبوون تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو</translation>
+    </message>
+    <message>
+        <source>تم تسجيل الانصراف مع التحقق من الوجه والموقع</source>
+        <translation>چوونەدەرەوە تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو و شوێن</translation>
+    </message>
+    <message>
+        <source>تم تسجيل الانصراف مع التحقق من الوجه</source>
+        <translation>چوونەدەرەوە تۆمارکرا لەگەڵ پشتڕاستکردنەوەی ڕوو</translation>
+    </message>
+    <message>
+        <source>ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط </source>
+        <translation>ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە </translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceMonthlyReportPage</name>
+    <message>
+        <source>تقرير الحضور الشهري</source>
+        <translation>ڕاپۆرتی مانگانەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>لا توجد بيانات لهذا الشهر</source>
+        <translation>هیچ داتایەک نییە بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>متوسط الحضور</source>
+        <translation>تێکڕای ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>أيام الحضور</source>
+        <translation>ڕۆژی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>غیاب</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>نسبة الحضور</source>
+        <translation>ڕێژەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>في الوقت</source>
+        <translation>لە کاتی خۆیدا</translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminActionsLogPage</name>
+    <message>
+        <source>تاريخ</source>
+        <translation>بەروار</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminSelfAttendanceCard</name>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation>تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل.</source>
+        <translation>دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminsPage</name>
+    <message>
+        <source>إضافة مدير فرع</source>
+        <translation>زیادکردنی بەڕێوەبەری لق</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchDashboardTab</name>
+    <message>
+        <source>الوصول السريع</source>
+        <translation>دەستگەیشتنی خێرا</translation>
+    </message>
+    <message>
+        <source>الاحداث اليومية</source>
+        <translation>ڕووداوە ڕۆژانەکان</translation>
+    </message>
+    <message>
+        <source>الفرع الحالي</source>
+        <translation>لقی ئێستا</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>موظف الشهر</source>
+        <translation>کارمەندی مانگ</translation>
+    </message>
+    <message>
+        <source>المتصدر: </source>
+        <translation>پێشەنگ: </translation>
+    </message>
+    <message>
+        <source>عرض الترتيب والإحصائيات</source>
+        <translation>پیشاندانی ڕیزبەندی و ئامار</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchEmployeesTab</name>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation>ئامادە</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>نەهاتوو</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation>لە مۆڵەت</translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation>ڕاگرتوو</translation>
+    </message>
+    <message>
+        <source>ادارة الموظفين</source>
+        <translation>بەڕێوەبردنی فەرمانبەرەکان</translation>
+    </message>
+    <message>
+        <source>إضافة موظف</source>
+        <translation>زیادکردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختيار يوم</source>
+        <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation>گەڕان بۆ ناوی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>قائمة الموظفين (</source>
+        <translation>لیستی فەرمانبەرەکان (</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الموظفين...</source>
+        <translation>فەرمانبەرەکان بار دەکرێن...</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون بهذه النتائج</source>
+        <translation>هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchHomeController</name>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، إشعارات، وغيرها). لا يمكن التراجع.</source>
+        <translation>دامەزراوە و هەموو لقەکان و فەرمانبەرەکان و هەموو زانیارییەکان دەسڕدرێنەوە (ئامادەبوون، ئەرک، دارایی، ئاگادارکردنەوە و هتد). ناتوانرێت بگەڕێندرێتەوە</translation>
+    </message>
+    <message>
+        <source>هل تريد المتابعة؟</source>
+        <translation>دەتەوێت بەردەوام بیت؟</translation>
+    </message>
+    <message>
+        <source>حذف الحساب بالكامل</source>
+        <translation>سڕینەوەی هەژمار بە تەواوی</translation>
+    </message>
+    <message>
+        <source>متابعة</source>
+        <translation>بەردەوامبوون</translation>
+    </message>
+    <message>
+        <source>تأكيد كلمة المرور</source>
+        <translation>پشتڕاستکردنەوەی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>كلمة المرور الحالية</source>
+        <translation>وشەی نهێنی ئێستا</translation>
+    </message>
+    <message>
+        <source>حذف نهائياً</source>
+        <translation>سڕینەوەی هەمیشەیی</translation>
+    </message>
+    <message>
+        <source>أدخل كلمة المرور الحالية</source>
+        <translation>وشەی نهێنی ئێستا داخل بکە</translation>
+    </message>
+    <message>
+        <source>فشل الحذف</source>
+        <translation>سڕینەوە سەرنەکەوت</translation>
+    </message>
+    <message>
+        <source>الفروع</source>
+        <translation>لقەکان</translation>
+    </message>
+    <message>
+        <source>لديك فرع واحد فقط حالياً</source>
+        <translation>ئێستا تەنها یەک لق هەیە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchMapPickerPage</name>
+    <message>
+        <source>%1m</source>
+        <translation>%1 مەتر</translation>
+    </message>
+    <message>
+        <source>تحديد الموقع</source>
+        <translation>دیاریکردنی شوێن</translation>
+    </message>
+    <message>
+        <source>نصف القطر</source>
+        <translation>نیو پێوانە (ڕادیا)</translation>
+    </message>
+    <message>
+        <source>تأكيد الموقع</source>
+        <translation>پشتڕاستکردنەوەی شوێن</translation>
+    </message>
+    <message>
+        <source>العنوان الحالي</source>
+        <translation>ناونیشانی ئێستا</translation>
+    </message>
+    <message>
+        <source>اضغط على الخريطة لتحديد الموقع</source>
+        <translation>کرتە لە نەخشە بکە بۆ دیاریکردنی شوێن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchMoreTab</name>
+    <message>
+        <source>المزيد</source>
+        <translation>زیاتر</translation>
+    </message>
+    <message>
+        <source>المعلومات الشخصية</source>
+        <translation>زانیاری کەسی</translation>
+    </message>
+    <message>
+        <source>جارٍ تسجيل الخروج...</source>
+        <translation>لە دەرچووندایە...</translation>
+    </message>
+    <message>
+        <source>تسجيل الخروج</source>
+        <translation>چوونەدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchPickerSheet</name>
+    <message>
+        <source>اختر الفرع</source>
+        <translation>لق هەڵبژێرە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchRosterController</name>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation>ڕاگرتوو</translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation>لە مۆڵەت</translation>
+    </message>
+    <message>
+        <source>لم يحضر اليوم</source>
+        <translation>ئەمڕۆ نەهاتووە</translation>
+    </message>
+    <message>
+        <source>لا يمتلك بصمه حضور</source>
+        <translation>تۆماری پێچی ئامادەبوونی نییە</translation>
+    </message>
+    <message>
+        <source>تم تفعيل الموظف</source>
+        <translation>فەرمانبەر چالاککرا</translation>
+    </message>
+    <message>
+        <source>تم تعليق الموظف</source>
+        <translation>فەرمانبەر ڕاگیرا</translation>
+    </message>
+    <message>
+        <source>تم حذف الموظف</source>
+        <translation>فەرمانبەر سڕایەوە</translation>
+    </message>
+    <message>
+        <source>لا يوجد فرع آخر متاح للنقل إليه</source>
+        <translation>لقی تر بۆ گواستنەوە بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>تم نقل الموظف بنجاح</source>
+        <translation>فەرمانبەر بە سەرکەوتوویی گواسترایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchSideNavigation</name>
+    <message>
+        <source>الرئيسية</source>
+        <translation>سەرەکی</translation>
+    </message>
+    <message>
+        <source>الموظفين</source>
+        <translation>فەرمانبەرەکان</translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation>ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>الإحصائيات</source>
+        <translation>ئامارەکان</translation>
+    </message>
+    <message>
+        <source>المزيد</source>
+        <translation>زیاتر</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchStatisticsTab</name>
+    <message>
+        <source>الإحصائيات</source>
+        <translation>ئامارەکان</translation>
+    </message>
+    <message>
+        <source>تقارير شهرية وأرقام أداء الفرع</source>
+        <translation>ڕاپۆرتی مانگانە و ژمارەکانی کارکردنی لق</translation>
+    </message>
+    <message>
+        <source>التقارير الشهرية</source>
+        <translation>ڕاپۆرتە مانگانەکان</translation>
+    </message>
+    <message>
+        <source>التقرير المالي</source>
+        <translation>ڕاپۆرتی دارایی</translation>
+    </message>
+    <message>
+        <source>ملخص شهري للرواتب والخصومات والمكافآت</source>
+        <translation>پوختەی مانگانەی موچە و لێبڕین و پاداشت</translation>
+    </message>
+    <message>
+        <source>تقرير الحضور</source>
+        <translation>ڕاپۆرتی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>ملخص شهري لنسب الحضور والتأخر والغياب</source>
+        <translation>پوختەی مانگانەی ڕێژەی ئامادەبوون و دواکەوتن و غیاب</translation>
+    </message>
+    <message>
+        <source>اختر الشهر</source>
+        <translation>مانگ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>موظفون في التقرير</source>
+        <translation>فەرمانبەر لە ڕاپۆرت</translation>
+    </message>
+    <message>
+        <source>متوسط الحضور</source>
+        <translation>تێکڕای ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>إجمالي المتبقي</source>
+        <translation>کۆی ماوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchTaskBoardController</name>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>هل تريد حذف هذه المهمة؟</source>
+        <translation>دەتەوێت ئەم ئەرکە بسڕیتەوە؟</translation>
+    </message>
+    <message>
+        <source>هل تريد حذف «%1»؟</source>
+        <translation>دەتەوێت «%1» بسڕیتەوە؟</translation>
+    </message>
+    <message>
+        <source>حذف المهمة</source>
+        <translation>سڕینەوەی ئەرک</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>تم حذف %1 مهمة من السلسلة</source>
+        <translation>%1 ئەرک لە زنجیرەکە سڕایەوە</translation>
+    </message>
+    <message>
+        <source>تم حذف 1 مهمة</source>
+        <translation>1 ئەرک سڕایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchTaskCardDelegate</name>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation>لە جێبەجێکردندایە</translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>المتأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>في الانتظار</source>
+        <translation>چاوەڕێ</translation>
+    </message>
+    <message>
+        <source>اسحب للأسفل لعرض المزيد</source>
+        <translation>بۆ زیاتر پیشاندان بکێشە خوارەوە</translation>
+    </message>
+    <message>
+        <source>تسليم متأخر</source>
+        <translation>پێشکەشکردنی دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation>جێبەجێکراوە لەلایەن</translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation>کۆتایی دێت لە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchTasksTab</name>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>المتأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation>لە جێبەجێکردندایە</translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>آخر 3 أيام</source>
+        <translation>سێ ڕۆژی دوایی</translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation>ئەم هەفتەیە</translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation>ئەم مانگەدا</translation>
+    </message>
+    <message>
+        <source>إضافة مهمة</source>
+        <translation>زیادکردنی ئەرک</translation>
+    </message>
+    <message>
+        <source>إلغاء التحديد</source>
+        <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
+    </message>
+    <message>
+        <source>حذف المحدد</source>
+        <translation>سڕینەوەی دیاریکراو</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختيار يوم</source>
+        <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>ادارة المهام</source>
+        <translation>بەڕێوەبردنی ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>تحديد</source>
+        <translation>دیاریکردن</translation>
+    </message>
+    <message>
+        <source> محدد</source>
+        <translation> دیاریکراو</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل المهام...</source>
+        <translation>ئەرکەکان بار دەکرێن...</translation>
+    </message>
+    <message>
+        <source>لا توجد مهام بهذه النتائج</source>
+        <translation>هیچ ئەرکێک لەم ئەنجامەدا نییە</translation>
+    </message>
+    <message>
+        <source>حذف المهام</source>
+        <translation>سڕینەوەی ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف %1 مهمة؟</source>
+        <translation>دڵنیایت لە سڕینەوەی %1 ئەرک؟</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم حذف %1 مهمة</source>
+        <translation>%1 ئەرک سڕایەوە</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation>هەڵبژاردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation>گەڕان بۆ فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الموظفين...</source>
+        <translation>فەرمانبەرەکان بار دەکرێن...</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع.</source>
+        <translation>لەم لقەدا هیچ فەرمانبەرێک نییە</translation>
+    </message>
+    <message>
+        <source>لا يوجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+    <message>
+        <source>عرض كل المهام</source>
+        <translation>پیشاندانی هەموو ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchesController</name>
+    <message>
+        <source>يجب تسجيل الدخول لحذف الفرع</source>
+        <translation>پێویستە بچیتە ژوورەوە بۆ سڕینەوەی لق</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم حذف الفرع</source>
+        <translation>لق سڕایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchesPage</name>
+    <message>
+        <source>الفروع</source>
+        <translation>لقەکان</translation>
+    </message>
+    <message>
+        <source>لا توجد فروع</source>
+        <translation>هیچ لقێک نییە</translation>
+    </message>
+    <message>
+        <source>لم يُعثر على فروع من الخادم. اسحب للتحديث أو أضف فرعاً من الزر +</source>
+        <translation>هیچ لقێک لە سێرڤەر نەدۆزرایەوە. بکێشە بۆ نوێکردنەوە یان لە دوگمەی + لق زیاد بکە</translation>
+    </message>
+    <message>
+        <source>إضافة فرع</source>
+        <translation>زیادکردنی لق</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchesTutorialOverlay</name>
+    <message>
+        <source>للدخول إلى الفرع</source>
+        <translation>بۆ چوونە ناو لق</translation>
+    </message>
+    <message>
+        <source>تحديث البيانات</source>
+        <translation>نوێکردنەوەی زانیاری</translation>
+    </message>
+    <message>
+        <source>حذف الفرع</source>
+        <translation>سڕینەوەی لق</translation>
+    </message>
+    <message>
+        <source>انقر على البطاقة للدخول على الفرع وادارته</source>
+        <translation>کرتە لە کارت بکە بۆ چوونە ناو لق و بەڕێوەبردنی</translation>
+    </message>
+    <message>
+        <source>اضغط على أيقونة القلم لتعديل معلومات الفرع</source>
+        <translation>کرتە لە ئایکۆنی قەڵەم بکە بۆ دەستکاری کردن</translation>
+    </message>
+    <message>
+        <source>اضغط مطولا على البطاقة لإزالة الفرع نهائيا مع كل معلوماته</source>
+        <translation>کرتەی درێژ لە کارت بکە بۆ سڕینەوەی لق بە تەواوی</translation>
+    </message>
+    <message>
+        <source>التالي</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>تخطي</source>
+        <translation>تێپەڕاندن</translation>
+    </message>
+    <message>
+        <source>حسنا</source>
+        <translation>باشە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ChangePasswordPage</name>
+    <message>
+        <source>إظهار كلمة المرور</source>
+        <translation>پیشاندانی وشەی نهێنی</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::CheckoutCountdownChip</name>
+    <message>
+        <source>حان وقت الانصراف</source>
+        <translation>کاتی چوونەدەرەوەیە</translation>
+    </message>
+    <message>
+        <source>متبقي…</source>
+        <translation>ماوەی ماوە...</translation>
+    </message>
+    <message>
+        <source>متبقي</source>
+        <translation>ماوەی ماوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::CorvantileAppBar</name>
+    <message>
+        <source>رجوع</source>
+        <translation>گەڕانەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DailyFinancialTableModel</name>
+    <message>
+        <source>اليوم</source>
+        <translation>ڕۆژ</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation>موچە</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>لێبڕین</translation>
+    </message>
+    <message>
+        <source>مصروف</source>
+        <translation>پارەدراو</translation>
+    </message>
+    <message>
+        <source>صافي اليوم</source>
+        <translation>پوختەی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <translation>تێبینی</translation>
+    </message>
+    <message>
+        <source>حضور كامل</source>
+        <translation>ئامادەبوونی تەواو</translation>
+    </message>
+    <message>
+        <source>حضور جزئي</source>
+        <translation>ئامادەبوونی بەشێکی</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>غیاب</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DeductionsLogController</name>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>آخر 3 أيام</source>
+        <translation>سێ ڕۆژی دوایی</translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation>ئەم هەفتەیە</translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation>ئەم مانگەدا</translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>سنة </source>
+        <translation>ساڵی </translation>
+    </message>
+    <message>
+        <source>نتائج: </source>
+        <translation>ئەنجامەکان: </translation>
+    </message>
+    <message>
+        <source>موظف (دور افتراضي)</source>
+        <translation>فەرمانبەر (ڕۆڵی بنەڕەتی)</translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation>بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>تأكيد الحذف</source>
+        <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف %1 خصم؟</source>
+        <translation>دڵنیایت لە سڕینەوەی %1 کەمکردنەوە؟</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم حذف %1 خصم</source>
+        <translation>%1 کەمکردنەوە سڕدران</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DeductionsLogPage</name>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون أو مدراء فروع متاحون</source>
+        <translation>هیچ کارمەند یان بەڕێوەبەری لق بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>إلغاء التحديد</source>
+        <translation>هەڵوەشاندنەوەی هەڵبژاردن</translation>
+    </message>
+    <message>
+        <source>تحديد الكل</source>
+        <translation>هەڵبژاردنی هەموو</translation>
+    </message>
+    <message>
+        <source>حذف المحدد</source>
+        <translation>سڕینەوەی هەڵبژێردراوەکان</translation>
+    </message>
+    <message>
+        <source>تم تحديد %1</source>
+        <translation>%1 هەڵبژێردرا</translation>
+    </message>
+    <message>
+        <source>سجل الخصومات</source>
+        <translation>تۆماری کەمکردنەوەی مووچە</translation>
+    </message>
+    <message>
+        <source>مجموع المبالغ المعروضة</source>
+        <translation>کۆی بڕی پیشاندراو</translation>
+    </message>
+    <message>
+        <source>إجمالي المبلغ</source>
+        <translation>کۆی بڕ</translation>
+    </message>
+    <message>
+        <source>فلترة</source>
+        <translation>فلتەرکردن</translation>
+    </message>
+    <message>
+        <source>إجمالي السجلات: </source>
+        <translation>کۆی تۆمارەکان: </translation>
+    </message>
+    <message>
+        <source>قائمة الخصومات (</source>
+        <translation>لیستی کەمکردنەوەکان (</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد خصومات مطابقة للفلتر.</source>
+        <translation>هیچ کەمکردنەوەیەک نەدۆزرایەوە لەگەڵ فلتەرە هەڵبژێردراوەکان</translation>
+    </message>
+    <message>
+        <source>إلغاء التحديد</source>
+        <comment>deselect all</comment>
+        <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DeleteBranchSheet</name>
+    <message>
+        <source>حذف الفرع؟</source>
+        <translation>لق بسڕدرێتەوە؟</translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من رغبتك في حذف &apos;%1&apos;؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات المرتبطة بهذا الفرع وسجلات تسجيل الوصول السابقة، ولا يمكن التراجع عن هذا الإجراء.</source>
+        <translation>دڵنیایت لە سڕینەوەی &apos;%1&apos;؟ ئەم کردارە هەموو زانیارییە پەیوەستەکان و تۆمارەکانی چوونەژوورەوەی پێشوو دەسڕێتەوە، و ناتوانرێت بگەڕێندرێتەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAccountPermissionsController</name>
+    <message>
+        <source>أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً</source>
+        <translation>ژمارەیەکی دروست لە «%1» بنووسە یان بەتاڵی بهێڵەوە</translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>البريد مطلوب</source>
+        <translation>ئیمەیڵ پێویستە</translation>
+    </message>
+    <message>
+        <source>اختر فرع واحد على الأقل</source>
+        <translation>لانیکەم یەک لق هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال معرف الموظف (مثل EMP123).</source>
+        <translation>تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123).</translation>
+    </message>
+    <message>
+        <source>أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات</source>
+        <translation>ژمارەی کاتژمێرەکانی دەوام بنووسە (لە 0.5 تا 24) کاتێک نەرمی کاتژمێر چالاکە</translation>
+    </message>
+    <message>
+        <source>خصم التأخير بالدقيقة (حضور)</source>
+        <translation>لێبڕینی دواکەوتن بە خولەک (حاضربوون)</translation>
+    </message>
+    <message>
+        <source>خصم المغادرة بالدقيقة (انصراف)</source>
+        <translation>لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)</translation>
+    </message>
+    <message>
+        <source>التأخر المسموح (دقيقة)</source>
+        <translation>دواکەوتنی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>الانصراف المبكر المسموح (دقيقة)</source>
+        <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAccountPermissionsPage</name>
+    <message>
+        <source>البريد الإلكتروني</source>
+        <translation>ئیمەیڵ</translation>
+    </message>
+    <message>
+        <source>متاح</source>
+        <translation>بەردەستە</translation>
+    </message>
+    <message>
+        <source>غير متاح (مستخدم مسبقاً)</source>
+        <translation>بەردەست نییە (پێشتر بەکارهاتووە)</translation>
+    </message>
+    <message>
+        <source>كلمة مرور جديدة (اختياري)</source>
+        <translation>وشەی نهێنی نوێ (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>الفروع المسموح بها</source>
+        <translation>لقە ڕێپێدراوەکان</translation>
+    </message>
+    <message>
+        <source>لا توجد فروع.</source>
+        <translation>هیچ لقێک نییە</translation>
+    </message>
+    <message>
+        <source>ادخل معرف الموظف (مثل EMP123)</source>
+        <translation>ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation>گەڕان بۆ فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>المالية والحضور</source>
+        <translation>دارایی و ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation>مانگانە</translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <translation>ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>مقدار الراتب الشهري</source>
+        <translation>بڕی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة.</source>
+        <translation>لەگەڵ نەرمی کاتژمێر کاتی هاتن و دەرچوون بۆ فەرمانبەر دیاری ناکرێت؛ تەنها ژمارەی کاتژمێرەکانی دەوام بەسە.</translation>
+    </message>
+    <message>
+        <source>وقت الوصول</source>
+        <translation>کاتی هاتن</translation>
+    </message>
+    <message>
+        <source>وقت المغادرة</source>
+        <translation>کاتی چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>خصم التأخير بالدقيقة (حضور)</source>
+        <translation>لێبڕینی دواکەوتن بە خولەک (حاضربوون)</translation>
+    </message>
+    <message>
+        <source>خصم المغادرة بالدقيقة (انصراف)</source>
+        <translation>لێبڕینی چوونەدەرەوەی زوو بە خولەک (دەرچوون)</translation>
+    </message>
+    <message>
+        <source>التأخر المسموح (دقيقة)</source>
+        <translation>دواکەوتنی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>الانصراف المبكر المسموح (دقيقة)</source>
+        <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
+    </message>
+    <message>
+        <source>خصم الغياب الكامل (راتب اليوم)</source>
+        <translation>لێبڕینی تەواوی غیاب (مووچەی ڕۆژ)</translation>
+    </message>
+    <message>
+        <source>دوام بمرونة الساعات</source>
+        <translation>کاتی کار بە نەرمی کاتژمێر</translation>
+    </message>
+    <message>
+        <source>عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف.</source>
+        <translation>کاتێک چالاک بێت کاتی هاتن/دەرچوونی جێگیر دیاری ناکرێت؛ ژمارەی کاتژمێرەکانی دەوامی ڕۆژانە بنووسە. لێبڕین تەنها بۆ کەمی کاتژمێرەکانە لە دەرچووندا.</translation>
+    </message>
+    <message>
+        <source>عدد ساعات الدوام</source>
+        <translation>ژمارەی کاتژمێرەکانی دەوام</translation>
+    </message>
+    <message>
+        <source>مثال: 8</source>
+        <translation>نموونە: 8</translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceReportDetailPage</name>
+    <message>
+        <source>تفاصيل الحضور الشهرية</source>
+        <translation>وردەکاری مانگانەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>نسبة الحضور</source>
+        <translation>ڕێژەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>أيام الحضور</source>
+        <translation>ڕۆژی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>في الوقت</source>
+        <translation>لە کاتی خۆیدا</translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation>غیاب</translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ڕۆژ</translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation>دۆخ</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الانصراف</source>
+        <translation>دەرچوون</translation>
+    </message>
+    <message>
+        <source>لا توجد بيانات لهذا الشهر</source>
+        <translation>هیچ داتایەک نییە بۆ ئەم مانگە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeBottomNavigation</name>
+    <message>
+        <source>الرئيسية</source>
+        <translation>سەرەکی</translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation>ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>حسابي</source>
+        <translation>هەژمارەکەم</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeBulkApplyDialog</name>
+    <message>
+        <source>تطبيق على جميع موظفي الفرع</source>
+        <translation>جێبەجێکردن بۆ هەموو فەرمانبەرانی لق</translation>
+    </message>
+    <message>
+        <source>نسخ القيمة الحالية لكل الموظفين النشطين في الفرع</source>
+        <translation>کۆپیکردنی بەهای ئێستا بۆ هەموو فەرمانبەرە چالاکەکانی لق</translation>
+    </message>
+    <message>
+        <source>تطبيق على موظفين محددين</source>
+        <translation>جێبەجێکردن بۆ فەرمانبەرانی دیاریکراو</translation>
+    </message>
+    <message>
+        <source>اختر الموظفين الذين تريد تطبيق القيمة عليهم</source>
+        <translation>ئەو فەرمانبەرانە هەڵبژێرە کە دەتەوێت بەها لەسەریان جێبەجێ بکرێت</translation>
+    </message>
+    <message>
+        <source>تطبيق التعديل</source>
+        <translation>جێبەجێکردنی دەستکاری</translation>
+    </message>
+    <message>
+        <source>القيمة الحالية</source>
+        <translation>بەهای ئێستا</translation>
+    </message>
+    <message>
+        <source>لا يوجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+    <message>
+        <source>تطبيق</source>
+        <translation>جێبەجێکردن</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeBulkApplyDialogState</name>
+    <message>
+        <source>تعذر تحديد الفرع. أعد فتح التعديل من لوحة الفرع.</source>
+        <translation>نەتوانرا لق دیاری بکرێت. دەستکارییەکە لە داشبۆردی لقەوە دووبارە بکەرەوە</translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>اختر موظفاً واحداً على الأقل</source>
+        <translation>لانیکەم فەرمانبەرێک هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation>هەڵە</translation>
+    </message>
+    <message>
+        <source>تم تحديث %1 موظف</source>
+        <translation>%1 فەرمانبەر نوێکرایەوە</translation>
+    </message>
+    <message>
+        <source>تطبيق التعديل</source>
+        <translation>جێبەجێکردنی دەستکاری</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeBulkApplyRowDelegate</name>
+    <message>
+        <source>الموظف الذي تعدّله (مصدر القيمة)</source>
+        <translation>ئەو فەرمانبەرەی دەستکاری دەکەیت (سەرچاوەی بەها)</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeDashboardSection</name>
+    <message>
+        <source>يُتحقق من موقعك ضمن نطاق الفرع، ثم يُلتقط الوجه ويُسجَّل الحضور. فعّل الموقع والكاميرا.</source>
+        <translation>شوێنەکەت لە ناو سنووری لق پشکنین دەکرێت، پاشان وێنەی ڕوو دەگیرێت و ئامادەبوون تۆمار دەکرێت. شوێن و کامێرا چالاک بکە.</translation>
+    </message>
+    <message>
+        <source>يلزم تسجيل بصمة الوجه من «حسابي» قبل تسجيل الحضور أو الانصراف، مع التحقق من الموقع ضمن نطاق الفرع.</source>
+        <translation>پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە، لە بەشی «هەژمارەکەم» ڕوو تۆمار بکەیت، لەگەڵ پشکنینی شوێن لە ناو سنووری لق.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeDashboardTab</name>
+    <message>
+        <source>الوصول السريع</source>
+        <translation>دەستگەیشتنی خێرا</translation>
+    </message>
+    <message>
+        <source>لا توجد مهام غير مكتملة</source>
+        <translation>هیچ ئەرکێکی نەکۆتایی نەهاتوو نییە</translation>
+    </message>
+    <message>
+        <source>لديك %1 مهمة غير مكتملة</source>
+        <translation>%1 ئەرک هەیە کە نەکۆتایی هاتوون</translation>
+    </message>
+    <message>
+        <source>لا توجد تنبيهات غير مقروءة</source>
+        <translation>هیچ ئاگادارکردنەوەی نەخوێندراو نییە</translation>
+    </message>
+    <message>
+        <source>لديك %1 تنبيهاً غير مقروء</source>
+        <translation>%1 ئاگادارکردنەوەی نەخوێندراو هەیە</translation>
+    </message>
+    <message>
+        <source>مهامك</source>
+        <translation>ئەرکەکانت</translation>
+    </message>
+    <message>
+        <source>تنبيهاتك</source>
+        <translation>ئاگادارکردنەوەکانت</translation>
+    </message>
+    <message>
+        <source>سجل حضوري</source>
+        <translation>تۆماری ئامادەبوونم</translation>
+    </message>
+    <message>
+        <source>عرض تسجيلات الدخول والخروج والموقع</source>
+        <translation>پیشاندانی تۆمارەکانی چوونەژوورەوە و چوونەدەرەوە و شوێن</translation>
+    </message>
+    <message>
+        <source>المكافآت والخصومات</source>
+        <translation>پاداشت و کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>سجل مخصص — مكافآتك وخصوماتك مع التصفّح</source>
+        <translation>تۆماری تایبەتی — پاداشت و کەمکردنەوەکانت لەگەڵ گەڕان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeDeleteConfirmDialog</name>
+    <message>
+        <source>تأكيد الحذف</source>
+        <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف «</source>
+        <translation>دڵنیایت لە سڕینەوەی «</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation>سڕینەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeFinancialProfilePage</name>
+    <message>
+        <source>أجر اليوميات (دخول وخروج)</source>
+        <translation>مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)</translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <translation>مووچەی بنەڕەتی</translation>
+    </message>
+    <message>
+        <source>ملخص أجر الشهر (يوميات)</source>
+        <translation>کورتەی مووچەی مانگ (ڕۆژانە)</translation>
+    </message>
+    <message>
+        <source>ملخص الراتب الشهري</source>
+        <translation>کورتەی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <translation>پیشاندانی تۆمار</translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي</source>
+        <translation>بڕی پاک</translation>
+    </message>
+    <message>
+        <source>المدفوع</source>
+        <translation>پارەدراو</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+    <message>
+        <source>إظهار التفاصيل أو إخفاؤها</source>
+        <translation>پیشاندان یان شاردنەوەی وردەکاری</translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات (هذا الشهر)</source>
+        <translation>کۆی لێبڕینەکان (ئەم مانگە)</translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت (هذا الشهر)</source>
+        <translation>کۆی پاداشتەکان (ئەم مانگە)</translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي (هذا الشهر)</source>
+        <translation>بڕی پوخت (ئەم مانگە)</translation>
+    </message>
+    <message>
+        <source>المدفوع (هذا الشهر)</source>
+        <translation>پارەدراو (ئەم مانگە)</translation>
+    </message>
+    <message>
+        <source>المتبقي (هذا الشهر)</source>
+        <translation>ماوە (ئەم مانگە)</translation>
+    </message>
+    <message>
+        <source> يوم × </source>
+        <translation> ڕۆژ × </translation>
+    </message>
+    <message>
+        <source>صرف راتب جديد</source>
+        <translation>پارەدانی موچەی نوێ</translation>
+    </message>
+    <message>
+        <source>عرض التقرير الشهري</source>
+        <translation>پیشاندانی ڕاپۆرتی مانگانە</translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <translation>لێبڕین و پاداشت</translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <translation>پیشاندانی هەموو</translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
+        <translation>هیچ پاداشت یان لێبڕینێک تۆمار نەکراوە.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeFinancialReportDetailPage</name>
+    <message>
+        <source>التفاصيل الشهرية</source>
+        <translation>وردەکاری مانگانە</translation>
+    </message>
+    <message>
+        <source>لا توجد بيانات لهذا الشهر</source>
+        <translation>هیچ داتایەک نییە بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation>موچە</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>لێبڕین</translation>
+    </message>
+    <message>
+        <source>الصافي المستحق</source>
+        <translation>پوختەی پێویست</translation>
+    </message>
+    <message>
+        <source>صرف مستحقات الشهر السابق (مرجع)</source>
+        <translation>پارەدانی مانگی پێشوو (سەرچاوە)</translation>
+    </message>
+    <message>
+        <source>المصروف لمستحقات هذا الشهر</source>
+        <translation>پارەدراو بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeHomeController</name>
+    <message>
+        <source>موظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>مساء الخير</source>
+        <translation>ئێوارە باش</translation>
+    </message>
+    <message>
+        <source>صباح الخير</source>
+        <translation>بەیانی باش</translation>
+    </message>
+    <message>
+        <source>أقل من دقيقة</source>
+        <translation>کەمتر لە خولەکێک</translation>
+    </message>
+    <message>
+        <source>تعذر تحديد حساب الموظف. أعد تسجيل الدخول.</source>
+        <translation>ناتوانرێت هەژماری فەرمانبەر دیاری بکرێت. دووبارە بچۆ ژوورەوە</translation>
+    </message>
+    <message>
+        <source>أكملت تسجيل الحضور والانصراف لهذا اليوم.</source>
+        <translation>تۆمارکردنی ئامادەبوون و چوونەدەرەوەت بۆ ئەمڕۆ تەواو کردووە</translation>
+    </message>
+    <message>
+        <source>يجب تسجيل بصمة الوجه قبل تسجيل الحضور أو الانصراف.</source>
+        <translation>پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە ڕوو تۆمار بکرێت</translation>
+    </message>
+    <message>
+        <source>فعّل الموقع واسمح بالوصول إليه قبل إتمام التسجيل.</source>
+        <translation>شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی پێش تەواوکردنی تۆمارکردن</translation>
+    </message>
+    <message>
+        <source>فعّل الموقع واسمح بالوصول إليه للتحقق من أنك داخل نطاق العمل.</source>
+        <translation>شوێن چالاک بکە و ڕێگە بدە بۆ دەستگەیشتن پێی بۆ پشتڕاستکردنەوەی ناو سنووری کار</translation>
+    </message>
+    <message>
+        <source>يرجى الدخول ضمن نطاق العمل لتسجيل الحضور.</source>
+        <translation>تکایە بچۆ ناو سنووری کار بۆ تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>يجب أن تكون داخل نطاق العمل لتسجيل الانصراف.</source>
+        <translation>دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation>هەڵە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeMyAttendanceModel</name>
+    <message>
+        <source>تسجيل حضور</source>
+        <translation>تۆمارکردنی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>تسجيل انصراف</source>
+        <translation>تۆمارکردنی چوونەدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeMyAttendancePage</name>
+    <message>
+        <source>سجل حضوري</source>
+        <translation>تۆماری ئامادەبوونم</translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation>ئەم هەفتەیە</translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation>ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>اختيار يوم</source>
+        <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>عرض يوم: </source>
+        <translation>پیشاندانی ڕۆژ: </translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد تسجيلات في هذا النطاق</source>
+        <translation>هیچ تۆمارێک لەم بازنەیەدا نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeMyAttendanceRowDelegate</name>
+    <message>
+        <source>تم التحقق من الوجه</source>
+        <translation>ڕوو پشتڕاستکرایەوە</translation>
+    </message>
+    <message>
+        <source>موقع مسجّل: </source>
+        <translation>شوێن تۆمارکراو: </translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeOfMonthMonthPicker</name>
+    <message>
+        <source>شهر </source>
+        <translation>مانگی </translation>
+    </message>
+    <message>
+        <source>اختر الشهر</source>
+        <translation>مانگ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>السنة السابقة</source>
+        <translation>ساڵی پێشوو</translation>
+    </message>
+    <message>
+        <source>السنة التالية</source>
+        <translation>ساڵی داهاتوو</translation>
+    </message>
+    <message>
+        <source>السنة</source>
+        <translation>ساڵ</translation>
+    </message>
+    <message>
+        <source>الشهر</source>
+        <translation>مانگ</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeOfMonthPage</name>
+    <message>
+        <source>شهر </source>
+        <translation>مانگی </translation>
+    </message>
+    <message>
+        <source>اختر الشهر</source>
+        <translation>مانگ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>موظف الشهر</source>
+        <translation>کارمەندی مانگ</translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation>مانگی پێشوو</translation>
+    </message>
+    <message>
+        <source>ترتيب حسب النقاط والحضور والمهام</source>
+        <translation>ڕیزبەندی بەپێی خاڵ و ئامادەبوون و ئەرک</translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation>مانگی دواتر</translation>
+    </message>
+    <message>
+        <source>عرض ترتيب الموظفين لهذا الشهر</source>
+        <translation>پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون نشطون في هذا الفرع</source>
+        <translation>هیچ کارمەندێکی چالاک نییە لەم لقە</translation>
+    </message>
+    <message>
+        <source>بقية الترتيب</source>
+        <translation>ڕیزبەندی دیکە</translation>
+    </message>
+    <message>
+        <source>التقييم</source>
+        <translation>هەڵسەنگاندن</translation>
+    </message>
+    <message>
+        <source>النقاط</source>
+        <translation>خاڵەکان</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الالتزام بالموعد</source>
+        <translation>لە کاتدا</translation>
+    </message>
+    <message>
+        <source>ساعات العمل</source>
+        <translation>کاتژمێری کار</translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation>ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfileAccountPage</name>
+    <message>
+        <source>حسابي</source>
+        <translation>هەژمارەکەم</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>الإعدادات</source>
+        <translation>ڕێکخستنەکان</translation>
+    </message>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>المعلومات والحساب</source>
+        <translation>زانیاری و هەژمار</translation>
+    </message>
+    <message>
+        <source>سجل الحضور والانصراف</source>
+        <translation>تۆماری هاتن و چوون</translation>
+    </message>
+    <message>
+        <source>المعلومات الشخصية</source>
+        <translation>زانیاری کەسی</translation>
+    </message>
+    <message>
+        <source>المساعدة والدعم</source>
+        <translation>یارمەتی و پاڵپشتی</translation>
+    </message>
+    <message>
+        <source>دليل الاستخدام</source>
+        <translation>ڕێنمای بەکارهێنان</translation>
+    </message>
+    <message>
+        <source>شروط الخصوصية</source>
+        <translation>مەرجەکانی تایبەتمەندی</translation>
+    </message>
+    <message>
+        <source>جارٍ رفع الصورة...</source>
+        <translation>وێنە بار دەکرێت...</translation>
+    </message>
+    <message>
+        <source>تغيير الصورة</source>
+        <translation>گۆڕینی وێنە</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <translation>ژمارەی مۆبایل</translation>
+    </message>
+    <message>
+        <source>معرف الموظف</source>
+        <translation>ناسنامەی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>جارٍ تسجيل الخروج...</source>
+        <translation>لە دەرچووندایە...</translation>
+    </message>
+    <message>
+        <source>تسجيل الخروج</source>
+        <translation>چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>تعذر تسجيل الخروج: </source>
+        <translation>چوونەدەرەوە سەرنەکەوت: </translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfileController</name>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز</source>
+        <translation>یەکەم جار پەنجەی ڕوو تۆمار بکە پێش هاوبەشکردن لەگەڵ ئامێر</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfileFinanceTab</name>
+    <message>
+        <source>عرض التقرير الشهري</source>
+        <translation>پیشاندانی ڕاپۆرتی مانگانە</translation>
+    </message>
+    <message>
+        <source>صرف راتب جديد</source>
+        <translation>پارەدانی موچەی نوێ</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfilePersonalTab</name>
+    <message>
+        <source>مزامنة مع جهاز البصمة</source>
+        <translation>هاوبەشکردن لەگەڵ ئامێری پەنجە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeRewardsDeductionsController</name>
+    <message>
+        <source>تعذر تحديد حساب الموظف.</source>
+        <translation>ناتوانرێت هەژماری فەرمانبەر دیاری بکرێت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeRewardsDeductionsPage</name>
+    <message>
+        <source>مكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>خصومات</source>
+        <translation>کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>مكافآتي وخصوماتي</source>
+        <translation>پاداشت و کەمکردنەوەکانم</translation>
+    </message>
+    <message>
+        <source>سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط</source>
+        <translation>تۆماری بڕ و هۆکارەکان بەپێی تۆمارکردنی بەڕێوەبەر — تەنها بۆ بینین</translation>
+    </message>
+    <message>
+        <source>عرض يوم: </source>
+        <translation>پیشاندانی ڕۆژ: </translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation>ئەم هەفتەیە</translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation>ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>تغيير اليوم</source>
+        <translation>گۆڕینی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>اختيار يوم</source>
+        <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشتەکان</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>السجلات: </source>
+        <translation>تۆمارەکان: </translation>
+    </message>
+    <message>
+        <source>مجموع المبالغ المعروضة: </source>
+        <translation>کۆی بڕی پیشاندراو: </translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت </source>
+        <translation>هیچ پاداشتێک نییە </translation>
+    </message>
+    <message>
+        <source>لا توجد خصومات </source>
+        <translation>هیچ کەمکردنەوەیەک نییە </translation>
+    </message>
+    <message>
+        <source>مكافأة</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>خصم</source>
+        <translation>کەمکردنەوە</translation>
+    </message>
+    <message>
+        <source>في هذا الأسبوع</source>
+        <translation>لەم هەفتەیەدا</translation>
+    </message>
+    <message>
+        <source>في هذا الشهر</source>
+        <translation>لەم مانگەدا</translation>
+    </message>
+    <message>
+        <source>في اليوم المحدّد</source>
+        <translation>لە ڕۆژی دیاریکراودا</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeRowMenu</name>
+    <message>
+        <source>تعديل</source>
+        <translation>دەستکاری</translation>
+    </message>
+    <message>
+        <source>الادارة المالية</source>
+        <translation>بەڕێوەبردنی دارایی</translation>
+    </message>
+    <message>
+        <source>نسخ الملف</source>
+        <translation>کۆپیکردنی پرۆفایل</translation>
+    </message>
+    <message>
+        <source>نقل</source>
+        <translation>گواستنەوە</translation>
+    </message>
+    <message>
+        <source>تفعيل</source>
+        <translation>چالاککردن</translation>
+    </message>
+    <message>
+        <source>تعليق</source>
+        <translation>ڕاگرتن</translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeSalarySummaryController</name>
+    <message>
+        <source>هذه الصفحة مخصّصة لحساب الموظف.</source>
+        <translation>ئەم پەڕەیە تایبەتە بە هەژماری فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>لم يُعثر على ملف موظف مرتبط بحسابك.</source>
+        <translation>فایلەی فەرمانبەر پەیوەست بە هەژمارەکەت نەدۆزرایەوە</translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير صالح.</source>
+        <translation>ناسنامەی فەرمانبەر دروست نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeSalarySummaryPage</name>
+    <message>
+        <source>ملخص أجر الشهر (يوميات)</source>
+        <translation>کورتەی مووچەی مانگ (ڕۆژانە)</translation>
+    </message>
+    <message>
+        <source>ملخص الراتب الشهري</source>
+        <translation>کورتەی مووچەی مانگانە</translation>
+    </message>
+    <message>
+        <source>ملخص الراتب</source>
+        <translation>کورتەی مووچە</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال.</source>
+        <translation>بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە</translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <translation>پیشاندانی تۆمار</translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation>مانگی داهاتوو</translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation>مانگی پێشوو</translation>
+    </message>
+    <message>
+        <source>إظهار التفاصيل أو إخفاؤها</source>
+        <translation>پیشاندان یان شاردنەوەی وردەکاری</translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (دخول وخروج)</source>
+        <translation>مووچەی ڕۆژانە (چوونەژوورەوە و چوونەدەرەوە)</translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <translation>مووچەی بنەڕەتی</translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات</source>
+        <translation>کۆی کەمکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت</source>
+        <translation>کۆی پاداشتەکان</translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي</source>
+        <translation>بڕی پاک</translation>
+    </message>
+    <message>
+        <source>المدفوع</source>
+        <translation>پارەدراو</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت (</source>
+        <translation>کەمکردنەوە و پاداشتەکان (</translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <translation>پیشاندانی هەموو</translation>
+    </message>
+    <message>
+        <source>لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر.</source>
+        <translation>هیچ کەمکردنەوە یان پاداشتێک لەم مانگەدا تۆمار نەکراوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskCardDelegate</name>
+    <message>
+        <source> مهام</source>
+        <translation> ئەرک</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskDetailsController</name>
+    <message>
+        <source>خطأ</source>
+        <translation>هەڵە</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>سەرکەوتوو</translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>بيانات المهمة غير صالحة</source>
+        <translation>زانیاریی ئەرک دروست نییە</translation>
+    </message>
+    <message>
+        <source>تم تحديث حالة المهمة</source>
+        <translation>دۆخی ئەرک نوێکرایەوە</translation>
+    </message>
+    <message>
+        <source>صور</source>
+        <translation>وێنەکان</translation>
+    </message>
+    <message>
+        <source>تم تسجيل إكمال المهمة</source>
+        <translation>تەواوکردنی ئەرک تۆمارکرا</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskDetailsPage</name>
+    <message>
+        <source>تفاصيل المهمة</source>
+        <translation>وردەکاری ئەرک</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا يوجد وصف.</source>
+        <translation>هیچ وەسفێک نییە</translation>
+    </message>
+    <message>
+        <source>غرامة التأخير المحتملة (مرجعية): </source>
+        <translation>سزای دواکەوتن (نموونەیی): </translation>
+    </message>
+    <message>
+        <source>الوصف</source>
+        <translation>وەسف</translation>
+    </message>
+    <message>
+        <source>إكمال المهمة</source>
+        <translation>تەواوکردنی ئەرک</translation>
+    </message>
+    <message>
+        <source>تنفّذ من قبل</source>
+        <translation>جێبەجێکراوە لەلایەن</translation>
+    </message>
+    <message>
+        <source>تم الإنشاء</source>
+        <translation>دروستکراوە</translation>
+    </message>
+    <message>
+        <source>موعد الاستحقاق</source>
+        <translation>کاتی بەسەرچوون</translation>
+    </message>
+    <message>
+        <source>تم الإكمال</source>
+        <translation>تەواو بوو</translation>
+    </message>
+    <message>
+        <source>الحالة الحالية</source>
+        <translation>دۆخی ئێستا</translation>
+    </message>
+    <message>
+        <source>المخطط الزمني</source>
+        <translation>خشتەی کات</translation>
+    </message>
+    <message>
+        <source>حسناً</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>بدء التنفيذ</source>
+        <translation>دەستپێکردن</translation>
+    </message>
+    <message>
+        <source>تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً.</source>
+        <translation>ئەرکەکە کاتی دیاریکراوی تێپەڕاندووە؛ دەتوانیت تەواوی بکەیت و بەڵگە پێوە بنێریت. ئەگەر کەمکردنەوەیەکی نموونەیی هەبێت، بەڕێوەبەر دەتوانێت بە دەستی هەڵیبگرێت</translation>
+    </message>
+    <message>
+        <source>تأكيد إكمال المهمة</source>
+        <translation>پشتڕاستکردنەوەی تەواوکردنی ئەرک</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskLogPage</name>
+    <message>
+        <source>اختيار يوم</source>
+        <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTasksController</name>
+    <message>
+        <source>موظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إدارة المهام</source>
+        <translation>بەڕێوەبردنی ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTasksPage</name>
+    <message>
+        <source>إدارة المهام</source>
+        <translation>بەڕێوەبردنی ئەرکەکان</translation>
+    </message>
+    <message>
+        <source>اختيار تاريخ</source>
+        <translation>هەڵبژاردنی بەروار</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation>ئەم هەفتەیە</translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation>ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation>لە جێبەجێکردندایە</translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation>هەڵبژاردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation>گەڕان بۆ فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>لا يوجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد مهام ضمن هذا التصفية</source>
+        <translation>هیچ ئەرکێک لەم فلتەرەدا نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTransferSheet</name>
+    <message>
+        <source>نقل الموظف</source>
+        <translation>گواستنەوەی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختر الفرع الجديد</source>
+        <translation>لقی نوێ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>الفرع الجديد</source>
+        <translation>لقی نوێ</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>نقل</source>
+        <translation>گواستنەوە</translation>
+    </message>
+    <message>
+        <source>جاري نقل الموظف…</source>
+        <translation>گواستنەوەی فەرمانبەر…</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeWorkingWeekdaysPicker</name>
+    <message>
+        <source>عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام.</source>
+        <translation>هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EomChampionCard</name>
+    <message>
+        <source>موظف الشهر</source>
+        <translation>کارمەندی مانگ</translation>
+    </message>
+    <message>
+        <source>التقييم</source>
+        <translation>هەڵسەنگاندن</translation>
+    </message>
+    <message>
+        <source>إحصائيات الأداء</source>
+        <translation>ئاماری کارکرد</translation>
+    </message>
+    <message>
+        <source>النقاط</source>
+        <translation>خاڵەکان</translation>
+    </message>
+    <message>
+        <source>الحضور</source>
+        <translation>ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الالتزام بالموعد</source>
+        <translation>لە کاتدا</translation>
+    </message>
+    <message>
+        <source>ساعات العمل</source>
+        <translation>کاتژمێری کار</translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation>ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EomPodiumSection</name>
+    <message>
+        <source>موظف الشهر</source>
+        <translation>کارمەندی مانگ</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::FaceCameraCaptureFlow</name>
+    <message>
+        <source>جاري تجهيز الكاميرا...</source>
+        <translation>کامێرا ئامادە دەکرێت...</translation>
+    </message>
+    <message>
+        <source>يلزم السماح بالكاميرا لإكمال العملية.</source>
+        <translation>پێویستە ڕێگە بە کامێرا بدرێت بۆ تەواوکردنی پرۆسەکە</translation>
+    </message>
+    <message>
+        <source>افتح الإعدادات واسمح بالكاميرا، ثم أعد المحاولة.</source>
+        <translation>ڕێکخستنەکان بکەرەوە و ڕێگە بە کامێرا بدە، پاشان دووبارە هەوڵ بدە</translation>
+    </message>
+    <message>
+        <source>تعذر فتح الكاميرا.</source>
+        <translation>ناتوانرێت کامێرا بکرێتەوە</translation>
+    </message>
+    <message>
+        <source>جاري التقاط صورة الوجه...</source>
+        <translation>وێنەی ڕوو دەگیرێت...</translation>
+    </message>
+    <message>
+        <source>جاري التحقق من الوجه...</source>
+        <translation>پشتڕاستکردنەوەی ڕوو...</translation>
+    </message>
+    <message>
+        <source>تم التحقق من الوجه بنجاح</source>
+        <translation>ڕوو بە سەرکەوتوویی پشتڕاستکرایەوە</translation>
+    </message>
+    <message>
+        <source>تم بنجاح</source>
+        <translation>بە سەرکەوتوویی ئەنجامدرا</translation>
+    </message>
+    <message>
+        <source>تعذر التحقق من الوجه</source>
+        <translation>ناتوانرێت ڕوو پشتڕاست بکرێت</translation>
+    </message>
+    <message>
+        <source>لم يكتمل التحقق</source>
+        <translation>پشتڕاستکردنەوە تەواو نەبوو</translation>
+    </message>
+    <message>
+        <source>إعادة فتح الكاميرا</source>
+        <translation>دووبارە کردنەوەی کامێرا</translation>
+    </message>
+    <message>
+        <source>حسناً</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>فتح إعدادات التطبيق</source>
+        <translation>کردنەوەی ڕێکخستنەکانی ئەپ</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::FinanceMovementCard</name>
+    <message>
+        <source>خيارات</source>
+        <translation>هەڵبژاردەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::FinancialManagementController</name>
+    <message>
+        <source>يجب تسجيل الدخول</source>
+        <translation>پێویستە بچیتە ژوورەوە</translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation>بەڕێوەبەری لق</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::FinancialManagementPage</name>
+    <message>
+        <source>الادارة المالية</source>
+        <translation>بەڕێوەبردنی دارایی</translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون مطابقون للبحث.</source>
+        <translation>هیچ فەرمانبەرێک لەگەڵ ئەم گەڕانە ناگونجێت</translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation>گەڕان بۆ ناوی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>التقرير المالي</source>
+        <translation>ڕاپۆرتی دارایی</translation>
+    </message>
+    <message>
+        <source>ملخص شهري للرواتب والخصومات والمكافآت</source>
+        <translation>پوختەی مانگانەی موچە و لێبڕین و پاداشت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::FinancialReportPage</name>
+    <message>
+        <source>التقرير المالي</source>
+        <translation>ڕاپۆرتی دارایی</translation>
+    </message>
+    <message>
+        <source>دورة الراتب حسب تاريخ أول يوم مباشرة لكل موظف</source>
+        <translation>سووڕی موچە بەپێی یەکەم ڕۆژی دەستپێکردنی هەر فەرمانبەرێک</translation>
+    </message>
+    <message>
+        <source>لا توجد بيانات لهذا الشهر</source>
+        <translation>هیچ داتایەک نییە بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation>موچە</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>لێبڕین</translation>
+    </message>
+    <message>
+        <source>الصافي المستحق</source>
+        <translation>پوختەی پێویست</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+    <message>
+        <source>صرف مستحقات الشهر السابق (مرجع)</source>
+        <translation>پارەدانی مانگی پێشوو (سەرچاوە)</translation>
+    </message>
+    <message>
+        <source>المصروف لمستحقات هذا الشهر</source>
+        <translation>پارەدراو بۆ ئەم مانگە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::GranularDatePickerDialog</name>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>إلغاء التصفية</source>
+        <translation>هەڵوەشاندنەوەی فلتەر</translation>
+    </message>
+    <message>
+        <source>تحديد التاريخ</source>
+        <translation>دیاریکردنی ڕێکەوت</translation>
+    </message>
+    <message>
+        <source>السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.</source>
+        <translation>تەنها ساڵ = هەموو ساڵەکە. مانگ یان ڕۆژ زیاد بکە بۆ تەسککردن.</translation>
+    </message>
+    <message>
+        <source>السنة</source>
+        <translation>ساڵ</translation>
+    </message>
+    <message>
+        <source>كل الفترات</source>
+        <translation>هەموو ماوەکان</translation>
+    </message>
+    <message>
+        <source>الشهر</source>
+        <translation>مانگ</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ڕۆژ</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintLogController</name>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>مسجّل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يسجّل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد الانتظار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintLogPage</name>
+    <message>
+        <source>اختيار التاريخ</source>
+        <translation>هەڵبژاردنی بەروار</translation>
+    </message>
+    <message>
+        <source>نسبة المسجّلين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من إجمالي طلبات هذا اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مسجّل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يسجّل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد الانتظار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدة: %1 د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintPage</name>
+    <message>
+        <source>طلب تحقق فوري من الموظفين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل البصمة الفورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدة الاستجابة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفون</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished">فەرمانبەران</translation>
+    </message>
+    <message>
+        <source>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مبلغ الخصم (اختياري)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished">بڕی کەمکردنەوە (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: 5000</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished">نموونە: 5000</translation>
+    </message>
+    <message>
+        <source>جاري الإرسال…</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إرسال البصمة الفورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LanguagePickerSheet</name>
+    <message>
+        <source>اختر اللغة</source>
+        <translation>زمان هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>تم تغيير اللغة</source>
+        <translation>زمان گۆڕدرا</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveDetailSheet</name>
+    <message>
+        <source>تفاصيل الإجازة</source>
+        <translation>وردەکاری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>نوع الإجازة</source>
+        <translation>جۆری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>الفترة</source>
+        <translation>ماوە</translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation>دۆخ</translation>
+    </message>
+    <message>
+        <source>النوع</source>
+        <translation>جۆر</translation>
+    </message>
+    <message>
+        <source>ملاحظة على الإجازة</source>
+        <translation>تێبینی لەسەر مۆڵەت</translation>
+    </message>
+    <message>
+        <source>المرفق</source>
+        <translation>پێوەكراو</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>براتب</source>
+        <translation>بە مووچە</translation>
+    </message>
+    <message>
+        <source>بدون راتب</source>
+        <translation>بێ مووچە</translation>
+    </message>
+    <message>
+        <source>لا يوجد مرفق</source>
+        <translation>پێوەكراو نییە</translation>
+    </message>
+    <message>
+        <source>اضغط لتكبير الصورة</source>
+        <translation>بۆ گەورەکردن دەست لێبدە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveDirectoryLoader</name>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveEmployeePickerSheet</name>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <translation>پیشاندانی هەموو</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف/مدير الفرع</source>
+        <translation>هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation>هەڵبژاردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+    <message>
+        <source>جاري التحميل...</source>
+        <translation>بارکردن...</translation>
+    </message>
+    <message>
+        <source>جاري تحميل القائمة...</source>
+        <translation>بارکردنی لیست...</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف أو مدير فرع</source>
+        <translation>گەڕان بۆ فەرمانبەر یان بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation>گەڕان بۆ فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveEmployeesMultiPickerSheet</name>
+    <message>
+        <source>الموظفون</source>
+        <translation>فەرمانبەران</translation>
+    </message>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>جميع موظفي الفرع</source>
+        <translation>هەموو فەرمانبەرانی لق</translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation>گەڕان بۆ فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>جاري تحميل القائمة...</source>
+        <translation>بارکردنی لیست...</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation>هیچ ئەنجامێک نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveLogEntryDelegate</name>
+    <message>
+        <source>براتب</source>
+        <translation>بە مووچە</translation>
+    </message>
+    <message>
+        <source>بدون راتب</source>
+        <translation>بێ مووچە</translation>
+    </message>
+    <message>
+        <source>سبب الرفض: </source>
+        <translation>هۆکاری ڕەتکردن: </translation>
+    </message>
+    <message>
+        <source>المرفق</source>
+        <translation>پێوەكراو</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveLogPage</name>
+    <message>
+        <source>سجل الإجازات</source>
+        <translation>تۆماری مۆڵەتەکان</translation>
+    </message>
+    <message>
+        <source>معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة</source>
+        <translation>پەسەندکراو، ڕەتکراوە و هەڵوەشاو — فلتەر بە فەرمانبەر، بەروار و دۆخ</translation>
+    </message>
+    <message>
+        <source>معتمدة</source>
+        <translation>پەسەندکراو</translation>
+    </message>
+    <message>
+        <source>مرفوضة</source>
+        <translation>ڕەتکراوە</translation>
+    </message>
+    <message>
+        <source>ملغاة</source>
+        <translation>هەڵوەشاو</translation>
+    </message>
+    <message>
+        <source>الفلاتر الحالية</source>
+        <translation>فلتەرە ئێستاییەکان</translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>حسب الموظف</source>
+        <translation>بە گوێرەی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>التاريخ: كل الأيام</source>
+        <translation>بەروار: هەموو ڕۆژەکان</translation>
+    </message>
+    <message>
+        <source>كل الحالات</source>
+        <translation>هەموو دۆخەکان</translation>
+    </message>
+    <message>
+        <source>لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.</source>
+        <translation>هیچ مۆڵەتێک نییە لەو بەروارە لە ئەم پیشاندانیەدا</translation>
+    </message>
+    <message>
+        <source>لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.</source>
+        <translation>هیچ مۆڵەتێک نییە بۆ ئەم لقە لە ماوەی پیشاندراو</translation>
+    </message>
+    <message>
+        <source>لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.</source>
+        <translation>هیچ مۆڵەتێک نییە بۆ ئەم فەرمانبەرە لەو ماوەیە</translation>
+    </message>
+    <message>
+        <source>مطابقة الفلتر (%1)</source>
+        <translation>هاوشێوەی فلتەر (%1)</translation>
+    </message>
+    <message>
+        <source>السجل (%1)</source>
+        <translation>تۆمار (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeavePaidQuestionSheet</name>
+    <message>
+        <source>موافقة على الإجازة</source>
+        <translation>پەسەندکردنی داواکاری</translation>
+    </message>
+    <message>
+        <source>حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: (أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة.</source>
+        <translation>دیاری بکە ئایا مۆڵەت بە مووچەیە یان بێ مووچە. بێ مووچەی ڕۆژی تەواو: خۆکارانە ڕۆژ = مووچە ÷ 30 لێدەبرێت (مانگ وەک ٣٠ ڕۆژ).</translation>
+    </message>
+    <message>
+        <source>براتب</source>
+        <translation>بە مووچە</translation>
+    </message>
+    <message>
+        <source>بدون راتب</source>
+        <translation>بێ مووچە</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>موافقة</source>
+        <translation>پەسەندکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeavePeriodActionSheet</name>
+    <message>
+        <source>تفاصيل الإجازة</source>
+        <translation>وردەکاری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation>دەستکاری</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeavePeriodEditController</name>
+    <message>
+        <source>تم إلغاء الإجازة</source>
+        <translation>مۆڵەت هەڵوەشێندرایەوە</translation>
+    </message>
+    <message>
+        <source>تم تحديث الإجازة</source>
+        <translation>مۆڵەت نوێکرایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeavePeriodEditSheet</name>
+    <message>
+        <source>إلغاء الإجازة</source>
+        <translation>هەڵوەشاندنەوەی مۆڵەت</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور.</source>
+        <translation>دەتەوێت مۆڵەتی %1 هەڵبوەشێنیت؟ لە ڕۆژژمێر و حضور دەسڕدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>تعديل الإجازة</source>
+        <translation>دەستکاری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>تاريخ الإجازة</source>
+        <translation>بەرواری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>من تاريخ</source>
+        <translation>لە بەرواری</translation>
+    </message>
+    <message>
+        <source>إلى تاريخ</source>
+        <translation>تا بەرواری</translation>
+    </message>
+    <message>
+        <source>وقت البداية</source>
+        <translation>کاتی دەستپێک</translation>
+    </message>
+    <message>
+        <source>وقت النهاية</source>
+        <translation>کاتی کۆتایی</translation>
+    </message>
+    <message>
+        <source>براتب</source>
+        <translation>بە مووچە</translation>
+    </message>
+    <message>
+        <source>ملاحظة على الإجازة</source>
+        <translation>تێبینی لەسەر مۆڵەت</translation>
+    </message>
+    <message>
+        <source>حفظ التعديل</source>
+        <translation>پاشەکەوتکردنی دەستکاری</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveRejectionSheet</name>
+    <message>
+        <source>رفض الطلب</source>
+        <translation>ڕەتکردنەوەی داواکاری</translation>
+    </message>
+    <message>
+        <source>سبب الرفض (اختياري)</source>
+        <translation>هۆکاری ڕەتکردنەوە (ئارەزوومەندانە)</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>رفض</source>
+        <translation>ڕەتکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveRequestsInboxController</name>
+    <message>
+        <source>إجازة يومية</source>
+        <translation>مۆڵەتی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>إجازة زمنية</source>
+        <translation>مۆڵەتی کاتی</translation>
+    </message>
+    <message>
+        <source>قيد المراجعة</source>
+        <translation>لە ژێر پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>تمت الموافقة على الطلب</source>
+        <translation>داواکاری پەسەند کرا</translation>
+    </message>
+    <message>
+        <source>تم رفض الطلب</source>
+        <translation>داواکاری ڕەت کرایەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveRequestsInboxPage</name>
+    <message>
+        <source>طلبات الموظفين — موافقة أو رفض</source>
+        <translation>داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە</translation>
+    </message>
+    <message>
+        <source> طلب بانتظار المراجعة</source>
+        <translation> داواکاری لە چاوەڕوانی پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>اسحب للأسفل لتحديث القائمة</source>
+        <translation>بکێشە خوارەوە بۆ نوێکردنەوەی لیست</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>لا توجد طلبات معلّقة.</source>
+        <translation>هیچ داواکارییەکی چاوەڕوان نییە.</translation>
+    </message>
+    <message>
+        <source>المرفق</source>
+        <translation>پێوەكراو</translation>
+    </message>
+    <message>
+        <source>اضغط لعرض التفاصيل</source>
+        <translation>بۆ وردەکاری دەست لێبدە</translation>
+    </message>
+    <message>
+        <source>رفض</source>
+        <translation>ڕەتکردنەوە</translation>
+    </message>
+    <message>
+        <source>موافقة</source>
+        <translation>پەسەندکردن</translation>
+    </message>
+    <message>
+        <source>طلبات الإجازات</source>
+        <translation>داواکارییەکانی مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveTimedRequestController</name>
+    <message>
+        <source>ص</source>
+        <translation>پ.ن</translation>
+    </message>
+    <message>
+        <source>م</source>
+        <translation>د.ن</translation>
+    </message>
+    <message>
+        <source>أكمل اختيار الموظف والفترة والوقت</source>
+        <translation>هەڵبژاردنی فەرمانبەر و ماوە و کات تەواو بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeaveTimedRequestPage</name>
+    <message>
+        <source>اكتب ملاحظة (اختياري)</source>
+        <translation>تێبینی بنووسە (هەڵبژاردەیی)</translation>
+    </message>
+    <message>
+        <source>إجازة زمنية</source>
+        <translation>مۆڵەتی کاتی</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation>هەڵبژاردنی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختيار الموظف/مدير الفرع</source>
+        <translation>هەڵبژاردنی فەرمانبەر/بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>اختر الموظف</source>
+        <translation>فەرمانبەر هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>اختر الموظف أو مدير الفرع</source>
+        <translation>فەرمانبەر یان بەڕێوەبەری لق هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>تاريخ الإجازة</source>
+        <translation>بەرواری مۆڵەت</translation>
+    </message>
+    <message>
+        <source>اختر التاريخ</source>
+        <translation>بەروار هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>وقت البداية</source>
+        <translation>کاتی دەستپێک</translation>
+    </message>
+    <message>
+        <source>اختر وقت البداية</source>
+        <translation>کاتی دەستپێک هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>وقت النهاية</source>
+        <translation>کاتی کۆتایی</translation>
+    </message>
+    <message>
+        <source>اختر وقت النهاية</source>
+        <translation>کاتی کۆتایی هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>ملاحظة على الإجازة</source>
+        <translation>تێبینی لەسەر مۆڵەت</translation>
+    </message>
+    <message>
+        <source>الآلية</source>
+        <translation>میکانیزم</translation>
+    </message>
+    <message>
+        <source>اجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LeavesPage</name>
+    <message>
+        <source>الإجازات</source>
+        <translation>مۆڵەتەکان</translation>
+    </message>
+    <message>
+        <source>أنواع الإجازات</source>
+        <translation>جۆرەکانی مۆڵەت</translation>
+    </message>
+    <message>
+        <source>اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة الزمنية تكون لمدة زمنية محددة.</source>
+        <translation>جۆری مۆڵەتی گونجاو هەڵبژێرە. مۆڵەتی ڕۆژانە دوو هەڵبژاردەی هەیە (بە مووچە / بێ مووچە). مۆڵەتی کاتی بۆ ماوەیەکی دیاریکراوە.</translation>
+    </message>
+    <message>
+        <source>طلبات الإجازات</source>
+        <translation>داواکارییەکانی مۆڵەت</translation>
+    </message>
+    <message>
+        <source>طلبات الموظفين — موافقة أو رفض</source>
+        <translation>داواکاریی کارمەندان — پەسەند یان ڕەتکردنەوە</translation>
+    </message>
+    <message>
+        <source>سجل الاجازات</source>
+        <translation>تۆماری مۆڵەتەکان</translation>
+    </message>
+    <message>
+        <source>عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ</source>
+        <translation>پیشاندانی مۆڵەتەکان و فلتەرکردنیان بە فەرمانبەر/بەڕێوەبەری لق یان بە بەروار</translation>
+    </message>
+    <message>
+        <source>الإجازة اليومية</source>
+        <translation>مۆڵەتی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف.</source>
+        <translation>ماوەی مۆڵەت دیاری بکە (لە ڕۆژێک بۆ ڕۆژێک). بڕیاری مووچە بۆ بەڕێوەبەرە.</translation>
+    </message>
+    <message>
+        <source>إجازة يومية</source>
+        <translation>مۆڵەتی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>الإجازة الزمنية</source>
+        <translation>مۆڵەتی کاتی</translation>
+    </message>
+    <message>
+        <source>لمدة معينة (مثلاً من تاريخ إلى تاريخ).</source>
+        <translation>بۆ ماوەیەکی دیاریکراو (نموونە: لە بەروار بۆ بەروار)</translation>
+    </message>
+    <message>
+        <source>اختيار الإجازة الزمنية</source>
+        <translation>هەڵبژاردنی مۆڵەتی کاتی</translation>
+    </message>
+    <message>
+        <source>اجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LoginController</name>
+    <message>
+        <source>ادخل البريد الالكتروني للمؤسسة</source>
+        <translation>ئیمەیڵی دامەزراوە داخل بکە</translation>
+    </message>
+    <message>
+        <source>ادخل معرف الموظف (مثل EMP123)</source>
+        <translation>ناسنامەی فەرمانبەر داخل بکە (وەک EMP123)</translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بالخادم. حاول مرة أخرى.</source>
+        <translation>ناتوانرێت پەیوەندی بە سێرڤەرەوە بکرێت. دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>انتهت مهلة الاتصال بالخادم. تأكد من تشغيل الخادم أو من الاتصال بالإنترنت.</source>
+        <translation>کاتی پەیوەندی بە سێرڤەر کۆتایی هات. دڵنیابە لە کارکردنی سێرڤەر یان پەیوەندی ئینتەرنێت.</translation>
+    </message>
+    <message>
+        <source>تعذر الاتصال بالخادم. تأكد من الإنترنت وعنوان الخادم.</source>
+        <translation>ناتوانرێت پەیوەندی بکرێت. دڵنیابە لە ئینتەرنێت و ناونیشانی سێرڤەر.</translation>
+    </message>
+    <message>
+        <source>بيانات الدخول غير صحيحة.</source>
+        <translation>زانیارییەکانی چوونەژوورەوە هەڵەیە.</translation>
+    </message>
+    <message>
+        <source>تعذر تسجيل الدخول. تحقق من البيانات وحاول مرة أخرى.</source>
+        <translation>چوونەژوورەوە سەرنەکەوت. زانیارییەکان بپشکنە و دووبارە هەوڵ بدە.</translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال كلمة المرور.</source>
+        <translation>تکایە وشەی نهێنی داخل بکە.</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال البريد الإلكتروني للمؤسسة.</source>
+        <translation>تکایە ئیمەیڵی دامەزراوە داخل بکە.</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال معرف الموظف (مثل EMP123).</source>
+        <translation>تکایە ناسنامەی فەرمانبەر داخل بکە (وەک EMP123).</translation>
+    </message>
+    <message>
+        <source>تحقق من البريد الإلكتروني وكلمة المرور.</source>
+        <translation>ئیمەیڵ و وشەی نهێنی بپشکنە.</translation>
+    </message>
+    <message>
+        <source>تحقق من معرف الموظف وكلمة المرور.</source>
+        <translation>ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.</translation>
+    </message>
+    <message>
+        <source>لم ينجح تسجيل الدخول</source>
+        <translation>چوونەژوورەوە سەرنەکەوت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LoginFeedbackDialog</name>
+    <message>
+        <source>حسناً</source>
+        <translation>باشە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::LoginPage</name>
+    <message>
+        <source>اهلا بعودتك، سجل الدخول للمتابعة</source>
+        <translation>بەخێربێیت دووبارە، بچۆ ژوورەوە بۆ بەردەوامبوون</translation>
+    </message>
+    <message>
+        <source>البريد الالكتروني</source>
+        <translation>ئیمەیڵ</translation>
+    </message>
+    <message>
+        <source>معرف الموظف</source>
+        <translation>ناسنامەی فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>كلمة المرور</source>
+        <translation>وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>نسيت كلمة المرور؟</source>
+        <translation>وشەی نهێنیت لەبیرچووە؟</translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول</source>
+        <translation>چوونەژوورەوە</translation>
+    </message>
+    <message>
+        <source>حساب مؤسسة</source>
+        <translation>هەژماری دامەزراوە</translation>
+    </message>
+    <message>
+        <source>حساب موظف</source>
+        <translation>هەژماری فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>إظهار كلمة المرور</source>
+        <translation>پیشاندانی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>ادخل كلمة المرور</source>
+        <translation>وشەی نهێنی داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة</source>
+        <translation>تکایە ئەو زانیارییەی چوونەژوورەوەت بەکاربهێنە کە لە بەڕێوەبەرایەتی دامەزراوە پێت دراوە</translation>
+    </message>
+    <message>
+        <source>ليس لديك حساب؟ </source>
+        <translation>هەژمارت نییە؟ </translation>
+    </message>
+    <message>
+        <source>انشاء حساب مؤسسة</source>
+        <translation>دروستکردنی هەژماری دامەزراوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ManagerGrantLeaveController</name>
+    <message>
+        <source>اختر فترة الإجازة (من — إلى)</source>
+        <translation>ماوەی مۆڵەت هەڵبژێرە (لە — بۆ)</translation>
+    </message>
+    <message>
+        <source>جميع موظفي الفرع</source>
+        <translation>هەموو فەرمانبەرانی لق</translation>
+    </message>
+    <message>
+        <source>اختر موظفاً أو أكثر</source>
+        <translation>یەک یان زیاتر فەرمانبەر هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source> موظف محدّد</source>
+        <translation> فەرمانبەر هەڵبژێردراو</translation>
+    </message>
+    <message>
+        <source>تم تسجيل الإجازة لـ %1 موظف</source>
+        <translation>مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ManagerGrantLeavePage</name>
+    <message>
+        <source>نوع الإجازة (قرار المشرف)</source>
+        <translation>جۆری مۆڵەت (بڕیاری بەڕێوەبەر)</translation>
+    </message>
+    <message>
+        <source>براتب</source>
+        <translation>بە مووچە</translation>
+    </message>
+    <message>
+        <source>بدون راتب</source>
+        <translation>بێ مووچە</translation>
+    </message>
+    <message>
+        <source>منح إجازة يومية</source>
+        <translation>دانی مۆڵەتی ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض.</source>
+        <translation>فەرمانبەران و ماوە هەڵبژێرە، پاشان بە مووچە یان بێ مووچە دیاری بکە. بێ مووچە (ڕۆژانە/مانگانە): ڕۆژی کار = مووچە ÷ 30 لە مووچەی پیشاندراو لێدەبرێت.</translation>
+    </message>
+    <message>
+        <source>الموظفون</source>
+        <translation>فەرمانبەران</translation>
+    </message>
+    <message>
+        <source>من تاريخ</source>
+        <translation>لە بەرواری</translation>
+    </message>
+    <message>
+        <source>اختر بداية الإجازة</source>
+        <translation>دەستپێکی مۆڵەت هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>إلى تاريخ</source>
+        <translation>تا بەرواری</translation>
+    </message>
+    <message>
+        <source>اختر نهاية الإجازة</source>
+        <translation>کۆتایی مۆڵەت هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>اجازة</source>
+        <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::MonthPickerDialog</name>
+    <message>
+        <source>اختر الشهر</source>
+        <translation>مانگ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::MonthlyFinancialTableModel</name>
+    <message>
+        <source>الموظف</source>
+        <translation>فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation>موچە</translation>
+    </message>
+    <message>
+        <source>المكافآت</source>
+        <translation>پاداشت</translation>
+    </message>
+    <message>
+        <source>الخصومات</source>
+        <translation>لێبڕین</translation>
+    </message>
+    <message>
+        <source>المصروف لمستحقات هذا الشهر</source>
+        <translation>پارەدراو بۆ ئەم مانگە</translation>
+    </message>
+    <message>
+        <source>المتبقي</source>
+        <translation>ماوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::MonthlyReportController</name>
+    <message>
+        <source>PDF — ملخص عام</source>
+        <translation>PDF — پوختەی گشتی</translation>
+    </message>
+    <message>
+        <source>Excel — ملخص عام</source>
+        <translation>Excel — پوختەی گشتی</translation>
+    </message>
+    <message>
+        <source>PDF — تفصيلي</source>
+        <translation>PDF — وردەکاری</translation>
+    </message>
+    <message>
+        <source>Excel — تفصيلي</source>
+        <translation>Excel — وردەکاری</translation>
+    </message>
+    <message>
+        <source>تصدير</source>
+        <translation>هەناردەکردن</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::NotificationSettingsController</name>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>تم حفظ إعدادات الإشعارات</source>
+        <translation>ڕێکخستنەکانی ئاگادارکردنەوە پاشەکەوت کران</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::NotificationSettingsPage</name>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>تفعيل إشعارات المدير</source>
+        <translation>چالاککردنی ئاگاداریی بەڕێوەبەر</translation>
+    </message>
+    <message>
+        <source>إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف إجازة.</source>
+        <translation>ئاگادارییەکانی ئەپ و حاضربوون/دەرچوونی کارمەندان — کاتێک کارمەند حاضربوون یان دەرچوون تۆمار دەکات ئاگاداری دەگات.</translation>
+    </message>
+    <message>
+        <source>تفعيل إشعارات الموظف</source>
+        <translation>چالاککردنی ئاگاداریی کارمەند</translation>
+    </message>
+    <message>
+        <source>تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها.</source>
+        <translation>دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::NotificationsPage</name>
+    <message>
+        <source>غير مقروءة</source>
+        <translation>نەخوێندراو</translation>
+    </message>
+    <message>
+        <source>النظام</source>
+        <translation>سیستەم</translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation>هەموو</translation>
+    </message>
+    <message>
+        <source>لا توجد إشعارات في هذا التبويب</source>
+        <translation>هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە</translation>
+    </message>
+    <message>
+        <source>الاشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::OnboardingPage</name>
+    <message>
+        <source>التالي</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>تتبع الحضور بكفاءة</source>
+        <translation>چاودێریکردنی ئامادەبوون بە کاریگەرێتی</translation>
+    </message>
+    <message>
+        <source>يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة</source>
+        <translation>دەتوانیت بە وردی و ئاسانیدا ئامادەبوونی فەرمانبەرەکانت بەڕێوە ببەیت و چاودێری بکەیت بۆ بەدەستهێنانی ڕێکوپێکیی دامەزراوە</translation>
+    </message>
+    <message>
+        <source>إدارة المهام بفعالية</source>
+        <translation>بەڕێوەبردنی ئەرکەکان بە شێوەیەکی کاریگەر</translation>
+    </message>
+    <message>
+        <source>نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة</source>
+        <translation>پڕۆژە و ئەرکە ڕۆژانەکانت ڕێک بخە بە بەکارهێنانی ڕووکاری ئاسان و خێرا کە بۆ ڕوونی و خێرایی دروستکراوە</translation>
+    </message>
+    <message>
+        <source>مكافآت وخصومات فورية</source>
+        <translation>پاداشت و کەمکردنەوەی خێرا</translation>
+    </message>
+    <message>
+        <source>امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية لضمان انضباط العمل</source>
+        <translation>پاداشت بدە یان کەمکردنەوە جێبەجێ بکە بە پشتبەستن بە کارکردن، لەگەڵ تۆمارکردنی تەواوی هەموو جوڵەی دارایی بۆ پاراستنی ڕێکوپێکیی کار</translation>
+    </message>
+    <message>
+        <source>إنشاء الحساب</source>
+        <translation>دروستکردنی هەژمار</translation>
+    </message>
+    <message>
+        <source>تخطي</source>
+        <translation>تێپەڕاندن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::OrganizationSignupPage</name>
+    <message>
+        <source>البريد متاح</source>
+        <translation>بەردەستە</translation>
+    </message>
+    <message>
+        <source>غير متاح (مسجّل مسبقاً)</source>
+        <translation>بەردەست نییە (پێشتر تۆمارکراوە)</translation>
+    </message>
+    <message>
+        <source>إظهار كلمة المرور</source>
+        <translation>پیشاندانی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>انشاء حساب</source>
+        <translation>دروستکردنی هەژمار</translation>
+    </message>
+    <message>
+        <source>انشاء حساب مؤسسة</source>
+        <translation>دروستکردنی هەژماری دامەزراوە</translation>
+    </message>
+    <message>
+        <source>البريد الالكتروني الرسمي</source>
+        <translation>ئیمەیڵی فەرمی</translation>
+    </message>
+    <message>
+        <source>ادخل البريد الالكتروني الخاص بالمؤسسة</source>
+        <translation>ئیمەیڵی دامەزراوە داخل بکە</translation>
+    </message>
+    <message>
+        <source>كلمة المرور</source>
+        <translation>وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>اضف كلمة مرور</source>
+        <translation>وشەی نهێنی دابنێ</translation>
+    </message>
+    <message>
+        <source>تأكيد كلمة المرور</source>
+        <translation>پشتڕاستکردنەوەی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>اعد كتابة كلمة المرور</source>
+        <translation>دووبارە وشەی نهێنی بنووسە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::OtpVerificationPage</name>
+    <message>
+        <source>اعادة ارسال الرمز</source>
+        <translation>دووبارە ناردنەوەی کۆد</translation>
+    </message>
+    <message>
+        <source>يمكنك اعادة ارسال الرمز بعد </source>
+        <translation>دەتوانیت کۆدەکە دووبارە بنێریت پاش </translation>
+    </message>
+    <message>
+        <source>التحقق من البريد</source>
+        <translation>پشتڕاستکردنەوەی ئیمەیڵ</translation>
+    </message>
+    <message>
+        <source>التحقق من الرمز</source>
+        <translation>پشتڕاستکردنەوەی کۆد</translation>
+    </message>
+    <message>
+        <source>ادخل رمز التحقق OTP</source>
+        <translation>کۆدی پشتڕاستکردنەوە داخل بکە (OTP)</translation>
+    </message>
+    <message>
+        <source>تم ارسال رمز التحقق الى البريد الالكتروني</source>
+        <translation>کۆدی پشتڕاستکردنەوە نێردرا بۆ ئیمەیڵ</translation>
+    </message>
+    <message>
+        <source>ادخل رمز التحقق</source>
+        <translation>کۆدی پشتڕاستکردنەوە داخل بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::OwnPositionLocator</name>
+    <message>
+        <source>إذن الموقع</source>
+        <translation>مۆڵەتی شوێن</translation>
+    </message>
+    <message>
+        <source>انتهت مهلة GPS. تأكد أنك في مكان مفتوح وأن الموقع مفعّل</source>
+        <translation>کاتی GPS تەواو بوو. دڵنیابە لە شوێنێکی کراوە و GPS چالاکە</translation>
+    </message>
+    <message>
+        <source>مشكلة في صلاحيات الموقع</source>
+        <translation>کێشە لە مۆڵەتەکانی شوێن</translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة</source>
+        <translation>ناتوانرێت شوێن دیاری بکرێت. شوێنێکی کراوە تاقی بکە یان کرتە لە نەخشە بکە</translation>
+    </message>
+    <message>
+        <source>خطأ في تحديد الموقع</source>
+        <translation>هەڵە لە دیاریکردنی شوێن</translation>
+    </message>
+    <message>
+        <source>فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة</source>
+        <translation>شوێن لە ڕێکخستنەکانی ئەپ چالاک بکە پاشان دووبارە هەوڵ بدە</translation>
+    </message>
+    <message>
+        <source>تم رفض الإذن. يمكنك تفعيله من الإعدادات</source>
+        <translation>مۆڵەت ڕەتکرایەوە. دەتوانیت لە ڕێکخستنەکان چالاکی بکەیت</translation>
+    </message>
+    <message>
+        <source>يلزم السماح بالموقع لتحديد موقعك الحالي</source>
+        <translation>پێویستە مۆڵەتی شوێن بدرێت بۆ دیاریکردنی شوێنی ئێستا</translation>
+    </message>
+    <message>
+        <source>يرجى السماح بالوصول للموقع</source>
+        <translation>تکایە ڕێگە بدە بۆ دەستگەیشتن بە شوێن</translation>
+    </message>
+    <message>
+        <source>خدمة الموقع معطلة</source>
+        <translation>خزمەتی شوێن ناچالاکە</translation>
+    </message>
+    <message>
+        <source>يرجى تفعيل GPS من إعدادات الجهاز</source>
+        <translation>تکایە GPS لە ڕێکخستنەکانی ئامێر چالاک بکە</translation>
+    </message>
+    <message>
+        <source>لم يتم الحصول على إحداثيات صالحة</source>
+        <translation>نەیتوانی کۆئۆردیناتێکی دروست وەربگرێت</translation>
+    </message>
+    <message>
+        <source>تم تحديد موقعك</source>
+        <translation>شوێنەکەت دیاریکرا</translation>
+    </message>
+    <message>
+        <source>تم تحديث الخريطة إلى موقعك الحالي</source>
+        <translation>نەخشە نوێکرایەوە بۆ شوێنی ئێستات</translation>
+    </message>
+    <message>
+        <source>الإعدادات</source>
+        <translation>ڕێکخستنەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PoolRewardCard</name>
+    <message>
+        <source>بدون مكافأة</source>
+        <translation>بێ پاداشت</translation>
+    </message>
+    <message>
+        <source>مبلغ (د.ع)</source>
+        <translation>بڕ (د.ع)</translation>
+    </message>
+    <message>
+        <source>نقاط</source>
+        <translation>خاڵ</translation>
+    </message>
+    <message>
+        <source>عدد النقاط</source>
+        <translation>ژمارەی خاڵ</translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة</source>
+        <translation>بڕی پاداشت</translation>
+    </message>
+    <message>
+        <source>مكافأة الإنجاز</source>
+        <translation>پاداشتی تەواوکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PoolTaskModeCard</name>
+    <message>
+        <source>مهمة مفتوحة للحجز</source>
+        <translation>ئەرکی کراوە بۆ دابگرتن</translation>
+    </message>
+    <message>
+        <source>أي موظف في الفرع يمكنه حجزها وإنجازها</source>
+        <translation>هەر کارمەندێک لە لق دەتوانێت دایبگرێت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::RecurringTaskCard</name>
+    <message>
+        <source>الإثنين</source>
+        <translation>دووشەممە</translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation>سێشەممە</translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation>چوارشەممە</translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation>پێنجشەممە</translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation>هەینی</translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation>شەممە</translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation>یەکشەممە</translation>
+    </message>
+    <message>
+        <source>مهمة مكررة</source>
+        <translation>ئەرکی دووبارەبوو</translation>
+    </message>
+    <message>
+        <source>عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع</source>
+        <translation>لە کاتی چالاککردن: دووبارەبوونەوەی هەفتانە (+٧ ڕۆژ) یان ڕۆژە دیاریکراوەکانی هەر هەفتەیەک</translation>
+    </message>
+    <message>
+        <source>نوع التكرار</source>
+        <translation>جۆری دووبارەبوونەوە</translation>
+    </message>
+    <message>
+        <source>أسبوعياً</source>
+        <translation>هەفتانە</translation>
+    </message>
+    <message>
+        <source>أيام محددة</source>
+        <translation>ڕۆژە دیاریکراوەکان</translation>
+    </message>
+    <message>
+        <source>عدد الأسابيع</source>
+        <translation>ژمارەی هەفتەکان</translation>
+    </message>
+    <message>
+        <source>أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى %1 أسبوعاً من أول موعد</source>
+        <translation>هەفتانە: هەر ٧ ڕۆژ جارێک بە هەمان کاتژمێر — تا %1 هەفتە لە یەکەم وادەوە</translation>
+    </message>
+    <message>
+        <source>%1 أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة</source>
+        <translation>%1 هەفتە لە هەفتەی وادەی تەسلیمکردن — تەنها لە ڕۆژە دیاریکراوەکان و بە هەمان کاتژمێر</translation>
+    </message>
+    <message>
+        <source>تحديد الكل</source>
+        <translation>هەڵبژاردنی هەموو</translation>
+    </message>
+    <message>
+        <source>مسح</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>أيام الأسبوع</source>
+        <translation>ڕۆژەکانی هەفتە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::RecurringTaskScopeDialog</name>
+    <message>
+        <source>مهمة مكررة</source>
+        <translation>ئەرکی دووبارەبووەوە</translation>
+    </message>
+    <message>
+        <source>هذه المهمة جزء من سلسلة مكررة (%1 مهام). ماذا تريد حذف؟</source>
+        <translation>ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە (%1 ئەرک). چی دەسڕیتەوە؟</translation>
+    </message>
+    <message>
+        <source>هذه المهمة جزء من سلسلة مكررة (%1 مهام). أين تُطبَّق التعديلات؟</source>
+        <translation>ئەم ئەرکە بەشێکە لە زنجیرەی دووبارەبووەوە (%1 ئەرک). گۆڕانکاری لە کوێ جێبەجێ بکرێت؟</translation>
+    </message>
+    <message>
+        <source> مواعيد</source>
+        <translation> کات</translation>
+    </message>
+    <message>
+        <source>هذه المهمة فقط</source>
+        <translation>تەنها ئەم ئەرکە</translation>
+    </message>
+    <message>
+        <source>يؤثر على موعد الاستحقاق الحالي فقط</source>
+        <translation>تەنها کاتی ئێستای ئەرکەکە دەگۆڕێت</translation>
+    </message>
+    <message>
+        <source>كل المهام المكررة</source>
+        <translation>هەموو ئەرکە دووبارەبووەکان</translation>
+    </message>
+    <message>
+        <source>يؤثر على كل المواعيد في السلسلة (%1)</source>
+        <translation>هەموو کاتەکانی زنجیرەکە دەگۆڕێت (%1)</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::RegisterController</name>
+    <message>
+        <source>متابعة</source>
+        <translation>بەردەوامبوون</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال بريد إلكتروني صحيح</source>
+        <translation>تکایە ئیمەیڵێکی دروست داخل بکە</translation>
+    </message>
+    <message>
+        <source>كلمة المرور يجب أن تكون 6 أحرف على الأقل</source>
+        <translation>وشەی نهێنی دەبێت کەمترین 6 پیت بێت</translation>
+    </message>
+    <message>
+        <source>كلمة المرور وتأكيدها غير متطابقتين</source>
+        <translation>وشەی نهێنی و پشتڕاستکردنەوەکەی هاوشێوە نین</translation>
+    </message>
+    <message>
+        <source>البريد الإلكتروني مستخدم مسبقاً</source>
+        <translation>ئیمەیڵ پێشتر بەکارهاتووە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال رمز التحقق</source>
+        <translation>تکایە کۆدی پشتڕاستکردنەوە داخل بکە</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم طلب إعادة إرسال الرمز</source>
+        <translation>داواکاری ناردنەوەی کۆد نێردرا</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال الاسم الكامل</source>
+        <translation>تکایە ناوی تەواو داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال المسمى الوظيفي</source>
+        <translation>تکایە پلەی کار داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال اسم الشركة</source>
+        <translation>تکایە ناوی کۆمپانیا داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى اختيار نوع النشاط التجاري</source>
+        <translation>تکایە جۆری چالاکی هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>يرجى كتابة نوع النشاط التجاري</source>
+        <translation>تکایە جۆری چالاکی بنووسە</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال اسم الفرع</source>
+        <translation>تکایە ناوی لق داخل بکە</translation>
+    </message>
+    <message>
+        <source>يرجى تحديد موقع الفرع على الخريطة</source>
+        <translation>تکایە شوێنی لق لەسەر نەخشە دیاری بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::RewardPointsSettingsController</name>
+    <message>
+        <source>تنبيه</source>
+        <translation>ئاگادارکردنەوە</translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة غير صالح</source>
+        <translation>بڕی پاداشت دروست نییە</translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم حفظ إعدادات النقاط</source>
+        <translation>ڕێکخستنی خاڵەکان پاشەکەوت کرا</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::RewardPointsSettingsPage</name>
+    <message>
+        <source>تخصيص النقاط</source>
+        <translation>ڕێکخستنی خاڵەکان</translation>
+    </message>
+    <message>
+        <source>حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة).</source>
+        <translation>نرخی هەر خاڵێک بە دینار دیاری بکە. کاتێک پاداشت بە خاڵ دەدرێت، بڕی پارە خۆکار حیساب دەکرێت.</translation>
+    </message>
+    <message>
+        <source>تعديل سعر النقطة متاح لمدير المؤسسة فقط.</source>
+        <translation>تەنها بەڕێوەبەری دامەزراوە دەتوانێت نرخی خاڵ بگۆڕێت.</translation>
+    </message>
+    <message>
+        <source>مثال: 1000</source>
+        <translation>نموونە: 1000</translation>
+    </message>
+    <message>
+        <source>سعر النقطة (د.ع)</source>
+        <translation>نرخی خاڵ (د.ع)</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+    <message>
+        <source>حفظ الإعدادات</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SelectableEmployeeSection</name>
+    <message>
+        <source>تم تحديد جميع الموظفين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديد %1 موظفين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم التحديد</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الكل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>هەموو دیاری بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SignupCompanyInfoPage</name>
+    <message>
+        <source>حدد نوع النشاط التجاري</source>
+        <translation>جۆری چالاکی دیاری بکە</translation>
+    </message>
+    <message>
+        <source>نوع النشاط التجاري</source>
+        <translation>جۆری چالاکی بازرگانی</translation>
+    </message>
+    <message>
+        <source>اكتب نوع النشاط التجاري</source>
+        <translation>جۆری چالاکی بنووسە</translation>
+    </message>
+    <message>
+        <source>صف نشاطك باختصار</source>
+        <translation>بە کورتی چالاکییەکەت باس بکە</translation>
+    </message>
+    <message>
+        <source>التالي</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>معلومات الشركة</source>
+        <translation>زانیاری کۆمپانیا</translation>
+    </message>
+    <message>
+        <source>أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل</source>
+        <translation>زیاتر لەسەر کارەکەت پێمان بڵێ بۆ باشترکردنی ئەزموونت لە كورفانتيل</translation>
+    </message>
+    <message>
+        <source>اسم الشركة</source>
+        <translation>ناوی کۆمپانیا</translation>
+    </message>
+    <message>
+        <source>ادخل اسم الشركة، المؤسسة</source>
+        <translation>ناوی کۆمپانیا یان دامەزراوە داخل بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SignupLocationPage</name>
+    <message>
+        <source>%1m</source>
+        <translation>%1 مەتر</translation>
+    </message>
+    <message>
+        <source>حدد موقع الفرع</source>
+        <translation>شوێنی لق دیاری بکە</translation>
+    </message>
+    <message>
+        <source>اضغط لتحديد موقع الفرع الخاص بك</source>
+        <translation>کرتە بکە بۆ دیاریکردنی شوێنی لقەکەت</translation>
+    </message>
+    <message>
+        <source>نصف القطر</source>
+        <translation>نیو پێوانە (ڕادیا)</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5 مەتر</translation>
+    </message>
+    <message>
+        <source>500m</source>
+        <translation>500 مەتر</translation>
+    </message>
+    <message>
+        <source>الموقع المحدد</source>
+        <translation>شوێنی دیاریکراو</translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation>دەستکاری</translation>
+    </message>
+    <message>
+        <source>اتمام الاعداد</source>
+        <translation>تەواوکردنی ڕێکخستن</translation>
+    </message>
+    <message>
+        <source>معلومات الفرع</source>
+        <translation>زانیاری لق</translation>
+    </message>
+    <message>
+        <source>حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين</source>
+        <translation>شوێنی لقەکەت دیاری بکە و بازنەی شوێنی پارێزراو ڕێک بخە بۆ چاودێری ئامادەبوونی فەرمانبەرەکان</translation>
+    </message>
+    <message>
+        <source>اسم فرع الشركة</source>
+        <translation>ناوی لقی کۆمپانیا</translation>
+    </message>
+    <message>
+        <source>مثال: الفرع الرئيسي، فرع بغداد...</source>
+        <translation>نموونە: لقی سەرەکی، لقی بەغدا...</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SignupManagerInfoPage</name>
+    <message>
+        <source>التالي</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>المعلومات الشخصية</source>
+        <translation>زانیاری کەسی</translation>
+    </message>
+    <message>
+        <source>نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في التقارير الرسمية للمؤسسة</source>
+        <translation>ئەم زانیارییانە داوادەکەین بۆ تایبەتمەندکردنی ئەزموونت وەک بەڕێوەبەر و بۆ پیشاندانیان لە ڕاپۆرتە فەرمییەکانی دامەزراوە</translation>
+    </message>
+    <message>
+        <source>الاسم الكامل</source>
+        <translation>ناوی تەواو</translation>
+    </message>
+    <message>
+        <source>ادخل اسمك الكامل</source>
+        <translation>ناوی تەواوت داخل بکە</translation>
+    </message>
+    <message>
+        <source>ادخل رقم هاتفك الشخصي</source>
+        <translation>ژمارەی مۆبایلی تایبەتی داخل بکە</translation>
+    </message>
+    <message>
+        <source>ما دورك داخل الشركة؟</source>
+        <translation>ڕۆڵت لە ناو کۆمپانیا چییە؟</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SignupSetupAppBar</name>
+    <message>
+        <source>اعداد الحساب</source>
+        <translation>ڕێکخستنی هەژمار</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SignupSuccessPage</name>
+    <message>
+        <source>حسابك مفعل الان</source>
+        <translation>هەژمارەکەت ئێستا چالاکە</translation>
+    </message>
+    <message>
+        <source>جميع ميزات كورفانتيل متاحة الان لموظفيك!</source>
+        <translation>هەموو تایبەتمەندییەکانی \&quot;كورفانتيل\&quot; ئێستا بەردەستن بۆ فەرمانبەرەکانت</translation>
+    </message>
+    <message>
+        <source>حسابك جاهز!</source>
+        <translation>هەژمارەکەت ئامادەیە!</translation>
+    </message>
+    <message>
+        <source>تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك وتتبع الحضور</source>
+        <translation>پیرۆزە، هەژمارەکەت بە سەرکەوتوویی دروستکرا، ئێستا دەتوانیت دەست بکەیت بە بەڕێوەبردنی فەرمانبەرەکانت و چاودێری ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>المتابعة</source>
+        <translation>بەردەوامبوون</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SplashPage</name>
+    <message>
+        <source>إدارة، كفاءة، نجاح</source>
+        <translation>بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن</translation>
+    </message>
+    <message>
+        <source>انتظر من فضلك</source>
+        <translation>تکایە چاوەڕێ بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskCompleteForm</name>
+    <message>
+        <source>إكمال المهمة</source>
+        <translation>تەواوکردنی ئەرک</translation>
+    </message>
+    <message>
+        <source>يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق.</source>
+        <translation>دەتوانیت تێبینی و وێنەی بەڵگە زیاد بکەیت (ئارەزوومەندانە). ناتوانرێت لە ناو ئەپدا هەڵوەشێندرێتەوە</translation>
+    </message>
+    <message>
+        <source>ملاحظة (اختياري)</source>
+        <translation>تێبینی (ئارەزوومەندانە)</translation>
+    </message>
+    <message>
+        <source>إرفاق صورة (اختياري)</source>
+        <translation>هاوپێچکردنی وێنە (ئارەزوومەندانە)</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>تأكيد الإكمال</source>
+        <translation>پشتڕاستکردنەوەی تەواوکردن</translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation>هەڵە</translation>
+    </message>
+    <message>
+        <source>تم اختيار صورة — تغيير</source>
+        <translation>وێنە هەڵبژێردرا — گۆڕین</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskCompletionSubmissionBlock</name>
+    <message>
+        <source>ما أرسله الموظف عند الإكمال</source>
+        <translation>ئەوەی فەرمانبەر ناردووە لە کاتی تەواوکردن</translation>
+    </message>
+    <message>
+        <source>صورة الإثبات</source>
+        <translation>وێنەی بەڵگە</translation>
+    </message>
+    <message>
+        <source>تعذر عرض الصورة</source>
+        <translation>ناتوانرێت وێنە پیشان بدرێت</translation>
+    </message>
+    <message>
+        <source>الوصف المرفوع</source>
+        <translation>وەسفی بارکراو</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskCreateButton</name>
+    <message>
+        <source>انشاء مهمة</source>
+        <translation>دروستکردنی ئەرک</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskDueRow</name>
+    <message>
+        <source>ص</source>
+        <translation>ب.ن</translation>
+    </message>
+    <message>
+        <source>م</source>
+        <translation>د.ن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskVisitLocationPickerPage</name>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TimePickerDialog</name>
+    <message>
+        <source>إلغاء</source>
+        <translation>پاشگەزبوونەوە</translation>
+    </message>
+    <message>
+        <source>حسنًا</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>اختر الوقت</source>
+        <translation>کات هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>ص</source>
+        <translation>ب.ن</translation>
+    </message>
+    <message>
+        <source>م</source>
+        <translation>د.ن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::VisitTaskFaceCapturePage</name>
+    <message>
+        <source>تأكيد</source>
+        <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+</TS>
