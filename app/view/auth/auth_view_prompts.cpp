@@ -20,11 +20,10 @@ AuthViewPrompts &AuthViewPrompts::instance()
 
 QCoro::Task<> AuthViewPrompts::showFeedback(Feedback kind, QString title, QString message)
 {
-    // One await outside any branch: this compiler destroys the copied arguments of an await inside an if twice.
-    const bool failure = kind == Feedback::failure;
-    const AppIcon::Glyph glyph = failure ? AppIcon::Glyph::ErrorOutline : AppIcon::Glyph::InfoOutline;
-    co_await LoginFeedbackDialog::show(
-        glyph, failure ? AppColors::error() : AppColors::primary(), std::move(message), std::move(title));
+    if (kind == Feedback::failure)
+        co_await LoginFeedbackDialog::show(AppIcon::Glyph::ErrorOutline, AppColors::error(), message, title);
+    else
+        co_await LoginFeedbackDialog::show(AppIcon::Glyph::InfoOutline, AppColors::primary(), message, title);
 }
 
 QCoro::Task<bool> AuthViewPrompts::confirmSignOut(QString question, QString cancelLabel, QString confirmLabel)

@@ -95,8 +95,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
 
 LoginFeedbackDialog::~LoginFeedbackDialog() = default;
 
-QCoro::Task<> LoginFeedbackDialog::show(
-    AppIcon::Glyph glyph, QColor accent, const QString &message, const QString &title)
+QCoro::Task<> LoginFeedbackDialog::show(AppIcon::Glyph glyph, QColor accent, QString message, QString title)
 {
     auto *navigator = platform::Navigator::current();
     if (!navigator)
@@ -105,9 +104,7 @@ QCoro::Task<> LoginFeedbackDialog::show(
     options.barrierDismissible = true;
     options.dialogInset = 28;
     options.dialogMaxWidth = 420;
-    // Built before the await: this compiler releases the copied texts of an await's operands once too often.
-    auto *dialog = new LoginFeedbackDialog(glyph, accent, message, title);
-    (void)co_await navigator->showDialog(dialog, options);
+    (void)co_await navigator->showDialog(new LoginFeedbackDialog(glyph, accent, message, title), options);
 }
 
 } // namespace corvantile

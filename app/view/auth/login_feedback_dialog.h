@@ -22,9 +22,7 @@ public:
     ~LoginFeedbackDialog() override;
 
     // Shows the card as a dialog that a press outside also closes; completes when it has closed.
-    // The texts are read before the first suspension only, so they are taken by reference: this compiler releases
-    // a coroutine's QString parameters once too often.
-    static QCoro::Task<> show(AppIcon::Glyph glyph, QColor accent, const QString &message, const QString &title);
+    static QCoro::Task<> show(AppIcon::Glyph glyph, QColor accent, QString message, QString title);
 };
 
 } // namespace corvantile
