@@ -79,10 +79,8 @@ Report attendanceReport()
         report.sheetRows.append({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
             row.leaveDays, AttendanceReportExport::rateText(row.ratePercent)});
     }
-    report.exportPdf
-        = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryPdf(2025, 3, rows)); };
-    report.exportExcel
-        = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryExcel(2025, 3, rows)); };
+    report.exportPdf = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryPdf(2025, 3, rows)); };
+    report.exportExcel = [rows] { return bench::runTask(AttendanceReportExport::exportSummaryExcel(2025, 3, rows)); };
     return report;
 }
 
@@ -120,8 +118,7 @@ Report financialReport()
             qint64(row.previousPayout), qint64(row.paidInMonth), qint64(row.netRemaining)});
     }
     report.exportPdf = [month] { return bench::runTask(FinancialReportExport::exportSummaryPdf(month)); };
-    report.exportExcel
-        = [month] { return bench::runTask(FinancialReportExport::exportSummaryExcel(month)); };
+    report.exportExcel = [month] { return bench::runTask(FinancialReportExport::exportSummaryExcel(month)); };
     return report;
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/progress_ring.h"
 
-#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>

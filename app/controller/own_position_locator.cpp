@@ -154,8 +154,7 @@ QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
     if (status == AppPermissionStatus::Granted)
         co_return true;
     if (status == AppPermissionStatus::PermanentlyDenied) {
-        showPermissionSnackbar(tr("فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة"),
-            5s);
+        showPermissionSnackbar(tr("فعّل الموقع من إعدادات التطبيق ثم أعد المحاولة"), 5s);
         co_return false;
     }
     status = co_await service->requestAppPermission(AppPermission::Location);
@@ -165,8 +164,7 @@ QCoro::Task<bool> OwnPositionLocator::_ensurePermission()
     if (status == AppPermissionStatus::Granted)
         co_return true;
     if (status == AppPermissionStatus::PermanentlyDenied)
-        showPermissionSnackbar(tr("تم رفض الإذن. يمكنك تفعيله من الإعدادات"),
-            3s);
+        showPermissionSnackbar(tr("تم رفض الإذن. يمكنك تفعيله من الإعدادات"), 3s);
     else
         showAlert(tr("يلزم السماح بالموقع لتحديد موقعك الحالي"));
     co_return false;
@@ -196,8 +194,7 @@ QCoro::Task<> OwnPositionLocator::_run()
     if (!self)
         throw Stopped {};
     if (!enabled) {
-        showAlert(tr("خدمة الموقع معطلة"),
-            tr("يرجى تفعيل GPS من إعدادات الجهاز"));
+        showAlert(tr("خدمة الموقع معطلة"), tr("يرجى تفعيل GPS من إعدادات الجهاز"));
         throw Stopped {};
     }
 

@@ -1,6 +1,5 @@
 #include "controller/show_alert.h"
 
-
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 

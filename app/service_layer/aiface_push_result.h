@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-
 enum class AifacePushSkipReason {
     invalidEnrollId, // the employee number cannot serve as the terminal's enrolment number
     noTerminalConfig, // the branch has no terminal configuration

@@ -90,7 +90,8 @@ double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
     return workDays > 0 ? double(presentDays) / double(workDays) * 100.0 : 0.0;
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(int year, int month, QList<AttendanceMonthlyReportRow> rows)
+QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
+    int year, int month, QList<AttendanceMonthlyReportRow> rows)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
@@ -100,8 +101,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(int year, int mont
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = titleText + u" — "_s
-            + monthSlash(year, month);
+        const QString title = titleText + u" — "_s + monthSlash(year, month);
         pdf.lines = {{title, 16, true, 12}};
         pdf.headings = {h.rate, h.leave, h.absent, h.late, h.onTime, h.present, h.work, h.employee};
         pdf.rows.reserve(rows.size());
@@ -116,7 +116,8 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(int year, int mont
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(int year, int month, QList<AttendanceMonthlyReportRow> rows)
+QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
+    int year, int month, QList<AttendanceMonthlyReportRow> rows)
 {
     const Headings h;
     auto job = [h, year, month, rows = std::move(rows)] {
@@ -132,7 +133,8 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(int year, int mo
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
+    int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
@@ -141,8 +143,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(int year, int month
         ReportTablePdf pdf;
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
-        const QString title = titleText + u" — "_s
-            + displayName + u" — "_s + monthSlash(year, month);
+        const QString title = titleText + u" — "_s + displayName + u" — "_s + monthSlash(year, month);
         pdf.lines = {{title, 14, true, 8}, {rateLine(h, stats), 10, false, 12}};
         pdf.headings = {h.checkOut, h.checkIn, h.status, h.day};
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
@@ -154,7 +155,8 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(int year, int month
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
+    int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
 {
     const Headings h;
     auto job = [h, year, month, displayName = std::move(displayName), stats = std::move(stats)] {

@@ -10,7 +10,6 @@
 
 namespace corvantile {
 
-
 // The attendance report files of a month: the branch summary and one employee's day-by-day detail, each as PDF
 // and XLSX. Built and written off the interface thread; each completes with the written file's path and fails
 // with std::runtime_error. The caller hands the file on with FinancialReportExport::shareFile.
@@ -19,10 +18,14 @@ class AttendanceReportExport final
 public:
     AttendanceReportExport() = delete;
 
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(int year, int month, QList<AttendanceMonthlyReportRow> rows);
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(int year, int month, QList<AttendanceMonthlyReportRow> rows);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(
+        int year, int month, QList<AttendanceMonthlyReportRow> rows);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(
+        int year, int month, QList<AttendanceMonthlyReportRow> rows);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(
+        int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
+    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(
+        int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
 
     [[nodiscard]] static QString summaryFileName(int year, int month, const QString &extension);
     [[nodiscard]] static QString detailFileName(

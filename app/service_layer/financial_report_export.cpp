@@ -1,7 +1,7 @@
 #include "service_layer/financial_report_export.h"
 
-#include "l10n/app_l10n.h"
 #include "core/money_format.h"
+#include "l10n/app_l10n.h"
 #include "service_layer/report_files.h"
 #include "service_layer/report_job.h"
 #include "service_layer/report_table_pdf.h"
@@ -149,8 +149,8 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(MonthlyFinancialRep
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
-        const QString title = titleText + u" — "_s
-            + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
+        const QString title
+            = titleText + u" — "_s + QString::number(report.year) + QLatin1Char('/') + twoDigits(report.month);
         pdf.lines = {{title, 16, true, 12}};
         pdf.headings = {h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining, h.cycle, h.employee};
         pdf.rows.reserve(report.rows.size());

@@ -10,7 +10,6 @@
 
 namespace corvantile {
 
-
 // The financial report files (PDF and XLSX) and the hand-off of any written report file to the save dialog. The
 // files are built and written off the interface thread; every operation completes with the written file's path
 // and fails with std::runtime_error.

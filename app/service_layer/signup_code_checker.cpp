@@ -12,7 +12,8 @@ SignupCodeChecker::~SignupCodeChecker() = default;
 
 QString SignupCodeChecker::unavailableMessage()
 {
-    return QCoreApplication::translate("SignupCodeChecker", "التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز");
+    return QCoreApplication::translate(
+        "SignupCodeChecker", "التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز");
 }
 
 QCoro::Task<> SignupCodeChecker::sendCode(QString email)

@@ -3,9 +3,9 @@
 #include "utils/app_colors.h"
 #include "utils/keyboard_focus.h"
 
-#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyleFactory>

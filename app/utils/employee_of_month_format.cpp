@@ -57,8 +57,8 @@ QString eomWorkHoursText(double hours)
 
 QString eomTasksText(const EmployeeMonthRankingRow &row)
 {
-    return QString::number(row.tasksCompleted) + QCoreApplication::translate("EmployeeOfMonthFormat", " من ") + QString::number(row.tasksTotal)
-        + u" ("_s + QString::number(row.taskCompletionPercent) + u"%)"_s;
+    return QString::number(row.tasksCompleted) + QCoreApplication::translate("EmployeeOfMonthFormat", " من ")
+        + QString::number(row.tasksTotal) + u" ("_s + QString::number(row.taskCompletionPercent) + u"%)"_s;
 }
 
 QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
@@ -66,17 +66,23 @@ QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
     QList<EomFigureChip> chips {
         {QCoreApplication::translate("EmployeeOfMonthFormat", "النقاط"), eomPointsText(row.pointsTotal)},
         {QCoreApplication::translate("EmployeeOfMonthFormat", "الحضور"), eomPercentText(row.attendanceRatePercent)},
-        {QCoreApplication::translate("EmployeeOfMonthFormat", "الالتزام بالموعد"), eomPercentText(row.onTimeRatePercent)},
+        {QCoreApplication::translate("EmployeeOfMonthFormat", "الالتزام بالموعد"),
+            eomPercentText(row.onTimeRatePercent)},
         {QCoreApplication::translate("EmployeeOfMonthFormat", "ساعات العمل"), eomWorkHoursText(row.workHours)},
         {QCoreApplication::translate("EmployeeOfMonthFormat", "المهام"), eomTasksText(row)},
     };
     if (row.lateDays > 0)
-        chips.append({{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays), true});
-    if (row.absentDays > 0)
-        chips.append({{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays), true});
-    if (row.tasksOverdue > 0)
         chips.append(
-            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "مهام متأخرة: ") + QString::number(row.tasksOverdue), true});
+            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays),
+                true});
+    if (row.absentDays > 0)
+        chips.append(
+            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays),
+                true});
+    if (row.tasksOverdue > 0)
+        chips.append({{},
+            QCoreApplication::translate("EmployeeOfMonthFormat", "مهام متأخرة: ") + QString::number(row.tasksOverdue),
+            true});
     if (row.ifpTotal > 0 && row.ifpCompliancePercent)
         chips.append({u"البصمة الفورية"_s,
             QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s

@@ -11,12 +11,13 @@ using namespace Qt::StringLiterals;
 
 QStringList finMgmtFilterLabels()
 {
-    return {QCoreApplication::translate("PaymentDueChip", "الكل"), QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة", "filter"),
+    return {QCoreApplication::translate("PaymentDueChip", "الكل"),
+        QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة", "filter"),
         QCoreApplication::translate("PaymentDueChip", "دفعة غير مستحقة")};
 }
 
-QString finMgmtDueChipText(bool active, bool dailyDueLoading,
-    std::optional<bool> dailyDue, std::optional<int> daysUntilDue, const QString &salaryType)
+QString finMgmtDueChipText(bool active, bool dailyDueLoading, std::optional<bool> dailyDue,
+    std::optional<int> daysUntilDue, const QString &salaryType)
 {
     if (!active)
         return QCoreApplication::translate("PaymentDueChip", "معلق");
@@ -32,13 +33,14 @@ QString finMgmtDueChipText(bool active, bool dailyDueLoading,
     }
     if (dailyDueLoading || !dailyDue)
         return u"..."_s;
-    return *dailyDue ? QCoreApplication::translate("PaymentDueChip", "مستحق") : QCoreApplication::translate("PaymentDueChip", "تم الصرف");
+    return *dailyDue ? QCoreApplication::translate("PaymentDueChip", "مستحق")
+                     : QCoreApplication::translate("PaymentDueChip", "تم الصرف");
 }
 
 QString finMgmtDueChipText(const PaymentDueFacts &facts)
 {
-    return finMgmtDueChipText(facts.active, facts.dailyLoading, facts.dailyDue, facts.daysUntilDue,
-        facts.daily ? u"daily"_s : u"monthly"_s);
+    return finMgmtDueChipText(
+        facts.active, facts.dailyLoading, facts.dailyDue, facts.daysUntilDue, facts.daily ? u"daily"_s : u"monthly"_s);
 }
 
 PaymentDueChipColours paymentDueChipColours(const PaymentDueFacts &facts)

@@ -207,11 +207,10 @@ void EmployeeTransferSheet::_buildPick(QVBoxLayout *column)
 {
     QWidget *parent = column->parentWidget();
     column->addWidget(_handle(), 0, Qt::AlignHCenter);
-    column->addWidget(label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18,
-        AppColors::appBarTitle(), QFont::ExtraBold));
+    column->addWidget(
+        label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18, AppColors::appBarTitle(), QFont::ExtraBold));
     column->addWidget(label(parent, u"transferSheetEmployee"_s, _employeeName, 15, kAccent, QFont::Bold));
-    column->addWidget(label(parent, u"transferSheetHint"_s, tr("اختر الفرع الجديد"),
-        13, AppColors::bodyText()));
+    column->addWidget(label(parent, u"transferSheetHint"_s, tr("اختر الفرع الجديد"), 13, AppColors::bodyText()));
 
     auto *list = new QWidget;
     list->setObjectName(u"transferBranchList"_s);
@@ -271,9 +270,8 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     auto *header = new QHBoxLayout;
     header->setSpacing(px(10));
     header->addWidget(new SheetGlyph(SheetGlyph::Shape::swap, px(24), kAccent, parent));
-    header->addWidget(label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18,
-                          AppColors::appBarTitle(), QFont::ExtraBold),
-        1);
+    header->addWidget(
+        label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18, AppColors::appBarTitle(), QFont::ExtraBold), 1);
     column->addLayout(header);
 
     auto *block = new QFrame(parent);
@@ -287,8 +285,9 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     blockRows->addWidget(new ConfirmInfoRow(tr("الفرع الجديد"), branchName, kAccent, block));
     column->addWidget(block);
 
-    const QString question = interfaceIsKurdish() ? u"گواستنەوەی "_s + _employeeName + u" بۆ لقی "_s + branchName + u"؟"_s
-                                          : u"نقل "_s + _employeeName + u" إلى فرع "_s + branchName + u"؟"_s;
+    const QString question = interfaceIsKurdish()
+        ? u"گواستنەوەی "_s + _employeeName + u" بۆ لقی "_s + branchName + u"؟"_s
+        : u"نقل "_s + _employeeName + u" إلى فرع "_s + branchName + u"؟"_s;
     column->addWidget(label(parent, u"transferSheetQuestion"_s, question, 14, AppColors::bodyText()));
 
     if (_error) {
@@ -333,9 +332,8 @@ void EmployeeTransferSheet::_buildLoading(QVBoxLayout *column)
     ring->setColor(kAccent);
     ring->setFixedSize(px(36), px(36));
     column->addWidget(ring, 0, Qt::AlignHCenter);
-    column->addWidget(
-        label(parent, u"transferLoadingText"_s, tr("جاري نقل الموظف…"), 14,
-            AppColors::appBarTitle(), QFont::Bold, Qt::AlignHCenter));
+    column->addWidget(label(parent, u"transferLoadingText"_s, tr("جاري نقل الموظف…"), 14, AppColors::appBarTitle(),
+        QFont::Bold, Qt::AlignHCenter));
     column->addSpacing(px(24));
 }
 

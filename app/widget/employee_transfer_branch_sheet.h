@@ -22,7 +22,6 @@ class Navigator;
 
 namespace corvantile {
 
-
 // Moves one employee to another branch in three steps: pick the branch, confirm, wait while the move runs. A failed
 // move comes back to the confirmation with its message; a successful one closes the sheet with true.
 class EmployeeTransferSheet final : public QWidget

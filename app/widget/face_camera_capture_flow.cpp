@@ -104,7 +104,6 @@ QPushButton *actionButton(
     return button;
 }
 
-
 } // namespace
 
 FaceCameraCaptureFlow::FaceCameraCaptureFlow(Options options, QWidget *parent)
@@ -253,17 +252,13 @@ QCoro::Task<> FaceCameraCaptureFlow::_captureAndSubmit()
             const QString fromOptions = _options.successText.trimmed();
             successMessage.set(!fromResult.isEmpty()
                     ? fromResult
-                    : (!fromOptions.isEmpty()
-                            ? fromOptions
-                            : tr("تم التحقق من الوجه بنجاح")));
+                    : (!fromOptions.isEmpty() ? fromOptions : tr("تم التحقق من الوجه بنجاح")));
             phase.set(FaceCapturePhase::succeeded);
             statusText.set(tr("تم بنجاح"));
             detailText.set(std::nullopt);
             co_return;
         }
-        failure = result.message.trimmed().isEmpty()
-            ? tr("تعذر التحقق من الوجه")
-            : result.message;
+        failure = result.message.trimmed().isEmpty() ? tr("تعذر التحقق من الوجه") : result.message;
     } catch (const std::exception &e) {
         failure = displayMessage(e);
     }
@@ -449,8 +444,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
     const auto capture = [this] { platform::detach(this, _captureAndSubmit()); };
     switch (phase.peek()) {
     case FaceCapturePhase::succeeded: {
-        auto *ok = actionButton(
-            u"faceOkButton"_s, tr("حسناً"), ButtonKind::filled, AppColors::greenText(), box);
+        auto *ok = actionButton(u"faceOkButton"_s, tr("حسناً"), ButtonKind::filled, AppColors::greenText(), box);
         connect(ok, &QPushButton::clicked, this, [this] { _closeWithSuccess(); });
         column->addWidget(ok);
         break;
@@ -459,8 +453,8 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
         auto *again = actionButton(u"faceReopenCameraButton"_s, reopenLabel, ButtonKind::outlined, primary, box);
         connect(again, &QPushButton::clicked, this, reopen);
         column->addWidget(again);
-        auto *settings = actionButton(u"faceOpenSettingsButton"_s,
-            tr("فتح إعدادات التطبيق"), ButtonKind::text, primary, box);
+        auto *settings
+            = actionButton(u"faceOpenSettingsButton"_s, tr("فتح إعدادات التطبيق"), ButtonKind::text, primary, box);
         connect(settings, &QPushButton::clicked, this, [this] { _openAppSettings(); });
         column->addWidget(settings);
         break;
@@ -472,8 +466,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
         break;
     }
     case FaceCapturePhase::failed: {
-        auto *retry = actionButton(u"faceRetryButton"_s, tr("إعادة المحاولة"),
-            ButtonKind::filled, primary, box);
+        auto *retry = actionButton(u"faceRetryButton"_s, tr("إعادة المحاولة"), ButtonKind::filled, primary, box);
         connect(retry, &QPushButton::clicked, this, [this] { _retryCapture(); });
         column->addWidget(retry);
         auto *again

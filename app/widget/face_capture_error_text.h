@@ -4,7 +4,6 @@
 
 namespace corvantile {
 
-
 // A friendly text for a failure of the face photo flow: known causes get their own text, a technical (Latin)
 // message the generic one, any other text stays as it is.
 [[nodiscard]] QString humanizeFaceCaptureErrorL10n(const QString &raw);

@@ -94,10 +94,9 @@ GranularDatePickerLook GranularDatePickerLook::salaryLog()
     return look;
 }
 
-GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,
-    std::optional<int> initialDay, int maxYear, QWidget *parent)
-    : GranularDatePickerDialog(
-        initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(), parent)
+GranularDatePickerDialog::GranularDatePickerDialog(
+    int initialYear, std::optional<int> initialMonth, std::optional<int> initialDay, int maxYear, QWidget *parent)
+    : GranularDatePickerDialog(initialYear, initialMonth, initialDay, maxYear, GranularDatePickerLook::shared(), parent)
 { }
 
 GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optional<int> initialMonth,

@@ -16,7 +16,6 @@ class Navigator;
 
 namespace corvantile {
 
-
 // What tells the two configurations of the picker apart: the shared period filter (Arabic or Kurdish) and the
 // salary log's own period picker (Arabic only, other button texts, four month columns, an unpadded preview day).
 struct GranularDatePickerLook

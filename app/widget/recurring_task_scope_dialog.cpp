@@ -76,9 +76,8 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     auto *title = new MyText(tr("مهمة مكررة"), 18, titleStyle, this);
     title->setObjectName(u"recurringScopeTitle"_s);
     texts->addWidget(title);
-    const QString question = isDelete
-        ? tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). ماذا تريد حذف؟").arg(n)
-        : tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). أين تُطبَّق التعديلات؟").arg(n);
+    const QString question = isDelete ? tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). ماذا تريد حذف؟").arg(n)
+                                      : tr("هذه المهمة جزء من سلسلة مكررة (%1 مهام). أين تُطبَّق التعديلات؟").arg(n);
     MyText::Style questionStyle;
     questionStyle.color = AppColors::bodyText();
     auto *questionText = new MyText(question, 14, questionStyle, this);
@@ -108,15 +107,13 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     column->addWidget(chip, 0, Qt::AlignHCenter);
 
     _single = _card({u"calendar"_s, AppColors::pageBackground(), AppColors::bodyText(), AppColors::border(), false},
-        tr("هذه المهمة فقط"),
-        tr("يؤثر على موعد الاستحقاق الحالي فقط"));
+        tr("هذه المهمة فقط"), tr("يؤثر على موعد الاستحقاق الحالي فقط"));
     _single->setObjectName(u"recurringScopeSingle"_s);
     column->addWidget(_single);
     const CardLook seriesLook = isDelete
         ? CardLook {u"delete_sweep"_s, kDeleteTint, kDeleteRed, AppColors::redBorder(), true}
         : CardLook {u"layers"_s, AppColors::illustrationBg(), AppColors::primary(), AppColors::primaryLight(), true};
-    _series = _card(seriesLook, tr("كل المهام المكررة"),
-        tr("يؤثر على كل المواعيد في السلسلة (%1)").arg(n));
+    _series = _card(seriesLook, tr("كل المهام المكررة"), tr("يؤثر على كل المواعيد في السلسلة (%1)").arg(n));
     _series->setObjectName(u"recurringScopeSeries"_s);
     column->addWidget(_series);
 

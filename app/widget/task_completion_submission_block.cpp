@@ -61,12 +61,10 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     divider->setStyleSheet(u"background: "_s + AppColors::borderHaze().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(px(12));
-    column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"),
-        15, QFont::Bold, AppColors::grayMuted().name(), this));
+    column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"), 15, QFont::Bold, AppColors::grayMuted().name(), this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
-        column->addWidget(label(
-            tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
+        column->addWidget(label(tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
         options.cornerRadius = px(12);
@@ -92,8 +90,7 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));
-        column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold,
-            AppColors::bodyText().name(), this));
+        column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
         column->addSpacing(px(6));
         auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText().name(), this);
         noteLabel->setObjectName(u"completionNoteText"_s);

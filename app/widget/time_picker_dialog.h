@@ -18,7 +18,6 @@ class Navigator;
 
 namespace corvantile {
 
-
 // The time-of-day picker: a 12-hour clock (hour 1 to 12, minute, and the morning or evening mark of the language:
 // "ص" / "م", Kurdish "ب.ن" / "د.ن"), whatever the system's own setting. Emits answered() on confirm and
 // dismissed() on cancel.

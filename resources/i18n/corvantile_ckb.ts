@@ -5453,6 +5453,11 @@
     <message>
         <source>تحديد الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الكل</source>
+        <comment>the check box</comment>
         <translation>هەموو دیاری بکە</translation>
     </message>
 </context>

@@ -2,7 +2,6 @@
 #include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_l10n.h"
 #include "main.h"
 #include "widget/my_text.h"
 

@@ -1,5 +1,4 @@
 #include "core/api_exception.h"
-#include "support/text_language.h"
 #include "service_layer/aiface_terminal_push_service.h"
 #include "service_layer/face_jpeg.h"
 #include "support/api_failure.h"
@@ -8,6 +7,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/text_language.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
-#include "support/text_language.h"
 #include "service_layer/attendance_report_export.h"
 #include "service_layer/financial_report_export.h"
 #include "service_layer/report_column_width.h"
 #include "service_layer/report_files.h"
+#include "support/text_language.h"
 #include "utils/app_fonts.h"
 
 #include "support/await_task.h"
@@ -25,7 +25,6 @@ using namespace corvantile;
 using testsupport::awaitTask;
 
 namespace {
-
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -400,8 +399,8 @@ void TestReportExport::pdfNamesItsTitleAndLanguage()
     QFETCH(bool, inKurdish);
     QFETCH(QString, title);
     QFETCH(QString, language);
-    const QString path = awaitTask(
-        testsupport::inLanguage(inKurdish, [] { return AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(1)); }));
+    const QString path = awaitTask(testsupport::inLanguage(
+        inKurdish, [] { return AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(1)); }));
     const QString info = run(u"pdfinfo"_s, {path});
     QVERIFY2(info.contains(u"Title:           "_s + title + QLatin1Char('\n')), qPrintable(info));
     const QString metadata = run(u"pdfinfo"_s, {u"-meta"_s, path});

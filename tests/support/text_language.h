@@ -20,8 +20,7 @@ public:
 };
 
 // What the call answers with the texts in Kurdish or Arabic.
-template <class Call>
-auto inLanguage(bool kurdish, Call call)
+template <class Call> auto inLanguage(bool kurdish, Call call)
 {
     const TextLanguageScope language(kurdish);
     return call();

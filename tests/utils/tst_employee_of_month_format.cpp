@@ -1,6 +1,6 @@
-#include "support/text_language.h"
 #include "model/branch/employee_month_ranking_row.h"
 #include "rules/employee_of_month_picker_state.h"
+#include "support/text_language.h"
 #include "utils/employee_of_month_format.h"
 
 #include <QTest>

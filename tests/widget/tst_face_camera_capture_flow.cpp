@@ -122,8 +122,8 @@ private Q_SLOTS:
     {
         QCOMPARE(testsupport::inLanguage(true, [&] { return humanizeFaceCaptureErrorL10n(u"Connection reset"_s); }),
             u"ناتوانرێت پەیوەندی بە سێرڤەر بکرێت. ئینتەرنێت بپشکنە پاشان دووبارە هەوڵ بدە."_s);
-        for (const QString &line :
-            {testsupport::inLanguage(false, [&] { return noCameraFoundText(); }), testsupport::inLanguage(true, [&] { return noCameraFoundText(); })}) {
+        for (const QString &line : {testsupport::inLanguage(false, [&] { return noCameraFoundText(); }),
+                 testsupport::inLanguage(true, [&] { return noCameraFoundText(); })}) {
             QVERIFY(!line.contains(QRegularExpression(u"[A-Za-z]"_s)));
             QCOMPARE(humanizeFaceCaptureError(line), line);
         }
@@ -184,8 +184,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("settingsButton");
-        QTest::newRow("no camera on the computer") << 0 << int(FaceCapturePhase::cameraError) << u"تعذر فتح الكاميرا."_s
-                                                   << testsupport::inLanguage(false, [&] { return noCameraFoundText(); }) << false;
+        QTest::newRow("no camera on the computer")
+            << 0 << int(FaceCapturePhase::cameraError) << u"تعذر فتح الكاميرا."_s
+            << testsupport::inLanguage(false, [&] { return noCameraFoundText(); }) << false;
         QTest::newRow("permission refused")
             << 1 << int(FaceCapturePhase::cameraDenied) << u"يلزم السماح بالكاميرا لإكمال العملية."_s
             << u"افتح الإعدادات واسمح بالكاميرا، ثم أعد المحاولة."_s << true;

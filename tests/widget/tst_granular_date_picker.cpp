@@ -1,9 +1,9 @@
 #include "support/await_task.h"
 #include "support/test_env.h"
 
-#include "support/text_language.h"
 #include "platform/navigator.h"
 #include "platform/overlay_barrier.h"
+#include "support/text_language.h"
 #include "utils/salary_month_label.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/granular_date_picker_state.h"
@@ -34,7 +34,6 @@ QPushButton *button(QWidget &root, const QString &name)
         qFatal("no button %s", qPrintable(name));
     return found;
 }
-
 
 } // namespace
 
@@ -266,7 +265,8 @@ private Q_SLOTS:
 
     void kurdishMonthNameIsTheSalaryMonthLabel()
     {
-        QCOMPARE(GranularDatePickerState::monthName(12, true), testsupport::inLanguage(true, [] { return corvantile::salaryMonthLabel(12); }));
+        QCOMPARE(GranularDatePickerState::monthName(12, true),
+            testsupport::inLanguage(true, [] { return corvantile::salaryMonthLabel(12); }));
     }
 };
 

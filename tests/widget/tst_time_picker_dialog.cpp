@@ -115,8 +115,7 @@ private Q_SLOTS:
         dialog.findChild<QSpinBox *>(u"minuteField"_s)->setValue(minute);
         button(dialog, mark)->click();
         QCOMPARE(dialog.selectedTime(), expected);
-        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(),
-            TimePickerDialog::label(expected));
+        QCOMPARE(dialog.findChild<QLabel *>(u"timePickerSelection"_s)->text(), TimePickerDialog::label(expected));
     }
 
     void confirmGivesTheTimeAndCancelGivesNothing_data()

@@ -31,8 +31,7 @@ QString AccountSalaryCardController::_resolveEmployeeId(const MeProfile &profile
         if (QString fallback = _fallbackEmployeeId().trimmed(); !fallback.isEmpty())
             return fallback;
     }
-    throw ApiException(
-        tr("لم يُعثر على ملف الموظف لحسابك."));
+    throw ApiException(tr("لم يُعثر على ملف الموظف لحسابك."));
 }
 
 QCoro::Task<> AccountSalaryCardController::loadDue(MeProfile profile)

@@ -62,9 +62,7 @@ LoginController::~LoginController() = default;
 
 QString LoginController::emailHint() const
 {
-    return isOrganizationAccount.peek()
-        ? tr("ادخل البريد الالكتروني للمؤسسة")
-        : tr("ادخل معرف الموظف (مثل EMP123)");
+    return isOrganizationAccount.peek() ? tr("ادخل البريد الالكتروني للمؤسسة") : tr("ادخل معرف الموظف (مثل EMP123)");
 }
 
 QString LoginController::normalizeEmailTypo(const QString &text)
@@ -94,8 +92,7 @@ QString LoginController::sanitizeLoginError(const QString &text)
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
-    co_await AuthPrompts::current().showFeedback(
-        AuthPrompts::Feedback::notice, tr("تنبيه"), message);
+    co_await AuthPrompts::current().showFeedback(AuthPrompts::Feedback::notice, tr("تنبيه"), message);
 }
 
 QCoro::Task<> LoginController::onLogin()
@@ -139,12 +136,11 @@ QCoro::Task<> LoginController::onLogin()
     }
 
     const QString reason = sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
-    const QString hint = isOrganizationAccount.peek()
-        ? tr("تحقق من البريد الإلكتروني وكلمة المرور.")
-        : tr("تحقق من معرف الموظف وكلمة المرور.");
+    const QString hint = isOrganizationAccount.peek() ? tr("تحقق من البريد الإلكتروني وكلمة المرور.")
+                                                      : tr("تحقق من معرف الموظف وكلمة المرور.");
     try {
-        co_await AuthPrompts::current().showFeedback(AuthPrompts::Feedback::failure,
-            tr("لم ينجح تسجيل الدخول"), hint + u"\n\n"_s + reason);
+        co_await AuthPrompts::current().showFeedback(
+            AuthPrompts::Feedback::failure, tr("لم ينجح تسجيل الدخول"), hint + u"\n\n"_s + reason);
     } catch (...) {
         // Thrown on from here it would be lost with the task; the card could not be shown, so say it this way.
         if (self)

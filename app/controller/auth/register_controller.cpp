@@ -292,8 +292,7 @@ QCoro::Task<> RegisterController::resendOtp()
         co_return;
     }
     startResendCooldown();
-    showAlert(
-        tr("تم"), tr("تم طلب إعادة إرسال الرمز"));
+    showAlert(tr("تم"), tr("تم طلب إعادة إرسال الرمز"));
 }
 
 void RegisterController::startResendCooldown()

@@ -38,7 +38,8 @@ int BranchDashboardInsights::presentOnTime(int headcount, int absent, int late)
     return std::clamp(headcount - absent - late, 0, std::max(0, headcount));
 }
 
-BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(bool loading, int openAll, int openToday, int overdueToday)
+BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(
+    bool loading, int openAll, int openToday, int overdueToday)
 {
     if (loading)
         return loadingBadge();
@@ -51,19 +52,22 @@ BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(bool loading,
     return {QCoreApplication::translate("BranchDashboardInsights", "اليوم"), kBluePill, AppColors::primary()};
 }
 
-BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(bool loading, int headcount, int absent, int late)
+BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(
+    bool loading, int headcount, int absent, int late)
 {
     if (loading)
         return loadingBadge();
     if (headcount < 1)
         return {u"—"_s, kQuietPill, AppColors::bodyText()};
     if (absent >= 1)
-        return {QString::number(absent) + u" "_s + QCoreApplication::translate("BranchDashboardInsights", "غائب"), kRedPill, kRedText};
+        return {QString::number(absent) + u" "_s + QCoreApplication::translate("BranchDashboardInsights", "غائب"),
+            kRedPill, kRedText};
     if (late < 1)
         return {QCoreApplication::translate("BranchDashboardInsights", "مكتمل"), kGreenPill, kGreenText};
     if (late == 1)
         return {QCoreApplication::translate("BranchDashboardInsights", "متأخر"), kOrangePill, kOrangeText};
-    return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"), kOrangePill, kOrangeText};
+    return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"), kOrangePill,
+        kOrangeText};
 }
 
 platform::ChartSections BranchDashboardInsights::tasksSections(int overdue, int dueToday, int completed)

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-
 // The dashboard's insight figures: the derived counts, the status badges and the donut sections.
 class BranchDashboardInsights final
 {

@@ -16,7 +16,8 @@ QString BranchDashboardWording::tasksLine(qint64 openToday, qint64 openAll)
     if (openToday == 0 && openAll == 0)
         return QCoreApplication::translate("BranchDashboardWording", "لا توجد مهام غير منجزة");
     if (openToday == 0)
-        return QCoreApplication::translate("BranchDashboardWording", "لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: ")
+        return QCoreApplication::translate(
+                   "BranchDashboardWording", "لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: ")
             + all;
     if (openToday == openAll)
         return QCoreApplication::translate("BranchDashboardWording", "اليوم: ") + today
@@ -46,7 +47,8 @@ QString BranchDashboardWording::lateLine(qint64 lateCount, const QStringList &na
     // "and 0 others" says nothing: two late with one known name stop at the placeholder.
     if (lateCount == 2)
         return firstTwo;
-    return firstTwo + u" و "_s + QString::number(lateCount - 2) + QCoreApplication::translate("BranchDashboardWording", " آخرين");
+    return firstTwo + u" و "_s + QString::number(lateCount - 2)
+        + QCoreApplication::translate("BranchDashboardWording", " آخرين");
 }
 
 QString BranchDashboardWording::salariesLine(qint64 dueCount)

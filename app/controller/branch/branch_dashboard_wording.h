@@ -7,7 +7,6 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-
 // The worded lines of the branch dashboard: open tasks, who is late, salaries due.
 class BranchDashboardWording final
 {

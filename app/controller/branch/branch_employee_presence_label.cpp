@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 namespace corvantile {
 
 using namespace Qt::StringLiterals;

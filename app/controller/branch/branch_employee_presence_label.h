@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-
 // "حاضر", "غائب", "متأخر", "مجاز", "معلق" and their Kurdish forms.
 [[nodiscard]] QString branchEmployeePresenceLabel(BranchEmployeePresence presence);
 

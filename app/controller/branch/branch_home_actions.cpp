@@ -216,18 +216,15 @@ QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
 {
     BranchPrompts &prompts = BranchPrompts::current();
     const QString cancel = tr("إلغاء");
-    const QString message
-        = tr("سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، إشعارات، وغيرها). لا يمكن التراجع.")
+    const QString message = tr("سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، "
+                               "إشعارات، وغيرها). لا يمكن التراجع.")
         + u"\n\n"_s + tr("هل تريد المتابعة؟");
-    const bool proceed = co_await prompts.confirmOrganizationDeletion(
-        tr("حذف الحساب بالكامل"), message, cancel,
-        tr("متابعة"));
+    const bool proceed
+        = co_await prompts.confirmOrganizationDeletion(tr("حذف الحساب بالكامل"), message, cancel, tr("متابعة"));
     if (!proceed)
         co_return;
-    const std::optional<QString> password
-        = co_await prompts.askCurrentPassword(tr("تأكيد كلمة المرور"),
-            tr("كلمة المرور الحالية"), cancel,
-            tr("حذف نهائياً"));
+    const std::optional<QString> password = co_await prompts.askCurrentPassword(
+        tr("تأكيد كلمة المرور"), tr("كلمة المرور الحالية"), cancel, tr("حذف نهائياً"));
     if (!password)
         co_return;
     // Only an empty entry is refused; the password goes as typed, spaces at its ends included.

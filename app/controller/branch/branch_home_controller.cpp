@@ -616,8 +616,7 @@ void BranchHomeController::openBranchPicker()
 {
     const QList<BranchItem> branches = allBranches();
     if (branches.size() <= 1) {
-        showAlert(
-            tr("الفروع"), tr("لديك فرع واحد فقط حالياً"));
+        showAlert(tr("الفروع"), tr("لديك فرع واحد فقط حالياً"));
         return;
     }
     BranchPrompts::current().pickBranch(

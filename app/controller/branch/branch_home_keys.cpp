@@ -1,7 +1,7 @@
 #include "controller/branch/branch_home_keys.h"
 
-#include "l10n/app_l10n.h"
 #include "core/language_display_labels.h"
+#include "l10n/app_l10n.h"
 
 #include <QCoreApplication>
 
@@ -104,7 +104,8 @@ QList<BranchHomeKeys::MoreSection> BranchHomeKeys::moreSections(bool branchAdmin
     return {
         {QCoreApplication::translate("BranchHomeKeys", "الادارة"), management},
         {QCoreApplication::translate("BranchHomeKeys", "السجلات"), records},
-        {QCoreApplication::translate("BranchHomeKeys", "الحساب"), {K::language, K::personalInfo, K::changePassword, K::notifications}},
+        {QCoreApplication::translate("BranchHomeKeys", "الحساب"),
+            {K::language, K::personalInfo, K::changePassword, K::notifications}},
         {QCoreApplication::translate("BranchHomeKeys", "المساعدة والدعم"), {K::usageGuide, K::contact, K::privacy}},
     };
 }

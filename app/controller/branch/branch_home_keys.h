@@ -5,7 +5,6 @@
 
 namespace corvantile {
 
-
 // The quick actions of the dashboard, in declaration order.
 enum class BranchQuickActionKey {
     sendAlert,

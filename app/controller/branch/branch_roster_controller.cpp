@@ -551,9 +551,7 @@ QCoro::Task<> BranchRosterController::setEmployeeActiveState(bool active, Branch
         co_await _afterRowChange();
         if (!self)
             co_return;
-        showAlert(successTitle(),
-            active ? tr("تم تفعيل الموظف")
-                   : tr("تم تعليق الموظف"));
+        showAlert(successTitle(), active ? tr("تم تفعيل الموظف") : tr("تم تعليق الموظف"));
     } catch (const std::exception &e) {
         if (self)
             showAlert(displayMessage(e));

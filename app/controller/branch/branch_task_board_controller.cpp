@@ -360,9 +360,7 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
         scope = *answer;
     } else {
         const QString title = item.title.trimmed();
-        const QString question = title.isEmpty()
-            ? tr("هل تريد حذف هذه المهمة؟")
-            : tr("هل تريد حذف «%1»؟").arg(title);
+        const QString question = title.isEmpty() ? tr("هل تريد حذف هذه المهمة؟") : tr("هل تريد حذف «%1»؟").arg(title);
         const QString heading = tr("حذف المهمة");
         const QString cancel = tr("إلغاء");
         const QString confirm = tr("حذف");
@@ -386,9 +384,7 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
         co_await refreshTasksPaging(true);
         if (!self)
             co_return;
-        showAlert(successTitle(),
-            count >= 2 ? tr("تم حذف %1 مهمة من السلسلة").arg(count)
-                       : tr("تم حذف 1 مهمة"));
+        showAlert(successTitle(), count >= 2 ? tr("تم حذف %1 مهمة من السلسلة").arg(count) : tr("تم حذف 1 مهمة"));
     } catch (const std::exception &e) {
         if (!self)
             co_return;

@@ -143,8 +143,7 @@ QCoro::Task<> AddEditBranchController::submit()
         }
         // The form's route (and this controller with it) goes now: nothing of this object is touched after.
         const QString done = tr("تم");
-        const QString message
-            = editing ? tr("تم تحديث الفرع") : tr("تمت إضافة الفرع");
+        const QString message = editing ? tr("تم تحديث الفرع") : tr("تمت إضافة الفرع");
         if (!self)
             co_return;
         isSubmitting.set(false);

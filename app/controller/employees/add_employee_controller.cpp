@@ -314,9 +314,7 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     // An answer for a number that has been changed since is dropped: the change scheduled its own check.
     if (employeeNumberField.peek().trimmed() == number) {
         employeeNumberAvailable.set(available);
-        employeeNumberMessage.set(!available ? QString()
-                : *available                 ? tr("متاح")
-                                             : unavailableNumberMessage());
+        employeeNumberMessage.set(!available ? QString() : *available ? tr("متاح") : unavailableNumberMessage());
     }
     isCheckingEmployeeNumber.set(false);
 }
@@ -550,8 +548,7 @@ QCoro::Task<> AddEmployeeController::onPickProfileImage()
     if (!self)
         co_return;
     if (failure) {
-        const QString warning
-            = failure->isEmpty() ? tr("تعذر اختيار الصورة") : *failure;
+        const QString warning = failure->isEmpty() ? tr("تعذر اختيار الصورة") : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -573,8 +570,7 @@ QCoro::Task<> AddEmployeeController::pickIdDocuments()
     if (!self)
         co_return;
     if (failure) {
-        const QString warning
-            = failure->isEmpty() ? tr("تعذر اختيار الملفات") : *failure;
+        const QString warning = failure->isEmpty() ? tr("تعذر اختيار الملفات") : *failure;
         co_await _warn(warning);
         co_return;
     }
@@ -602,7 +598,8 @@ std::optional<EmployeeFormRefusal> AddEmployeeController::_flexibleHoursRefusal(
 {
     if (isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleHoursField.peek()))
         return std::nullopt;
-    return refusal(tr("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"), EmployeeFormField::flexibleHours);
+    return refusal(
+        tr("أدخل عدد ساعات الدوام (من 0.5 إلى 24) عند تفعيل مرونة الساعات"), EmployeeFormField::flexibleHours);
 }
 
 std::optional<EmployeeFormRefusal> AddEmployeeController::firstWorkDayRefusal() const
@@ -825,9 +822,7 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 
 QCoro::Task<> AddEmployeeController::_confirmCreated(bool addAnother)
 {
-    const QString text = addAnother
-        ? tr("تم الحفظ — يمكنك إضافة موظف آخر")
-        : tr("تم حفظ بيانات الموظف");
+    const QString text = addAnother ? tr("تم الحفظ — يمكنك إضافة موظف آخر") : tr("تم حفظ بيانات الموظف");
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, tr("تم"));
 }
 
@@ -875,9 +870,8 @@ QList<AddEmployeeController::SaveStep> AddEmployeeController::_createSteps(const
 {
     QList<SaveStep> steps;
     if (const std::optional<QString> photo = pickedProfileImagePath.peek(); photo && !photo->isEmpty())
-        steps.append(
-            {tr("تم حفظ الموظف لكن فشل رفع الصورة: "),
-                [this, id, path = *photo] { return _uploadProfileImage(id, path, nullptr); }});
+        steps.append({tr("تم حفظ الموظف لكن فشل رفع الصورة: "),
+            [this, id, path = *photo] { return _uploadProfileImage(id, path, nullptr); }});
     const QString documentPrefix = tr("تم حفظ الموظف لكن فشل رفع أحد المستمسكات: ");
     steps.append(_documentUploadSteps(id, documentPrefix));
     return steps;
@@ -994,8 +988,7 @@ QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::danger, std::move(message), tr("خطأ"));
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, std::move(message), tr("خطأ"));
 }
 
 void AddEmployeeController::_closePage(const QVariant &result)

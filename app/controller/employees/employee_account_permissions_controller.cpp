@@ -43,8 +43,7 @@ json::Json idList(const QStringList &ids)
 
 QString refusedNumber(const QString &fieldLabel)
 {
-    return EmployeeAccountPermissionsController::tr("أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً")
-        .arg(fieldLabel);
+    return EmployeeAccountPermissionsController::tr("أدخل رقماً صالحاً في «%1» أو اترك الحقل فارغاً").arg(fieldLabel);
 }
 
 // An emptied field clears the stored value (null); a text that does not read as a rate of 0 or more refuses.
@@ -149,8 +148,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     if (!self)
         co_return;
     if (failure) {
-        co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
         if (!self)
             co_return;
         isLoading.set(false);
@@ -403,8 +401,8 @@ QString EmployeeAccountPermissionsController::buildPayload(json::Json &body) con
                           tr("خصم التأخير بالدقيقة (حضور)"), refusal)
         && putRate(body, "check_out_deduction_per_minute", checkOutDeductionField.peek(),
             tr("خصم المغادرة بالدقيقة (انصراف)"), refusal)
-        && putMinutes(body, "allowed_late_minutes", allowedLateMinutesField.peek(),
-            tr("التأخر المسموح (دقيقة)"), refusal)
+        && putMinutes(
+            body, "allowed_late_minutes", allowedLateMinutesField.peek(), tr("التأخر المسموح (دقيقة)"), refusal)
         && putMinutes(body, "allowed_early_checkout_minutes", allowedEarlyCheckoutMinutesField.peek(),
             tr("الانصراف المبكر المسموح (دقيقة)"), refusal);
     if (!read)
@@ -459,8 +457,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString message)
 {
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::warning, std::move(message), tr("تنبيه"));
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, std::move(message), tr("تنبيه"));
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()

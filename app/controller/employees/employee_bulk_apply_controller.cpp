@@ -114,7 +114,8 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
         return dashWhenEmpty(form.allowedEarlyCheckoutMinutesField.peek());
     case EmployeeBulkApplyField::salary: {
-        const QString kind = form.isMonthlySalary.peek() ? AddEmployeeController::tr("شهري") : AddEmployeeController::tr("يومي");
+        const QString kind
+            = form.isMonthlySalary.peek() ? AddEmployeeController::tr("شهري") : AddEmployeeController::tr("يومي");
         const QString amount = form.salaryField.peek().trimmed();
         return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
     }

@@ -130,8 +130,8 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     }
     const bool all = applyToAll.peek();
     if (!all && selectedIds.peek().isEmpty()) {
-        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning,
-            tr("اختر موظفاً واحداً على الأقل"), warningTitle);
+        co_await CommonPrompts::current().showDialog(
+            CommonPrompts::DialogKind::warning, tr("اختر موظفاً واحداً على الأقل"), warningTitle);
         co_return;
     }
     submitting.set(true);
@@ -148,8 +148,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
         co_return;
     if (failure) {
         submitting.set(false);
-        co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::danger, *failure, tr("خطأ"));
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("خطأ"));
         co_return;
     }
     const QString number = QString::number(count);

@@ -148,8 +148,7 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
         co_return;
     const QString warning = tr("تنبيه");
     if (!now.record->faceEncodingSaved) {
-        showAlert(warning,
-            tr("سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"));
+        showAlert(warning, tr("سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"));
         co_return;
     }
     const EmployeeDetail record = *now.record;
@@ -160,8 +159,7 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
             record.employeeNumber, record.faceEnrollmentImageUrl.value_or(QString()), record.fullName);
         if (self) {
             if (result.ok || result.queuedOnServer)
-                showAlert(
-                    tr("تم"), aifacePushUserMessage(result), kTerminalSuccessDuration);
+                showAlert(tr("تم"), aifacePushUserMessage(result), kTerminalSuccessDuration);
             else
                 showAlert(warning, aifacePushUserMessage(result));
         }

@@ -61,8 +61,7 @@ QString InstantFingerprintLogController::ymd(const CivilDate &date)
     return QString::number(date.year) + u'-' + twoDigits(date.month) + u'-' + twoDigits(date.day);
 }
 
-QString InstantFingerprintLogController::dateLabel(
-    const CivilDate &day, const CivilDate &today)
+QString InstantFingerprintLogController::dateLabel(const CivilDate &day, const CivilDate &today)
 {
     if (day == today)
         return tr("اليوم");
@@ -77,16 +76,16 @@ QString InstantFingerprintLogController::timeHm(const QDateTime &instant)
     return twoDigits(wall.hour) + u':' + twoDigits(wall.minute);
 }
 
-InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(
-    const QString &status)
+InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(const QString &status)
 {
     if (status == u"completed"_s)
-        return {
-            /*: Stays Arabic in the Kurdish interface too. */ tr("مسجّل"), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
+        //: Stays Arabic in the Kurdish interface too.
+        return {tr("مسجّل"), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
     if (status == u"missed"_s)
-        return {
-            /*: Stays Arabic in the Kurdish interface too. */ tr("لم يسجّل"), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
-    return {/*: Stays Arabic in the Kurdish interface too. */ tr("قيد الانتظار"), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
+        //: Stays Arabic in the Kurdish interface too.
+        return {tr("لم يسجّل"), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
+    //: Stays Arabic in the Kurdish interface too.
+    return {tr("قيد الانتظار"), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
 }
 
 InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringLook(

@@ -19,7 +19,6 @@
 
 namespace corvantile {
 
-
 // One day's instant-fingerprint requests of a branch with their summary, a status filter and a day. Each load
 // carries a generation; only the latest started one lands, so the page ends on the filter and day chosen last.
 class InstantFingerprintLogController final : public platform::Controller

@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
-QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(
-    std::optional<QString> branchId, bool includeBranchAdmins)
+QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(std::optional<QString> branchId, bool includeBranchAdmins)
 {
     const LeaveDirectoryLabels labels {QCoreApplication::translate("LeaveDirectory", "موظف (دور افتراضي)"),
         QCoreApplication::translate("LeaveDirectory", "مدير فرع")};

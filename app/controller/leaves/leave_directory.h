@@ -11,7 +11,6 @@
 
 namespace corvantile {
 
-
 // The leave directory of a branch (none: no branch filter): its active employees and, with includeBranchAdmins,
 // its active administrators through their proxy employee records, labelled in the given language. Fails with the
 // employee listing's error; a failing administrator listing leaves the employees only.

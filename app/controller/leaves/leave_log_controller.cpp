@@ -182,8 +182,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
 QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
 {
     const std::optional<QString> branch = Workspace::branchId();
-    const QList<LeavePickedEmployee> people
-        = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins());
+    const QList<LeavePickedEmployee> people = co_await fetchLeaveDirectory(branch, leavePickerIncludesBranchAdmins());
     Loaded loaded;
     if (people.isEmpty())
         co_return loaded;

@@ -16,7 +16,6 @@
 
 namespace corvantile {
 
-
 // The pending leave requests of the branch and their decisions. Owned by its page. Loads are numbered: only the
 // latest one writes the list and ends the loading state.
 class LeaveRequestsInboxController final : public platform::Controller

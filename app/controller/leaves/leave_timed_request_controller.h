@@ -17,7 +17,6 @@
 
 namespace corvantile {
 
-
 // A manager's hourly leave for one person: the person (with his record, for the shift), the day, the start and
 // end time and a note. The shift decides how many punches the leave needs; one that needs none is refused.
 // Owned by its page; emits created() with the leave log's arguments once the leave is recorded.

@@ -15,7 +15,6 @@
 
 namespace corvantile {
 
-
 // A manager's grant of whole days of leave to chosen employees or to every employee of the branch. Owned by its
 // page; emits finished() once the leave has been granted (the page then closes, without a result).
 class ManagerGrantLeaveController final : public platform::Controller

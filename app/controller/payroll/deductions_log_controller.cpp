@@ -86,9 +86,7 @@ QString DeductionsLogController::formatIqd(double amount)
 
 QStringList DeductionsLogController::periodLabels()
 {
-    return {tr("اليوم"), tr("آخر 3 أيام"),
-        tr("هذا الأسبوع"), tr("هذا الشهر"),
-        tr("الكل")};
+    return {tr("اليوم"), tr("آخر 3 أيام"), tr("هذا الأسبوع"), tr("هذا الشهر"), tr("الكل")};
 }
 
 QString DeductionsLogController::calendarFilterLabel(const std::optional<DeductionsCalendarFilter> &filter)
@@ -208,9 +206,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
     QList<LeavePickedEmployee> people;
     for (const EmployeeListRow &row : std::as_const(employees)) {
         const QString name = row.fullName.trimmed().isEmpty() ? u"—"_s : row.fullName;
-        const QString role = row.jobTitle.trimmed().isEmpty()
-            ? tr("موظف (دور افتراضي)")
-            : row.jobTitle;
+        const QString role = row.jobTitle.trimmed().isEmpty() ? tr("موظف (دور افتراضي)") : row.jobTitle;
         names.insert(row.id, name);
         people.append(LeavePickedEmployee {row.id, name, role, row.profileImageUrl});
     }
@@ -221,8 +217,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
         const QString fullName = admin.fullName.value_or(QString()).trimmed();
         const QString name = fullName.isEmpty() ? admin.email : fullName;
         names.insert(proxy, name);
-        people.append(
-            LeavePickedEmployee {proxy, name, tr("مدير فرع"), admin.profileImageUrl});
+        people.append(LeavePickedEmployee {proxy, name, tr("مدير فرع"), admin.profileImageUrl});
     }
     QSet<QString> seen;
     QList<LeavePickedEmployee> kept;
@@ -433,10 +428,8 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     QPointer self(this);
     const QString count = QString::number(ids.size());
     deleting.set(true);
-    const bool confirmed
-        = co_await CommonPrompts::current().confirmDeletion(tr("تأكيد الحذف"),
-            tr("هل أنت متأكد من حذف %1 خصم؟").arg(count),
-            tr("إلغاء"), tr("حذف"));
+    const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
+        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف %1 خصم؟").arg(count), tr("إلغاء"), tr("حذف"));
     if (!self)
         co_return;
     if (!confirmed) {
@@ -463,8 +456,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     if (!self)
         co_return;
     deleting.set(false);
-    showAlert(tr("تم"),
-        tr("تم حذف %1 خصم").arg(QString::number(deleted)));
+    showAlert(tr("تم"), tr("تم حذف %1 خصم").arg(QString::number(deleted)));
 }
 
 } // namespace corvantile

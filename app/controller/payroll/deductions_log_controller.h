@@ -20,7 +20,6 @@
 
 namespace corvantile {
 
-
 // A year, optionally narrowed to a month and a day of it.
 struct DeductionsCalendarFilter
 {

@@ -90,8 +90,7 @@ QCoro::Task<> EmployeeRewardsDeductionsController::bootstrap()
         co_return;
     }
     if (!id || id->isEmpty()) {
-        const QString message
-            = tr("تعذر تحديد حساب الموظف.");
+        const QString message = tr("تعذر تحديد حساب الموظف.");
         state.update([&message](EmployeeRewardsDeductionsState &s) {
             s.employeeId.reset();
             s.bootstrapping = false;

@@ -70,18 +70,14 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
         if (!self)
             co_return;
         if (!sessionIsEmployee(me))
-            throw std::runtime_error(
-                tr("هذه الصفحة مخصّصة لحساب الموظف.")
-                    .toStdString());
+            throw std::runtime_error(tr("هذه الصفحة مخصّصة لحساب الموظف.").toStdString());
         const std::optional<QString> own = co_await findOwnEmployeeId(me);
         if (!self)
             co_return;
         if (!own)
-            throw std::runtime_error(tr("لم يُعثر على ملف موظف مرتبط بحسابك.")
-                                         .toStdString());
+            throw std::runtime_error(tr("لم يُعثر على ملف موظف مرتبط بحسابك.").toStdString());
         if (own->isEmpty())
-            throw std::runtime_error(
-                tr("معرّف الموظف غير صالح.").toStdString());
+            throw std::runtime_error(tr("معرّف الموظف غير صالح.").toStdString());
         const QString &id = *own;
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(id);
         if (!self)

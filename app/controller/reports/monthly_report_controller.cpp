@@ -32,11 +32,8 @@ QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportContr
     FileSet files, bool asSheet)
 {
     QPointer self(this);
-    QStringList labels = files == FileSet::summary
-        ? QStringList {tr("PDF — ملخص عام"),
-            tr("Excel — ملخص عام")}
-        : QStringList {
-            tr("PDF — تفصيلي"), tr("Excel — تفصيلي")};
+    QStringList labels = files == FileSet::summary ? QStringList {tr("PDF — ملخص عام"), tr("Excel — ملخص عام")}
+                                                   : QStringList {tr("PDF — تفصيلي"), tr("Excel — تفصيلي")};
     const QString title = tr("تصدير");
     const QString cancel = tr("إلغاء");
     const std::optional<int> chosen

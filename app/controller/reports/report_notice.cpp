@@ -1,6 +1,5 @@
 #include "controller/reports/report_notice.h"
 
-
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 

@@ -89,8 +89,7 @@ QCoro::Task<> RewardPointsSettingsController::save()
     saving.set(true);
     try {
         (void)co_await _api.patchRewardPoints(*price);
-        notifyTop(tr("تم"),
-            tr("تم حفظ إعدادات النقاط"));
+        notifyTop(tr("تم"), tr("تم حفظ إعدادات النقاط"));
         if (!self)
             co_return;
         saving.set(false);

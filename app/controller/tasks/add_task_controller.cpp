@@ -161,7 +161,8 @@ void AddTaskController::_clampDueIfNowInPast()
 void AddTaskController::_showPastDueDialog() const
 {
     CommonPrompts::current().showNotice(tr("وقت غير صالح"),
-        tr("لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت الحالي عندما يكون التاريخ هو اليوم."),
+        tr("لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت الحالي عندما يكون التاريخ "
+           "هو اليوم."),
         tr("حسناً"));
 }
 

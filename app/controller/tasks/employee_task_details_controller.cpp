@@ -145,8 +145,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     TaskCompletionFormRequest request;
     request.pickImage = []() -> QCoro::Task<std::optional<QString>> {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
-        const QList<platform::FileFilter> filters {
-            {tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
+        const QList<platform::FileFilter> filters {{tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         co_return co_await picker->pickFile(filters);
     };
     request.submit = [self](std::optional<QString> note, QString imagePath) -> QCoro::Task<TaskListRow> {

@@ -79,8 +79,8 @@ void AccountSalaryCard::build(QWidget *content)
     titleRow->addWidget(chevron);
     layout->addLayout(titleRow);
 
-    infoRow(layout, tr("الراتب الأساسي"), formatSalaryAmount(_profile().salary),
-        AppColors::appBarTitle(), u"baseSalaryValue"_s);
+    infoRow(layout, tr("الراتب الأساسي"), formatSalaryAmount(_profile().salary), AppColors::appBarTitle(),
+        u"baseSalaryValue"_s);
 
     static const std::optional<QString> noFailure;
     const std::optional<QString> &failure = _controller ? _controller->error() : noFailure;

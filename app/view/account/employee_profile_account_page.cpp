@@ -226,21 +226,20 @@ void EmployeeProfileAccountPage::build(QWidget *content)
         {{u"languageRow"_s, LanguageDisplayLabels::menuWord(code), LanguageDisplayLabels::activeLanguageName(code),
              u"language"_s, AppColors::primary(), AppColors::selectedBackground(),
              [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
-            {u"notificationsRow"_s, tr("الإشعارات"), {}, u"bell"_s,
-                AppColors::orange(), AppColors::orangeBackground(),
+            {u"notificationsRow"_s, tr("الإشعارات"), {}, u"bell"_s, AppColors::orange(), AppColors::orangeBackground(),
                 [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
     column->addWidget(menuSection(u"infoSection"_s, tr("المعلومات والحساب"),
-        {{u"attendanceRow"_s, tr("سجل الحضور والانصراف"), {}, u"clock"_s,
-             AppColors::success(), AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
-            {u"personalInfoRow"_s, tr("المعلومات الشخصية"), {}, u"person"_s,
-                AppColors::violet(), AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
+        {{u"attendanceRow"_s, tr("سجل الحضور والانصراف"), {}, u"clock"_s, AppColors::success(),
+             AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
+            {u"personalInfoRow"_s, tr("المعلومات الشخصية"), {}, u"person"_s, AppColors::violet(),
+                AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
     column->addWidget(menuSection(u"helpSection"_s, tr("المساعدة والدعم"),
-        {{u"usageGuideRow"_s, tr("دليل الاستخدام"), {}, u"menu_book"_s,
-             AppColors::cyan(), AppColors::cyanBackground(), [] { pushRoute(routes::usageGuide); }},
-            {u"privacyRow"_s, tr("شروط الخصوصية"), {}, u"shield_check"_s,
-                AppColors::greenDeep(), AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
+        {{u"usageGuideRow"_s, tr("دليل الاستخدام"), {}, u"menu_book"_s, AppColors::cyan(), AppColors::cyanBackground(),
+             [] { pushRoute(routes::usageGuide); }},
+            {u"privacyRow"_s, tr("شروط الخصوصية"), {}, u"shield_check"_s, AppColors::greenDeep(),
+                AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
         body));
     column->addWidget(_signOutButton(body));
     column->addStretch(1);
@@ -260,9 +259,7 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
         ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
-    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...")
-                                             : tr("تغيير الصورة"),
-        header);
+    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : tr("تغيير الصورة"), header);
     if (!uploading)
         change->setIcon(QIcon(assetIcon(u"camera"_s, AppColors::primary(), 18, header->devicePixelRatioF())));
     change->setObjectName(u"changePhotoButton"_s);
@@ -299,15 +296,14 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     auto *person = new QLabel(box);
     person->setPixmap(assetIcon(u"person"_s, AppColors::titleText(), 18, box->devicePixelRatioF()));
     heading->addWidget(person);
-    heading->addWidget(
-        label(tr("المعلومات الشخصية"), 15, 800, AppColors::titleText().name(), box), 1);
+    heading->addWidget(label(tr("المعلومات الشخصية"), 15, 800, AppColors::titleText().name(), box), 1);
     column->addLayout(heading);
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
-    column->addWidget(infoRow(u"phoneValue"_s, tr("رقم الهاتف"),
-        phone.isEmpty() ? u"—"_s : phone, AppColors::titleText().name(), box));
-    column->addWidget(infoRow(u"employeeNumberValue"_s, tr("معرف الموظف"),
-        number.trimmed().isEmpty() ? u"—"_s : number, AppColors::primary().name(), box));
+    column->addWidget(infoRow(
+        u"phoneValue"_s, tr("رقم الهاتف"), phone.isEmpty() ? u"—"_s : phone, AppColors::titleText().name(), box));
+    column->addWidget(infoRow(u"employeeNumberValue"_s, tr("معرف الموظف"), number.trimmed().isEmpty() ? u"—"_s : number,
+        AppColors::primary().name(), box));
     return box;
 }
 
@@ -334,9 +330,7 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
 QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
 {
     const bool busy = _signingOut.get();
-    auto *button = new QPushButton(busy ? tr("جارٍ تسجيل الخروج...")
-                                        : tr("تسجيل الخروج"),
-        parent);
+    auto *button = new QPushButton(busy ? tr("جارٍ تسجيل الخروج...") : tr("تسجيل الخروج"), parent);
     if (!busy)
         button->setIcon(QIcon(assetIcon(u"logout"_s, AppColors::error(), 20, parent->devicePixelRatioF())));
     button->setObjectName(u"signOutButton"_s);

@@ -72,7 +72,8 @@ void NotificationSettingsPage::build(QWidget *content)
     }
     list->addWidget(toggleCard(
         u"managerSwitch"_s, tr("تفعيل إشعارات المدير"),
-        tr("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف إجازة."),
+        tr("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف "
+           "إجازة."),
         c.manager.get(), enabled,
         [controller = &c](bool on) { platform::detach(controller, controller->save(on, std::nullopt)); }, content));
     list->addWidget(toggleCard(

@@ -152,21 +152,18 @@ void AttendanceCard::build(QWidget *content)
         top->addStretch(1);
         column->addLayout(top);
         column->addWidget(
-            textLine(u"attendanceCardTitle"_s, tr("حضورك مسجّل اليوم"),
-                20, AppColors::titleText(), QFont::Bold, card));
+            textLine(u"attendanceCardTitle"_s, tr("حضورك مسجّل اليوم"), 20, AppColors::titleText(), QFont::Bold, card));
         column->addWidget(textLine(u"attendanceStatus"_s,
             visit ? u"يمكنك متابعة مهام الزيارة الأخرى اليوم."_s : u"تم تسجيل حضورك في الفرع لهذا اليوم."_s, 16,
             AppColors::bodyText(), QFont::DemiBold, card));
         return;
     }
     case EmployeeTodayAttendanceUi::completedToday:
-        column->addWidget(textLine(u"attendanceCardTitle"_s, tr("يوم عمل مكتمل"), 20,
-            AppColors::titleText(), QFont::Bold, card));
-        column->addWidget(textLine(u"attendanceStatus"_s,
-            tr("لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله."),
-            16, AppColors::bodyText(), QFont::DemiBold, card));
         column->addWidget(
-            dayCompleteSuccessPanel(c.isDelegate.get() ? u"—"_s : c.workedDurationLabel.get(), card));
+            textLine(u"attendanceCardTitle"_s, tr("يوم عمل مكتمل"), 20, AppColors::titleText(), QFont::Bold, card));
+        column->addWidget(textLine(u"attendanceStatus"_s, tr("لا حاجة لمزيد من التسجيل اليوم. نراك غداً بإذن الله."), 16,
+            AppColors::bodyText(), QFont::DemiBold, card));
+        column->addWidget(dayCompleteSuccessPanel(c.isDelegate.get() ? u"—"_s : c.workedDurationLabel.get(), card));
         return;
     case EmployeeTodayAttendanceUi::awaitingCheckOut:
         _actionState(card, false);
@@ -184,8 +181,8 @@ void AttendanceCard::_placeholder(QWidget *card)
     top->addWidget(workSitePresencePill(*_controller, px(300), card));
     top->addStretch(1);
     column->addLayout(top);
-    column->addWidget(textLine(u"attendanceCardTitle"_s, tr("تسجيل الحضور"), 20,
-        AppColors::titleText(), QFont::Bold, card));
+    column->addWidget(
+        textLine(u"attendanceCardTitle"_s, tr("تسجيل الحضور"), 20, AppColors::titleText(), QFont::Bold, card));
     auto *blank = new platform::SkeletonBox(_shimmer, px(8), card);
     blank->setObjectName(u"attendanceStatusSkeleton"_s);
     blank->setFixedSize(px(240), px(18));
@@ -205,9 +202,7 @@ void AttendanceCard::_placeholder(QWidget *card)
     spinner->setFixedSize(px(40), px(40));
     inside->addWidget(spinner, 0, Qt::AlignCenter);
     column->addWidget(square, 0, Qt::AlignHCenter);
-    column->addWidget(
-        textLine(u"attendanceLabel"_s, tr("اضغط لتسجيل الحضور"), 22,
-            kMutedLabel, QFont::Bold, card));
+    column->addWidget(textLine(u"attendanceLabel"_s, tr("اضغط لتسجيل الحضور"), 22, kMutedLabel, QFont::Bold, card));
 }
 
 void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
@@ -229,10 +224,8 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
         top->addWidget(workSitePresencePill(c, px(300), card));
     }
     column->addLayout(top);
-    column->addWidget(textLine(u"attendanceCardTitle"_s,
-        isCheckIn ? tr("تسجيل الحضور")
-                  : tr("حضورك مسجّل اليوم"),
-        20, AppColors::titleText(), QFont::Bold, card));
+    column->addWidget(textLine(u"attendanceCardTitle"_s, isCheckIn ? tr("تسجيل الحضور") : tr("حضورك مسجّل اليوم"), 20,
+        AppColors::titleText(), QFont::Bold, card));
 
     QColor statusColour;
     const QString status
@@ -266,8 +259,7 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
 
     QString labelText;
     if (isCheckIn)
-        labelText = visit ? u"تسجيل الحضور من المهمة"_s
-                          : tr("اضغط لتسجيل الحضور");
+        labelText = visit ? u"تسجيل الحضور من المهمة"_s : tr("اضغط لتسجيل الحضور");
     else
         labelText = tr("اضغط لتسجيل الانصراف");
     auto *labelTile = new TapTile(card);
@@ -306,8 +298,7 @@ void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePrese
     } else if (presence == EmployeeWorkSitePresence::noGps) {
         showAlert(enableLocation);
     } else if (isCheckIn) {
-        showAlert(
-            tr("يرجى الدخول ضمن نطاق العمل لتسجيل الدخول."));
+        showAlert(tr("يرجى الدخول ضمن نطاق العمل لتسجيل الدخول."));
     } else {
         showAlert(tr("يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."));
     }

@@ -175,7 +175,8 @@ QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int
     return labelledPill(name, lookOf(presence), label, maxWidth, parent);
 }
 
-QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent)
+QWidget *confirmAtSiteCard(
+    EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent)
 {
     const QColor orange = AppColors::orangeText();
     auto *box = new QWidget(parent);
@@ -206,7 +207,8 @@ QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &st
     noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
     noteRow->setSpacing(px(6));
     noteRow->addWidget(iconLabel(u"info"_s, AppColors::amberText(), 18, note), 0, Qt::AlignTop);
-    noteRow->addWidget(line(QCoreApplication::translate("AttendanceCardParts", "إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق موقعك بدقة."),
+    noteRow->addWidget(line(QCoreApplication::translate("AttendanceCardParts",
+                                "إذا كان الموقع معطّلاً وفعّلته للتو، انتظر نحو 15 ثانية حتى يُحدّد التطبيق موقعك بدقة."),
                            13, AppColors::amberDark(), QFont::Normal, note),
         1);
     column->addWidget(note);
@@ -242,12 +244,13 @@ QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent)
     column->setContentsMargins(px(16), px(18), px(16), px(18));
     column->setSpacing(px(8));
     column->addWidget(iconLabel(u"verified"_s, AppColors::primary(), 56, panel), 0, Qt::AlignHCenter);
-    MyText *well = line(
-        QCoreApplication::translate("AttendanceCardParts", "أحسنت!"), 20, AppColors::titleText(), QFont::Bold, panel, Qt::AlignHCenter);
+    MyText *well = line(QCoreApplication::translate("AttendanceCardParts", "أحسنت!"), 20, AppColors::titleText(),
+        QFont::Bold, panel, Qt::AlignHCenter);
     well->setObjectName(u"dayCompleteTitle"_s);
     column->addWidget(well);
-    column->addWidget(line(QCoreApplication::translate("AttendanceCardParts", "اكتمل تسجيل الحضور والانصراف لهذا اليوم."),
-        15, AppColors::bodyText(), QFont::Normal, panel, Qt::AlignHCenter));
+    column->addWidget(
+        line(QCoreApplication::translate("AttendanceCardParts", "اكتمل تسجيل الحضور والانصراف لهذا اليوم."), 15,
+            AppColors::bodyText(), QFont::Normal, panel, Qt::AlignHCenter));
     if (duration != u"—"_s) {
         MyText *worked = line(QCoreApplication::translate("AttendanceCardParts", "مدة الدوام المسجّلة: ") + duration, 16,
             AppColors::primary(), QFont::Bold, panel, Qt::AlignHCenter);

@@ -17,7 +17,8 @@ class EmployeeHomeController;
     const EmployeeHomeController &controller, int maxWidth, QWidget *parent);
 // The orange box for a position outside the range or unavailable: the status with its icon, the note about a
 // position that was just switched on, and "أنا في الموقع", which starts a new presence check.
-[[nodiscard]] QWidget *confirmAtSiteCard(EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent);
+[[nodiscard]] QWidget *confirmAtSiteCard(
+    EmployeeHomeController &controller, const QString &status, const QString &icon, QWidget *parent);
 // The light blue panel of a day with both records; the duration line only when the duration is not "—".
 [[nodiscard]] QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent);
 

@@ -32,19 +32,16 @@ QCoro::Task<> runOnDone(std::function<QCoro::Task<>()> onDone)
 
 QString AttendanceFaceCapturePage::actionLabel(const QString &attendanceType)
 {
-    return attendanceType == u"check_in"_s ? tr("تسجيل الحضور")
-                                           : tr("تسجيل الانصراف");
+    return attendanceType == u"check_in"_s ? tr("تسجيل الحضور") : tr("تسجيل الانصراف");
 }
 
 QString AttendanceFaceCapturePage::successText(const QString &attendanceType, bool withPosition)
 {
     if (attendanceType == u"check_in"_s)
-        return withPosition
-            ? tr("تم تسجيل الحضور مع التحقق من الوجه والموقع")
-            : tr("تم تسجيل الحضور مع التحقق من الوجه");
-    return withPosition
-        ? tr("تم تسجيل الانصراف مع التحقق من الوجه والموقع")
-        : tr("تم تسجيل الانصراف مع التحقق من الوجه");
+        return withPosition ? tr("تم تسجيل الحضور مع التحقق من الوجه والموقع")
+                            : tr("تم تسجيل الحضور مع التحقق من الوجه");
+    return withPosition ? tr("تم تسجيل الانصراف مع التحقق من الوجه والموقع")
+                        : tr("تم تسجيل الانصراف مع التحقق من الوجه");
 }
 
 AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCaptureRequest &request, QWidget *parent)
@@ -56,8 +53,7 @@ AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCapture
 
     FaceCameraCaptureFlow::Options options;
     options.title = label + u" — "_s + request.employeeName;
-    options.hint = tr("ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط ")
-        + label;
+    options.hint = tr("ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط ") + label;
     options.actionLabel = label;
     options.resolution = platform::CameraResolution::High;
     options.successText = success;

@@ -59,18 +59,15 @@ void CheckoutCountdownChip::build(QWidget *content)
     row->setContentsMargins(px(12), px(6), px(12), px(6));
     row->setSpacing(px(6));
     if (due) {
-        MyText *text = chipText(
-            tr("حان وقت الانصراف"), 14, AppColors::greenText(), QFont::Bold, chip);
+        MyText *text = chipText(tr("حان وقت الانصراف"), 14, AppColors::greenText(), QFont::Bold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else if (remaining.isEmpty()) {
-        MyText *text
-            = chipText(tr("متبقي…"), 14, AppColors::primary(), QFont::DemiBold, chip);
+        MyText *text = chipText(tr("متبقي…"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else {
-        MyText *text
-            = chipText(tr("متبقي"), 14, AppColors::primary(), QFont::DemiBold, chip);
+        MyText *text = chipText(tr("متبقي"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
         MyText *value = chipText(remaining, 17, AppColors::titleText(), QFont::Bold, chip);

@@ -182,8 +182,7 @@ void EmployeeDashboardTab::build(QWidget *content)
     for (const Kind kind : {Kind::instantFingerprintBanner, Kind::attendanceArea, Kind::delegateHint, Kind::faceHint})
         column->addWidget(new EmployeeDashboardSection(kind, _controller, shimmer, body));
     column->addSpacing(px(20));
-    auto *heading = text(u"quickAccessHeading"_s, tr("الوصول السريع"), 17,
-        AppColors::titleText(), QFont::Bold, body);
+    auto *heading = text(u"quickAccessHeading"_s, tr("الوصول السريع"), 17, AppColors::titleText(), QFont::Bold, body);
     column->addWidget(heading);
     column->addSpacing(px(10));
     column->addWidget(_quickActions(body));
@@ -253,30 +252,26 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
     EmployeeHomeController &c = *_controller;
     const int tasks = c.openTasksCount.get();
     const int unread = c.unreadNotificationsCount.get();
-    const QString tasksText = tasks == 0
-        ? tr("لا توجد مهام غير مكتملة")
-        : tr("لديك %1 مهمة غير مكتملة").arg(QString::number(tasks));
-    const QString unreadText = unread == 0
-        ? tr("لا توجد تنبيهات غير مقروءة")
-        : tr("لديك %1 تنبيهاً غير مقروء").arg(QString::number(unread));
+    const QString tasksText
+        = tasks == 0 ? tr("لا توجد مهام غير مكتملة") : tr("لديك %1 مهمة غير مكتملة").arg(QString::number(tasks));
+    const QString unreadText
+        = unread == 0 ? tr("لا توجد تنبيهات غير مقروءة") : tr("لديك %1 تنبيهاً غير مقروء").arg(QString::number(unread));
     QPointer<EmployeeHomeController> controller = _controller;
     const QList<QuickAction> actions {
-        {u"tasksTile"_s, tr("مهامك"), tasksText, !c.tasksLoaded.get(),
-            AppColors::selectedBackground(), AppColors::primary(), u"warning"_s,
+        {u"tasksTile"_s, tr("مهامك"), tasksText, !c.tasksLoaded.get(), AppColors::selectedBackground(),
+            AppColors::primary(), u"warning"_s,
             [controller] {
                 if (controller)
                     controller->setNavIndex(1);
             }},
-        {u"notificationsTile"_s, tr("تنبيهاتك"), unreadText,
-            !c.notificationsLoaded.get(), AppColors::successBackground(), AppColors::success(), u"bell"_s,
+        {u"notificationsTile"_s, tr("تنبيهاتك"), unreadText, !c.notificationsLoaded.get(),
+            AppColors::successBackground(), AppColors::success(), u"bell"_s,
             [] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread()); }},
-        {u"myAttendanceTile"_s, tr("سجل حضوري"),
-            tr("عرض تسجيلات الدخول والخروج والموقع"),
-            false, AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,
+        {u"myAttendanceTile"_s, tr("سجل حضوري"), tr("عرض تسجيلات الدخول والخروج والموقع"), false,
+            AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,
             [] { pushRoute(routes::employeeMyAttendance); }},
-        {u"bonusesDeductionsTile"_s, tr("المكافآت والخصومات"),
-            tr("سجل مخصص — مكافآتك وخصوماتك مع التصفّح"),
-            false, AppColors::roseBackground(), AppColors::error(), u"credit_card"_s,
+        {u"bonusesDeductionsTile"_s, tr("المكافآت والخصومات"), tr("سجل مخصص — مكافآتك وخصوماتك مع التصفّح"), false,
+            AppColors::roseBackground(), AppColors::error(), u"credit_card"_s,
             [] { pushRoute(routes::employeeBonusesDeductions); }},
     };
     auto *box = new QWidget(parent);

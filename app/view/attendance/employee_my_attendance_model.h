@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-
 // The rows of the own attendance list, with their texts written once when they arrive; while a further page
 // loads, one more row at the end stands for its spinner.
 class EmployeeMyAttendanceModel final : public PagedListModel

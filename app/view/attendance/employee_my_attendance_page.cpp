@@ -256,8 +256,7 @@ void EmployeeMyAttendancePage::_placeEmpty()
     MyText::Style style;
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignHCenter;
-    auto *label = new MyText(tr("لا توجد تسجيلات في هذا النطاق"), 15,
-        style, _list->viewport());
+    auto *label = new MyText(tr("لا توجد تسجيلات في هذا النطاق"), 15, style, _list->viewport());
     label->setObjectName(u"myAttendanceEmpty"_s);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->move(0, px(120));

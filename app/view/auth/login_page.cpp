@@ -126,9 +126,8 @@ void LoginPage::build(QWidget *content)
     column->addWidget(logo, 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(10));
 
-    auto *welcome
-        = label(tr("اهلا بعودتك، سجل الدخول للمتابعة"),
-            16, AppColors::appBarTitle(), QFont::DemiBold, columnWidget, Qt::AlignHCenter);
+    auto *welcome = label(tr("اهلا بعودتك، سجل الدخول للمتابعة"), 16, AppColors::appBarTitle(), QFont::DemiBold,
+        columnWidget, Qt::AlignHCenter);
     welcome->setObjectName(u"loginWelcome"_s);
     column->addWidget(welcome);
     column->addSpacing(pxHeight(20));
@@ -136,9 +135,8 @@ void LoginPage::build(QWidget *content)
     column->addWidget(_accountTypeToggle(*login, columnWidget));
     column->addSpacing(pxHeight(18));
 
-    auto *identifierLabel = label(organization ? tr("البريد الالكتروني")
-                                               : tr("معرف الموظف"),
-        14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    auto *identifierLabel = label(organization ? tr("البريد الالكتروني") : tr("معرف الموظف"), 14,
+        AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(u"identifierLabel"_s);
     column->addWidget(identifierLabel);
     column->addSpacing(pxHeight(8));
@@ -152,8 +150,7 @@ void LoginPage::build(QWidget *content)
     column->addWidget(identifierField);
     column->addSpacing(pxHeight(16));
 
-    auto *passwordLabel = label(
-        tr("كلمة المرور"), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    auto *passwordLabel = label(tr("كلمة المرور"), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     passwordLabel->setObjectName(u"passwordLabel"_s);
     column->addWidget(passwordLabel);
     column->addSpacing(pxHeight(8));
@@ -272,8 +269,7 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, QWidget *parent)
     // First in a right-to-left row: the organisation chip on the right.
     chip(u"organizationChip"_s, tr("حساب مؤسسة"), organization, wasOrganization,
         [&login] { login.selectOrganization(); });
-    chip(u"employeeChip"_s, tr("حساب موظف"), !organization, !wasOrganization,
-        [&login] { login.selectEmployee(); });
+    chip(u"employeeChip"_s, tr("حساب موظف"), !organization, !wasOrganization, [&login] { login.selectEmployee(); });
     return box;
 }
 
@@ -292,8 +288,7 @@ QWidget *LoginPage::_passwordField(LoginController &login, QWidget *parent)
     toggle->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
-    auto *field = new AuthInputField(
-        login.password, tr("ادخل كلمة المرور"), options, parent);
+    auto *field = new AuthInputField(login.password, tr("ادخل كلمة المرور"), options, parent);
     field->lineEdit()->setObjectName(u"passwordEdit"_s);
     // Showing or hiding the characters keeps the field and its focus: no rebuild.
     const auto show = [field, toggle, &login] {
@@ -317,15 +312,14 @@ QWidget *LoginPage::_bottomNote(LoginController &login, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(4));
     if (!login.isOrganizationAccount.get()) {
-        auto *text = label(tr("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"),
-            13, AppColors::primary(), QFont::Medium, note, Qt::AlignHCenter);
+        auto *text = label(tr("يرجى استخدام بيانات الدخول المستلمة من إدارة المؤسسة"), 13, AppColors::primary(),
+            QFont::Medium, note, Qt::AlignHCenter);
         text->setObjectName(u"employeeCredentialsNote"_s);
         row->addWidget(text, 1);
         return note;
     }
     row->addStretch(1);
-    auto *question
-        = label(tr("ليس لديك حساب؟ "), 13, AppColors::bodyText(), QFont::Medium, note);
+    auto *question = label(tr("ليس لديك حساب؟ "), 13, AppColors::bodyText(), QFont::Medium, note);
     question->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(question, 0, Qt::AlignVCenter);
     auto *create = linkButton(tr("انشاء حساب مؤسسة"), 13, note);

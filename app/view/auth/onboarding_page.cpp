@@ -59,14 +59,10 @@ QList<OnboardingPage::Slide> OnboardingPage::slidesFrom()
 {
     const QString next = tr("التالي");
     return {
-        Slide {u":/assets/onboarding/page1.svg"_s,
-            tr("تتبع الحضور بكفاءة"),
-            tr("يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"),
-            next},
-        Slide {u":/assets/onboarding/page2.svg"_s,
-            tr("إدارة المهام بفعالية"),
-            tr("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"),
-            next},
+        Slide {u":/assets/onboarding/page1.svg"_s, tr("تتبع الحضور بكفاءة"),
+            tr("يمكنك إدارة وتتبع حضور موظفيك بدقة وسهولة لتحقيق انضباط المؤسسة"), next},
+        Slide {u":/assets/onboarding/page2.svg"_s, tr("إدارة المهام بفعالية"),
+            tr("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"), next},
         Slide {u":/assets/onboarding/page3.svg"_s, tr("مكافآت وخصومات فورية"),
             tr("امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية لضمان انضباط العمل"),
             tr("إنشاء الحساب")},

@@ -113,24 +113,20 @@ void OrganizationSignupPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    signup::intro(column, tr("انشاء حساب مؤسسة"),
-        u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 24);
+    signup::intro(column, tr("انشاء حساب مؤسسة"), u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 24);
 
-    signup::labelledInput(column, tr("البريد الالكتروني الرسمي"),
-        c.officialEmailController(),
-        tr("ادخل البريد الالكتروني الخاص بالمؤسسة"), u"mail"_s,
-        u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);
+    signup::labelledInput(column, tr("البريد الالكتروني الرسمي"), c.officialEmailController(),
+        tr("ادخل البريد الالكتروني الخاص بالمؤسسة"), u"mail"_s, u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);
     auto *availability = new LiveSection([&c](QWidget *section) { availabilityLine(c, section); }, parent);
     availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
     signup::labelledField(column, signup::fieldLabel(tr("كلمة المرور"), parent),
         passwordField(
-            c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); },
-            tr("اضف كلمة مرور"), u"passwordEdit"_s, parent));
+            c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); }, tr("اضف كلمة مرور"),
+            u"passwordEdit"_s, parent));
     column->addSpacing(pxHeight(16));
-    signup::labelledField(column,
-        signup::fieldLabel(tr("تأكيد كلمة المرور"), parent),
+    signup::labelledField(column, signup::fieldLabel(tr("تأكيد كلمة المرور"), parent),
         passwordField(
             c.confirmPasswordController(), c.obscureConfirm, [&c] { c.toggleObscureConfirm(); },
             tr("اعد كتابة كلمة المرور"), u"confirmPasswordEdit"_s, parent));

@@ -4,8 +4,8 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/live_section.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/live_section.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -44,8 +44,8 @@ void resendArea(RegisterController &c, QWidget *content)
         row->addStretch(1);
         return;
     }
-    auto *wait = signup::text(OtpVerificationPage::tr("يمكنك اعادة ارسال الرمز بعد "),
-        14, AppColors::bodyText(), QFont::Normal, content);
+    auto *wait = signup::text(
+        OtpVerificationPage::tr("يمكنك اعادة ارسال الرمز بعد "), 14, AppColors::bodyText(), QFont::Normal, content);
     wait->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(wait);
     auto *time = signup::text(c.resendCountdownFormatted(), 14, AppColors::primary(), QFont::Bold, content);
@@ -73,28 +73,24 @@ void OtpVerificationPage::build(QWidget *content)
     RegisterController &c = *controller;
     CorvantileAppBar::Options barOptions;
     barOptions.leading = CorvantileAppBar::leadingBack();
-    auto *bar
-        = new CorvantileAppBar(tr("التحقق من البريد"), barOptions, content);
+    auto *bar = new CorvantileAppBar(tr("التحقق من البريد"), barOptions, content);
     auto *verify = signup::primaryButton(tr("التحقق من الرمز"), 52, false, content);
     verify->setObjectName(u"verifyCodeButton"_s);
     connect(verify, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.verifyOtpAndContinue()); });
     QVBoxLayout *column = signup::scaffold(content, bar, verify);
     QWidget *parent = column->parentWidget();
 
-    column->addWidget(signup::text(tr("ادخل رمز التحقق OTP"), 22,
-        AppColors::primary(), QFont::Bold, parent));
+    column->addWidget(signup::text(tr("ادخل رمز التحقق OTP"), 22, AppColors::primary(), QFont::Bold, parent));
     column->addSpacing(pxHeight(8));
     column->addWidget(signup::text(
-        tr("تم ارسال رمز التحقق الى البريد الالكتروني"), 14,
-        AppColors::bodyText(), QFont::Normal, parent));
+        tr("تم ارسال رمز التحقق الى البريد الالكتروني"), 14, AppColors::bodyText(), QFont::Normal, parent));
     column->addSpacing(pxHeight(4));
     auto *email = signup::text(c.displayEmail(), 15, AppColors::appBarTitle(), QFont::DemiBold, parent);
     email->setObjectName(u"otpEmail"_s);
     column->addWidget(email);
     column->addSpacing(pxHeight(20));
-    column->addWidget(
-        signup::inputField(c.otpController(), tr("ادخل رمز التحقق"),
-            u"lock"_s, u"otpEdit"_s, parent, Qt::ImhDigitsOnly, 8));
+    column->addWidget(signup::inputField(
+        c.otpController(), tr("ادخل رمز التحقق"), u"lock"_s, u"otpEdit"_s, parent, Qt::ImhDigitsOnly, 8));
     column->addSpacing(pxHeight(14));
     auto *resend = new LiveSection([&c](QWidget *section) { resendArea(c, section); }, parent);
     resend->setObjectName(u"resendArea"_s);

@@ -57,8 +57,8 @@ QWidget *activitySheet(RegisterController &c)
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::border().name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(signup::text(SignupCompanyInfoPage::tr("نوع النشاط التجاري"), 17,
-        AppColors::appBarTitle(), QFont::Bold, sheet));
+    column->addWidget(signup::text(
+        SignupCompanyInfoPage::tr("نوع النشاط التجاري"), 17, AppColors::appBarTitle(), QFont::Bold, sheet));
     auto *scroll = new QScrollArea(sheet);
     scroll->setObjectName(u"businessActivityList"_s);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -144,8 +144,8 @@ void otherActivitySection(RegisterController &c, QWidget *content)
         return;
     column->addSpacing(pxHeight(16));
     signup::labelledInput(column, SignupCompanyInfoPage::tr("اكتب نوع النشاط التجاري"),
-        c.otherBusinessActivityController(), SignupCompanyInfoPage::tr("صف نشاطك باختصار"),
-        u"note"_s, u"otherBusinessActivityEdit"_s);
+        c.otherBusinessActivityController(), SignupCompanyInfoPage::tr("صف نشاطك باختصار"), u"note"_s,
+        u"otherBusinessActivityEdit"_s);
 }
 
 } // namespace
@@ -169,14 +169,11 @@ void SignupCompanyInfoPage::build(QWidget *content)
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(2, content), next);
     QWidget *parent = column->parentWidget();
-    signup::intro(column, tr("معلومات الشركة"),
-        tr("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"));
-    signup::labelledInput(column, tr("اسم الشركة"), c.companyNameController(),
-        tr("ادخل اسم الشركة، المؤسسة"), u"building"_s,
-        u"companyNameEdit"_s);
+    signup::intro(column, tr("معلومات الشركة"), tr("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"));
+    signup::labelledInput(column, tr("اسم الشركة"), c.companyNameController(), tr("ادخل اسم الشركة، المؤسسة"),
+        u"building"_s, u"companyNameEdit"_s);
     column->addSpacing(pxHeight(16));
-    signup::labelledField(column,
-        signup::fieldLabel(tr("نوع النشاط التجاري"), parent),
+    signup::labelledField(column, signup::fieldLabel(tr("نوع النشاط التجاري"), parent),
         new LiveSection([&c](QWidget *section) { activityPicker(c, section); }, parent));
     auto *other = new LiveSection([&c](QWidget *section) { otherActivitySection(c, section); }, parent);
     other->setObjectName(u"otherActivitySection"_s);

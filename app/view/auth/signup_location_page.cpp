@@ -4,10 +4,10 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/auth/signup_page_kit.h"
-#include "widget/live_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
+#include "widget/live_section.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -82,11 +82,10 @@ QWidget *selectLocationCard(std::function<void()> onTap, QWidget *parent)
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(signup::text(
-        SignupLocationPage::tr("حدد موقع الفرع"), 16, AppColors::primary(), QFont::Bold, tile));
     texts->addWidget(
-        signup::text(SignupLocationPage::tr("اضغط لتحديد موقع الفرع الخاص بك"), 13,
-            AppColors::bodyText(), QFont::Normal, tile));
+        signup::text(SignupLocationPage::tr("حدد موقع الفرع"), 16, AppColors::primary(), QFont::Bold, tile));
+    texts->addWidget(signup::text(
+        SignupLocationPage::tr("اضغط لتحديد موقع الفرع الخاص بك"), 13, AppColors::bodyText(), QFont::Normal, tile));
     row->addLayout(texts, 1);
     row->addWidget(signup::icon(u"chevron_left"_s, AppColors::bodyText(), px(20), tile));
     QObject::connect(tile, &TapTile::tapped, tile, std::move(onTap));
@@ -135,8 +134,7 @@ void radiusPill(RegisterController &c, QWidget *content)
             .arg(pxRadius(12)));
     auto *inner = new QHBoxLayout(pill);
     inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
-    auto *text
-        = signup::text(radiusText(c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
+    auto *text = signup::text(radiusText(c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);
     text->setObjectName(u"radiusPillText"_s);
     inner->addWidget(text);
     layout->addWidget(pill);
@@ -150,8 +148,8 @@ QWidget *radiusSection(RegisterController &c, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(pxHeight(6));
     auto *head = new QHBoxLayout;
-    head->addWidget(signup::text(
-        SignupLocationPage::tr("نصف القطر"), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
+    head->addWidget(
+        signup::text(SignupLocationPage::tr("نصف القطر"), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
     head->addStretch(1);
     head->addWidget(new LiveSection([&c](QWidget *content) { radiusPill(c, content); }, section));
     column->addLayout(head);
@@ -179,14 +177,12 @@ QWidget *radiusSection(RegisterController &c, QWidget *parent)
     auto *bounds = new QHBoxLayout;
     bounds->addWidget(signup::text(SignupLocationPage::tr("5m"), 12, AppColors::bodyText(), QFont::Normal, section));
     bounds->addStretch(1);
-    bounds->addWidget(
-        signup::text(SignupLocationPage::tr("500m"), 12, AppColors::bodyText(), QFont::Normal, section));
+    bounds->addWidget(signup::text(SignupLocationPage::tr("500m"), 12, AppColors::bodyText(), QFont::Normal, section));
     column->addLayout(bounds);
     return section;
 }
 
-QWidget *locationSummaryCard(
-    RegisterController &c, platform::LatLng point, QWidget *parent)
+QWidget *locationSummaryCard(RegisterController &c, platform::LatLng point, QWidget *parent)
 {
     auto *box = card(u"locationSummaryCard"_s, new QWidget(parent));
     auto *column = new QVBoxLayout(box);
@@ -196,8 +192,8 @@ QWidget *locationSummaryCard(
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(px(6));
     titleRow->addWidget(signup::icon(u"location_pin"_s, AppColors::primary(), px(18), box));
-    titleRow->addWidget(signup::text(
-        SignupLocationPage::tr("الموقع المحدد"), 15, AppColors::appBarTitle(), QFont::Bold, box));
+    titleRow->addWidget(
+        signup::text(SignupLocationPage::tr("الموقع المحدد"), 15, AppColors::appBarTitle(), QFont::Bold, box));
     titleRow->addStretch(1);
     const QString editLabel = SignupLocationPage::tr("تعديل");
     auto *edit = new QPushButton(editLabel, box);
@@ -232,8 +228,7 @@ void finishButton(RegisterController &c, QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *button = signup::primaryButton(
-        SignupLocationPage::tr("اتمام الاعداد"), 52, c.isSubmitting.get(), content);
+    auto *button = signup::primaryButton(SignupLocationPage::tr("اتمام الاعداد"), 52, c.isSubmitting.get(), content);
     button->setObjectName(u"finishSetupButton"_s);
     QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
     layout->addWidget(button);
@@ -258,11 +253,9 @@ void SignupLocationPage::build(QWidget *content)
     auto *finish = new LiveSection([&c](QWidget *section) { finishButton(c, section); }, content);
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(3, content), finish);
     QWidget *parent = column->parentWidget();
-    signup::intro(column, tr("معلومات الفرع"),
-        tr("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"));
+    signup::intro(column, tr("معلومات الفرع"), tr("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"));
     signup::labelledInput(column, tr("اسم فرع الشركة"), c.branchNameController(),
-        tr("مثال: الفرع الرئيسي، فرع بغداد..."), u"building"_s,
-        u"branchNameEdit"_s);
+        tr("مثال: الفرع الرئيسي، فرع بغداد..."), u"building"_s, u"branchNameEdit"_s);
     column->addSpacing(pxHeight(18));
     auto *location = new LiveSection([&c](QWidget *section) { locationCard(c, section); }, parent);
     location->setObjectName(u"locationCardSection"_s);

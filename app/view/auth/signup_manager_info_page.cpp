@@ -46,14 +46,11 @@ void SignupManagerInfoPage::build(QWidget *content)
     };
     // The phone and job title labels stay Arabic in both languages.
     const Field fields[] = {
-        {tr("الاسم الكامل"), &c.managerFullNameController(),
-            tr("ادخل اسمك الكامل"), u"person"_s, u"managerFullNameEdit"_s,
-            Qt::ImhNone},
-        {u"رقم الهاتف"_s, &c.managerPhoneController(),
-            tr("ادخل رقم هاتفك الشخصي"), u"phone"_s,
-            u"managerPhoneEdit"_s, Qt::ImhDialableCharactersOnly},
-        {u"المسمى الوظيفي"_s, &c.managerJobTitleController(),
-            tr("ما دورك داخل الشركة؟"), u"briefcase"_s,
+        {tr("الاسم الكامل"), &c.managerFullNameController(), tr("ادخل اسمك الكامل"), u"person"_s,
+            u"managerFullNameEdit"_s, Qt::ImhNone},
+        {u"رقم الهاتف"_s, &c.managerPhoneController(), tr("ادخل رقم هاتفك الشخصي"), u"phone"_s, u"managerPhoneEdit"_s,
+            Qt::ImhDialableCharactersOnly},
+        {u"المسمى الوظيفي"_s, &c.managerJobTitleController(), tr("ما دورك داخل الشركة؟"), u"briefcase"_s,
             u"managerJobTitleEdit"_s, Qt::ImhNone},
     };
     for (const Field &field : fields) {

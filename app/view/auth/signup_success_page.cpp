@@ -95,10 +95,10 @@ QWidget *statusCard(QWidget *parent)
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pxHeight(2));
-    texts->addWidget(signup::text(SignupSuccessPage::tr("حسابك مفعل الان"), 15,
-        AppColors::appBarTitle(), QFont::Bold, card));
-    auto *line = signup::text(SignupSuccessPage::tr("جميع ميزات كورفانتيل متاحة الان لموظفيك!"),
-        13, AppColors::bodyText(), QFont::Normal, card);
+    texts->addWidget(
+        signup::text(SignupSuccessPage::tr("حسابك مفعل الان"), 15, AppColors::appBarTitle(), QFont::Bold, card));
+    auto *line = signup::text(SignupSuccessPage::tr("جميع ميزات كورفانتيل متاحة الان لموظفيك!"), 13,
+        AppColors::bodyText(), QFont::Normal, card);
     line->setObjectName(u"statusCardLine"_s);
     texts->addWidget(line);
     row->addLayout(texts, 1);
@@ -131,13 +131,13 @@ void SignupSuccessPage::build(QWidget *content)
     column->setSpacing(0);
     column->addWidget(new SignupSuccessBurst(columnWidget), 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(18));
-    auto *heading = signup::text(tr("حسابك جاهز!"), 28, AppColors::primary(),
-        QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
+    auto *heading
+        = signup::text(tr("حسابك جاهز!"), 28, AppColors::primary(), QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
     heading->setObjectName(u"successHeading"_s);
     column->addWidget(heading);
     column->addSpacing(pxHeight(10));
-    column->addWidget(signup::text(tr("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك وتتبع الحضور"),
-        15, AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
+    column->addWidget(signup::text(tr("تهانينا، تم اعداد حسابك بنجاح، يمكنك البدء الان بإدارة موظفيك وتتبع الحضور"), 15,
+        AppColors::bodyText(), QFont::Normal, columnWidget, Qt::AlignHCenter));
     column->addSpacing(pxHeight(22));
     column->addWidget(statusCard(columnWidget));
     column->addStretch(1);

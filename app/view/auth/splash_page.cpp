@@ -132,8 +132,7 @@ void SplashPage::build(QWidget *content)
     taglineStyle.color = AppColors::appBarTitle();
     taglineStyle.fontWeight = QFont::Bold;
     taglineStyle.textAlign = Qt::AlignHCenter;
-    auto *tagline = new MyText(
-        tr("إدارة، كفاءة، نجاح"), 20, taglineStyle, content);
+    auto *tagline = new MyText(tr("إدارة، كفاءة، نجاح"), 20, taglineStyle, content);
     tagline->setObjectName(u"splashTagline"_s);
     column->addWidget(tagline);
     column->addStretch(4);

@@ -76,8 +76,7 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     texts->addWidget(title);
     MyText::Style textStyle;
     textStyle.color = AppColors::bodyText();
-    auto *text = new MyText(tr("يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."),
-        13, textStyle, card);
+    auto *text = new MyText(tr("يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل."), 13, textStyle, card);
     text->setObjectName(u"selfAttendanceText"_s);
     texts->addWidget(text);
     row->addLayout(texts, 1);

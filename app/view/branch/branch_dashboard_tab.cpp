@@ -150,13 +150,13 @@ void BranchDashboardTab::build(QWidget *content)
     cards->addWidget(_attendanceCard(body, loading), 1);
     column->addLayout(cards);
 
-    column->addWidget(text(body, u"quickActionsTitle"_s, tr("الوصول السريع"), 17,
-        AppColors::appBarTitle(), QFont::Bold));
+    column->addWidget(
+        text(body, u"quickActionsTitle"_s, tr("الوصول السريع"), 17, AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_quickActions(body));
     column->addWidget(_employeeOfMonthBar(body));
 
-    column->addWidget(text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17,
-        AppColors::appBarTitle(), QFont::Bold));
+    column->addWidget(
+        text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17, AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
         AppColors::redDark(), c.dashboardTasksLine.get(), loading));
     column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy, AppColors::lateBackground(),
@@ -191,8 +191,7 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     buttonRow->addWidget(logo);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
-    names->addWidget(text(branchButton, u"currentBranchCaption"_s, tr("الفرع الحالي"), 12,
-        AppColors::bodyText()));
+    names->addWidget(text(branchButton, u"currentBranchCaption"_s, tr("الفرع الحالي"), 12, AppColors::bodyText()));
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(px(6));
     if (c.branchLoading.get()) {
@@ -300,8 +299,7 @@ QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const
     hole->addStretch(1);
     hole->addWidget(
         text(donut, u"donutCentre"_s, centre, 16, AppColors::primary(), QFont::ExtraBold), 0, Qt::AlignHCenter);
-    hole->addWidget(text(donut, u"donutCaption"_s, tr("اليوم"), 11, AppColors::bodyText()),
-        0, Qt::AlignHCenter);
+    hole->addWidget(text(donut, u"donutCaption"_s, tr("اليوم"), 11, AppColors::bodyText()), 0, Qt::AlignHCenter);
     hole->addStretch(1);
     donut->setSections(sections);
     donut->show();
@@ -472,8 +470,8 @@ QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
         column->setContentsMargins(px(8), px(14), px(8), px(12));
         column->setSpacing(px(8));
         column->addWidget(iconSquare(button, tile.shape, tile.tint, tile.colour, 44), 0, Qt::AlignHCenter);
-        MyText *label = text(button, u"quickTileLabel"_s, BranchHomeKeys::label(tile.key), 13,
-            AppColors::appBarTitle(), QFont::DemiBold, 2);
+        MyText *label = text(button, u"quickTileLabel"_s, BranchHomeKeys::label(tile.key), 13, AppColors::appBarTitle(),
+            QFont::DemiBold, 2);
         column->addWidget(label);
         connect(button, &TapTile::tapped, _controller.data(), [controller = _controller, key = tile.key] {
             if (controller)
@@ -499,8 +497,7 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     row->addWidget(iconSquare(bar, Shape::Trophy, AppColors::amberSoft(), amber));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
-    lines->addWidget(text(
-        bar, u"eomTitle"_s, tr("موظف الشهر"), 15, AppColors::appBarTitle(), QFont::Bold));
+    lines->addWidget(text(bar, u"eomTitle"_s, tr("موظف الشهر"), 15, AppColors::appBarTitle(), QFont::Bold));
     const bool loading = c.eomPreviewLoading.get();
     const QString leader = c.eomLeaderName.get().value_or(QString()).trimmed();
     QString second;

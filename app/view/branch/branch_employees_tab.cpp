@@ -260,8 +260,7 @@ void BranchEmployeesTab::_syncRows()
     if (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows))
         _model->setEmployees(rows);
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
-        const QString text = tr("قائمة الموظفين (")
-            + QString::number(rows.size()) + u")"_s;
+        const QString text = tr("قائمة الموظفين (") + QString::number(rows.size()) + u")"_s;
         if (!_count || _count->parentWidget() != holder || _count->text() != text) {
             delete _count;
             MyText::Style style;

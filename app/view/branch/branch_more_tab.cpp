@@ -207,8 +207,7 @@ void BranchMoreTab::build(QWidget *content)
     column->setContentsMargins(px(kSideMargin), px(20), px(kSideMargin), px(24));
     column->setSpacing(px(kGap));
 
-    column->addWidget(label(
-        body, u"moreTitle"_s, tr("المزيد"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
+    column->addWidget(label(body, u"moreTitle"_s, tr("المزيد"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
     const QList<BranchHomeKeys::MoreSection> sections = BranchHomeKeys::moreSections(branchAdministrator);
     column->addWidget(label(body, u"moreSubtitle"_s,
         QStringList {sections.at(0).title, sections.at(1).title, sections.at(2).title}.join(u"، "_s), 14,
@@ -341,16 +340,14 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     column->addWidget(chip);
     column->addWidget(divider(box));
 
-    QWidget *info = _actionRow(box, u"personalInfoAction"_s, int(Shape::Person), AppColors::primary(),
-        tr("المعلومات الشخصية"), false);
+    QWidget *info = _actionRow(
+        box, u"personalInfoAction"_s, int(Shape::Person), AppColors::primary(), tr("المعلومات الشخصية"), false);
     connect(qobject_cast<TapTile *>(info), &TapTile::tapped, _controller.data(),
         [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });
     column->addWidget(info);
     const bool busy = _controller->loggingOut.get();
     QWidget *signOut = _actionRow(box, u"signOutAction"_s, int(Shape::Logout), kSignOut,
-        busy ? tr("جارٍ تسجيل الخروج...")
-             : tr("تسجيل الخروج"),
-        busy);
+        busy ? tr("جارٍ تسجيل الخروج...") : tr("تسجيل الخروج"), busy);
     connect(qobject_cast<TapTile *>(signOut), &TapTile::tapped, _controller.data(), [controller = _controller] {
         if (!controller || controller->loggingOut.peek())
             return;
@@ -433,8 +430,7 @@ QWidget *BranchMoreTab::_menuRow(QWidget *parent, MoreMenuKey key) const
     boxLayout->addWidget(
         new BranchGlyph(icon.shape, 20, icon.colour.value_or(AppColors::primary()), box), 0, Qt::AlignCenter);
     layout->addWidget(box);
-    layout->addWidget(
-        label(row, u"menuLabel"_s, BranchHomeKeys::label(key), 14, AppColors::appBarTitle()), 1);
+    layout->addWidget(label(row, u"menuLabel"_s, BranchHomeKeys::label(key), 14, AppColors::appBarTitle()), 1);
     layout->addWidget(new BranchGlyph(Shape::ChevronLeft, 16, AppColors::mutedText(), row));
     connect(row, &TapTile::tapped, _controller.data(), [controller = _controller, key] {
         if (key == MoreMenuKey::language)

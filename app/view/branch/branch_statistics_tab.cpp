@@ -153,10 +153,9 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     column->setContentsMargins(px(20), px(20), px(20), px(24));
     column->setSpacing(px(14));
 
-    column->addWidget(label(hub, u"statisticsTitle"_s, tr("الإحصائيات"), 22,
-        AppColors::appBarTitle(), QFont::ExtraBold));
-    column->addWidget(label(hub, u"statisticsSubtitle"_s,
-        tr("تقارير شهرية وأرقام أداء الفرع"), 14,
+    column->addWidget(
+        label(hub, u"statisticsTitle"_s, tr("الإحصائيات"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
+    column->addWidget(label(hub, u"statisticsSubtitle"_s, tr("تقارير شهرية وأرقام أداء الفرع"), 14,
         AppColors::bodyText(), QFont::Normal, 2));
     column->addWidget(_monthBar(hub));
     if (c.previewLoading.get()) {
@@ -168,16 +167,12 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     } else {
         column->addWidget(_previewTotals(hub, width >= kWideFrom));
     }
-    column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"),
-        ReportUiTypography::sectionTitle(), AppColors::appBarTitle(), QFont::Bold));
+    column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"), ReportUiTypography::sectionTitle(),
+        AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), AppColors::primaryTint(),
-        tr("التقرير المالي"),
-        tr("ملخص شهري للرواتب والخصومات والمكافآت"),
-        &BranchStatisticsController::openFinancial));
+        tr("التقرير المالي"), tr("ملخص شهري للرواتب والخصومات والمكافآت"), &BranchStatisticsController::openFinancial));
     column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::greenWash(),
-        tr("تقرير الحضور"),
-        tr("ملخص شهري لنسب الحضور والتأخر والغياب"),
-        &BranchStatisticsController::openAttendance));
+        tr("تقرير الحضور"), tr("ملخص شهري لنسب الحضور والتأخر والغياب"), &BranchStatisticsController::openAttendance));
     column->addStretch(1);
 }
 
@@ -207,9 +202,8 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     row->addStretch(1);
     row->addWidget(new BranchGlyph(Shape::Calendar, 18, AppColors::primary(), bar));
     row->addWidget(label(bar, u"statisticsMonthLabel"_s,
-        tr("اختر الشهر") + u": "_s
-            + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')),
-        15, AppColors::primary(), QFont::Bold));
+        tr("اختر الشهر") + u": "_s + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')), 15,
+        AppColors::primary(), QFont::Bold));
     row->addStretch(1);
     row->addWidget(arrow(u"nextMonthButton"_s, rightToLeft ? Shape::ChevronLeft : Shape::ChevronRight, 1));
     connect(bar, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickMonth()); });

@@ -111,8 +111,7 @@ void BranchTaskCardDelegate::paint(
     if (!model->isTaskRow(index.row())) {
         if (model->footer() == BranchTasksModel::Footer::hint)
             drawText(p, QRect(option.rect.left(), option.rect.top(), option.rect.width(), px(40)),
-                tr("اسحب للأسفل لعرض المزيد"), 13, QFont::Normal,
-                AppColors::mutedText(), Qt::AlignCenter);
+                tr("اسحب للأسفل لعرض المزيد"), 13, QFont::Normal, AppColors::mutedText(), Qt::AlignCenter);
         p.restore();
         return;
     }
@@ -137,8 +136,7 @@ void BranchTaskCardDelegate::paint(
     tint.setAlphaF(0.10F);
     right = drawChip(p, right, top, style.label, style.colour, tint) - px(6);
     if (item.status == u"completed"_s && item.completedLate)
-        drawChip(p, right, top, tr("تسليم متأخر"), AppColors::late(),
-            AppColors::lateBackground());
+        drawChip(p, right, top, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground());
     int left = card.left() + px(14);
     if (!selecting) {
         const QRect remove = deleteButtonRect(option.rect);
@@ -165,8 +163,7 @@ void BranchTaskCardDelegate::paint(
     drawText(p, who, tr("تنفذ من قبل"), 11, QFont::Normal, AppColors::mutedText());
     drawText(p, who.translated(0, px(18)), item.assigneeName, 13, QFont::Bold, AppColors::secondaryText());
     const QRect due(card.left() + px(14), picture.top(), half - px(8), px(18));
-    drawText(p, due, tr("ينتهي عند"), 11, QFont::Normal, AppColors::mutedText(),
-        Qt::AlignLeft | Qt::AlignVCenter);
+    drawText(p, due, tr("ينتهي عند"), 11, QFont::Normal, AppColors::mutedText(), Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, due.translated(0, px(18)), item.dueLabel, 13, QFont::Bold, AppColors::secondaryText(),
         Qt::AlignLeft | Qt::AlignVCenter);
     p.restore();

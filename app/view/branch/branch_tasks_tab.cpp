@@ -47,14 +47,14 @@ namespace {
 
 QStringList taskFilterLabels()
 {
-    return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"),
-        BranchTasksTab::tr("قيد التنفيذ"), BranchTasksTab::tr("مكتملة")};
+    return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"), BranchTasksTab::tr("قيد التنفيذ"),
+        BranchTasksTab::tr("مكتملة")};
 }
 
 QStringList taskPeriodLabels()
 {
-    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"),
-        BranchTasksTab::tr("هذا الأسبوع"), BranchTasksTab::tr("هذا الشهر")};
+    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"), BranchTasksTab::tr("هذا الأسبوع"),
+        BranchTasksTab::tr("هذا الشهر")};
 }
 
 QPushButton *iconButton(const QString &name, const QString &icon, const QColor &colour, QWidget *parent)
@@ -244,8 +244,7 @@ QWidget *BranchTasksTab::_buildHeader()
         person->setPixmap(assetIcon(
             u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
         line->addWidget(person);
-        line->addWidget(
-            text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
+        line->addWidget(text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
         auto *arrow = new QLabel(chip);
         arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
         line->addWidget(arrow);
@@ -585,9 +584,8 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_return;
     QPointer self(this);
     const QString count = QString::number(ids.size());
-    auto *dialog = new EmployeeDeleteConfirmDialog(tr("حذف المهام"),
-        tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count),
-        nullptr);
+    auto *dialog
+        = new EmployeeDeleteConfirmDialog(tr("حذف المهام"), tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count), nullptr);
     QPointer<platform::Navigator> nav(navigator);
     connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
         if (nav)
@@ -613,8 +611,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_await c->refreshTasksPaging(true);
         if (!self)
             co_return;
-        showAlert(tr("تم"),
-            tr("تم حذف %1 مهمة").arg(count));
+        showAlert(tr("تم"), tr("تم حذف %1 مهمة").arg(count));
     } catch (const std::exception &e) {
         if (!self)
             co_return;
@@ -631,12 +628,8 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
         co_return;
     QPointer self(this);
     EmployeePickerSheet::Options options;
-    options.texts = {tr("اختيار الموظف"), tr("إغلاق"),
-        tr("بحث عن موظف"),
-        tr("جارٍ تحميل الموظفين..."),
-        tr("لا يوجد موظفون في هذا الفرع."),
-        tr("لا يوجد نتائج"), tr("الكل"),
-        tr("عرض كل المهام")};
+    options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
+        tr("لا يوجد موظفون في هذا الفرع."), tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
     if (!self || !_board)

@@ -406,8 +406,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             if (!ctl)
                 return;
             const bool isMonthly = ctl->isMonthly.get();
-            inner->addWidget(
-                fieldLabel(isMonthly ? tr("مقدار الراتب الشهري") : tr("مقدار الأجر اليومي"), content));
+            inner->addWidget(fieldLabel(isMonthly ? tr("مقدار الراتب الشهري") : tr("مقدار الأجر اليومي"), content));
             AuthInputField::Options amount;
             amount.keyboardType = Qt::ImhFormattedNumbersOnly;
             auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
@@ -473,28 +472,30 @@ QWidget *AddEditBranchAdminPage::_financeTab()
                 return;
             auto *row = new QHBoxLayout;
             row->setSpacing(px(12));
-            row->addWidget(timeTile(
-                               tr("وقت الوصول"), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()),
-                               u"arrivalTile"_s,
-                               [ctl] {
-                                   if (ctl)
-                                       platform::detach(ctl, ctl->pickArrival());
-                               },
-                               content),
+            row->addWidget(
+                timeTile(
+                    tr("وقت الوصول"), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()), u"arrivalTile"_s,
+                    [ctl] {
+                        if (ctl)
+                            platform::detach(ctl, ctl->pickArrival());
+                    },
+                    content),
                 1);
-            row->addWidget(timeTile(
-                               tr("وقت المغادرة"), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()),
-                               u"departureTile"_s,
-                               [ctl] {
-                                   if (ctl)
-                                       platform::detach(ctl, ctl->pickDeparture());
-                               },
-                               content),
+            row->addWidget(
+                timeTile(
+                    tr("وقت المغادرة"), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()), u"departureTile"_s,
+                    [ctl] {
+                        if (ctl)
+                            platform::detach(ctl, ctl->pickDeparture());
+                    },
+                    content),
                 1);
             inner->addLayout(row);
             MyText::Style note;
             note.color = AppColors::bodyText();
-            inner->addWidget(new MyText(tr("إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"), 12, note, content));
+            inner->addWidget(new MyText(
+                tr("إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام"),
+                12, note, content));
         },
         box));
     return scrollingTab({box});

@@ -127,8 +127,7 @@ void AddEditBranchPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    const QString title
-        = c.isEditing() ? tr("تعديل فرع") : tr("اضافة فرع");
+    const QString title = c.isEditing() ? tr("تعديل فرع") : tr("اضافة فرع");
     page->addWidget(new CorvantileAppBar(title, bar, content));
 
     auto *scroll = new QScrollArea(content);
@@ -142,12 +141,10 @@ void AddEditBranchPage::build(QWidget *content)
     auto *form = new QVBoxLayout(column);
     form->setContentsMargins(px(16), px(18), px(16), px(16));
     form->setSpacing(px(10));
-    form->addWidget(new MyText(tr("اسم فرع الشركة"), 15,
-        textStyle(AppColors::secondaryText(), QFont::Bold), column));
+    form->addWidget(new MyText(tr("اسم فرع الشركة"), 15, textStyle(AppColors::secondaryText(), QFont::Bold), column));
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(MapGlyph::Building, AppColors::mutedText(), px(22), nullptr);
-    auto *name = new AuthInputField(c.nameField,
-        tr("مثال: الفرع الرئيسي، فرع بغداد..."), nameOptions, column);
+    auto *name = new AuthInputField(c.nameField, tr("مثال: الفرع الرئيسي، فرع بغداد..."), nameOptions, column);
     name->setObjectName(u"branchNameField"_s);
     form->addWidget(name);
     form->addSpacing(px(8));
@@ -201,10 +198,8 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     row->addWidget(square);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(new MyText(
-        tr("حدد موقع الفرع"), 16, textStyle(AppColors::titleText(), QFont::Bold), card));
-    texts->addWidget(new MyText(tr("اضغط لتحديد موقع الفرع الخاص بك"), 13,
-        textStyle(AppColors::bodyText()), card));
+    texts->addWidget(new MyText(tr("حدد موقع الفرع"), 16, textStyle(AppColors::titleText(), QFont::Bold), card));
+    texts->addWidget(new MyText(tr("اضغط لتحديد موقع الفرع الخاص بك"), 13, textStyle(AppColors::bodyText()), card));
     row->addLayout(texts, 1);
     row->addWidget(glyph(MapGlyph::ChevronLeft, AppColors::mutedText(), px(22), card));
     return card;
@@ -254,8 +249,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     auto *header = new QHBoxLayout;
     header->setContentsMargins(px(14), px(4), px(14), 0);
     header->addWidget(glyph(MapGlyph::PlaceCheck, AppColors::primary(), px(20), card));
-    header->addWidget(new MyText(
-        tr("الموقع المحدد"), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
+    header->addWidget(new MyText(tr("الموقع المحدد"), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
     header->addStretch(1);
     const QString editLabel = tr("تعديل");
     auto *editText = new QPushButton(editLabel, card);
@@ -294,8 +288,7 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     layout->setContentsMargins(px(14), px(4), px(14), 0);
     layout->setSpacing(px(4));
     auto *row = new QHBoxLayout;
-    row->addWidget(new MyText(tr("نصف القطر"), 14,
-        textStyle(AppColors::secondaryText(), QFont::DemiBold), block));
+    row->addWidget(new MyText(tr("نصف القطر"), 14, textStyle(AppColors::secondaryText(), QFont::DemiBold), block));
     row->addStretch(1);
     row->addWidget(new LiveSection(
         [c](QWidget *section) {

@@ -185,8 +185,7 @@ QWidget *BranchMapPickerPage::_topBar(QWidget *parent)
     bar->setObjectName(u"mapPickerTopBar"_s);
     auto *row = new QGridLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
-    auto *title = new MyText(tr("تحديد الموقع"), 18,
-        centred(textStyle(AppColors::titleText(), QFont::Bold)), bar);
+    auto *title = new MyText(tr("تحديد الموقع"), 18, centred(textStyle(AppColors::titleText(), QFont::Bold)), bar);
     title->setObjectName(u"mapPickerTitle"_s);
     row->addWidget(title, 0, 0, Qt::AlignCenter);
 
@@ -276,8 +275,8 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
 
     auto *radiusRow = new QHBoxLayout;
-    radiusRow->addWidget(new MyText(tr("نصف القطر"), 15,
-        textStyle(AppColors::secondaryText(), QFont::DemiBold), panel));
+    radiusRow->addWidget(
+        new MyText(tr("نصف القطر"), 15, textStyle(AppColors::secondaryText(), QFont::DemiBold), panel));
     radiusRow->addStretch(1);
     radiusRow->addWidget(new LiveSection([this](QWidget *content) { _buildRadiusChip(content); }, panel));
     layout->addLayout(radiusRow);
@@ -324,8 +323,7 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
     icon->setAutoRaise(true);
     icon->setEnabled(false);
     head->addWidget(icon);
-    head->addWidget(new MyText(tr("العنوان الحالي"), 14,
-        textStyle(AppColors::bodyText(), QFont::DemiBold), content));
+    head->addWidget(new MyText(tr("العنوان الحالي"), 14, textStyle(AppColors::bodyText(), QFont::DemiBold), content));
     head->addStretch(1);
     layout->addLayout(head);
 
@@ -340,10 +338,8 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
         return;
     }
     const QString address = lookup.address.get();
-    auto *line = new MyText(address.isEmpty()
-            ? tr("اضغط على الخريطة لتحديد الموقع")
-            : address,
-        15, textStyle(address.isEmpty() ? AppColors::mutedText() : AppColors::titleText(), std::nullopt, 2), content);
+    auto *line = new MyText(address.isEmpty() ? tr("اضغط على الخريطة لتحديد الموقع") : address, 15,
+        textStyle(address.isEmpty() ? AppColors::mutedText() : AppColors::titleText(), std::nullopt, 2), content);
     line->setObjectName(u"mapAddressLine"_s);
     layout->addWidget(line);
 }

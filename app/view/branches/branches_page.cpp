@@ -193,8 +193,7 @@ QWidget *BranchesPage::_state(QWidget *parent, bool loading)
         hintStyle.color = AppColors::bodyText();
         hintStyle.textAlign = Qt::AlignHCenter;
         auto *hint
-            = new MyText(tr("لم يُعثر على فروع من الخادم. اسحب للتحديث أو أضف فرعاً من الزر +"),
-                14, hintStyle, inner);
+            = new MyText(tr("لم يُعثر على فروع من الخادم. اسحب للتحديث أو أضف فرعاً من الزر +"), 14, hintStyle, inner);
         hint->setObjectName(u"branchesEmptyHint"_s);
         column->addWidget(hint);
     }

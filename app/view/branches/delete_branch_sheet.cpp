@@ -123,7 +123,9 @@ DeleteBranchSheet::~DeleteBranchSheet() = default;
 
 QString DeleteBranchSheet::message(const QString &branchName)
 {
-    return tr("هل أنت متأكد من رغبتك في حذف '%1'؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات المرتبطة بهذا الفرع وسجلات تسجيل الوصول السابقة، ولا يمكن التراجع عن هذا الإجراء.").arg(branchName);
+    return tr("هل أنت متأكد من رغبتك في حذف '%1'؟ سيؤدي هذا الإجراء إلى إزالة جميع البيانات المرتبطة بهذا الفرع وسجلات "
+              "تسجيل الوصول السابقة، ولا يمكن التراجع عن هذا الإجراء.")
+        .arg(branchName);
 }
 
 void DeleteBranchSheet::paintEvent(QPaintEvent *)

@@ -374,9 +374,7 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QStringList titles {tr("المعلومات الشخصية"),
-        tr("التفاصيل المالية"),
-        tr("تفاصيل الدخول")};
+    const QStringList titles {tr("المعلومات الشخصية"), tr("التفاصيل المالية"), tr("تفاصيل الدخول")};
     auto *group = new QButtonGroup(inner);
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new QPushButton(titles.at(i), inner);
@@ -444,8 +442,7 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
 
     AuthInputField::Options nameOptions;
     nameOptions.prefix = glyph(u"person"_s, AppColors::mutedText(), 20);
-    auto *name
-        = new AuthInputField(c->fullNameField, tr("ما اسم الموظف؟"), nameOptions);
+    auto *name = new AuthInputField(c->fullNameField, tr("ما اسم الموظف؟"), nameOptions);
     name->setProperty("formField", u"fullNameField"_s);
     AuthInputField::Options phoneOptions;
     phoneOptions.prefix = glyph(u"phone"_s, AppColors::mutedText(), 20);
@@ -457,21 +454,18 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
 
     AuthInputField::Options jobOptions;
     jobOptions.prefix = glyph(u"briefcase"_s, AppColors::mutedText(), 20);
-    auto *job = new AuthInputField(c->jobTitleField,
-        tr("اضف دور الموظف داخل الشركة"), jobOptions);
+    auto *job = new AuthInputField(c->jobTitleField, tr("اضف دور الموظف داخل الشركة"), jobOptions);
     job->setProperty("formField", u"jobTitleField"_s);
     AuthInputField::Options dayOptions;
     dayOptions.readOnly = true;
     dayOptions.onTap = [c] { platform::detach(c, c->pickFirstWorkDay()); };
     dayOptions.suffix
         = marks::fieldSuffix(c, Field::firstWorkDay, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
-    auto *day = new AuthInputField(c->firstWorkDayField,
-        tr("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"),
-        dayOptions);
+    auto *day = new AuthInputField(
+        c->firstWorkDayField, tr("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"), dayOptions);
     day->setProperty("formField", u"firstWorkDayField"_s);
     layout->addWidget(new DesktopFormRow(labelled(tr("المسمى الوظيفي"), job, nullptr),
-        labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr),
-        DesktopFormRow::kFormRowBreakpoint, box));
+        labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
     return box;
 }
 
@@ -528,11 +522,8 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
     header->addWidget(glyph(u"folder"_s, AppColors::primary(), 22, content), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(new MyText(tr("صور المستمسكات"), 15,
-        textStyle(AppColors::titleText(), QFont::Bold), content));
-    texts->addWidget(
-        note(tr("اختياري — يمكنك اختيار أكثر من صورة"),
-            content));
+    texts->addWidget(new MyText(tr("صور المستمسكات"), 15, textStyle(AppColors::titleText(), QFont::Bold), content));
+    texts->addWidget(note(tr("اختياري — يمكنك اختيار أكثر من صورة"), content));
     header->addLayout(texts, 1);
     layout->addLayout(header);
     const QList<EmployeeIdDocSlot> documents = c->idDocuments.get();
@@ -633,15 +624,12 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
     auto *layout = column(box, 18, 10);
     layout->addWidget(section([this](QWidget *content) { _buildSalaryKind(content); }, box));
     layout->addWidget(divider(box));
-    layout->addWidget(note(
-        tr("اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."),
-        box));
+    layout->addWidget(note(tr("اختياري — ضمن دورة الراتب. ما يتجاوز العدد يُحسب بدون راتب تلقائياً عند الموافقة."), box));
     const auto quota = [c](platform::Observable<QString> &value, Field field, const QString &name) {
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
-        auto *input = new AuthInputField(
-            value, tr("اتركه فارغاً لعدم التحديد"), options);
+        auto *input = new AuthInputField(value, tr("اتركه فارغاً لعدم التحديد"), options);
         input->setProperty("formField", name);
         return input;
     };
@@ -652,8 +640,8 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
             quota(c->timedLeaveQuotaField, Field::timedLeaveQuota, u"timedLeaveQuotaField"_s), nullptr),
         DesktopFormRow::kFormRowBreakpoint, box));
     layout->addWidget(divider(box));
-    layout->addWidget(note(
-        tr("اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"),
+    layout->addWidget(note(tr("اختياري (د.ع) — يُخصم كل نوع على حدة حسب دقائق التأخر أو المغادرة المبكرة؛ عند تعبئة أي "
+                              "حقل لا تُطبَّق قواعد الإجراءات لذلك النوع"),
         box));
     // Rates may carry a decimal point; the salary may not.
     const auto amount
@@ -669,8 +657,7 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
           };
     layout->addWidget(labelled(tr("خصم التأخير بالدقيقة (حضور)"),
         amount(c->checkInDeductionField, Field::checkInDeduction, u"checkInDeductionField"_s, u"[0-9,.]"_s), box));
-    layout->addWidget(labelled(
-        tr("خصم المغادرة بالدقيقة (انصراف)"),
+    layout->addWidget(labelled(tr("خصم المغادرة بالدقيقة (انصراف)"),
         amount(c->checkOutDeductionField, Field::checkOutDeduction, u"checkOutDeductionField"_s, u"[0-9,.]"_s), box));
     layout->addWidget(divider(box));
     layout->addWidget(section(
@@ -679,7 +666,8 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
             inner->addWidget(marks::toggleField(
                 c, Field::fullDayAbsenceDeduction,
                 {u"calendar"_s, tr("خصم الغياب الكامل (راتب اليوم)"),
-                    tr("عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي لهذا الموظف فقط.")},
+                    tr("عند الغياب بدون حضور: يُخصم راتب يوم كامل تلقائياً بعد نهاية الدوام. إيقافه يوقف الخصم التلقائي "
+                       "لهذا الموظف فقط.")},
                 c->fullDayAbsenceDeduction.get(), [c](bool on) { c->fullDayAbsenceDeduction.set(on); }, content));
         },
         box));
@@ -723,9 +711,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
     salary->setProperty("formField", u"salaryAmountField"_s);
     salary->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    layout->addWidget(labelled(monthly ? tr("مقدار الراتب الشهري")
-                                       : tr("مقدار الأجر اليومي"),
-        salary, content));
+    layout->addWidget(labelled(monthly ? tr("مقدار الراتب الشهري") : tr("مقدار الأجر اليومي"), salary, content));
     if (!monthly)
         return;
     AuthInputField::Options payOptions;
@@ -733,8 +719,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     payOptions.onTap = [c] { platform::detach(c, c->pickFirstPayment()); };
     payOptions.suffix
         = marks::fieldSuffix(c, Field::firstSalaryPayout, glyph(u"calendar"_s, AppColors::bodyText(), 20), nullptr);
-    auto *payment = new AuthInputField(
-        c->firstPaymentField, tr("اضغط لاختيار التاريخ"), payOptions, nullptr);
+    auto *payment = new AuthInputField(c->firstPaymentField, tr("اضغط لاختيار التاريخ"), payOptions, nullptr);
     payment->setProperty("formField", u"firstPaymentField"_s);
     layout->addWidget(labelled(tr("تاريخ اول صرف"), payment, content));
 }
@@ -747,7 +732,8 @@ void AddEmployeePage::_buildFlexibleHours(QWidget *content)
     layout->addWidget(marks::toggleField(
         c, Field::flexibleWorkHours,
         {u"clock"_s, tr("دوام بمرونة الساعات"),
-            tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف.")},
+            tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص "
+               "الساعات فقط عند الانصراف.")},
         flexible, [c](bool on) { c->flexibleWorkHours.set(on); }, content));
     if (!flexible)
         return;
@@ -775,14 +761,13 @@ QWidget *AddEmployeePage::_systemTab(QWidget *parent)
         input->setProperty("formField", name);
         return input;
     };
-    layout->addWidget(note(
-        tr("اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"),
-        box));
+    layout->addWidget(
+        note(tr("اختياري — عند الوصول: لا يُخصم خلال هذه الدقائق؛ يُحسب الخصم من الدقيقة التالية فقط"), box));
     layout->addWidget(labelled(tr("التأخر المسموح (دقيقة)"),
         minutes(c->allowedLateMinutesField, Field::allowedLateMinutes, u"allowedLateMinutesField"_s), box));
-    layout->addWidget(note(
-        tr("اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"),
-        box));
+    layout->addWidget(
+        note(tr("اختياري — عند الانصراف: لا يُخصم خلال هذه الدقائق قبل نهاية الدوام؛ يُحسب الخصم من الدقيقة التالية فقط"),
+            box));
     layout->addWidget(labelled(tr("الانصراف المبكر المسموح (دقيقة)"),
         minutes(c->allowedEarlyCheckoutMinutesField, Field::allowedEarlyCheckoutMinutes,
             u"allowedEarlyCheckoutMinutesField"_s),
@@ -846,8 +831,8 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
                            [c] { platform::detach(c, c->pickArrival()); }, times),
             1);
         row->addWidget(timeFieldTile(
-                           u"departureTile"_s, tr("وقت المغادرة"), c->departureTimeLabel(),
-                           true, [c] { platform::detach(c, c->pickDeparture()); }, times),
+                           u"departureTile"_s, tr("وقت المغادرة"), c->departureTimeLabel(), true,
+                           [c] { platform::detach(c, c->pickDeparture()); }, times),
             1);
         layout->addWidget(marks::fieldWrap(c, Field::workTimes, times, content));
         layout->addWidget(note(
@@ -855,8 +840,7 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
             content));
     } else {
         auto *flexibleNote = note(
-            tr("مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."),
-            content);
+            tr("مع مرونة الساعات لا يُحدد وقت حضور وانصراف للموظف؛ يكفي إدخال عدد ساعات الدوام المطلوبة."), content);
         flexibleNote->setObjectName(u"flexibleScheduleNote"_s);
         layout->addWidget(flexibleNote);
     }
@@ -912,8 +896,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     titleLine->addWidget(status);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    texts->addWidget(new MyText(tr("بصمة فورية تلقائية"), 13,
-        textStyle(AppColors::primary(), QFont::Bold), header));
+    texts->addWidget(new MyText(tr("بصمة فورية تلقائية"), 13, textStyle(AppColors::primary(), QFont::Bold), header));
     texts->addWidget(note(description, header));
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(header);
@@ -981,10 +964,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         auto *hintLine = new QHBoxLayout(hint);
         hintLine->setContentsMargins(px(10), px(8), px(10), px(8));
         hintLine->addWidget(glyph(u"info"_s, AppColors::primary(), 16, hint), 0, Qt::AlignTop);
-        hintLine->addWidget(
-            new MyText(
-                tr("مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب إعداد «مبلغ الخصم» أدناه."),
-                12, textStyle(AppColors::secondaryText()), hint),
+        hintLine->addWidget(new MyText(tr("مهلة استجابة الموظف للبصمة؛ عند انتهائها دون تسجيل البصمة يُطبَّق الخصم حسب "
+                                          "إعداد «مبلغ الخصم» أدناه."),
+                                12, textStyle(AppColors::secondaryText()), hint),
             1);
         bodyLayout->addWidget(hint);
         AuthInputField::Options numeric;
@@ -1047,8 +1029,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     greyRow->setContentsMargins(0, 0, px(10), 0);
     AuthInputField::Options idOptions;
     idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
-    auto *number
-        = new AuthInputField(c->employeeNumberField, tr("مثال: EMP123"), idOptions, grey);
+    auto *number = new AuthInputField(c->employeeNumberField, tr("مثال: EMP123"), idOptions, grey);
     number->setProperty("formField", u"employeeNumberField"_s);
     number->setStyleSheet(u"background: transparent;"_s);
     greyRow->addWidget(number);
@@ -1058,14 +1039,11 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     auto *passwordColumn = new QWidget;
     auto *passwordLayout = column(passwordColumn, 0, 6);
     const bool editing = c->isEditing();
-    auto *label = fieldLabel(editing ? tr("كلمة المرور (جديدة — اختياري)")
-                                     : tr("كلمة المرور"),
-        passwordColumn);
+    auto *label = fieldLabel(editing ? tr("كلمة المرور (جديدة — اختياري)") : tr("كلمة المرور"), passwordColumn);
     label->setObjectName(u"passwordLabel"_s);
     passwordLayout->addWidget(label);
     if (editing) {
-        auto *editNote = note(tr("اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف."),
-            passwordColumn);
+        auto *editNote = note(tr("اترك الحقل فارغاً إن لم ترد تغيير كلمة مرور تسجيل دخول الموظف."), passwordColumn);
         editNote->setObjectName(u"passwordEditNote"_s);
         passwordLayout->addWidget(editNote);
     }
@@ -1093,8 +1071,7 @@ void AddEmployeePage::_buildAvailability(QWidget *content)
         ring->setColor(color);
         layout->addWidget(ring);
     }
-    auto *text = new MyText(checking ? tr("جارٍ التحقق...") : message, 12,
-        textStyle(color, QFont::DemiBold), content);
+    auto *text = new MyText(checking ? tr("جارٍ التحقق...") : message, 12, textStyle(color, QFont::DemiBold), content);
     text->setObjectName(u"employeeNumberAvailability"_s);
     layout->addWidget(text, 1);
 }
@@ -1116,10 +1093,8 @@ void AddEmployeePage::_buildPassword(QWidget *content)
     eye->setIconSize(QSize(px(18), px(18)));
     connect(eye, &QToolButton::clicked, c, [c] { c->obscurePassword.set(!c->obscurePassword.peek()); });
     options.suffix = eye;
-    auto *field = new AuthInputField(c->passwordField,
-        c->isEditing() ? tr("كلمة مرور جديدة (اختياري)")
-                       : tr("اضف كلمة مرور"),
-        options, content);
+    auto *field = new AuthInputField(
+        c->passwordField, c->isEditing() ? tr("كلمة مرور جديدة (اختياري)") : tr("اضف كلمة مرور"), options, content);
     field->setProperty("formField", u"passwordField"_s);
     layout->addWidget(field);
 }
@@ -1163,12 +1138,10 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
         return button;
     };
     if (c->isEditing()) {
-        innerLayout->addWidget(
-            filled(tr("حفظ التغييرات"), u"saveChangesButton"_s, false));
+        innerLayout->addWidget(filled(tr("حفظ التغييرات"), u"saveChangesButton"_s, false));
         return;
     }
-    QPushButton *again = filled(
-        tr("حفظ && اضافة اخر"), u"saveAndAddAnotherButton"_s, true);
+    QPushButton *again = filled(tr("حفظ && اضافة اخر"), u"saveAndAddAnotherButton"_s, true);
     auto *save = new QPushButton(tr("حفظ"));
     save->setObjectName(u"saveButton"_s);
     save->setEnabled(!saving);

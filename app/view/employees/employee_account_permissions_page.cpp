@@ -375,10 +375,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
             const std::optional<bool> available = ctl->emailAvailable.get();
             const bool checking = ctl->checkingEmail.get();
             content->setVisible(available || checking);
-            const QString shown = available
-                ? (*available ? tr("متاح")
-                              : tr("غير متاح (مستخدم مسبقاً)"))
-                : u"..."_s;
+            const QString shown = available ? (*available ? tr("متاح") : tr("غير متاح (مستخدم مسبقاً)")) : u"..."_s;
             const bool green = available && *available;
             MyText *line = text(shown, 12.5, green ? AppColors::success() : AppColors::errorText(), true, content);
             line->setObjectName(u"emailAvailability"_s);
@@ -537,8 +534,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     AuthInputField::Options search;
     search.prefix = prefixIcon(u"search"_s, box);
     search.suffix = clear;
-    auto *field = new AuthInputField(
-        _ctl->leaveManageSearchField, tr("بحث عن موظف"), search, box);
+    auto *field = new AuthInputField(_ctl->leaveManageSearchField, tr("بحث عن موظف"), search, box);
     field->setObjectName(u"colleagueSearch"_s);
     column->addWidget(field);
 
@@ -609,8 +605,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     const QPointer<Ctl> ctl = _ctl;
     column->addWidget(heading(tr("المالية والحضور"), card));
     auto *salaryType = segment(
-        u"salaryTypeSegment"_s, tr("شهري"), tr("يومي"),
-        _ctl->isMonthlySalary.peek(),
+        u"salaryTypeSegment"_s, tr("شهري"), tr("يومي"), _ctl->isMonthlySalary.peek(),
         [ctl](bool monthly) {
             if (ctl)
                 ctl->isMonthlySalary.set(monthly);
@@ -624,8 +619,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     AuthInputField::Options amount;
     amount.keyboardType = Qt::ImhFormattedNumbersOnly;
     amount.prefix = prefixIcon(u"credit_card"_s, card);
-    auto *salary
-        = new AuthInputField(_ctl->salaryField, tr("مقدار الراتب الشهري"), amount, card);
+    auto *salary = new AuthInputField(_ctl->salaryField, tr("مقدار الراتب الشهري"), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);
     column->addWidget(salary);
     column->addWidget(new LiveSection(
@@ -675,8 +669,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         column->addWidget(input);
     }
     column->addWidget(toggleRow(
-        u"fullDayAbsenceSwitch"_s, tr("خصم الغياب الكامل (راتب اليوم)"), {},
-        _ctl->fullDayAbsenceDeduction.peek(),
+        u"fullDayAbsenceSwitch"_s, tr("خصم الغياب الكامل (راتب اليوم)"), {}, _ctl->fullDayAbsenceDeduction.peek(),
         [ctl](bool on) {
             if (ctl)
                 ctl->fullDayAbsenceDeduction.set(on);
@@ -684,7 +677,8 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
         card));
     column->addWidget(toggleRow(
         u"flexibleHoursSwitch"_s, tr("دوام بمرونة الساعات"),
-        tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات فقط عند الانصراف."),
+        tr("عند التفعيل لا تحدد وقت حضور/انصراف ثابت؛ أدخل عدد ساعات الدوام المطلوبة يومياً. الخصم يكون على نقص الساعات "
+           "فقط عند الانصراف."),
         _ctl->flexibleWorkHours.peek(),
         [ctl](bool on) {
             if (ctl)
@@ -697,8 +691,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     hoursColumn->addWidget(fieldLabel(tr("عدد ساعات الدوام"), hours));
     AuthInputField::Options decimal;
     decimal.keyboardType = Qt::ImhFormattedNumbersOnly;
-    auto *hoursField
-        = new AuthInputField(_ctl->flexibleRequiredHoursField, tr("مثال: 8"), decimal, hours);
+    auto *hoursField = new AuthInputField(_ctl->flexibleRequiredHoursField, tr("مثال: 8"), decimal, hours);
     hoursField->setObjectName(u"flexibleHours"_s);
     hoursColumn->addWidget(hoursField);
     hours->setVisible(_ctl->flexibleWorkHours.peek());

@@ -61,13 +61,11 @@ EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
     column->addWidget(_header());
     column->addWidget(_previewBox());
     _allTile = new EmployeeBulkApplyOptionTile(
-        u"group"_s, tr("تطبيق على جميع موظفي الفرع"),
-        tr("نسخ القيمة الحالية لكل الموظفين النشطين في الفرع"),
+        u"group"_s, tr("تطبيق على جميع موظفي الفرع"), tr("نسخ القيمة الحالية لكل الموظفين النشطين في الفرع"),
         [this] { _state->applyToAll.set(true); }, this);
     _allTile->setObjectName(u"bulkApplyAllTile"_s);
     _chosenTile = new EmployeeBulkApplyOptionTile(
-        u"checklist"_s, tr("تطبيق على موظفين محددين"),
-        tr("اختر الموظفين الذين تريد تطبيق القيمة عليهم"),
+        u"checklist"_s, tr("تطبيق على موظفين محددين"), tr("اختر الموظفين الذين تريد تطبيق القيمة عليهم"),
         [this] { _state->applyToAll.set(false); }, this);
     _chosenTile->setObjectName(u"bulkApplyChosenTile"_s);
     _allTile->setSelected(true);
@@ -124,8 +122,7 @@ QWidget *EmployeeBulkApplyDialog::_header()
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(new MyText(tr("تطبيق التعديل"), 17,
-        textStyle(AppColors::titleText(), QFont::ExtraBold), header));
+    texts->addWidget(new MyText(tr("تطبيق التعديل"), 17, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     const QString label = _state->bulkApply().fieldLabel(_state->field());
     auto *fieldLabel = new MyText(label, 13, textStyle(AppColors::bodyText()), header);
     fieldLabel->setObjectName(u"bulkApplyFieldLabel"_s);
@@ -152,8 +149,7 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
-    column->addWidget(
-        new MyText(tr("القيمة الحالية"), 12, textStyle(AppColors::bodyText()), box));
+    column->addWidget(new MyText(tr("القيمة الحالية"), 12, textStyle(AppColors::bodyText()), box));
     const QString preview = _state->bulkApply().fieldPreview(_state->field());
     auto *value = new MyText(preview, 15, textStyle(AppColors::titleText(), QFont::Bold), box);
     value->setObjectName(u"bulkApplyPreview"_s);
@@ -209,8 +205,7 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
         _filter->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     });
     column->addWidget(_list);
-    _noResult
-        = new MyText(tr("لا يوجد نتائج"), 13, textStyle(AppColors::bodyText()), content);
+    _noResult = new MyText(tr("لا يوجد نتائج"), 13, textStyle(AppColors::bodyText()), content);
     _noResult->setObjectName(u"bulkApplyNoResult"_s);
     column->addWidget(_noResult, 0, Qt::AlignHCenter);
     _syncNoResult();

@@ -40,8 +40,9 @@ QWidget *pill(bool on, QWidget *parent)
 {
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
-    auto *label
-        = new QLabel(on ? QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل") : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"), parent);
+    auto *label = new QLabel(on ? QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل")
+                                : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"),
+        parent);
     label->setObjectName(u"onOffPill"_s);
     label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
                          u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : AppColors::bodyText().name(),

@@ -88,9 +88,9 @@ EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(
     column->setSpacing(px(10));
     MyText::Style hintStyle;
     hintStyle.color = AppColors::bodyText();
-    column->addWidget(new MyText(
-        tr("عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."),
-        12, hintStyle, this));
+    column->addWidget(
+        new MyText(tr("عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام."),
+            12, hintStyle, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(px(6));
     for (int day = 0; day < 7; ++day) {

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-
 // Seven weekday tiles in one right-to-left row, Sunday on the right, under a hint. Holds no state: the flags are a
 // copy of the caller's (row 0 Sunday to 6 Saturday; missing rows count as off), and a tap asks the callback for the
 // opposite of the tile's flag.

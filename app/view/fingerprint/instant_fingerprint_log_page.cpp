@@ -199,11 +199,11 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
     texts->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("نسبة المسجّلين"), 17, AppColors::titleText(), QFont::Black, box));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نسبة المسجّلين"), 17, AppColors::titleText(), QFont::Black, box));
     texts->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("من إجمالي طلبات هذا اليوم"), 12.5, AppColors::bodyText(), QFont::Normal, box));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("من إجمالي طلبات هذا اليوم"), 12.5, AppColors::bodyText(), QFont::Normal, box));
     auto *pill = new QWidget(box);
     pill->setObjectName(u"datePill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
@@ -236,10 +236,10 @@ tr("من إجمالي طلبات هذا اليوم"), 12.5, AppColors::bodyText(
         QChar(0x200E) + QString::number(ring.percent) + u'%', 18, AppColors::titleText(), QFont::Black, ringWidget);
     percent->setObjectName(u"ringPercent"_s);
     inside->addWidget(percent, 0, Qt::AlignHCenter);
-    inside->addWidget(
-        label(
-//: Stays Arabic in the Kurdish interface too.
-tr("مسجّل"), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0, Qt::AlignHCenter);
+    inside->addWidget(label(
+                          //: Stays Arabic in the Kurdish interface too.
+                          tr("مسجّل"), 11, AppColors::bodyText(), QFont::Medium, ringWidget),
+        0, Qt::AlignHCenter);
     inside->addStretch(1);
     top->addWidget(ringWidget, 0, Qt::AlignVCenter);
     column->addLayout(top);
@@ -247,18 +247,18 @@ tr("مسجّل"), 11, AppColors::bodyText(), QFont::Medium, ringWidget), 0, Qt::
     auto *stats = new QHBoxLayout;
     stats->setSpacing(px(10));
     stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, AppColors::emeraldBorder(), summary.completed,
-                         
-//: Stays Arabic in the Kurdish interface too.
-tr("مسجّل"), box),
+
+                         //: Stays Arabic in the Kurdish interface too.
+                         tr("مسجّل"), box),
         1);
-    stats->addWidget(
-        miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed, 
-//: Stays Arabic in the Kurdish interface too.
-tr("لم يسجّل"), box), 1);
+    stats->addWidget(miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed,
+                         //: Stays Arabic in the Kurdish interface too.
+                         tr("لم يسجّل"), box),
+        1);
     stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, AppColors::amberBorder(), summary.pending,
-                         
-//: Stays Arabic in the Kurdish interface too.
-tr("قيد الانتظار"), box),
+
+                         //: Stays Arabic in the Kurdish interface too.
+                         tr("قيد الانتظار"), box),
         1);
     column->addLayout(stats);
     return box;
@@ -381,8 +381,8 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     meta->setSpacing(px(4));
     meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), 14, tile));
     meta->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("المدة: %1 د").arg(QString::number(item.durationMinutes)), 12, AppColors::bodyText(), QFont::Normal, tile));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المدة: %1 د").arg(QString::number(item.durationMinutes)), 12, AppColors::bodyText(), QFont::Normal, tile));
     meta->addSpacing(px(10));
     meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), 14, tile));
     auto *time = label(

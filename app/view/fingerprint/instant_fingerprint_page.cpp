@@ -151,11 +151,12 @@ QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
     texts->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("طلب تحقق فوري من الموظفين"), 17, Qt::white, QFont::Black, card));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("طلب تحقق فوري من الموظفين"), 17, Qt::white, QFont::Black, card));
     texts->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات."), 13, QColor(255, 255, 255, 225), QFont::Normal, card));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات."), 13,
+        QColor(255, 255, 255, 225), QFont::Normal, card));
     row->addLayout(texts, 1);
     return card;
 }
@@ -171,8 +172,9 @@ QWidget *InstantFingerprintPage::_logLink(QWidget *parent) const
     row->setSpacing(px(10));
     row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), 22, link));
     row->addWidget(label(
-//: Stays Arabic in the Kurdish interface too.
-tr("سجل البصمة الفورية"), 15, AppColors::primary(), QFont::Bold, link), 1);
+                       //: Stays Arabic in the Kurdish interface too.
+                       tr("سجل البصمة الفورية"), 15, AppColors::primary(), QFont::Bold, link),
+        1);
     row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), 20, link));
     connect(link, &TapTile::tapped, this, &InstantFingerprintPage::_openLog);
     return link;
@@ -195,12 +197,11 @@ void InstantFingerprintPage::_openLog() const
 QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 {
     QVBoxLayout *content = nullptr;
-    QWidget *card
-        = sectionCard(u"durationSection"_s, 
-//: Stays Arabic in the Kurdish interface too.
-tr("مدة الاستجابة"), 
-//: Stays Arabic in the Kurdish interface too.
-tr("من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)"), parent, &content);
+    QWidget *card = sectionCard(u"durationSection"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مدة الاستجابة"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)"), parent, &content);
     auto *chips = new QWidget(card);
     auto *flow = new FlowLayout(px(8), px(8), chips);
     QList<InstantFingerprintDurationChip *> all;
@@ -223,12 +224,11 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
 {
     QVBoxLayout *content = nullptr;
     QHBoxLayout *titleRow = nullptr;
-    QWidget *card = sectionCard(
-        u"employeeSection"_s, 
-//: Stays Arabic in the Kurdish interface too.
-tr("الموظفون"), 
-//: Stays Arabic in the Kurdish interface too.
-tr("اختر موظفاً واحداً أو أكثر، أو كل الموظفين"), parent, &content, &titleRow);
+    QWidget *card = sectionCard(u"employeeSection"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الموظفون"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("اختر موظفاً واحداً أو أكثر، أو كل الموظفين"), parent, &content, &titleRow);
     titleRow->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, card));
     content->addWidget(new LiveSection([this](QWidget *box) { _buildEmployeeBox(box); }, card));
     return card;
@@ -273,8 +273,8 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
         return;
     }
     input->setPlaceholderText(
-//: Stays Arabic in the Kurdish interface too.
-tr("حدد الموظفين المعنيين"));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("حدد الموظفين المعنيين"));
     input->setText(picker.searchController.peek());
     connect(input, &QLineEdit::textChanged, this,
         [this](const QString &text) { _controller->picker.searchController.set(text); });
@@ -286,12 +286,11 @@ tr("حدد الموظفين المعنيين"));
 QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
 {
     QVBoxLayout *content = nullptr;
-    QWidget *card
-        = sectionCard(u"deductionSection"_s, 
-//: Stays Arabic in the Kurdish interface too.
-tr("مبلغ الخصم (اختياري)"), 
-//: Stays Arabic in the Kurdish interface too.
-tr("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف"), parent, &content);
+    QWidget *card = sectionCard(u"deductionSection"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مبلغ الخصم (اختياري)"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف"), parent, &content);
     auto *field = new QWidget(card);
     field->setObjectName(u"deductionBox"_s);
     field->setAttribute(Qt::WA_StyledBackground);
@@ -306,8 +305,8 @@ tr("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × م�
     input->setMinimumHeight(px(40));
     input->setInputMethodHints(Qt::ImhDigitsOnly);
     input->setPlaceholderText(
-//: Stays Arabic in the Kurdish interface too.
-tr("مثال: 5000"));
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مثال: 5000"));
     input->setStyleSheet(
         u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
     input->setText(_controller->deductionController.peek());
@@ -368,7 +367,11 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     } else {
         row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
     }
-    auto *caption = label(sending ? /*: Stays Arabic in the Kurdish interface too. */ tr("جاري الإرسال…") : /*: Stays Arabic in the Kurdish interface too. */ tr("إرسال البصمة الفورية"), 16, Qt::white, QFont::Bold, button);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString sendingText = tr("جاري الإرسال…");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString sendText = tr("إرسال البصمة الفورية");
+    auto *caption = label(sending ? sendingText : sendText, 16, Qt::white, QFont::Bold, button);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(caption, 0, Qt::AlignVCenter);
     row->addStretch(1);

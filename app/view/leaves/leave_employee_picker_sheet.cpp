@@ -34,9 +34,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     , _loader(new LeaveDirectoryLoader(std::move(options), this))
 {
     const bool admins = _loader->options().includeBranchAdmins;
-    _model = new LeaveDirectoryModel(
-        LeaveDirectoryModel::AllRow {tr("الكل"), tr("عرض الكل")},
-        this);
+    _model = new LeaveDirectoryModel(LeaveDirectoryModel::AllRow {tr("الكل"), tr("عرض الكل")}, this);
     _filter = new LeaveDirectoryFilterModel(_model, this);
     leave_picker::stylePanel(this, u"leaveEmployeePickerSheet"_s, kHeightShare);
 
@@ -49,8 +47,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    const QString title = admins ? tr("اختيار الموظف/مدير الفرع")
-                                 : tr("اختيار الموظف");
+    const QString title = admins ? tr("اختيار الموظف/مدير الفرع") : tr("اختيار الموظف");
     auto *titleText = new MyText(title, 18, titleStyle, this);
     titleText->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(titleText, 1);
@@ -115,10 +112,8 @@ void LeaveEmployeePickerSheet::_show()
         _body->setCurrentWidget(_status);
         return;
     }
-    leave_picker::setSearchHint(_search,
-        _loader->options().includeBranchAdmins
-            ? tr("بحث عن موظف أو مدير فرع")
-            : tr("بحث عن موظف"));
+    leave_picker::setSearchHint(
+        _search, _loader->options().includeBranchAdmins ? tr("بحث عن موظف أو مدير فرع") : tr("بحث عن موظف"));
     if (const std::optional<QString> &error = _loader->error.peek()) {
         _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);

@@ -6,7 +6,6 @@
 
 namespace corvantile {
 
-
 // The card of one leave log line over a LeaveLogModel: an accent strip on the leading edge, the status icon box,
 // name and job title, the status pill, the period, the kind, the paid line of a granted leave, the rejection
 // reason and the attachment mark. The model's header row is left to the widget the view places on it.

@@ -148,8 +148,8 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
     }
     const bool reason = entry.isRejected() && !entry.rejectionReason.value_or(QString()).isEmpty();
     LeaveDetailViewData detail {entry.employeeName, entry.jobTitle, LeaveLogUi::kindLabel(entry.leaveKind),
-        LeaveLogUi::dateLine(entry), reason ? entry.rejectionReason : entry.note, entry.attachmentUrl,
-        entry.isPaid, LeaveLogUi::statusLabel(entry)};
+        LeaveLogUi::dateLine(entry), reason ? entry.rejectionReason : entry.note, entry.attachmentUrl, entry.isPaid,
+        LeaveLogUi::statusLabel(entry)};
     co_await showLeaveDetailSheet(*navigator, std::move(detail));
 }
 
@@ -181,20 +181,19 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
     titles->addWidget(text(tr("سجل الإجازات"), 17, QFont::ExtraBold, Qt::white, box));
-    titles->addWidget(text(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"),
-        12, QFont::Normal, QColor(255, 255, 255, 220), box));
+    titles->addWidget(text(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"), 12, QFont::Normal,
+        QColor(255, 255, 255, 220), box));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
-    pills->addWidget(statPill(u"leaveLogApproved"_s, tr("معتمدة"),
-                         count(&LeaveLogEntry::isApproved), AppColors::forest(), box),
+    pills->addWidget(
+        statPill(u"leaveLogApproved"_s, tr("معتمدة"), count(&LeaveLogEntry::isApproved), AppColors::forest(), box), 1);
+    pills->addWidget(
+        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
         1);
-    pills->addWidget(statPill(u"leaveLogRejected"_s, tr("مرفوضة"),
-                         count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
-        1);
-    pills->addWidget(statPill(u"leaveLogCancelled"_s, tr("ملغاة"),
-                         count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
+    pills->addWidget(
+        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
         1);
     column->addLayout(pills);
     return box;
@@ -211,8 +210,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(
-        text(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(text(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
     QPointer<LeaveLogController> controller(_controller);
@@ -266,16 +264,14 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     };
     chip(u"leaveLogChipAll"_s, u"group"_s, tr("الكل"), !person, everybody, {});
     chip(
-        u"leaveLogChipEmployee"_s, u"person"_s,
-        person ? person->name : tr("حسب الموظف"), person.has_value(),
+        u"leaveLogChipEmployee"_s, u"person"_s, person ? person->name : tr("حسب الموظف"), person.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickEmployee());
         },
         person ? std::function<void()>(everybody) : std::function<void()>());
     chip(
-        u"leaveLogChipDay"_s, u"calendar"_s,
-        day ? ymdSlashed(*day) : tr("التاريخ: كل الأيام"), day.has_value(),
+        u"leaveLogChipDay"_s, u"calendar"_s, day ? ymdSlashed(*day) : tr("التاريخ: كل الأيام"), day.has_value(),
         [controller] {
             if (controller)
                 platform::detach(controller, controller->pickDay());
@@ -328,13 +324,10 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         });
         line->addWidget(tile);
     };
-    chip(u"leaveLogStatusAll"_s, tr("كل الحالات"), LeaveLogStatusFilter::all,
-        AppColors::primary());
-    chip(u"leaveLogStatusApproved"_s, tr("معتمدة"), LeaveLogStatusFilter::approved,
-        kApproved);
+    chip(u"leaveLogStatusAll"_s, tr("كل الحالات"), LeaveLogStatusFilter::all, AppColors::primary());
+    chip(u"leaveLogStatusApproved"_s, tr("معتمدة"), LeaveLogStatusFilter::approved, kApproved);
     chip(u"leaveLogStatusRejected"_s, tr("مرفوضة"), LeaveLogStatusFilter::rejected, kRejected);
-    chip(u"leaveLogStatusCancelled"_s, tr("ملغاة"), LeaveLogStatusFilter::cancelled,
-        kCancelled);
+    chip(u"leaveLogStatusCancelled"_s, tr("ملغاة"), LeaveLogStatusFilter::cancelled, kCancelled);
     line->addStretch(1);
     return row;
 }
@@ -391,8 +384,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
         icon->setAlignment(Qt::AlignCenter);
         inner->addSpacing(px(14));
         inner->addWidget(icon);
-        const QString message = c.selectedDay.peek()
-            ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
+        const QString message = c.selectedDay.peek() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
             : !c.selectedEmployee.peek() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
                                          : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
         QLabel *shownMessage = text(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
@@ -489,10 +481,8 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     }
     if (!loading && !shown.isEmpty()) {
         const bool dayPicked = _controller->selectedDay.peek().has_value();
-        QLabel *heading = text((dayPicked ? tr("مطابقة الفلتر (%1)")
-                                          : tr("السجل (%1)"))
-                                   .arg(shown.size()),
-            15, QFont::Bold, AppColors::appBarTitle(), top);
+        QLabel *heading = text((dayPicked ? tr("مطابقة الفلتر (%1)") : tr("السجل (%1)")).arg(shown.size()), 15,
+            QFont::Bold, AppColors::appBarTitle(), top);
         heading->setObjectName(u"leaveLogHeading"_s);
         column->addWidget(heading);
     }

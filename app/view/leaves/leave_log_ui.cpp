@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -37,9 +36,8 @@ QString LeaveLogUi::statusLabel(const LeaveLogEntry &entry)
     return QCoreApplication::translate("LeaveLogUi", "مقبول");
 }
 
-QString LeaveLogUi::_dateLine(const std::optional<QString> &kind,
-    const QString &startDate, const QString &endDate, const std::optional<QString> &startTime,
-    const std::optional<QString> &endTime)
+QString LeaveLogUi::_dateLine(const std::optional<QString> &kind, const QString &startDate, const QString &endDate,
+    const std::optional<QString> &startTime, const std::optional<QString> &endTime)
 {
     if (kind == u"timed"_s) {
         if (!startTime || startTime->isEmpty())
@@ -50,7 +48,8 @@ QString LeaveLogUi::_dateLine(const std::optional<QString> &kind,
         return startDate;
     // A left-to-right mark first: after Arabic letters the parts of a bare date would be drawn in reverse order.
     const auto leftToRight = [](const QString &date) { return QChar(0x200E) + date; };
-    return QCoreApplication::translate("LeaveLogUi", "إجازة من %1 إلى %2").arg(leftToRight(startDate), leftToRight(endDate));
+    return QCoreApplication::translate("LeaveLogUi", "إجازة من %1 إلى %2")
+        .arg(leftToRight(startDate), leftToRight(endDate));
 }
 
 } // namespace corvantile

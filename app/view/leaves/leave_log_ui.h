@@ -9,7 +9,6 @@
 
 namespace corvantile {
 
-
 // The labels of a leave log entry or of a granted period, in the given language.
 class LeaveLogUi final
 {
@@ -26,9 +25,8 @@ public:
     [[nodiscard]] static QString statusLabel(const LeaveLogEntry &entry);
 
 private:
-    [[nodiscard]] static QString _dateLine(const std::optional<QString> &kind,
-        const QString &startDate, const QString &endDate, const std::optional<QString> &startTime,
-        const std::optional<QString> &endTime);
+    [[nodiscard]] static QString _dateLine(const std::optional<QString> &kind, const QString &startDate,
+        const QString &endDate, const std::optional<QString> &startTime, const std::optional<QString> &endTime);
 };
 
 } // namespace corvantile

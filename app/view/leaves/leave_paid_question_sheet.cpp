@@ -25,11 +25,11 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
 {
     QVBoxLayout *column = leave_sheet::card(this, u"leavePaidQuestion"_s);
     QWidget *card = column->parentWidget();
-    column->addWidget(leave_sheet::label(tr("موافقة على الإجازة"), 17,
-        QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(
+        leave_sheet::label(tr("موافقة على الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    column->addWidget(leave_sheet::label(
-        tr("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ 30. بدون راتب زمني: (أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
+    column->addWidget(leave_sheet::label(tr("حدّد إن كانت الإجازة براتب أو بدون راتب. بدون راتب يومي: يوم = الراتب ÷ "
+                                            "30. بدون راتب زمني: (أجر اليوم ÷ دقائق الدوام) × دقائق الإجازة."),
         13, QFont::Normal, AppColors::bodyText(), card));
     const auto choice = [&](const QString &name, const QString &text, bool value) {
         auto *row = new TapTile(card);
@@ -53,8 +53,7 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(tr("إلغاء"), u"leavePaidCancel"_s, QColor(), card);
-    _approve = leave_sheet::button(
-        tr("موافقة"), u"leavePaidApprove"_s, AppColors::primary(), card);
+    _approve = leave_sheet::button(tr("موافقة"), u"leavePaidApprove"_s, AppColors::primary(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_approve, 1);
     column->addLayout(buttons);

@@ -80,9 +80,9 @@ QCoro::Task<bool> confirmCancel(platform::Navigator &navigator, QString employee
     QVBoxLayout *column = leave_sheet::card(dialog, u"leaveCancelConfirm"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(leave_sheet::label(cancelLeaveLabel(), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
-    column->addWidget(leave_sheet::label(LeavePeriodEditSheet::tr("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور.")
-                                             .arg(employeeName),
-        14, QFont::Normal, AppColors::secondaryText(), card));
+    column->addWidget(leave_sheet::label(
+        LeavePeriodEditSheet::tr("هل تريد إلغاء إجازة %1؟ ستُزال من التقويم والحضور.").arg(employeeName), 14,
+        QFont::Normal, AppColors::secondaryText(), card));
     auto *buttons = new QHBoxLayout;
     QPushButton *no = textButton(cancelLabel(), u"leaveCancelConfirmNo"_s, card);
     QPushButton *yes = leave_sheet::button(cancelLeaveLabel(), u"leaveCancelConfirmYes"_s, kDanger, card);
@@ -123,12 +123,10 @@ LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row
     QVBoxLayout *column = leave_sheet::card(this, u"leavePeriodActions"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(
-        tr("تفاصيل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(tr("تفاصيل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(row.employeeName, 15, QFont::Bold, AppColors::primary(), card));
-    QLabel *period
-        = leave_sheet::label(LeaveLogUi::kindLabel(row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(row),
-            13, QFont::Normal, AppColors::secondaryText(), card);
+    QLabel *period = leave_sheet::label(LeaveLogUi::kindLabel(row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(row), 13,
+        QFont::Normal, AppColors::secondaryText(), card);
     period->setObjectName(u"leavePeriodActionsLine"_s);
     column->addWidget(period);
     if (const std::optional<QString> paid = LeaveDetailSheet::paidLabel(row.isPaid)) {
@@ -136,13 +134,11 @@ LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row
         paidLine->setObjectName(u"leavePeriodActionsPaid"_s);
         column->addWidget(paidLine);
     }
-    QPushButton *details = iconButton(
-        tr("تفاصيل الإجازة"), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
+    QPushButton *details = iconButton(tr("تفاصيل الإجازة"), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
     column->addWidget(details);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(10));
-    QPushButton *edit
-        = iconButton(tr("تعديل"), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
+    QPushButton *edit = iconButton(tr("تعديل"), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
     QPushButton *cancel = iconButton(cancelLeaveLabel(), u"leavePeriodCancel"_s, u"close"_s, kDanger, card);
     pair->addWidget(edit, 1);
     pair->addWidget(cancel, 1);
@@ -204,8 +200,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     QVBoxLayout *column = leave_sheet::card(content, u"leavePeriodEdit"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(
-        tr("تعديل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(tr("تعديل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(c.row().employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QPointer<LeavePeriodEditController> controller(_controller);
     const auto run = [controller](auto step) {
@@ -214,26 +209,20 @@ void LeavePeriodEditSheet::build(QWidget *content)
                 platform::detach(controller, step(*controller));
         };
     };
-    column->addWidget(_tapRow(u"leaveEditStart"_s,
-        c.isTimed() ? tr("تاريخ الإجازة") : tr("من تاريخ"),
+    column->addWidget(_tapRow(u"leaveEditStart"_s, c.isTimed() ? tr("تاريخ الإجازة") : tr("من تاريخ"),
         c.startDay.get().toString(Qt::ISODate), card,
         run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
     if (c.isDaily())
-        column->addWidget(
-            _tapRow(u"leaveEditEnd"_s, tr("إلى تاريخ"), c.endDay.get().toString(Qt::ISODate),
-                card, run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
+        column->addWidget(_tapRow(u"leaveEditEnd"_s, tr("إلى تاريخ"), c.endDay.get().toString(Qt::ISODate), card,
+            run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
     if (c.isTimed()) {
-        column->addWidget(_tapRow(u"leaveEditStartTime"_s, tr("وقت البداية"),
-            hhmmFromTimeOfDay(c.startTime.get()), card,
-            run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
-        column->addWidget(_tapRow(u"leaveEditEndTime"_s, tr("وقت النهاية"),
-            hhmmFromTimeOfDay(c.endTime.get()), card,
+        column->addWidget(_tapRow(u"leaveEditStartTime"_s, tr("وقت البداية"), hhmmFromTimeOfDay(c.startTime.get()),
+            card, run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
+        column->addWidget(_tapRow(u"leaveEditEndTime"_s, tr("وقت النهاية"), hhmmFromTimeOfDay(c.endTime.get()), card,
             run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
     }
     auto *paidRow = new QHBoxLayout;
-    paidRow->addWidget(
-        leave_sheet::label(tr("براتب"), 14, QFont::DemiBold, AppColors::appBarTitle(), card),
-        1);
+    paidRow->addWidget(leave_sheet::label(tr("براتب"), 14, QFont::DemiBold, AppColors::appBarTitle(), card), 1);
     auto *paid = new ToggleSwitch(card);
     paid->setObjectName(u"leaveEditPaid"_s);
     paid->setLabel(tr("براتب"));

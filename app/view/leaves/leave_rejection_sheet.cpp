@@ -31,8 +31,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(leave_sheet::label(
-        tr("رفض الطلب"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
+    column->addWidget(leave_sheet::label(tr("رفض الطلب"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
     const QString hint = tr("سبب الرفض (اختياري)");
     _reason = new QPlainTextEdit(card);
@@ -53,8 +52,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(tr("إلغاء"), u"leaveRejectionCancel"_s, QColor(), card);
-    _reject = leave_sheet::button(
-        tr("رفض"), u"leaveRejectionConfirm"_s, AppColors::error(), card);
+    _reject = leave_sheet::button(tr("رفض"), u"leaveRejectionConfirm"_s, AppColors::error(), card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_reject, 1);
     column->addLayout(buttons);

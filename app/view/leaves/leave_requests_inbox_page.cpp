@@ -121,19 +121,15 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(
-        text(tr("طلبات الموظفين — موافقة أو رفض"), 16,
-            QFont::ExtraBold, AppColors::appBarTitle(), box));
+    texts->addWidget(text(tr("طلبات الموظفين — موافقة أو رفض"), 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
     const qsizetype count = c.requests.get().size();
     if (!c.loading.get() && !c.error.get() && count > 0) {
-        QLabel *line = text(
-            QString::number(count) + tr(" طلب بانتظار المراجعة"), 13,
-            QFont::Bold, AppColors::primary(), box);
+        QLabel *line
+            = text(QString::number(count) + tr(" طلب بانتظار المراجعة"), 13, QFont::Bold, AppColors::primary(), box);
         line->setObjectName(u"inboxCount"_s);
         texts->addWidget(line);
     }
-    texts->addWidget(text(tr("اسحب للأسفل لتحديث القائمة"), 12,
-        QFont::Normal, AppColors::bodyText(), box));
+    texts->addWidget(text(tr("اسحب للأسفل لتحديث القائمة"), 12, QFont::Normal, AppColors::bodyText(), box));
     row->addLayout(texts, 1);
     return box;
 }
@@ -176,8 +172,7 @@ QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
     column->setContentsMargins(0, px(40), 0, px(40));
     column->setSpacing(px(10));
     column->addWidget(icon(u"inbox"_s, AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
-    QLabel *label = text(tr("لا توجد طلبات معلّقة."), 15,
-        QFont::DemiBold, AppColors::bodyText(), box);
+    QLabel *label = text(tr("لا توجد طلبات معلّقة."), 15, QFont::DemiBold, AppColors::bodyText(), box);
     label->setObjectName(u"inboxEmptyText"_s);
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
@@ -219,8 +214,8 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     chips->setSpacing(px(6));
     chips->addWidget(
         chip(LeaveRequestsInboxController::statusLabel(), AppColors::late(), AppColors::lateBackground(), upper));
-    QLabel *kind = chip(LeaveRequestsInboxController::kindLabel(request.leaveKind), AppColors::sky(),
-        AppColors::skyTint(), upper);
+    QLabel *kind = chip(
+        LeaveRequestsInboxController::kindLabel(request.leaveKind), AppColors::sky(), AppColors::skyTint(), upper);
     kind->setObjectName(u"leaveRequestKind"_s);
     chips->addWidget(kind);
     chips->addStretch(1);
@@ -259,8 +254,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         mark->addStretch(1);
         upperColumn->addLayout(mark);
     }
-    upperColumn->addWidget(text(tr("اضغط لعرض التفاصيل"), 11, QFont::Normal,
-        AppColors::mutedText(), upper));
+    upperColumn->addWidget(text(tr("اضغط لعرض التفاصيل"), 11, QFont::Normal, AppColors::mutedText(), upper));
     column->addWidget(upper);
     connect(upper, &TapTile::tapped, _controller,
         [controller = _controller, request] { platform::detach(controller, controller->showDetail(request)); });

@@ -1,8 +1,8 @@
 #include "view/leaves/leave_timed_request_page.h"
 
-#include "l10n/app_l10n.h"
 #include "controller/leaves/leave_timed_request_controller.h"
 #include "core/token_storage.h"
+#include "l10n/app_l10n.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -163,8 +163,8 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
 void LeaveTimedRequestPage::build(QWidget *content)
 {
     LeaveTimedRequestController &c = *_controller;
-    const PageFrame frame = leavePageFrame(
-        content, tr("إجازة زمنية"), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
+    const PageFrame frame
+        = leavePageFrame(content, tr("إجازة زمنية"), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
 
@@ -177,29 +177,24 @@ void LeaveTimedRequestPage::build(QWidget *content)
     };
     const bool branchAdmin = TokenStorage::userRole() == u"branch_admin"_s;
     const std::optional<LeavePickedEmployee> person = c.picked.get();
-    column->addWidget(_pickerRow(u"timedLeaveEmployeeRow"_s,
-        branchAdmin ? tr("اختيار الموظف")
-                    : tr("اختيار الموظف/مدير الفرع"),
-        person            ? person->name + u" · "_s + person->roleLabel
-            : branchAdmin ? tr("اختر الموظف")
-                          : tr("اختر الموظف أو مدير الفرع"),
-        c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
+    column->addWidget(
+        _pickerRow(u"timedLeaveEmployeeRow"_s, branchAdmin ? tr("اختيار الموظف") : tr("اختيار الموظف/مدير الفرع"),
+            person            ? person->name + u" · "_s + person->roleLabel
+                : branchAdmin ? tr("اختر الموظف")
+                              : tr("اختر الموظف أو مدير الفرع"),
+            c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
-    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"),
-        day ? dayLabel(*day) : tr("اختر التاريخ"), false, holder,
-        run(&LeaveTimedRequestController::pickDay)));
+    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"), day ? dayLabel(*day) : tr("اختر التاريخ"),
+        false, holder, run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
     column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, tr("وقت البداية"),
-        start ? LeaveTimedRequestController::formatTime(*start)
-              : tr("اختر وقت البداية"),
-        false, holder, run(&LeaveTimedRequestController::pickStartTime)));
+        start ? LeaveTimedRequestController::formatTime(*start) : tr("اختر وقت البداية"), false, holder,
+        run(&LeaveTimedRequestController::pickStartTime)));
     const std::optional<QTime> end = c.endTime.get();
     column->addWidget(_pickerRow(u"timedLeaveEndRow"_s, tr("وقت النهاية"),
-        end ? LeaveTimedRequestController::formatTime(*end)
-            : tr("اختر وقت النهاية"),
-        false, holder, run(&LeaveTimedRequestController::pickEndTime)));
-    column->addWidget(_card(u"timedLeaveNoteCard"_s, tr("ملاحظة على الإجازة"),
-        _noteField(holder), holder));
+        end ? LeaveTimedRequestController::formatTime(*end) : tr("اختر وقت النهاية"), false, holder,
+        run(&LeaveTimedRequestController::pickEndTime)));
+    column->addWidget(_card(u"timedLeaveNoteCard"_s, tr("ملاحظة على الإجازة"), _noteField(holder), holder));
     const QString mechanism = interfaceIsKurdish()
         ? u"ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
           u"- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
@@ -213,8 +208,8 @@ void LeaveTimedRequestPage::build(QWidget *content)
         text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
 
-    leaveSubmitFooter(frame, u"timedLeave"_s, tr("اجازة"), !c.submitting.get(), false,
-        px(kMaxContentWidth), run(&LeaveTimedRequestController::submit));
+    leaveSubmitFooter(frame, u"timedLeave"_s, tr("اجازة"), !c.submitting.get(), false, px(kMaxContentWidth),
+        run(&LeaveTimedRequestController::submit));
 }
 
 } // namespace corvantile

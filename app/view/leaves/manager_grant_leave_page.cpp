@@ -99,8 +99,7 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(tr("نوع الإجازة (قرار المشرف)"), 15,
-        QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(text(tr("نوع الإجازة (قرار المشرف)"), 15, QFont::Bold, AppColors::appBarTitle(), box));
     const bool paid = c.paid.get();
     const auto option = [&](const QString &name, const QString &label, bool selected, bool value) {
         auto *row = new TapTile(box);
@@ -133,15 +132,16 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
 void ManagerGrantLeavePage::build(QWidget *content)
 {
     ManagerGrantLeaveController &c = *_controller;
-    const PageFrame frame = leavePageFrame(content, tr("منح إجازة يومية"),
-        u"grantBody"_s, px(kMaxContentWidth), px(10));
+    const PageFrame frame
+        = leavePageFrame(content, tr("منح إجازة يومية"), u"grantBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
 
     QWidget *info = card(u"grantInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
-    infoColumn->addWidget(text(tr("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم عمل = الراتب ÷ 30 من الراتب المعروض."),
+    infoColumn->addWidget(text(tr("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم "
+                                  "عمل = الراتب ÷ 30 من الراتب المعروض."),
         13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
     QPointer<ManagerGrantLeaveController> controller(_controller);
@@ -151,23 +151,21 @@ void ManagerGrantLeavePage::build(QWidget *content)
                 platform::detach(controller, (controller->*step)());
         };
     };
-    column->addWidget(_pickerRow(u"grantEmployeesRow"_s, tr("الموظفون"),
-        c.employeesSummary(), holder, run(&ManagerGrantLeaveController::pickEmployees)));
+    column->addWidget(_pickerRow(u"grantEmployeesRow"_s, tr("الموظفون"), c.employeesSummary(), holder,
+        run(&ManagerGrantLeaveController::pickEmployees)));
     const std::optional<QDate> start = c.startDay.get();
     const std::optional<QDate> end = c.endDay.get();
     column->addWidget(_pickerRow(u"grantStartRow"_s, tr("من تاريخ"),
-        start ? ManagerGrantLeaveController::dayLabel(*start)
-              : tr("اختر بداية الإجازة"),
-        holder, run(&ManagerGrantLeaveController::pickStart)));
+        start ? ManagerGrantLeaveController::dayLabel(*start) : tr("اختر بداية الإجازة"), holder,
+        run(&ManagerGrantLeaveController::pickStart)));
     column->addWidget(_pickerRow(u"grantEndRow"_s, tr("إلى تاريخ"),
-        end ? ManagerGrantLeaveController::dayLabel(*end)
-            : tr("اختر نهاية الإجازة"),
-        holder, run(&ManagerGrantLeaveController::pickEnd)));
+        end ? ManagerGrantLeaveController::dayLabel(*end) : tr("اختر نهاية الإجازة"), holder,
+        run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
 
-    leaveSubmitFooter(frame, u"grant"_s, tr("اجازة"), true, c.submitting.get(),
-        px(kMaxContentWidth), run(&ManagerGrantLeaveController::submit));
+    leaveSubmitFooter(frame, u"grant"_s, tr("اجازة"), true, c.submitting.get(), px(kMaxContentWidth),
+        run(&ManagerGrantLeaveController::submit));
 }
 
 } // namespace corvantile

@@ -36,10 +36,13 @@ SelectableEmployeeSection::~SelectableEmployeeSection() = default;
 QString SelectableEmployeeSection::closedBoxText(bool selectAll, int selectedCount)
 {
     if (selectAll)
-        return /*: Stays Arabic in the Kurdish interface too. */ tr("تم تحديد جميع الموظفين");
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("تم تحديد جميع الموظفين");
     if (selectedCount == 0)
-        return /*: Stays Arabic in the Kurdish interface too. */ tr("حدد الموظفين المعنيين");
-    return /*: Stays Arabic in the Kurdish interface too. */ tr("تم تحديد %1 موظفين").arg(QString::number(selectedCount));
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("حدد الموظفين المعنيين");
+    //: Stays Arabic in the Kurdish interface too.
+    return tr("تم تحديد %1 موظفين").arg(selectedCount);
 }
 
 void SelectableEmployeeSection::_syncList()
@@ -57,13 +60,16 @@ void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
     MyText::Style style;
     style.color = all ? AppColors::primary() : AppColors::bodyText();
     style.fontWeight = all ? QFont::Bold : QFont::Medium;
-    auto *caption = new MyText(
-        all ? /*: Stays Arabic in the Kurdish interface too. */ tr("تم التحديد") : /*: Stays Arabic in the Kurdish interface too. */ tr("تحديد الكل"), _options.selectAllDesignFontSize, style, content);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString selected = tr("تم التحديد");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString selectAll = tr("تحديد الكل");
+    auto *caption = new MyText(all ? selected : selectAll, _options.selectAllDesignFontSize, style, content);
     caption->setObjectName(u"selectAllLabel"_s);
     row->addWidget(caption);
     auto *box = new QCheckBox(content);
     box->setObjectName(u"selectAllBox"_s);
-    box->setAccessibleName(tr("تحديد الكل"));
+    box->setAccessibleName(tr("تحديد الكل", "the check box"));
     box->setToolTip(box->accessibleName());
     box->setChecked(all);
     SelectableEmployeePicker *picker = &_picker;

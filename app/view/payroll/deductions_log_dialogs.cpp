@@ -112,11 +112,12 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(18), px(16), px(18), px(18));
     column->setSpacing(px(10));
-    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "تصفية السجل"), u"deductionsFilterClose"_s, body,
-        [closeWith] { closeWith(std::nullopt); }));
-    column->addWidget(filterDialogRow(u"deductionsPersonRow"_s, u"person"_s, QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
-        state.personName.value_or(QCoreApplication::translate("DeductionsLogDialogs", "الكل")), state.personName.has_value(),
-        choose(DeductionsFilterChoice::Action::person), {}, body));
+    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "تصفية السجل"),
+        u"deductionsFilterClose"_s, body, [closeWith] { closeWith(std::nullopt); }));
+    column->addWidget(filterDialogRow(u"deductionsPersonRow"_s, u"person"_s,
+        QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
+        state.personName.value_or(QCoreApplication::translate("DeductionsLogDialogs", "الكل")),
+        state.personName.has_value(), choose(DeductionsFilterChoice::Action::person), {}, body));
     const bool calendar = !state.calendarLabel.isEmpty();
     column->addWidget(filterDialogRow(u"deductionsDateRow"_s, u"calendar"_s,
         QCoreApplication::translate("DeductionsLogDialogs", "تصفية حسب التاريخ"),
@@ -125,10 +126,11 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
         calendar ? std::function<void()>(choose(DeductionsFilterChoice::Action::clearDate)) : std::function<void()>(),
         body));
     if (calendar)
-        column->addWidget(calendarPeriodChip(QCoreApplication::translate("DeductionsLogDialogs", "نتائج: ") + state.calendarLabel,
-            choose(DeductionsFilterChoice::Action::date), choose(DeductionsFilterChoice::Action::clearDate), body));
-    QLabel *heading
-        = text(QCoreApplication::translate("DeductionsLogDialogs", "اختر الفترة"), 14, QFont::Bold, AppColors::appBarTitle(), body);
+        column->addWidget(
+            calendarPeriodChip(QCoreApplication::translate("DeductionsLogDialogs", "نتائج: ") + state.calendarLabel,
+                choose(DeductionsFilterChoice::Action::date), choose(DeductionsFilterChoice::Action::clearDate), body));
+    QLabel *heading = text(QCoreApplication::translate("DeductionsLogDialogs", "اختر الفترة"), 14, QFont::Bold,
+        AppColors::appBarTitle(), body);
     heading->setContentsMargins(0, px(6), 0, 0);
     column->addWidget(heading);
     for (int index = 0; index < state.periodLabels.size(); ++index)
@@ -157,21 +159,22 @@ QCoro::Task<std::optional<LeavePickedEmployee>> pickPerson(
         std::min(px(kPickerMaxHeight), navigator.view() ? navigator.view()->height() - px(48) : px(kPickerMaxHeight)));
     QPointer<platform::Navigator> target(&navigator);
     auto *model = new LeaveDirectoryModel(
-        LeaveDirectoryModel::AllRow {QCoreApplication::translate("DeductionsLogDialogs", "الكل"), QCoreApplication::translate("DeductionsLogDialogs", "عرض الكل")},
+        LeaveDirectoryModel::AllRow {QCoreApplication::translate("DeductionsLogDialogs", "الكل"),
+            QCoreApplication::translate("DeductionsLogDialogs", "عرض الكل")},
         card);
     model->setEntries(std::move(directory));
     auto *filter = new LeaveDirectoryFilterModel(model, card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(10));
-    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "الموظف"), u"deductionsPickerClose"_s, card, [target, card] {
-        if (target)
-            target->closeOverlay(card);
-    }));
+    column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
+        u"deductionsPickerClose"_s, card, [target, card] {
+            if (target)
+                target->closeOverlay(card);
+        }));
     QLineEdit *search = leave_picker::searchField(card);
     search->setObjectName(u"deductionsPickerSearch"_s);
-    leave_picker::setSearchHint(
-        search, QCoreApplication::translate("DeductionsLogDialogs", "بحث عن موظف أو مدير فرع"));
+    leave_picker::setSearchHint(search, QCoreApplication::translate("DeductionsLogDialogs", "بحث عن موظف أو مدير فرع"));
     column->addWidget(search);
     QListView *list = leave_picker::cardList(
         u"deductionsPickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), card);

@@ -186,8 +186,7 @@ QCoro::Task<> DeductionsLogPage::pickPerson()
     std::optional<LeavePickedEmployee> person;
     const QList<LeavePickedEmployee> directory = _controller->directory.peek();
     if (directory.isEmpty()) {
-        showAlert(tr("تنبيه"),
-            tr("لا يوجد موظفون أو مدراء فروع متاحون"));
+        showAlert(tr("تنبيه"), tr("لا يوجد موظفون أو مدراء فروع متاحون"));
     } else {
         person = co_await deductions_log::pickPerson(*navigator, directory);
         if (!self)
@@ -205,8 +204,8 @@ QCoro::Task<> DeductionsLogPage::openCalendarPicker()
     const std::optional<DeductionsCalendarFilter> current = _controller->calendar.peek();
     const std::optional<int> month = current ? current->month : std::nullopt;
     const std::optional<int> day = current ? current->day : std::nullopt;
-    const std::optional<GranularDatePickResult> result = co_await GranularDatePickerDialog::show(*navigator,
-        _controller->calendarInitialYear(), month, day, DeductionsLogController::calendarMaxYear());
+    const std::optional<GranularDatePickResult> result = co_await GranularDatePickerDialog::show(
+        *navigator, _controller->calendarInitialYear(), month, day, DeductionsLogController::calendarMaxYear());
     if (!self || !result)
         co_return;
     std::optional<DeductionsCalendarFilter> pick;
@@ -232,8 +231,7 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         const bool all = c.allFilterItemsSelected();
         QToolButton *toggle = barAction(u"deductionsSelectAll"_s,
             selectingAll ? QString() : (all ? u"deselect"_s : u"select_all"_s), AppColors::appBarTitle(),
-            all ? tr("إلغاء التحديد", "deselect all") : tr("تحديد الكل"),
-            !selectingAll && !loading, parent);
+            all ? tr("إلغاء التحديد", "deselect all") : tr("تحديد الكل"), !selectingAll && !loading, parent);
         if (selectingAll) {
             auto *ring = smallRing(u"deductionsSelectAllBusy"_s, 18, toggle);
             ring->move((toggle->width() - ring->width()) / 2, (toggle->height() - ring->height()) / 2);
@@ -242,8 +240,8 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
             if (controller)
                 platform::detach(controller, controller->toggleSelectAll());
         });
-        QToolButton *remove = barAction(u"deductionsDeleteSelected"_s, u"delete"_s, kDanger,
-            tr("حذف المحدد"), !selectingAll && !deleting, parent);
+        QToolButton *remove = barAction(
+            u"deductionsDeleteSelected"_s, u"delete"_s, kDanger, tr("حذف المحدد"), !selectingAll && !deleting, parent);
         connect(remove, &QToolButton::clicked, _controller, [controller] {
             if (controller)
                 platform::detach(controller, controller->deleteSelected());
@@ -253,9 +251,7 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         connect(clear, &QToolButton::clicked, _controller, &DeductionsLogController::clearSelection);
         bar.actions = {toggle, remove, clear};
     }
-    const QString title = selected > 0
-        ? tr("تم تحديد %1").arg(QString::number(selected))
-        : tr("سجل الخصومات");
+    const QString title = selected > 0 ? tr("تم تحديد %1").arg(QString::number(selected)) : tr("سجل الخصومات");
     return new CorvantileAppBar(title, bar, parent);
 }
 
@@ -263,10 +259,9 @@ QWidget *DeductionsLogPage::_summary(QWidget *parent) const
 {
     DeductionsLogController &c = *_controller;
     // While further pages exist the amount covers only what is loaded, and says so.
-    const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة")
-                                                : tr("إجمالي المبلغ");
-    return deductions_log::insightsPanel(c.total.get(), amountLabel,
-        DeductionsLogController::formatIqd(c.loadedAmount.get()), c.periodLabel(), parent);
+    const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة") : tr("إجمالي المبلغ");
+    return deductions_log::insightsPanel(
+        c.total.get(), amountLabel, DeductionsLogController::formatIqd(c.loadedAmount.get()), c.periodLabel(), parent);
 }
 
 QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
@@ -286,24 +281,24 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
             if (self)
                 platform::detach(self, self->openFilterDialog());
         };
-    column->addWidget(deductions_log::filterCard(tr("فلترة"), c.activeFilterLabel(),
-        c.calendar.get().has_value(), loading, std::move(openFilter), box));
+    column->addWidget(deductions_log::filterCard(
+        tr("فلترة"), c.activeFilterLabel(), c.calendar.get().has_value(), loading, std::move(openFilter), box));
     if (!loading && !failed && !c.items().isEmpty()) {
-        QLabel *count = text(tr("إجمالي السجلات: ") + QString::number(total), 12,
-            QFont::DemiBold, AppColors::bodyText(), box);
+        QLabel *count
+            = text(tr("إجمالي السجلات: ") + QString::number(total), 12, QFont::DemiBold, AppColors::bodyText(), box);
         count->setObjectName(u"deductionsRecordsLine"_s);
         column->addWidget(count);
     }
     auto *headingRow = new QHBoxLayout;
-    QLabel *heading = text(tr("قائمة الخصومات (") + QString::number(total) + u')',
-        15, QFont::ExtraBold, AppColors::appBarTitle(), box);
+    QLabel *heading = text(
+        tr("قائمة الخصومات (") + QString::number(total) + u')', 15, QFont::ExtraBold, AppColors::appBarTitle(), box);
     heading->setObjectName(u"deductionsListHeading"_s);
     headingRow->addWidget(heading, 1);
     if (loading) {
         headingRow->addWidget(smallRing(u"deductionsHeadingBusy"_s, 18, box));
     } else {
-        QToolButton *refresh = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(),
-            tr("إعادة المحاولة"), true, box);
+        QToolButton *refresh
+            = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), tr("إعادة المحاولة"), true, box);
         connect(refresh, &QToolButton::clicked, _refresh, &platform::RefreshRunner::start);
         headingRow->addWidget(refresh);
     }
@@ -362,8 +357,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         body->setStyleSheet(u"#deductionsEmptyBody { background: transparent; }"_s);
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(32), px(16), px(32));
-        QLabel *empty = text(tr("لا توجد خصومات مطابقة للفلتر."),
-            14, QFont::DemiBold, AppColors::mutedText(), body);
+        QLabel *empty = text(tr("لا توجد خصومات مطابقة للفلتر."), 14, QFont::DemiBold, AppColors::mutedText(), body);
         empty->setObjectName(u"deductionsEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         inner->addWidget(empty);

@@ -120,9 +120,7 @@ double EmployeeFinancialProfilePage::contentMaxWidth(double windowWidth)
 
 QString EmployeeFinancialProfilePage::_baseLabel() const
 {
-    return _controller->isDaily()
-        ? tr("أجر اليوميات (دخول وخروج)")
-        : tr("الراتب الاساسي");
+    return _controller->isDaily() ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي");
 }
 
 void EmployeeFinancialProfilePage::build(QWidget *content)
@@ -223,9 +221,7 @@ QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    const QString title = _controller->isDaily()
-        ? tr("ملخص أجر الشهر (يوميات)")
-        : tr("ملخص الراتب الشهري");
+    const QString title = _controller->isDaily() ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري");
     auto *heading = new MyText(title, 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
     heading->setObjectName(u"summaryTitle"_s);
     line->addWidget(heading, 1);
@@ -249,8 +245,7 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
     };
     const std::array<Metric, 4> metrics {{
         {u"metricNet"_s, tr("المبلغ الصافي"), net(f), kNetBlue, u"credit_card"_s},
-        {u"metricPaid"_s, tr("المدفوع"), plain(f, &MonthSalaryFigures::paid), kSlate,
-            u"check_circle"_s},
+        {u"metricPaid"_s, tr("المدفوع"), plain(f, &MonthSalaryFigures::paid), kSlate, u"check_circle"_s},
         {u"metricRemaining"_s, tr("المتبقي"), remaining(f), kTeal, u"savings"_s},
         {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"receipt"_s},
     }};
@@ -289,9 +284,7 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
     column->setSpacing(px(4));
     auto *head = new QHBoxLayout;
     head->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), box));
-    const QString title = _controller->isDaily()
-        ? tr("ملخص أجر الشهر (يوميات)")
-        : tr("ملخص الراتب الشهري");
+    const QString title = _controller->isDaily() ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري");
     head->addWidget(new MyText(title, 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     auto *toggle = new QToolButton(box);
     toggle->setObjectName(u"summaryToggle"_s);
@@ -316,9 +309,9 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
         tr("المدفوع (هذا الشهر)"),
         tr("المتبقي (هذا الشهر)"),
     };
-    const std::optional<QString> dailyLine = _controller->isDaily() ? std::optional(QString::number(s.completeDays)
-                                                 + tr(" يوم × ") + formatMoney(s.salaryAmount))
-                                                                    : std::nullopt;
+    const std::optional<QString> dailyLine = _controller->isDaily()
+        ? std::optional(QString::number(s.completeDays) + tr(" يوم × ") + formatMoney(s.salaryAmount))
+        : std::nullopt;
     payroll_view_parts::addMonthFigureRows(column, labels, f, dailyLine, {}, box);
     return box;
 }
@@ -349,11 +342,9 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
                       .arg(AppColors::mutedText().name()));
         return button;
     };
-    QPushButton *payout
-        = make(u"newPayoutButton"_s, tr("صرف راتب جديد"), u"credit_card"_s, true);
+    QPushButton *payout = make(u"newPayoutButton"_s, tr("صرف راتب جديد"), u"credit_card"_s, true);
     connect(payout, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openNewPayout);
-    QPushButton *report = make(u"monthlyReportButton"_s,
-        tr("عرض التقرير الشهري"), u"clipboard_list"_s, false);
+    QPushButton *report = make(u"monthlyReportButton"_s, tr("عرض التقرير الشهري"), u"clipboard_list"_s, false);
     report->setEnabled(!_controller->state.get().loading);
     connect(report, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMonthlyReport);
     // Wide: the new payout at the right; narrow: the report above it.
@@ -375,9 +366,7 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(8));
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(tr("الخصومات والمكافآت"), 15,
-                        styled(AppColors::titleText(), QFont::ExtraBold), box),
-        1);
+    head->addWidget(new MyText(tr("الخصومات والمكافآت"), 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
     QPushButton *all = textButton(u"showAllMovementsButton"_s, tr("عرض الكل"), box);
     connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
     head->addWidget(all);
@@ -396,9 +385,7 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
         return box;
     }
     if (s.movements.isEmpty()) {
-        auto *text = new MyText(
-            tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14,
-            styled(kGrey, {}, Qt::AlignCenter), box);
+        auto *text = new MyText(tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14, styled(kGrey, {}, Qt::AlignCenter), box);
         text->setObjectName(u"movementsEmpty"_s);
         column->addWidget(text);
         return box;

@@ -158,20 +158,18 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     pillIcon->setPixmap(
         assetIcon(isBonus ? u"gift"_s : u"remove_circle"_s, colours.badge, px(16), pillIcon->devicePixelRatioF()));
     pillRow->addWidget(pillIcon);
-    auto *kind = new MyText(isBonus ? tr("مكافآت") : tr("خصومات"),
-        12, styled(Qt::white, QFont::Bold), pill);
+    auto *kind = new MyText(isBonus ? tr("مكافآت") : tr("خصومات"), 12, styled(Qt::white, QFont::Bold), pill);
     kind->setObjectName(u"rewardsKindWord"_s);
     pillRow->addWidget(kind);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     column->addLayout(row);
-    column->addWidget(new MyText(tr("مكافآتي وخصوماتي"), 22,
-        styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));
+    column->addWidget(
+        new MyText(tr("مكافآتي وخصوماتي"), 22, styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));
     QColor note(Qt::white);
     note.setAlphaF(0.82F);
     MyTextStyle noteStyle = styled(note, {}, Qt::AlignRight);
     noteStyle.height = 1.35;
-    column->addWidget(new MyText(tr("سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط"),
-        13, noteStyle, band));
+    column->addWidget(new MyText(tr("سجل المبالغ والأسباب حسب ما سجّلته الإدارة — للاطلاع فقط"), 13, noteStyle, band));
     return band;
 }
 
@@ -184,8 +182,8 @@ QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
     column->setSpacing(px(10));
     column->addWidget(_rangeBar(block));
     if (s.rangeMode == OwnFinanceRangeMode::day && s.pickedDay) {
-        auto *line = new MyText(tr("عرض يوم: ")
-                + AppTimeFormat::ymdSlash(QDateTime(s.pickedDay->toQDate(), QTime(0, 0), Qt::UTC), false),
+        auto *line = new MyText(
+            tr("عرض يوم: ") + AppTimeFormat::ymdSlash(QDateTime(s.pickedDay->toQDate(), QTime(0, 0), Qt::UTC), false),
             12, styled(AppColors::bodyText(), {}, Qt::AlignRight), block);
         line->setObjectName(u"pickedDayLine"_s);
         column->addWidget(line);
@@ -224,8 +222,7 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setObjectName(u"calendarButton"_s);
     calendar->setFixedSize(px(46), px(46));
     calendar->setCursor(Qt::PointingHandCursor);
-    calendar->setToolTip(
-        dayMode ? tr("تغيير اليوم") : tr("اختيار يوم"));
+    calendar->setToolTip(dayMode ? tr("تغيير اليوم") : tr("اختيار يوم"));
     calendar->setAccessibleName(calendar->toolTip());
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
@@ -284,12 +281,11 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     row->addWidget(icon);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
-    auto *count = new MyText(tr("السجلات: ") + QString::number(s.total), 13,
-        styled(AppColors::titleText(), QFont::ExtraBold), strip);
+    auto *count = new MyText(
+        tr("السجلات: ") + QString::number(s.total), 13, styled(AppColors::titleText(), QFont::ExtraBold), strip);
     count->setObjectName(u"summaryCount"_s);
     lines->addWidget(count);
-    auto *sum = new MyText(
-        tr("مجموع المبالغ المعروضة: ") + formatMoney(_controller->sumLoaded()), 12,
+    auto *sum = new MyText(tr("مجموع المبالغ المعروضة: ") + formatMoney(_controller->sumLoaded()), 12,
         styled(AppColors::slateText(), QFont::DemiBold), strip);
     sum->setObjectName(u"summarySum"_s);
     lines->addWidget(sum);
@@ -351,10 +347,8 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
             icon->devicePixelRatioF()));
         list->addSpacing(px(40));
         list->addWidget(icon, 0, Qt::AlignHCenter);
-        auto *empty = new MyText((isBonus ? tr("لا توجد مكافآت ")
-                                          : tr("لا توجد خصومات "))
-                + _emptyRangeHint(),
-            14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
+        auto *empty = new MyText((isBonus ? tr("لا توجد مكافآت ") : tr("لا توجد خصومات ")) + _emptyRangeHint(), 14,
+            styled(AppColors::bodyText(), {}, Qt::AlignCenter), inner);
         empty->setObjectName(u"rewardsEmpty"_s);
         list->addWidget(empty);
     }
@@ -398,8 +392,7 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     column->setSpacing(px(6));
     auto *head = new QHBoxLayout;
     const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
-    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? tr("مكافأة")
-                                                                         : tr("خصم");
+    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? tr("مكافأة") : tr("خصم");
     auto *title = new MyText(reason.isEmpty() ? kindWord : reason, 15,
         styled(AppColors::titleText(), QFont::ExtraBold, Qt::AlignRight, 3), tile);
     title->setObjectName(u"tileTitle"_s);

@@ -61,8 +61,7 @@ EmployeeSalarySummaryPage::~EmployeeSalarySummaryPage() = default;
 
 QString EmployeeSalarySummaryPage::_summaryTitle() const
 {
-    return _controller->isDaily() ? tr("ملخص أجر الشهر (يوميات)")
-                                  : tr("ملخص الراتب الشهري");
+    return _controller->isDaily() ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري");
 }
 
 QString EmployeeSalarySummaryPage::_monthLabel() const
@@ -130,8 +129,7 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
     connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
     inner->addWidget(retry, 0, Qt::AlignRight);
     list->addWidget(box);
-    auto *note = new MyText(
-        tr("المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."),
+    auto *note = new MyText(tr("المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."),
         12, styled(AppColors::bodyText()), parent);
     note->setObjectName(u"summaryErrorNote"_s);
     list->addWidget(note);
@@ -214,8 +212,7 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
         return box;
     const bool daily = _controller->isDaily();
     const payroll_view_parts::MonthFigureLabels labels {
-        daily ? tr("أجر اليوميات (دخول وخروج)")
-              : tr("الراتب الاساسي"),
+        daily ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي"),
         tr("اجمالي الخصومات"),
         tr("اجمالي المكافآت"),
         tr("المبلغ الصافي"),
@@ -235,9 +232,8 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
     auto *head = new QWidget(parent);
     auto *line = new QHBoxLayout(head);
     line->setContentsMargins(0, px(4), 0, 0);
-    auto *title
-        = new MyText(tr("الخصومات والمكافآت (") + _monthLabel() + u")"_s, 16,
-            styled(AppColors::titleText(), QFont::ExtraBold), head);
+    auto *title = new MyText(tr("الخصومات والمكافآت (") + _monthLabel() + u")"_s, 16,
+        styled(AppColors::titleText(), QFont::ExtraBold), head);
     title->setObjectName(u"movementsTitle"_s);
     line->addWidget(title, 1);
     QPushButton *all = linkButton(u"showAllMovementsButton"_s, tr("عرض الكل"), head);
@@ -246,8 +242,8 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
     list->addWidget(head);
     const QList<FinanceMovement> movements = _controller->monthMovements();
     if (movements.isEmpty()) {
-        auto *empty = new MyText(tr("لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر."),
-            14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), parent);
+        auto *empty = new MyText(tr("لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر."), 14,
+            styled(AppColors::bodyText(), {}, Qt::AlignCenter), parent);
         empty->setObjectName(u"movementsEmpty"_s);
         list->addWidget(empty);
         return;

@@ -158,8 +158,7 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
             if (row.id == id)
                 return openEmployeeProfile(row);
     });
-    _noMatch = new QLabel(
-        tr("لا يوجد موظفون مطابقون للبحث."), column);
+    _noMatch = new QLabel(tr("لا يوجد موظفون مطابقون للبحث."), column);
     _noMatch->setObjectName(u"noMatchText"_s);
     _noMatch->setAlignment(Qt::AlignCenter);
     _noMatch->setStyleSheet(u"font-size: 15px; color: %1; padding: 40px;"_s.arg(AppColors::bodyText().name()));
@@ -231,8 +230,7 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(tr("التقرير المالي"), entry);
     title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
-    auto *line = new QLabel(
-        tr("ملخص شهري للرواتب والخصومات والمكافآت"), entry);
+    auto *line = new QLabel(tr("ملخص شهري للرواتب والخصومات والمكافآت"), entry);
     line->setStyleSheet(u"font-size: 13px; color: %1;"_s.arg(AppColors::bodyText().name()));
     texts->addWidget(title);
     texts->addWidget(line);

@@ -150,8 +150,7 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
         report_view::chip(tr("متوسط الحضور"),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
             AppColors::primary(), holder),
-        report_view::chip(
-            tr("أيام الحضور"), count(present), AppColors::success(), holder),
+        report_view::chip(tr("أيام الحضور"), count(present), AppColors::success(), holder),
         report_view::chip(tr("متأخر"), count(late), AppColors::warning(), holder),
         report_view::chip(tr("غائب"), count(absent), AppColors::error(), holder),
     };
@@ -170,9 +169,7 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
     table->setObjectName(u"reportTable"_s);
-    table->setHorizontalHeaderLabels({tr("الموظف"),
-        tr("نسبة الحضور"), tr("أيام الحضور"),
-        tr("في الوقت"), tr("متأخر"),
+    table->setHorizontalHeaderLabels({tr("الموظف"), tr("نسبة الحضور"), tr("أيام الحضور"), tr("في الوقت"), tr("متأخر"),
         tr("غائب"), tr("إجازة"), QString()});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -248,8 +245,7 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u";"_s);
     column->addWidget(divider);
     column->addSpacing(8);
-    column->addWidget(
-        report_view::line(tr("أيام الحضور"), count(row.presentDays), 3, card));
+    column->addWidget(report_view::line(tr("أيام الحضور"), count(row.presentDays), 3, card));
     column->addWidget(report_view::line(tr("في الوقت"), count(row.onTimeDays), 3, card));
     column->addWidget(report_view::line(tr("متأخر"), count(row.lateDays), 3, card));
     column->addWidget(report_view::line(tr("غائب"), count(row.absentDays), 3, card));

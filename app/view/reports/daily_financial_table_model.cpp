@@ -11,9 +11,7 @@ DailyFinancialTableModel::DailyFinancialTableModel(QList<DailyFinancialReportRow
     : QAbstractTableModel(parent)
     , _days(std::move(days))
 {
-    _headings = {tr("اليوم"), tr("الحضور"),
-        tr("الراتب"), tr("المكافآت"), tr("الخصومات"),
-        tr("مصروف"), tr("صافي اليوم"),
+    _headings = {tr("اليوم"), tr("الحضور"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("مصروف"), tr("صافي اليوم"),
         tr("ملاحظات")};
 }
 

@@ -102,9 +102,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     names->addWidget(job);
     row->addLayout(names, 1);
     if (const std::optional<int> rate = _controller->ratePercent()) {
-        auto *pill = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n')
-                + QString::number(*rate) + QLatin1Char('%'),
-            card);
+        auto *pill
+            = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n') + QString::number(*rate) + QLatin1Char('%'), card);
         pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);
         pill->setStyleSheet(u"background: "_s + AppColors::primaryTint().name()

@@ -135,8 +135,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     names->addWidget(role);
     head->addLayout(names, 1);
     if (held) {
-        const QString period
-            = FinancialReportExport::_periodLine(held->summary.periodStart, held->summary.periodEnd);
+        const QString period = FinancialReportExport::_periodLine(held->summary.periodStart, held->summary.periodEnd);
         if (!period.isEmpty()) {
             auto *chip = new QLabel(period, panel);
             chip->setObjectName(u"periodChip"_s);
@@ -161,20 +160,17 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     column->addWidget(divider);
     const EmployeeMonthlyReportRow &summary = held->summary;
     const QList<QWidget *> lines {
-        report_view::summaryLine(
-            tr("الراتب"), formatMoney(summary.baseSalary), std::nullopt, false, panel),
-        report_view::summaryLine(
-            tr("المكافآت"), formatMoney(summary.bonuses), std::nullopt, false, panel),
-        report_view::summaryLine(
-            tr("الخصومات"), formatMoney(summary.deductions), std::nullopt, false, panel),
+        report_view::summaryLine(tr("الراتب"), formatMoney(summary.baseSalary), std::nullopt, false, panel),
+        report_view::summaryLine(tr("المكافآت"), formatMoney(summary.bonuses), std::nullopt, false, panel),
+        report_view::summaryLine(tr("الخصومات"), formatMoney(summary.deductions), std::nullopt, false, panel),
         report_view::summaryLine(tr("الصافي المستحق"),
             formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), std::nullopt, true, panel),
-        report_view::summaryLine(tr("صرف مستحقات الشهر السابق (مرجع)"),
-            formatMoney(summary.previousPayout), std::nullopt, false, panel),
-        report_view::summaryLine(tr("المصروف لمستحقات هذا الشهر"),
-            formatMoney(summary.paidInMonth), std::nullopt, false, panel),
-        report_view::summaryLine(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining),
-            std::nullopt, true, panel),
+        report_view::summaryLine(
+            tr("صرف مستحقات الشهر السابق (مرجع)"), formatMoney(summary.previousPayout), std::nullopt, false, panel),
+        report_view::summaryLine(
+            tr("المصروف لمستحقات هذا الشهر"), formatMoney(summary.paidInMonth), std::nullopt, false, panel),
+        report_view::summaryLine(
+            tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining), std::nullopt, true, panel),
     };
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
@@ -197,16 +193,12 @@ QWidget *EmployeeFinancialReportDetailPage::_metrics(bool wide, QWidget *parent)
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"reportMetrics"_s);
     const QList<QWidget *> chips {
-        report_view::chip(
-            tr("الراتب"), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
-        report_view::chip(
-            tr("المكافآت"), formatMoney(summary.bonuses), AppColors::success(), holder),
-        report_view::chip(
-            tr("الخصومات"), formatMoney(summary.deductions), AppColors::error(), holder),
-        report_view::chip(tr("الصافي المستحق"),
-            formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), AppColors::teal(), holder),
-        report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining),
-            AppColors::primary(), holder),
+        report_view::chip(tr("الراتب"), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
+        report_view::chip(tr("المكافآت"), formatMoney(summary.bonuses), AppColors::success(), holder),
+        report_view::chip(tr("الخصومات"), formatMoney(summary.deductions), AppColors::error(), holder),
+        report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(FinancialReportController::netDue(summary)),
+            AppColors::teal(), holder),
+        report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining), AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
     return holder;

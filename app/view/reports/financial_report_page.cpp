@@ -145,16 +145,11 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
     const QList<QWidget *> chips {
-        report_view::chip(
-            tr("الراتب"), formatMoney(sum.salary), AppColors::secondaryText(), holder),
-        report_view::chip(
-            tr("المكافآت"), formatMoney(sum.bonuses), AppColors::success(), holder),
-        report_view::chip(
-            tr("الخصومات"), formatMoney(sum.deductions), AppColors::error(), holder),
-        report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(sum.netDue),
-            AppColors::teal(), holder),
-        report_view::chip(
-            tr("المتبقي"), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
+        report_view::chip(tr("الراتب"), formatMoney(sum.salary), AppColors::secondaryText(), holder),
+        report_view::chip(tr("المكافآت"), formatMoney(sum.bonuses), AppColors::success(), holder),
+        report_view::chip(tr("الخصومات"), formatMoney(sum.deductions), AppColors::error(), holder),
+        report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(sum.netDue), AppColors::teal(), holder),
+        report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
     return holder;
@@ -220,12 +215,9 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     add(tr("الراتب"), formatMoney(row.baseSalary), std::nullopt, false);
     add(tr("المكافآت"), formatMoney(row.bonuses), AppColors::success(), false);
     add(tr("الخصومات"), formatMoney(row.deductions), AppColors::error(), false);
-    add(tr("الصافي المستحق"),
-        formatMoneyKeepingMinus(FinancialReportController::netDue(row)), std::nullopt, true);
-    add(tr("صرف مستحقات الشهر السابق (مرجع)"),
-        formatMoney(row.previousPayout), std::nullopt, false);
-    add(tr("المصروف لمستحقات هذا الشهر"), formatMoney(row.paidInMonth),
-        std::nullopt, false);
+    add(tr("الصافي المستحق"), formatMoneyKeepingMinus(FinancialReportController::netDue(row)), std::nullopt, true);
+    add(tr("صرف مستحقات الشهر السابق (مرجع)"), formatMoney(row.previousPayout), std::nullopt, false);
+    add(tr("المصروف لمستحقات هذا الشهر"), formatMoney(row.paidInMonth), std::nullopt, false);
     add(tr("المتبقي"), formatMoneyKeepingMinus(row.netRemaining), AppColors::primary(), true);
     for (QWidget *child : card->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);

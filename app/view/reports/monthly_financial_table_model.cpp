@@ -11,10 +11,8 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
     : QAbstractTableModel(parent)
     , _rows(std::move(rows))
 {
-    _headings = {tr("الموظف"), tr("الراتب"),
-        tr("المكافآت"), tr("الخصومات"),
-        tr("المصروف لمستحقات هذا الشهر"), tr("المتبقي"),
-        QString()};
+    _headings = {tr("الموظف"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("المصروف لمستحقات هذا الشهر"),
+        tr("المتبقي"), QString()};
     _bold.setWeight(QFont::Bold);
     _texts.reserve(_rows.size());
     for (const EmployeeMonthlyReportRow &row : _rows)

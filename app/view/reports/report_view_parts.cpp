@@ -16,8 +16,8 @@
 
 #include "platform/pull_to_refresh.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -198,8 +198,8 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     next->setStyleSheet(arrowStyle);
     QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
-    auto *text = new QLabel(QCoreApplication::translate("ReportViewParts", "اختر الشهر") + u": "_s + QString::number(year) + u" / "_s
-            + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
+    auto *text = new QLabel(QCoreApplication::translate("ReportViewParts", "اختر الشهر") + u": "_s
+            + QString::number(year) + u" / "_s + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
         bar);
     text->setObjectName(u"monthBarText"_s);
     text->setAlignment(Qt::AlignCenter);
@@ -366,8 +366,8 @@ QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> 
 
 QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
-    QToolButton *button
-        = barButton(u"calendarButton"_s, u"calendar"_s, QCoreApplication::translate("ReportViewParts", "اختر الشهر"), parent);
+    QToolButton *button = barButton(
+        u"calendarButton"_s, u"calendar"_s, QCoreApplication::translate("ReportViewParts", "اختر الشهر"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
     return button;

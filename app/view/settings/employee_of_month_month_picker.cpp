@@ -99,10 +99,8 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
-    _previousYear = yearStep(
-        u"previousYearButton"_s, u"chevron_right"_s, tr("السنة السابقة"), stepper);
-    _nextYear
-        = yearStep(u"nextYearButton"_s, u"chevron_left"_s, tr("السنة التالية"), stepper);
+    _previousYear = yearStep(u"previousYearButton"_s, u"chevron_right"_s, tr("السنة السابقة"), stepper);
+    _nextYear = yearStep(u"nextYearButton"_s, u"chevron_left"_s, tr("السنة التالية"), stepper);
     connect(_previousYear, &QToolButton::clicked, this, [this] {
         if (_state.shiftYear(-1))
             _refresh();
@@ -113,8 +111,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     });
     auto *yearColumn = new QVBoxLayout;
     yearColumn->setSpacing(0);
-    QLabel *yearCaption
-        = settingsTextLabel(tr("السنة"), 12, QFont::Medium, AppColors::bodyText(), stepper);
+    QLabel *yearCaption = settingsTextLabel(tr("السنة"), 12, QFont::Medium, AppColors::bodyText(), stepper);
     yearCaption->setAlignment(Qt::AlignCenter);
     yearColumn->addWidget(yearCaption);
     _yearText = settingsTextLabel({}, 26, QFont::ExtraBold, AppColors::titleText(), stepper);
@@ -128,8 +125,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     padded->setContentsMargins(platform::px(16), 0, platform::px(16), 0);
     padded->setSpacing(platform::px(10));
     padded->addWidget(stepper);
-    padded->addWidget(
-        settingsTextLabel(tr("الشهر"), 14, QFont::Bold, AppColors::titleText(), this));
+    padded->addWidget(settingsTextLabel(tr("الشهر"), 14, QFont::Bold, AppColors::titleText(), this));
 
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));

@@ -171,8 +171,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
-    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_right"_s,
-        tr("الشهر السابق"), !loading, false, card);
+    QToolButton *previous
+        = arrow(u"previousMonthButton"_s, u"chevron_right"_s, tr("الشهر السابق"), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
 
@@ -196,17 +196,16 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     auto *month = new MyText(monthYearLabel(c.year.get(), c.month.get()), 18, monthStyle, middle);
     month->setObjectName(u"monthLabel"_s);
     labels->addWidget(month);
-    labels->addWidget(
-        settingsTextLabel(tr("ترتيب حسب النقاط والحضور والمهام"),
-            12, QFont::Medium, QColor(255, 255, 255, 190), middle));
+    labels->addWidget(settingsTextLabel(
+        tr("ترتيب حسب النقاط والحضور والمهام"), 12, QFont::Medium, QColor(255, 255, 255, 190), middle));
     middleRow->addLayout(labels);
     middleRow->addStretch(1);
     middle->setMinimumHeight(platform::px(52));
     connect(middle, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     row->addWidget(middle, 1);
 
-    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_left"_s, tr("الشهر التالي"),
-        !loading && canGoNext, !canGoNext, card);
+    QToolButton *next
+        = arrow(u"nextMonthButton"_s, u"chevron_left"_s, tr("الشهر التالي"), !loading && canGoNext, !canGoNext, card);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
     row->addWidget(next);
     column->addLayout(row);
@@ -220,9 +219,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
     captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
     captionRow->addWidget(
-        settingsTextLabel(tr("عرض ترتيب الموظفين لهذا الشهر"),
-            13, QFont::Medium, Qt::white, caption),
-        1);
+        settingsTextLabel(tr("عرض ترتيب الموظفين لهذا الشهر"), 13, QFont::Medium, Qt::white, caption), 1);
     column->addWidget(caption);
     return card;
 }
@@ -275,8 +272,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         column->addWidget(circle, 0, Qt::AlignHCenter);
         column->addSpacing(platform::px(14));
         QLabel *message = settingsTextLabel(
-            tr("لا يوجد موظفون نشطون في هذا الفرع"), 15, QFont::Bold,
-            AppColors::secondaryText(), state);
+            tr("لا يوجد موظفون نشطون في هذا الفرع"), 15, QFont::Bold, AppColors::secondaryText(), state);
         message->setObjectName(u"emptyText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
@@ -326,8 +322,7 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
     auto *cells = new QHBoxLayout(header);
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);
-    const QStringList labels {u"#"_s, tr("التقييم"), tr("النقاط"),
-        tr("الحضور"), tr("الالتزام بالموعد"),
+    const QStringList labels {u"#"_s, tr("التقييم"), tr("النقاط"), tr("الحضور"), tr("الالتزام بالموعد"),
         tr("ساعات العمل"), tr("المهام"), QString()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel *cell = settingsTextLabel(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);

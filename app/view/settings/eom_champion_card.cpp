@@ -74,8 +74,7 @@ EomChampionCard::EomChampionCard(
     who->addStretch(1);
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
-    title->addWidget(settingsTextLabel(
-        tr("موظف الشهر"), 15, QFont::Bold, AppColors::amberText(), this));
+    title->addWidget(settingsTextLabel(tr("موظف الشهر"), 15, QFont::Bold, AppColors::amberText(), this));
     title->addStretch(1);
     who->addLayout(title);
     QLabel *name = settingsTextLabel(row.fullName, wide ? 44 : 36, QFont::ExtraBold, AppColors::titleText(), this);
@@ -101,15 +100,13 @@ EomChampionCard::EomChampionCard(
     score->setObjectName(u"championScore"_s);
     score->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(score);
-    QLabel *scoreCaption
-        = settingsTextLabel(tr("التقييم"), 13, QFont::Bold, Qt::white, badge);
+    QLabel *scoreCaption = settingsTextLabel(tr("التقييم"), 13, QFont::Bold, Qt::white, badge);
     scoreCaption->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(scoreCaption);
     head->addWidget(badge, 0, Qt::AlignVCenter);
     column->addLayout(head);
 
-    column->addWidget(settingsTextLabel(
-        tr("إحصائيات الأداء"), 16, QFont::ExtraBold, AppColors::titleText(), this));
+    column->addWidget(settingsTextLabel(tr("إحصائيات الأداء"), 16, QFont::ExtraBold, AppColors::titleText(), this));
     struct Tile
     {
         QString name;
@@ -119,16 +116,13 @@ EomChampionCard::EomChampionCard(
         QColor colour;
     };
     const QList<Tile> tiles {
-        {u"tilePoints"_s, u"star"_s, tr("النقاط"), eomPointsText(row.pointsTotal),
-            AppColors::violet()},
-        {u"tileAttendance"_s, u"checklist"_s, tr("الحضور"),
-            eomPercentText(row.attendanceRatePercent), AppColors::success()},
-        {u"tileOnTime"_s, u"schedule"_s, tr("الالتزام بالموعد"),
-            eomPercentText(row.onTimeRatePercent), AppColors::sky()},
-        {u"tileWorkHours"_s, u"timer"_s, tr("ساعات العمل"),
-            eomWorkHoursText(row.workHours), AppColors::indigo()},
-        {u"tileTasks"_s, u"task_alt"_s, tr("المهام"), eomTasksText(row),
-            AppColors::orange()},
+        {u"tilePoints"_s, u"star"_s, tr("النقاط"), eomPointsText(row.pointsTotal), AppColors::violet()},
+        {u"tileAttendance"_s, u"checklist"_s, tr("الحضور"), eomPercentText(row.attendanceRatePercent),
+            AppColors::success()},
+        {u"tileOnTime"_s, u"schedule"_s, tr("الالتزام بالموعد"), eomPercentText(row.onTimeRatePercent),
+            AppColors::sky()},
+        {u"tileWorkHours"_s, u"timer"_s, tr("ساعات العمل"), eomWorkHoursText(row.workHours), AppColors::indigo()},
+        {u"tileTasks"_s, u"task_alt"_s, tr("المهام"), eomTasksText(row), AppColors::orange()},
     };
     const int columns = wide ? 5 : 2;
     const double ratio = wide ? 1.35 : 1.55;

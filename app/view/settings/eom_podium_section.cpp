@@ -136,8 +136,7 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), 0);
     column->setSpacing(platform::px(12));
-    column->addWidget(
-        text(tr("موظف الشهر"), 18, QFont::ExtraBold, AppColors::titleText(), this));
+    column->addWidget(text(tr("موظف الشهر"), 18, QFont::ExtraBold, AppColors::titleText(), this));
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     for (const Place &place : kPlaces) {

@@ -7,7 +7,6 @@
 
 namespace corvantile {
 
-
 // The bottom sheet where the user picks the interface language: a title and one tile per language.
 class LanguagePickerSheet final : public QWidget
 {

@@ -93,13 +93,13 @@ void RewardPointsSettingsPage::build(QWidget *content)
     body->setObjectName(u"rewardPointsBody"_s);
     column->addWidget(_heroCard(body));
     auto *info = new CorvantileInfoBanner(
-        tr("حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."),
-        u"★"_s, CorvantileInfoBannerVariant::points, body);
+        tr("حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."), u"★"_s,
+        CorvantileInfoBannerVariant::points, body);
     info->setObjectName(u"pointsInfoBanner"_s);
     column->addWidget(info);
     if (!canEdit) {
-        auto *lock = new CorvantileInfoBanner(tr("تعديل سعر النقطة متاح لمدير المؤسسة فقط."),
-            u"!"_s, CorvantileInfoBannerVariant::warning, body);
+        auto *lock = new CorvantileInfoBanner(
+            tr("تعديل سعر النقطة متاح لمدير المؤسسة فقط."), u"!"_s, CorvantileInfoBannerVariant::warning, body);
         lock->setObjectName(u"lockBanner"_s);
         column->addWidget(lock);
     }
@@ -110,8 +110,7 @@ void RewardPointsSettingsPage::build(QWidget *content)
     const QString example = tr("مثال: 1000");
     auto *input = new AuthInputField(c.valueText, example, field, body);
     input->lineEdit()->setObjectName(u"rewardPointValueField"_s);
-    column->addWidget(new CorvantileFormSectionCard(
-        input, tr("سعر النقطة (د.ع)"), example, iconSquare(body), body));
+    column->addWidget(new CorvantileFormSectionCard(input, tr("سعر النقطة (د.ع)"), example, iconSquare(body), body));
     column->addStretch(1);
     if (canEdit)
         frame.footer()->addWidget(_saveBar(content));
@@ -176,8 +175,7 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
     text->setObjectName(u"errorText"_s);
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
-    QPushButton *retry = AttendanceSettingsWidgets::busyButton(
-        u"retryButton"_s, tr("إعادة المحاولة"), false, state);
+    QPushButton *retry = AttendanceSettingsWidgets::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, state);
     connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
     column->addWidget(retry, 0, Qt::AlignCenter);
     column->addStretch(1);
@@ -193,8 +191,8 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
         u"#rewardSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AuthInputField::fieldBorder().name()));
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
-    QPushButton *save = AttendanceSettingsWidgets::busyButton(
-        u"saveButton"_s, tr("حفظ الإعدادات"), _controller->saving.get(), bar);
+    QPushButton *save
+        = AttendanceSettingsWidgets::busyButton(u"saveButton"_s, tr("حفظ الإعدادات"), _controller->saving.get(), bar);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->save()); });
     row->addWidget(save);
     return bar;

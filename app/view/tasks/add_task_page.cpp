@@ -262,8 +262,7 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
     layout->addSpacing(px(8));
     AuthInputField::Options titleOptions;
     titleOptions.suffix = affixIcon(u"note"_s, form);
-    auto *title = new AuthInputField(c.titleController,
-        tr("مثال: اكمال جرد المخزون"), titleOptions, form);
+    auto *title = new AuthInputField(c.titleController, tr("مثال: اكمال جرد المخزون"), titleOptions, form);
     title->setObjectName(u"taskTitleField"_s);
     layout->addWidget(title);
     layout->addSpacing(px(16));
@@ -466,9 +465,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
     layout->setSpacing(px(10));
     const bool on = c.deductionEnabled();
     auto *header = new QHBoxLayout;
-    header->addWidget(text(tr("تفعيل الخصم عند التأخر"), 15,
-                          AppColors::titleText(), QFont::Bold, frame),
-        1);
+    header->addWidget(text(tr("تفعيل الخصم عند التأخر"), 15, AppColors::titleText(), QFont::Bold, frame), 1);
     ToggleSwitch *toggle = taskFormSwitch(on, AppColors::primary(), frame);
     toggle->setObjectName(u"deductionSwitch"_s);
     toggle->setLabel(tr("تفعيل الخصم عند التأخر"));
@@ -497,9 +494,8 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.prefix = affixIcon(u"credit_card"_s, frame);
-        auto *amount = new AuthInputField(c.deductionAmountController,
-            tr("مقدار الخصم (دينار) — مثال: 5000 أو 25,000"),
-            options, frame);
+        auto *amount = new AuthInputField(
+            c.deductionAmountController, tr("مقدار الخصم (دينار) — مثال: 5000 أو 25,000"), options, frame);
         amount->setObjectName(u"deductionAmountField"_s);
         layout->addWidget(amount);
     }

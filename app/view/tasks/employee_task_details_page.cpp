@@ -119,8 +119,8 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
         addTaskDetailsWithoutTask(
             column, loading, error,
             [this](QWidget *parent) {
-                QPushButton *retry = filledButton(tr("إعادة المحاولة"),
-                    u"detailsRetry"_s, AppColors::primary(), parent);
+                QPushButton *retry
+                    = filledButton(tr("إعادة المحاولة"), u"detailsRetry"_s, AppColors::primary(), parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });
                 return retry;
@@ -199,13 +199,11 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     auto *descriptionColumn = new QVBoxLayout(description);
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     const QString descriptionText = task.description.value_or(QString()).trimmed();
-    descriptionColumn->addWidget(
-        wrappedLabel(descriptionText.isEmpty() ? tr("لا يوجد وصف.") : descriptionText,
-            15, QFont::Normal, AppColors::secondaryText(), description));
+    descriptionColumn->addWidget(wrappedLabel(descriptionText.isEmpty() ? tr("لا يوجد وصف.") : descriptionText, 15,
+        QFont::Normal, AppColors::secondaryText(), description));
     if (task.deductionAmount > 0) {
         auto *deduction
-            = wrappedLabel(tr("غرامة التأخير المحتملة (مرجعية): ")
-                    + QString::number(qRound64(task.deductionAmount)),
+            = wrappedLabel(tr("غرامة التأخير المحتملة (مرجعية): ") + QString::number(qRound64(task.deductionAmount)),
                 14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
         deduction->setStyleSheet(u"color: "_s + AppColors::error().name() + u"; background: "_s
@@ -218,8 +216,8 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
         column->addWidget(
             section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
-    column->addWidget(section(u"completionSection"_s, tr("إكمال المهمة"),
-        new TaskCompletionSubmissionBlock(task), main));
+    column->addWidget(
+        section(u"completionSection"_s, tr("إكمال المهمة"), new TaskCompletionSubmissionBlock(task), main));
     return main;
 }
 
@@ -252,8 +250,7 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     assigneeRow->addWidget(new TaskAssigneePhotoTile(_controller->assigneeImageUrl.get(), assignee), 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));
-    names->addWidget(wrappedLabel(
-        tr("تنفّذ من قبل"), 13, QFont::Normal, AppColors::mutedText(), assignee));
+    names->addWidget(wrappedLabel(tr("تنفّذ من قبل"), 13, QFont::Normal, AppColors::mutedText(), assignee));
     auto *nameLabel = wrappedLabel(name, 17, QFont::Bold, AppColors::appBarTitle(), assignee);
     nameLabel->setObjectName(u"assigneeName"_s);
     names->addWidget(nameLabel);
@@ -267,14 +264,14 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     timelineColumn->setSpacing(0);
     const QString label = taskStatusLabel(status);
     if (task.createdAt)
-        timelineColumn->addWidget(taskTimelineItem(tr("تم الإنشاء"),
-            wallDate(*task.createdAt), wallTime(*task.createdAt), AppColors::grayBorder(), false, timeline));
-    timelineColumn->addWidget(taskTimelineItem(tr("موعد الاستحقاق"),
-        wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
+        timelineColumn->addWidget(taskTimelineItem(tr("تم الإنشاء"), wallDate(*task.createdAt),
+            wallTime(*task.createdAt), AppColors::grayBorder(), false, timeline));
+    timelineColumn->addWidget(taskTimelineItem(
+        tr("موعد الاستحقاق"), wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
-        timelineColumn->addWidget(taskTimelineItem(tr("تم الإكمال"),
-            task.completedAt ? wallDate(*task.completedAt) : QString(),
-            task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
+        timelineColumn->addWidget(
+            taskTimelineItem(tr("تم الإكمال"), task.completedAt ? wallDate(*task.completedAt) : QString(),
+                task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
         timelineColumn->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label,
             status == u"overdue"_s ? AppColors::error() : AppColors::orangeBright(), true, timeline));
@@ -304,8 +301,7 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
         break;
     }
     case EmployeeTaskAction::start: {
-        auto *start = filledButton(
-            tr("بدء التنفيذ"), u"startButton"_s, AppColors::primary(), actions);
+        auto *start = filledButton(tr("بدء التنفيذ"), u"startButton"_s, AppColors::primary(), actions);
         connect(start, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->setStatusInProgress()); });
         column->addWidget(start);
@@ -327,14 +323,13 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
     }
     case EmployeeTaskAction::complete: {
         if (taskEffectiveApiStatus(task.status, task.dueDate) == u"overdue"_s) {
-            auto *note = wrappedLabel(
-                tr("تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي يمكن للإدارة إلغاؤه يدوياً."),
+            auto *note = wrappedLabel(tr("تجاوزت المهمة موعد الاستحقاق؛ يمكنك الإكمال وإرفاق الإثبات. إن وُجد خصم مرجعي "
+                                         "يمكن للإدارة إلغاؤه يدوياً."),
                 13, QFont::Normal, AppColors::bodyText(), actions);
             note->setObjectName(u"overdueNote"_s);
             column->addWidget(note);
         }
-        auto *complete = filledButton(tr("تأكيد إكمال المهمة"),
-            u"completeButton"_s, AppColors::success(), actions);
+        auto *complete = filledButton(tr("تأكيد إكمال المهمة"), u"completeButton"_s, AppColors::success(), actions);
         connect(complete, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->confirmComplete()); });
         column->addWidget(complete);

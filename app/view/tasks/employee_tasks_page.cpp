@@ -1,7 +1,7 @@
 #include "view/tasks/employee_tasks_page.h"
 
-#include "l10n/app_l10n.h"
 #include "controller/tasks/employee_tasks_controller.h"
+#include "l10n/app_l10n.h"
 #include "rules/employee_task_sections.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -213,8 +213,7 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
         u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(px(20), px(4), px(20), px(4));
-    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"),
-        tr("هذا الشهر")};
+    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
     for (int tab = 0; tab < labels.size(); ++tab) {
         auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), bar);
         const bool selected = tab == _tab;
@@ -238,8 +237,7 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(px(16), 0, px(16), 0);
     layout->setSpacing(px(4));
-    const QStringList labels {tr("الكل"), tr("قيد التنفيذ"),
-        tr("مكتملة")};
+    const QStringList labels {tr("الكل"), tr("قيد التنفيذ"), tr("مكتملة")};
     const int selectedIndex = _controller->statusFilterIndex.get();
     const int from = _shownStatusFilter.value_or(selectedIndex);
     _shownStatusFilter = selectedIndex;
@@ -341,9 +339,7 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
     QPointer self(this);
     auto *source = new EmployeeTasksPickerSource(std::move(options), this);
     EmployeePickerSheet::Options sheet;
-    sheet.texts = {tr("اختيار الموظف"), tr("إغلاق"),
-        tr("بحث عن موظف"), {}, {},
-        tr("لا يوجد نتائج"), {}, {}};
+    sheet.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), {}, {}, tr("لا يوجد نتائج"), {}, {}};
     sheet.allRow = false;
     const std::optional<EmployeePickerOption> picked = co_await EmployeePickerSheet::pick(*navigator, source, sheet);
     if (!self)

@@ -36,8 +36,8 @@ void PoolRewardCard::build(QWidget *content)
     column->setSpacing(platform::px(12));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(platform::px(8));
-    const QList<std::pair<QString, QString>> modes {{u"none"_s, tr("بدون مكافأة")},
-        {u"amount"_s, tr("مبلغ (د.ع)")}, {u"points"_s, tr("نقاط")}};
+    const QList<std::pair<QString, QString>> modes {
+        {u"none"_s, tr("بدون مكافأة")}, {u"amount"_s, tr("مبلغ (د.ع)")}, {u"points"_s, tr("نقاط")}};
     for (const auto &entry : modes) {
         const QString value = entry.first;
         const QString &label = entry.second;
@@ -53,8 +53,7 @@ void PoolRewardCard::build(QWidget *content)
         AuthInputFieldOptions options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.readOnly = readOnly;
-        const QString hint = mode == u"points"_s ? tr("عدد النقاط")
-                                                 : tr("مقدار المكافأة");
+        const QString hint = mode == u"points"_s ? tr("عدد النقاط") : tr("مقدار المكافأة");
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
         field->setObjectName(u"poolRewardField"_s);
         field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -62,9 +61,8 @@ void PoolRewardCard::build(QWidget *content)
     }
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(
-        new CorvantileFormSectionCard(body, tr("مكافأة الإنجاز"), std::nullopt,
-            taskFormIconTile(u"gift"_s, AppColors::violet(), AppColors::violetBackground(), nullptr), content));
+    outer->addWidget(new CorvantileFormSectionCard(body, tr("مكافأة الإنجاز"), std::nullopt,
+        taskFormIconTile(u"gift"_s, AppColors::violet(), AppColors::violetBackground(), nullptr), content));
 }
 
 } // namespace corvantile

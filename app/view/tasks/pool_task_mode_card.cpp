@@ -50,9 +50,7 @@ void PoolTaskModeCard::build(QWidget *content)
     texts->addWidget(new MyText(tr("مهمة مفتوحة للحجز"), 15, title, card));
     MyTextStyle line;
     line.color = AppColors::bodyText();
-    texts->addWidget(
-        new MyText(tr("أي موظف في الفرع يمكنه حجزها وإنجازها"),
-            13, line, card));
+    texts->addWidget(new MyText(tr("أي موظف في الفرع يمكنه حجزها وإنجازها"), 13, line, card));
     row->addLayout(texts, 1);
     QColor track = AppColors::primary();
     track.setAlphaF(0.45F);

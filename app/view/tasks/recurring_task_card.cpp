@@ -24,7 +24,13 @@ namespace {
 
 QString weekdayLabel(int weekday)
 {
-    static constexpr std::array names {QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الإثنين"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الثلاثاء"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأربعاء"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الخميس"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الجمعة"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "السبت"), QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأحد")};
+    static constexpr std::array names {QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الإثنين"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الثلاثاء"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأربعاء"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الخميس"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الجمعة"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "السبت"),
+        QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأحد")};
     if (weekday < 1 || weekday > 7)
         return QString::number(weekday);
     return RecurringTaskCard::tr(names.at(weekday - 1));
@@ -80,8 +86,8 @@ void RecurringTaskCard::build(QWidget *content)
     header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), AppColors::primaryTint(), card));
     auto *titles = new QVBoxLayout;
     titles->addWidget(line(tr("مهمة مكررة"), 15, AppColors::titleText(), true, card));
-    titles->addWidget(line(tr("عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"),
-        12, AppColors::bodyText(), false, card));
+    titles->addWidget(line(
+        tr("عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"), 12, AppColors::bodyText(), false, card));
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
     toggle->setObjectName(u"recurringSwitch"_s);
@@ -92,14 +98,12 @@ void RecurringTaskCard::build(QWidget *content)
     if (!c.isRecurring())
         return;
 
-    column->addWidget(
-        line(tr("نوع التكرار"), 14, AppColors::secondaryText(), true, card));
+    column->addWidget(line(tr("نوع التكرار"), 14, AppColors::secondaryText(), true, card));
     const TaskRecurrenceInterval interval = c.recurrenceInterval();
     auto *choices = new QHBoxLayout;
     choices->setSpacing(platform::px(8));
     const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {
-        {TaskRecurrenceInterval::weekly, tr("أسبوعياً")},
-        {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
+        {TaskRecurrenceInterval::weekly, tr("أسبوعياً")}, {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
     for (const auto &entry : intervals) {
         const TaskRecurrenceInterval value = entry.first;
         const QString &label = entry.second;
@@ -112,8 +116,7 @@ void RecurringTaskCard::build(QWidget *content)
 
     const int weeks = c.recurrenceWeeks();
     auto *weeksRow = new QHBoxLayout;
-    weeksRow->addWidget(
-        line(tr("عدد الأسابيع"), 14, AppColors::secondaryText(), false, card), 1);
+    weeksRow->addWidget(line(tr("عدد الأسابيع"), 14, AppColors::secondaryText(), false, card), 1);
     auto *minus = textButton(u"−"_s, AppColors::primary(), u"weeksMinus"_s, card);
     connect(minus, &QPushButton::clicked, this, [&c] { c.decrementRecurrenceWeeks(); });
     weeksRow->addWidget(minus);
@@ -127,16 +130,14 @@ void RecurringTaskCard::build(QWidget *content)
 
     const QString n = QString::number(weeks);
     if (interval == TaskRecurrenceInterval::weekly) {
-        column->addWidget(
-            line(tr("أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى %1 أسبوعاً من أول موعد").arg(n),
-                12, AppColors::bodyText(), false, card));
+        column->addWidget(line(tr("أسبوعياً: موعد كل +٧ أيام بنفس الساعة — حتى %1 أسبوعاً من أول موعد").arg(n), 12,
+            AppColors::bodyText(), false, card));
         return;
     }
-    column->addWidget(line(tr("%1 أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة").arg(n),
-        12, AppColors::bodyText(), false, card));
+    column->addWidget(line(tr("%1 أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة").arg(n), 12,
+        AppColors::bodyText(), false, card));
     auto *actions = new QHBoxLayout;
-    auto *all = textButton(
-        tr("تحديد الكل"), AppColors::primary(), u"selectAllWeekdays"_s, card);
+    auto *all = textButton(tr("تحديد الكل"), AppColors::primary(), u"selectAllWeekdays"_s, card);
     connect(all, &QPushButton::clicked, this, [&c] { c.selectAllWeekdays(); });
     actions->addWidget(all);
     auto *clear = textButton(tr("مسح"), AppColors::bodyText(), u"clearWeekdays"_s, card);
@@ -144,8 +145,7 @@ void RecurringTaskCard::build(QWidget *content)
     actions->addWidget(clear);
     actions->addStretch(1);
     column->addLayout(actions);
-    column->addWidget(
-        line(tr("أيام الأسبوع"), 14, AppColors::secondaryText(), true, card));
+    column->addWidget(line(tr("أيام الأسبوع"), 14, AppColors::secondaryText(), true, card));
     const QList<int> &chosen = c.recurrenceWeekdays();
     auto *grid = new QGridLayout;
     grid->setSpacing(platform::px(8));

@@ -40,8 +40,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     column->addWidget(titleLabel);
-    const QString hint
-        = tr("يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق.");
+    const QString hint = tr("يمكنك إضافة ملاحظة وصورة إثبات (اختياري). لا يمكن التراجع عن الإكمال من التطبيق.");
     auto *hintLabel = new QLabel(hint, this);
     hintLabel->setWordWrap(true);
     hintLabel->setFont(appFontFor(hint, pxFont(13)));

@@ -36,8 +36,7 @@ void TaskDueRow::build(QWidget *content)
     restRow->setSpacing(platform::px(8));
     const bool am = c.dueIsAm();
     auto *mark = new TaskTapField(
-        am ? tr("ص") : tr("م"), am ? u"chevron_down"_s : u"chevron_up"_s,
-        [&c] { c.toggleDueAmPm(); }, rest);
+        am ? tr("ص") : tr("م"), am ? u"chevron_down"_s : u"chevron_up"_s, [&c] { c.toggleDueAmPm(); }, rest);
     mark->setObjectName(u"dueAmPmField"_s);
     mark->setFixedWidth(platform::px(64));
     restRow->addWidget(mark);

@@ -7,8 +7,8 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
-#include "support/text_language.h"
 #include "service_layer/branches_api_service.h"
+#include "support/text_language.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"

@@ -61,11 +61,14 @@ void TestBranchHomeFigures::tasksBadge()
     QFETCH(QString, arabic);
     QFETCH(QString, kurdish);
     QFETCH(QColor, pill);
-    const Insights::Badge ar = testsupport::inLanguage(false, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); });
+    const Insights::Badge ar
+        = testsupport::inLanguage(false, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); });
     QCOMPARE(ar.text, arabic);
     QCOMPARE(ar.pill, pill);
     QCOMPARE(ar.skeleton, loading);
-    QCOMPARE(testsupport::inLanguage(true, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); }).text, kurdish);
+    QCOMPARE(
+        testsupport::inLanguage(true, [&] { return Insights::tasksBadge(loading, openAll, openToday, overdue); }).text,
+        kurdish);
 }
 
 void TestBranchHomeFigures::attendanceBadge_data()
@@ -91,11 +94,16 @@ void TestBranchHomeFigures::attendanceBadge()
     QFETCH(QString, arabic);
     QFETCH(QString, kurdish);
     QFETCH(QColor, text);
-    const Insights::Badge ar = testsupport::inLanguage(false, [&] { return Insights::attendanceBadge(false, headcount, absent, late); });
+    const Insights::Badge ar
+        = testsupport::inLanguage(false, [&] { return Insights::attendanceBadge(false, headcount, absent, late); });
     QCOMPARE(ar.text, arabic);
     QCOMPARE(ar.textColour, text);
-    QCOMPARE(testsupport::inLanguage(true, [&] { return Insights::attendanceBadge(false, headcount, absent, late); }).text, kurdish);
-    QVERIFY(testsupport::inLanguage(false, [&] { return Insights::attendanceBadge(true, headcount, absent, late); }).skeleton);
+    QCOMPARE(
+        testsupport::inLanguage(true, [&] { return Insights::attendanceBadge(false, headcount, absent, late); }).text,
+        kurdish);
+    QVERIFY(testsupport::inLanguage(false, [&] {
+        return Insights::attendanceBadge(true, headcount, absent, late);
+    }).skeleton);
 }
 
 void TestBranchHomeFigures::donutSections_data()
@@ -229,7 +237,8 @@ void TestBranchHomeFigures::moreRowsPerRole()
     QCOMPARE(sections.at(1).keys.contains(MoreMenuKey::managerActionsLog), !branchAdministrator);
     QCOMPARE(testsupport::inLanguage(false, [&] { return BranchHomeKeys::label(MoreMenuKey::language); }), u"زمان"_s);
     QCOMPARE(testsupport::inLanguage(true, [&] { return BranchHomeKeys::label(MoreMenuKey::language); }), u"اللغة"_s);
-    QCOMPARE(testsupport::inLanguage(true, [&] { return BranchHomeKeys::label(MoreMenuKey::attendanceSettings); }), u"إعدادات الحضور"_s);
+    QCOMPARE(testsupport::inLanguage(true, [&] { return BranchHomeKeys::label(MoreMenuKey::attendanceSettings); }),
+        u"إعدادات الحضور"_s);
 }
 
 QTEST_MAIN(TestBranchHomeFigures)

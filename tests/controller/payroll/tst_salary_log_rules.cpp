@@ -1,8 +1,8 @@
 #include "controller/payroll/salary_summary_log_controller.h"
 #include "core/organization_timezone.h"
-#include "support/text_language.h"
 #include "model/payroll/finance_payout_record.h"
 #include "rules/salary_log_period.h"
+#include "support/text_language.h"
 #include "utils/salary_log_period_labels.h"
 #include "utils/salary_month_label.h"
 

@@ -9,8 +9,8 @@
 
 #include "support/await_task.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>

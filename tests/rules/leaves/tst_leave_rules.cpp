@@ -1,9 +1,9 @@
 #include "controller/leaves/leave_requests_inbox_controller.h"
 #include "controller/leaves/manager_grant_leave_controller.h"
-#include "support/text_language.h"
 #include "rules/leave_directory.h"
 #include "rules/leave_multi_pick_selection.h"
 #include "rules/leave_request_decision.h"
+#include "support/text_language.h"
 
 #include <QLocale>
 #include <QTest>

@@ -73,8 +73,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("hint");
         QTest::newRow("kurdish, invalid")
-            << true << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s
-            << u"جێبەجێ نەکرا"_s;
+            << true << QTime(12, 0) << u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s << u"جێبەجێ نەکرا"_s;
         QTest::newRow("kurdish, within") << true << QTime(10, 0)
                                          << u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s
                                          << u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;

@@ -6,9 +6,9 @@
 #include "controller/leaves/leave_timed_request_controller.h"
 #include "controller/leaves/leaves_prompts.h"
 #include "core/token_storage.h"
-#include "support/text_language.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
+#include "support/text_language.h"
 #include "view/leaves/leave_detail_sheet.h"
 #include "view/leaves/leave_log_entry_delegate.h"
 #include "view/leaves/leave_log_model.h"
@@ -213,8 +213,8 @@ private slots:
         item.startTime = startTime.isNull() ? std::nullopt : std::optional(startTime);
         item.endTime = endTime.isNull() ? std::nullopt : std::optional(endTime);
         item.status = status;
-        QCOMPARE((QStringList {LeaveLogUi::kindLabel(item.leaveKind), LeaveLogUi::dateLine(item),
-                     LeaveLogUi::statusLabel(item)}),
+        QCOMPARE((QStringList {
+                     LeaveLogUi::kindLabel(item.leaveKind), LeaveLogUi::dateLine(item), LeaveLogUi::statusLabel(item)}),
             labels);
         QCOMPARE(LeaveLogUi::dateLine(item.toLeavePeriodRow()), labels.at(1));
     }

@@ -1,7 +1,7 @@
 #include "controller/common_prompts.h"
 #include "controller/payroll/deductions_log_controller.h"
-#include "support/text_language.h"
 #include "routes.h"
+#include "support/text_language.h"
 #include "utils/app_colors.h"
 #include "view/leaves/leave_directory_filter_model.h"
 #include "view/payroll/deductions_log_entry.h"

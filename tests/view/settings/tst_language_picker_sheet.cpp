@@ -1,6 +1,5 @@
 #include "controller/settings/locale_controller.h"
 #include "l10n/app_l10n.h"
-#include "l10n/app_l10n.h"
 #include "view/settings/language_picker_sheet.h"
 #include "widget/my_text.h"
 

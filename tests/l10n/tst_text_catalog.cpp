@@ -1,0 +1,109 @@
+#include "l10n/app_l10n.h"
+
+#include "platform/text_catalog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The translator comment of the texts that stay Arabic in the Kurdish interface.
+constexpr auto kStaysArabic = u"Stays Arabic in the Kurdish interface too.";
+
+struct CatalogEntry
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool unfinished = false;
+};
+
+QList<CatalogEntry> readCatalog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<CatalogEntry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            entries.append({context, {}, {}, false});
+        else if (xml.name() == u"source" && !entries.isEmpty())
+            entries.last().source = xml.readElementText();
+        else if (xml.name() == u"extracomment" && !entries.isEmpty())
+            entries.last().comment = xml.readElementText();
+        else if (xml.name() == u"translation" && !entries.isEmpty())
+            entries.last().unfinished = xml.attributes().value(u"type"_s) == u"unfinished"_s;
+    }
+    return xml.hasError() ? QList<CatalogEntry> {} : entries;
+}
+
+QString translated(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+} // namespace
+
+class TextCatalogTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { platform::followInterfaceLanguage(QLocale(QLocale::Arabic)); }
+
+    // Every text is translated, or marked as staying Arabic; no mark stands on a translated text.
+    void everyTextIsTranslatedOrStaysArabicByDesign()
+    {
+        const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
+        QVERIFY(entries.size() > 1000);
+        QStringList wrong;
+        for (const CatalogEntry &entry : entries)
+            if (entry.unfinished != (entry.comment == kStaysArabic))
+                wrong.append(entry.context + u": "_s + entry.source);
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(u"untranslated and unmarked, or marked and translated:\n"_s + wrong.join(u'\n')));
+    }
+
+    void textsFollowTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("kurdish");
+        QTest::newRow("a translated text") << "corvantile::LanguagePickerSheet"_ba
+                                           << "تم تغيير اللغة"_ba << u"زمان گۆڕدرا"_s;
+        QTest::newRow("a text with a place for a number") << "FinancialReportExport"_ba
+                                                          << "من %1 إلى %2"_ba << u"لە %1 بۆ %2"_s;
+        QTest::newRow("one Arabic text, two meanings") << "corvantile::DeductionsLogPage"_ba
+                                                       << "إلغاء التحديد"_ba << u"هەڵوەشاندنەوەی هەڵبژاردن"_s;
+        QTest::newRow("an Arabic-only screen") << "corvantile::InstantFingerprintPage"_ba
+                                               << "إرسال البصمة الفورية"_ba << u"إرسال البصمة الفورية"_s;
+    }
+    void textsFollowTheInterfaceLanguage()
+    {
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, kurdish);
+        const QString arabic = QString::fromUtf8(source);
+        QCOMPARE(translated(context.constData(), source.constData()), arabic);
+        QVERIFY(platform::followInterfaceLanguage(QLocale(QLocale::CentralKurdish)));
+        QVERIFY(corvantile::interfaceIsKurdish());
+        QCOMPARE(translated(context.constData(), source.constData()), kurdish);
+        QVERIFY(platform::followInterfaceLanguage(QLocale(QLocale::Arabic)));
+        QVERIFY(!corvantile::interfaceIsKurdish());
+        QCOMPARE(translated(context.constData(), source.constData()), arabic);
+    }
+};
+
+QTEST_GUILESS_MAIN(TextCatalogTest)
+
+#include "tst_text_catalog.moc"
