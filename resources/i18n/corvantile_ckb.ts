@@ -5601,7 +5601,7 @@
     </message>
     <message>
         <source>جميع ميزات كورفانتيل متاحة الان لموظفيك!</source>
-        <translation>هەموو تایبەتمەندییەکانی \&quot;كورفانتيل\&quot; ئێستا بەردەستن بۆ فەرمانبەرەکانت</translation>
+        <translation>هەموو تایبەتمەندییەکانی &quot;كورفانتيل&quot; ئێستا بەردەستن بۆ فەرمانبەرەکانت</translation>
     </message>
     <message>
         <source>حسابك جاهز!</source>
