@@ -3,6 +3,8 @@
 #include "core/organization_timezone.h"
 #include "rules/task_board_period.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -103,16 +105,16 @@ QString employeeTaskSectionKey(EmployeeTaskSection section)
     return u"later"_s;
 }
 
-QString taskSectionTitle(bool centralKurdish, const QString &key)
+QString taskSectionTitle(const QString &key)
 {
     if (key == u"overdue"_s)
-        return centralKurdish ? u"دواکەوتوو"_s : u"متأخرة"_s;
+        return QCoreApplication::translate("EmployeeTaskSections", "متأخرة");
     if (key == u"today"_s)
-        return centralKurdish ? u"ئەمڕۆ"_s : u"اليوم"_s;
+        return QCoreApplication::translate("EmployeeTaskSections", "اليوم");
     if (key == u"tomorrow"_s)
-        return centralKurdish ? u"سبەینێ"_s : u"غداً"_s;
+        return QCoreApplication::translate("EmployeeTaskSections", "غداً");
     if (key == u"later"_s)
-        return centralKurdish ? u"دواتر"_s : u"لاحقاً"_s;
+        return QCoreApplication::translate("EmployeeTaskSections", "لاحقاً");
     return key;
 }
 

@@ -32,6 +32,6 @@ inline constexpr std::array kEmployeeTaskSections {EmployeeTaskSection::overdue,
 [[nodiscard]] EmployeeTaskSection employeeTaskSection(const TaskListRow &task, const CivilDate &anchor);
 [[nodiscard]] QString employeeTaskSectionKey(EmployeeTaskSection section);
 // The title of a section key ("overdue", "today", "tomorrow", "later"); any other key is its own title.
-[[nodiscard]] QString taskSectionTitle(bool centralKurdish, const QString &key);
+[[nodiscard]] QString taskSectionTitle(const QString &key);
 
 } // namespace corvantile

@@ -1,5 +1,7 @@
 #include "rules/timed_leave_evaluation.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -8,20 +10,19 @@ namespace {
 
 constexpr int kDayMinutes = 24 * 60;
 
-TimedLeaveEvaluation evaluation(bool kurdish, qsizetype punches, const QString &messageAr, const QString &messageCkb,
-    const QString &hintAr, const QString &hintCkb)
+TimedLeaveEvaluation evaluation(qsizetype punches, const QString &message, const QString &hint)
 {
     TimedLeaveEvaluation out;
     out.punches = QList<LeavePunchPlan>(punches);
-    out.message = kurdish ? messageCkb : messageAr;
-    out.hint = kurdish ? hintCkb : hintAr;
+    out.message = message;
+    out.hint = hint;
     return out;
 }
 
 } // namespace
 
-TimedLeaveEvaluation evaluateTimedLeave(bool kurdish, QTime leaveStart, QTime leaveEnd,
-    const ShiftTimeText &shiftStartHhmm, const ShiftTimeText &shiftEndHhmm)
+TimedLeaveEvaluation evaluateTimedLeave(
+    QTime leaveStart, QTime leaveEnd, const ShiftTimeText &shiftStartHhmm, const ShiftTimeText &shiftEndHhmm)
 {
     const int shiftStart = hhmmToMinutes(shiftStartHhmm);
     const bool overnight = isOvernightShift(shiftStartHhmm, shiftEndHhmm);
@@ -36,28 +37,35 @@ TimedLeaveEvaluation evaluateTimedLeave(bool kurdish, QTime leaveStart, QTime le
         if (end <= start)
             end += kDayMinutes;
     }
-    const QString attendanceHintAr = u"يُعالَج الحضور حسب سياسة الإجازات الزمنية."_s;
-    const QString attendanceHintCkb = u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
+    const QString attendanceHint
+        = QCoreApplication::translate("TimedLeaveEvaluation", "يُعالَج الحضور حسب سياسة الإجازات الزمنية.");
     if (end <= start)
-        return evaluation(kurdish, 0, u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s,
-            u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s, u"لم يتم التنفيذ."_s, u"جێبەجێ نەکرا"_s);
+        return evaluation(0,
+            QCoreApplication::translate(
+                "TimedLeaveEvaluation", "وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."),
+            QCoreApplication::translate("TimedLeaveEvaluation", "لم يتم التنفيذ."));
     if (start >= shiftEnd)
-        return evaluation(kurdish, 0, u"وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
-            u"کاتی مۆڵەت دوای کۆتایی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
-            u"عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته."_s, u"کاتی مۆڵەت بگۆڕە بۆ ناو دەوام یان تا کۆتایی"_s);
+        return evaluation(0,
+            QCoreApplication::translate(
+                "TimedLeaveEvaluation", "وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."),
+            QCoreApplication::translate("TimedLeaveEvaluation", "عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته."));
     if (end <= shiftStart)
-        return evaluation(kurdish, 0, u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
-            u"کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
-            u"عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s, u"کاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"_s);
+        return evaluation(0,
+            QCoreApplication::translate(
+                "TimedLeaveEvaluation", "وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."),
+            QCoreApplication::translate("TimedLeaveEvaluation", "عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."));
     if (end >= shiftEnd)
-        return evaluation(kurdish, 1, u"إجازة حتى نهاية الدوام: بصمة واحدة فقط."_s,
-            u"مۆڵەت تا کۆتایی دەوام: تەنها یەک پەنجە"_s, u"لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام."_s,
-            u"هیچ کەمکردنەوەیەک بۆ ماوەی دوای مۆڵەت ناژمێردرێت چونکە کۆتایی دەوامە"_s);
+        return evaluation(1,
+            QCoreApplication::translate("TimedLeaveEvaluation", "إجازة حتى نهاية الدوام: بصمة واحدة فقط."),
+            QCoreApplication::translate(
+                "TimedLeaveEvaluation", "لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام."));
     if (start <= shiftStart)
-        return evaluation(kurdish, 1, u"إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."_s,
-            u"مۆڵەت لە دەستپێکی دەوام: یەک پەنجە (هاتن دوای مۆڵەت)"_s, attendanceHintAr, attendanceHintCkb);
-    return evaluation(kurdish, 2, u"إجازة أثناء الدوام: بصمتين (خروج/دخول)."_s,
-        u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s, attendanceHintAr, attendanceHintCkb);
+        return evaluation(1,
+            QCoreApplication::translate(
+                "TimedLeaveEvaluation", "إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."),
+            attendanceHint);
+    return evaluation(2, QCoreApplication::translate("TimedLeaveEvaluation", "إجازة أثناء الدوام: بصمتين (خروج/دخول)."),
+        attendanceHint);
 }
 
 } // namespace corvantile

@@ -23,8 +23,8 @@ struct TimedLeaveEvaluation
 };
 
 // Places the leave in the employee's effective shift (unreadable texts: 09:00 to 17:00; an end not after the start
-// is an overnight shift, equal ones a 24-hour shift) and gives the texts in Kurdish or in Arabic.
-[[nodiscard]] TimedLeaveEvaluation evaluateTimedLeave(bool kurdish, QTime leaveStart, QTime leaveEnd,
-    const ShiftTimeText &shiftStartHhmm, const ShiftTimeText &shiftEndHhmm);
+// is an overnight shift, equal ones a 24-hour shift) and gives the texts in the interface language.
+[[nodiscard]] TimedLeaveEvaluation evaluateTimedLeave(
+    QTime leaveStart, QTime leaveEnd, const ShiftTimeText &shiftStartHhmm, const ShiftTimeText &shiftEndHhmm);
 
 } // namespace corvantile

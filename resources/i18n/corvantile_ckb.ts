@@ -474,6 +474,25 @@
     </message>
 </context>
 <context>
+    <name>EmployeeTaskSections</name>
+    <message>
+        <source>متأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>ئەمڕۆ</translation>
+    </message>
+    <message>
+        <source>غداً</source>
+        <translation>سبەینێ</translation>
+    </message>
+    <message>
+        <source>لاحقاً</source>
+        <translation>دواتر</translation>
+    </message>
+</context>
+<context>
     <name>FaceCaptureErrorText</name>
     <message>
         <source>تعذر التحقق من الوجه. حاول مرة أخرى.</source>
@@ -801,6 +820,53 @@
     <message>
         <source>متأخرة</source>
         <translation>دواکەوتوو</translation>
+    </message>
+</context>
+<context>
+    <name>TimedLeaveEvaluation</name>
+    <message>
+        <source>يُعالَج الحضور حسب سياسة الإجازات الزمنية.</source>
+        <translation>هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت</translation>
+    </message>
+    <message>
+        <source>وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية).</source>
+        <translation>کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)</translation>
+    </message>
+    <message>
+        <source>لم يتم التنفيذ.</source>
+        <translation>جێبەجێ نەکرا</translation>
+    </message>
+    <message>
+        <source>وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.</source>
+        <translation>کاتی مۆڵەت دوای کۆتایی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە</translation>
+    </message>
+    <message>
+        <source>عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته.</source>
+        <translation>کاتی مۆڵەت بگۆڕە بۆ ناو دەوام یان تا کۆتایی</translation>
+    </message>
+    <message>
+        <source>وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة.</source>
+        <translation>کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە</translation>
+    </message>
+    <message>
+        <source>عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه.</source>
+        <translation>کاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام</translation>
+    </message>
+    <message>
+        <source>إجازة حتى نهاية الدوام: بصمة واحدة فقط.</source>
+        <translation>مۆڵەت تا کۆتایی دەوام: تەنها یەک پەنجە</translation>
+    </message>
+    <message>
+        <source>لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام.</source>
+        <translation>هیچ کەمکردنەوەیەک بۆ ماوەی دوای مۆڵەت ناژمێردرێت چونکە کۆتایی دەوامە</translation>
+    </message>
+    <message>
+        <source>إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة).</source>
+        <translation>مۆڵەت لە دەستپێکی دەوام: یەک پەنجە (هاتن دوای مۆڵەت)</translation>
+    </message>
+    <message>
+        <source>إجازة أثناء الدوام: بصمتين (خروج/دخول).</source>
+        <translation>مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)</translation>
     </message>
 </context>
 <context>

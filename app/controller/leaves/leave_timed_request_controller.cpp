@@ -5,7 +5,6 @@
 #include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
 #include "rules/timed_leave_evaluation.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/employees_api_service.h"
@@ -92,8 +91,8 @@ QCoro::Task<> LeaveTimedRequestController::submit()
         showAlert(tr("أكمل اختيار الموظف والفترة والوقت"));
         co_return;
     }
-    const TimedLeaveEvaluation evaluation = evaluateTimedLeave(interfaceIsKurdish(), *startTime.peek(), *endTime.peek(),
-        _detail->effectiveWorkStartTime, _detail->effectiveWorkEndTime);
+    const TimedLeaveEvaluation evaluation = evaluateTimedLeave(
+        *startTime.peek(), *endTime.peek(), _detail->effectiveWorkStartTime, _detail->effectiveWorkEndTime);
     if (evaluation.punches.isEmpty()) {
         showAlert(evaluation.message + QLatin1Char('\n') + evaluation.hint);
         co_return;

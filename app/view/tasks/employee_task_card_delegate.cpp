@@ -1,7 +1,6 @@
 #include "view/tasks/employee_task_card_delegate.h"
 
 #include "core/network_image_cache.h"
-#include "l10n/app_l10n.h"
 #include "rules/employee_task_sections.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_colors.h"
@@ -159,8 +158,7 @@ void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect
     painter->setPen(Qt::NoPen);
     painter->setBrush(AppColors::primary());
     painter->drawRoundedRect(QRectF(row.right() - px(4), row.center().y() - px(10), px(4), px(20)), 2, 2);
-    const QString title
-        = taskSectionTitle(interfaceIsKurdish(), index.data(EmployeeTasksListModel::SectionKeyRole).toString());
+    const QString title = taskSectionTitle(index.data(EmployeeTasksListModel::SectionKeyRole).toString());
     painter->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     painter->setPen(AppColors::titleText());
     painter->drawText(row.adjusted(0, 0, -px(12), 0), kRight, title);

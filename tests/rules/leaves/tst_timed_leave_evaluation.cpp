@@ -1,4 +1,5 @@
 #include "rules/timed_leave_evaluation.h"
+#include "support/text_language.h"
 
 #include <QTest>
 
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QTime, end);
         QFETCH(int, punches);
         QFETCH(QString, message);
-        const TimedLeaveEvaluation result = evaluateTimedLeave(false, start, end, shiftStart, shiftEnd);
+        const TimedLeaveEvaluation result = evaluateTimedLeave(start, end, shiftStart, shiftEnd);
         QCOMPARE(result.punches.size(), punches);
         QCOMPARE(result.message, message);
     }
@@ -88,7 +89,8 @@ private Q_SLOTS:
         QFETCH(QTime, start);
         QFETCH(QString, message);
         QFETCH(QString, hint);
-        const TimedLeaveEvaluation result = evaluateTimedLeave(kurdish, start, QTime(12, 0), u"09:00"_s, u"17:00"_s);
+        const testsupport::TextLanguageScope language(kurdish);
+        const TimedLeaveEvaluation result = evaluateTimedLeave(start, QTime(12, 0), u"09:00"_s, u"17:00"_s);
         QCOMPARE(result.message, message);
         QCOMPARE(result.hint, hint);
     }

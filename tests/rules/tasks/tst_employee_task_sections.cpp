@@ -4,6 +4,7 @@
 #include "utils/employee_task_due_line.h"
 
 #include "support/machine_zones.h"
+#include "support/text_language.h"
 
 #include "platform/clock.h"
 
@@ -163,9 +164,9 @@ private slots:
 
     void sectionTitles()
     {
-        QCOMPARE(taskSectionTitle(false, u"overdue"_s), u"متأخرة"_s);
-        QCOMPARE(taskSectionTitle(true, u"later"_s), u"دواتر"_s);
-        QCOMPARE(taskSectionTitle(true, u"other"_s), u"other"_s);
+        QCOMPARE(taskSectionTitle(u"overdue"_s), u"متأخرة"_s);
+        QCOMPARE(testsupport::inLanguage(true, [] { return taskSectionTitle(u"later"_s); }), u"دواتر"_s);
+        QCOMPARE(taskSectionTitle(u"other"_s), u"other"_s);
     }
 };
 
