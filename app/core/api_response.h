@@ -6,6 +6,11 @@
 #include <QHash>
 #include <QString>
 
+/* TRANSLATOR ServerFailures
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 // Which statuses a service accepts as success.
@@ -30,7 +35,7 @@ struct ApiResponse
     [[nodiscard]] json::Json jsonObject() const;
 
     // Throws ApiException unless the status is accepted. The message is the server's detail, or else
-    // fallback + " (" + status + ")".
+    // fallback + " (" + status + ")". The services' fallbacks are texts of the context "ServerFailures".
     void requireSuccess(const QString &fallback, SuccessStatus accepted = SuccessStatus::Any2xx) const;
     // The message requireSuccess would throw.
     [[nodiscard]] QString failureMessage(const QString &fallback) const;

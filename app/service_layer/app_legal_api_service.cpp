@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -15,7 +17,7 @@ const QString kPath = u"/app/privacy-policy"_s;
 QCoro::Task<PrivacyPolicy> AppLegalApiService::fetchPrivacyPolicy() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(kPath, false);
-    response.requireSuccess(u"فشل جلب شروط الخصوصية"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب شروط الخصوصية"));
     co_return PrivacyPolicy::fromApi(response.jsonObject());
 }
 
@@ -23,14 +25,14 @@ QCoro::Task<PrivacyPolicy> AppLegalApiService::upsertPrivacyPolicy(QString title
 {
     json::Json request = {{"title", title.toStdString()}, {"body", body.toStdString()}};
     const ApiResponse response = co_await CorvantileApiClient::putJson(kPath, std::move(request));
-    response.requireSuccess(u"فشل حفظ شروط الخصوصية"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ شروط الخصوصية"));
     co_return PrivacyPolicy::fromApi(response.jsonObject());
 }
 
 QCoro::Task<> AppLegalApiService::deletePrivacyPolicy() const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kPath);
-    response.requireSuccess(u"فشل حذف شروط الخصوصية"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف شروط الخصوصية"));
 }
 
 } // namespace corvantile

@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -9,7 +11,7 @@ namespace corvantile {
 QCoro::Task<AppSupportContact> AppSupportApiService::fetchSupportContact() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(u"/app/support-contact"_s, false);
-    response.requireSuccess(u"فشل جلب رقم دعم التطبيق"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب رقم دعم التطبيق"));
     co_return AppSupportContact::fromApi(response.jsonObject());
 }
 

@@ -3,6 +3,8 @@
 #include "core/corvantile_api_client.h"
 #include "service_layer/page_loop.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -34,7 +36,7 @@ QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAttendance(
     if (const QString to = filter.workDateTo.trimmed(); !to.isEmpty())
         query.append({u"work_date_to"_s, to});
     const ApiResponse response = co_await CorvantileApiClient::get(kAttendancePath, true, query);
-    response.requireSuccess(u"فشل جلب سجلات الحضور"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب سجلات الحضور"));
     co_return AttendanceListResult::fromApi(response.jsonObject(), page);
 }
 
@@ -61,7 +63,7 @@ QCoro::Task<> AttendanceApiService::createAttendance(QString attendanceType, QSt
     if (const QString photo = faceImageBase64.trimmed(); !photo.isEmpty())
         body["image_base64"] = utf8(photo);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kAttendancePath, body, true);
-    response.requireSuccess(u"فشل تسجيل الحضور"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الحضور"));
 }
 
 QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(
@@ -74,7 +76,7 @@ QCoro::Task<> AttendanceApiService::managerManualCreateAttendance(
     if (const QString date = workDate.trimmed(); !date.isEmpty())
         body["work_date"] = utf8(date);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kManualPath, body, true);
-    response.requireSuccess(u"فشل إضافة السجل"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إضافة السجل"));
 }
 
 QCoro::Task<> AttendanceApiService::managerManualDeleteAttendance(
@@ -84,7 +86,7 @@ QCoro::Task<> AttendanceApiService::managerManualDeleteAttendance(
     if (const QString date = workDate.trimmed(); !date.isEmpty())
         query.append({u"work_date"_s, date});
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kManualPath, query);
-    response.requireSuccess(u"فشل إلغاء السجل"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إلغاء السجل"));
 }
 
 } // namespace corvantile

@@ -5,6 +5,7 @@
 #include "core/token_storage.h"
 #include "core/user_roles.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringList>
 
@@ -66,7 +67,7 @@ QCoro::Task<AuthLoginResult> AuthApiService::login(
     std::optional<QString> email, std::optional<QString> employeeNumber, QString password) const
 {
     if (present(email) == present(employeeNumber))
-        throw ApiException(u"مرّر البريد أو معرف الموظف (واحد فقط)"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "مرّر البريد أو معرف الموظف (واحد فقط)"));
     json::Json body = {{"password", utf8(password)}};
     if (present(email))
         body["email"] = utf8(email->trimmed());
@@ -78,7 +79,7 @@ QCoro::Task<AuthLoginResult> AuthApiService::login(
             + u" (password hidden)"_s;
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body));
     qCInfo(lcAuthApiService).noquote() << u"[login] response status="_s + QString::number(response.statusCode);
-    response.requireSuccess(u"فشل تسجيل الدخول"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الدخول"), SuccessStatus::Only200);
     co_return AuthLoginResult::fromApi(response.jsonObject());
 }
 
@@ -90,7 +91,7 @@ QCoro::Task<bool> AuthApiService::isRegisterOrganizationEmailAvailable(QString e
     ApiQuery query {{u"email"_s, normalized}};
     const ApiResponse response
         = co_await CorvantileApiClient::get(u"/auth/register-organization/check-email"_s, false, std::move(query));
-    response.requireSuccess(u"فشل التحقق من البريد"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل التحقق من البريد"));
     co_return json::boolean(response.jsonObject(), "available");
 }
 
@@ -113,14 +114,14 @@ QCoro::Task<AuthLoginResult> AuthApiService::registerOrganization(OrganizationRe
         body["branch_address"] = utf8(r.branchAddress->trimmed());
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/auth/register-organization"_s, std::move(body));
-    response.requireSuccess(u"فشل إنشاء الحساب"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إنشاء الحساب"), SuccessStatus::Only200);
     co_return AuthLoginResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<MeProfile> AuthApiService::fetchMe() const
 {
-    co_return co_await readProfile(
-        CorvantileApiClient::get(u"/auth/me"_s, true), u"فشل جلب الملف الشخصي"_s, SuccessStatus::Only200);
+    co_return co_await readProfile(CorvantileApiClient::get(u"/auth/me"_s, true),
+        QCoreApplication::translate("ServerFailures", "فشل جلب الملف الشخصي"), SuccessStatus::Only200);
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchMeProfile(
@@ -133,8 +134,8 @@ QCoro::Task<MeProfile> AuthApiService::patchMeProfile(
         {"work_start_time", trimmedOrNull(workStartTime)},
         {"work_end_time", trimmedOrNull(workEndTime)},
     };
-    co_return co_await readProfile(
-        CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)), u"فشل حفظ التعديلات"_s);
+    co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body)),
+        QCoreApplication::translate("ServerFailures", "فشل حفظ التعديلات"));
 }
 
 QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c) const
@@ -155,7 +156,7 @@ QCoro::Task<MeProfile> AuthApiService::patchAdminMeProfile(AdminProfileChanges c
     }
     const QString email = c.email.trimmed();
     const ApiResponse response = co_await CorvantileApiClient::patchJson(u"/auth/me"_s, std::move(body));
-    response.requireSuccess(u"فشل حفظ التعديلات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ التعديلات"));
     MeProfile profile = MeProfile::fromApi(response.jsonObject());
     QCoro::Task<> keeping = keepSessionWithAnsweredToken(response.json(), email);
     co_await std::move(keeping);
@@ -171,7 +172,7 @@ QCoro::Task<MeProfile> AuthApiService::patchNotificationSettings(
     if (employeeEnabled)
         body["push_employee_notifications_enabled"] = *employeeEnabled;
     co_return co_await readProfile(CorvantileApiClient::patchJson(u"/auth/me/notification-settings"_s, std::move(body)),
-        u"فشل حفظ إعدادات الإشعارات"_s);
+        QCoreApplication::translate("ServerFailures", "فشل حفظ إعدادات الإشعارات"));
 }
 
 QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString newPassword) const
@@ -179,7 +180,8 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
     json::Json body = {{"current_password", utf8(currentPassword)}, {"new_password", utf8(newPassword)}};
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/auth/change-password"_s, std::move(body), true);
-    response.requireSuccess(u"فشل تغيير كلمة المرور"_s, SuccessStatus::Only200);
+    response.requireSuccess(
+        QCoreApplication::translate("ServerFailures", "فشل تغيير كلمة المرور"), SuccessStatus::Only200);
     QCoro::Task<> keeping
         = keepSessionWithAnsweredToken(response.json(), TokenStorage::userEmail().value_or(QString()));
     co_await std::move(keeping);
@@ -187,8 +189,8 @@ QCoro::Task<> AuthApiService::changePassword(QString currentPassword, QString ne
 
 QCoro::Task<MeProfile> AuthApiService::uploadMyProfileImage(QString filePath) const
 {
-    co_return co_await readProfile(
-        CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)), u"فشل رفع الصورة"_s);
+    co_return co_await readProfile(CorvantileApiClient::postMultipart(u"/auth/me/profile-image"_s, std::move(filePath)),
+        QCoreApplication::translate("ServerFailures", "فشل رفع الصورة"));
 }
 
 } // namespace corvantile

@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,7 @@ QCoro::Task<BranchAdminActionLogsPageResult> BranchAdminAuditApiService::fetchMa
     const ApiQuery query {{u"period"_s, period}, {u"date"_s, date}, {u"page"_s, QString::number(page)},
         {u"limit"_s, QString::number(kPageSize)}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/audit/branch-admin-actions"_s, true, query);
-    response.requireSuccess(u"فشل جلب سجل الحركات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب سجل الحركات"));
     co_return BranchAdminActionLogsPageResult::fromApi(response.jsonObject());
 }
 

@@ -4,6 +4,8 @@
 #include "core/corvantile_api_client.h"
 #include "model/json_body.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,7 @@ QCoro::Task<QList<BranchAdminUser>> BranchAdminsApiService::fetchBranchAdmins(st
     if (branchId && !branchId->trimmed().isEmpty())
         query.append({u"branch_id"_s, branchId->trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/branch-admins"_s, true, query);
-    response.requireSuccess(u"فشل جلب مدراء الفروع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب مدراء الفروع"));
     const json::Json answer = response.json();
     QList<BranchAdminUser> admins;
     if (!answer.is_array())
@@ -53,14 +55,14 @@ QCoro::Task<bool> BranchAdminsApiService::isAdminEmailAvailable(
     if (excludeUserId && !excludeUserId->trimmed().isEmpty())
         query.append({u"exclude_user_id"_s, excludeUserId->trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/branch-admins/check-email"_s, true, query);
-    response.requireSuccess(u"فشل التحقق من البريد"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل التحقق من البريد"));
     co_return json::optBoolean(response.jsonObject(), "available").value_or(false);
 }
 
 QCoro::Task<BranchAdminUser> BranchAdminsApiService::createBranchAdmin(BranchAdminCreateRequest request) const
 {
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/branch-admins"_s, request.toJson(), true);
-    response.requireSuccess(u"فشل إضافة مدير فرع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إضافة مدير فرع"));
     co_return BranchAdminUser::fromApi(response.jsonObject());
 }
 
@@ -68,14 +70,14 @@ QCoro::Task<BranchAdminUser> BranchAdminsApiService::patchBranchAdmin(
     QString userId, BranchAdminPatchRequest request) const
 {
     const ApiResponse response = co_await CorvantileApiClient::patchJson(adminPath(userId), request.toJson());
-    response.requireSuccess(u"فشل تعديل مدير فرع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تعديل مدير فرع"));
     co_return BranchAdminUser::fromApi(response.jsonObject());
 }
 
 QCoro::Task<> BranchAdminsApiService::deleteBranchAdmin(QString userId) const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(adminPath(userId));
-    response.requireSuccess(u"فشل حذف مدير فرع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف مدير فرع"));
 }
 
 QCoro::Task<BranchAdminUser> BranchAdminsApiService::uploadBranchAdminProfileImage(
@@ -83,7 +85,7 @@ QCoro::Task<BranchAdminUser> BranchAdminsApiService::uploadBranchAdminProfileIma
 {
     const QString path = adminPath(requiredUserId(userId), u"/profile-image"_s);
     const ApiResponse response = co_await CorvantileApiClient::postMultipart(path, filePath);
-    response.requireSuccess(u"فشل رفع الصورة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل رفع الصورة"));
     co_return BranchAdminUser::fromApi(response.jsonObject());
 }
 
@@ -91,7 +93,7 @@ QCoro::Task<BranchAdminAttendanceProfile> BranchAdminsApiService::fetchAttendanc
 {
     const QString path = adminPath(requiredUserId(userId), u"/attendance-profile"_s);
     const ApiResponse response = co_await CorvantileApiClient::get(path, true);
-    response.requireSuccess(u"فشل جلب إعدادات الحضور"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب إعدادات الحضور"));
     co_return BranchAdminAttendanceProfile::fromApi(response.jsonObject());
 }
 
@@ -106,7 +108,7 @@ QCoro::Task<BranchAdminAttendanceProfile> BranchAdminsApiService::setAttendanceE
     if (workEndTime && !workEndTime->trimmed().isEmpty())
         body["work_end_time"] = records::jsonText(workEndTime->trimmed());
     const ApiResponse response = co_await CorvantileApiClient::patchJson(path, std::move(body));
-    response.requireSuccess(u"فشل تحديث إعدادات الحضور"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحديث إعدادات الحضور"));
     co_return BranchAdminAttendanceProfile::fromApi(response.jsonObject());
 }
 
@@ -114,14 +116,14 @@ QCoro::Task<BranchAdminTasksProfile> BranchAdminsApiService::fetchTasksProfile(Q
 {
     const QString path = adminPath(requiredUserId(userId), u"/tasks-profile"_s);
     const ApiResponse response = co_await CorvantileApiClient::get(path, true);
-    response.requireSuccess(u"فشل جلب إعدادات المهام"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب إعدادات المهام"));
     co_return BranchAdminTasksProfile::fromApi(response.jsonObject());
 }
 
 QCoro::Task<EmployeeAccountPermissions> BranchAdminsApiService::fetchAccountPermissions(QString userId) const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(adminPath(userId, u"/account-permissions"_s), true);
-    response.requireSuccess(u"فشل جلب الصلاحيات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الصلاحيات"));
     co_return EmployeeAccountPermissions::fromApi(response.jsonObject());
 }
 
@@ -130,7 +132,7 @@ QCoro::Task<EmployeeAccountPermissionsPatchResult> BranchAdminsApiService::patch
 {
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(adminPath(userId, u"/account-permissions"_s), std::move(body));
-    response.requireSuccess(u"فشل حفظ الصلاحيات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ الصلاحيات"));
     co_return EmployeeAccountPermissionsPatchResult::fromApi(response.jsonObject());
 }
 

@@ -3,6 +3,8 @@
 #include "core/corvantile_api_client.h"
 #include "service_layer/page_loop.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -42,7 +44,7 @@ QCoro::Task<BranchesListResult> BranchesApiService::fetchBranches(qint64 page) c
 {
     ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(kPageSize)}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/branches"_s, true, std::move(query));
-    response.requireSuccess(u"فشل جلب الفروع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الفروع"));
     co_return BranchesListResult::fromApi(response.jsonObject());
 }
 
@@ -56,7 +58,8 @@ QCoro::Task<BranchesListResult> BranchesApiService::fetchAllBranches() const
 
 QCoro::Task<BranchItem> BranchesApiService::fetchBranch(QString id) const
 {
-    co_return co_await readBranch(CorvantileApiClient::get(branchPath(id), true), u"فشل جلب بيانات الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::get(branchPath(id), true),
+        QCoreApplication::translate("ServerFailures", "فشل جلب بيانات الفرع"));
 }
 
 QCoro::Task<BranchItem> BranchesApiService::createBranch(
@@ -66,8 +69,8 @@ QCoro::Task<BranchItem> BranchesApiService::createBranch(
         {"radius_meters", radiusMeters}};
     if (!address.isEmpty())
         body["address"] = address.toStdString();
-    co_return co_await readBranch(
-        CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true), u"فشل إنشاء الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::postJson(u"/branches"_s, std::move(body), true),
+        QCoreApplication::translate("ServerFailures", "فشل إنشاء الفرع"));
 }
 
 QCoro::Task<BranchItem> BranchesApiService::updateBranch(
@@ -75,8 +78,8 @@ QCoro::Task<BranchItem> BranchesApiService::updateBranch(
 {
     json::Json body = {{"name", name.toStdString()}, {"address", address.toStdString()}, {"latitude", latitude},
         {"longitude", longitude}, {"radius_meters", radiusMeters}};
-    co_return co_await readBranch(
-        CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث الفرع"_s);
+    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)),
+        QCoreApplication::translate("ServerFailures", "فشل تحديث الفرع"));
 }
 
 QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QString id, AttendanceSettings s) const
@@ -89,35 +92,35 @@ QCoro::Task<BranchItem> BranchesApiService::updateBranchAttendanceSettings(QStri
         {"terminal_check_in_window_minutes", s.terminalCheckInWindowMinutes},
         {"terminal_check_out_window_minutes", s.terminalCheckOutWindowMinutes},
     };
-    co_return co_await readBranch(
-        CorvantileApiClient::patchJson(branchPath(id), std::move(body)), u"فشل تحديث إعدادات الحضور"_s);
+    co_return co_await readBranch(CorvantileApiClient::patchJson(branchPath(id), std::move(body)),
+        QCoreApplication::translate("ServerFailures", "فشل تحديث إعدادات الحضور"));
 }
 
 QCoro::Task<> BranchesApiService::deleteBranch(QString id) const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(branchPath(id));
-    response.requireSuccess(u"فشل حذف الفرع"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف الفرع"));
 }
 
 QCoro::Task<BranchDashboardSummary> BranchesApiService::fetchBranchDashboardSummary(QString id, QString workDate) const
 {
-    const ApiResponse response
-        = co_await branchGet(id, u"/dashboard-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص لوحة الفرع"_s);
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-summary"_s, workDateQuery(workDate),
+        QCoreApplication::translate("ServerFailures", "فشل جلب ملخص لوحة الفرع"));
     co_return BranchDashboardSummary::fromApi(response.jsonObject());
 }
 
 QCoro::Task<qint64> BranchesApiService::fetchBranchDashboardSalariesDueTodayMonthly(QString id, QString workDate) const
 {
-    const ApiResponse response
-        = co_await branchGet(id, u"/dashboard-salaries-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص الرواتب"_s);
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-salaries-summary"_s, workDateQuery(workDate),
+        QCoreApplication::translate("ServerFailures", "فشل جلب ملخص الرواتب"));
     co_return json::integer(response.jsonObject(), "due_today_monthly");
 }
 
 QCoro::Task<BranchTasksDashboardSummary> BranchesApiService::fetchBranchDashboardTasksSummary(
     QString id, QString workDate) const
 {
-    const ApiResponse response
-        = co_await branchGet(id, u"/dashboard-tasks-summary"_s, workDateQuery(workDate), u"فشل جلب ملخص المهام"_s);
+    const ApiResponse response = co_await branchGet(id, u"/dashboard-tasks-summary"_s, workDateQuery(workDate),
+        QCoreApplication::translate("ServerFailures", "فشل جلب ملخص المهام"));
     co_return BranchTasksDashboardSummary::fromApi(response.jsonObject());
 }
 
@@ -129,8 +132,8 @@ QCoro::Task<BranchEmployeeMonthRankings> BranchesApiService::fetchEmployeeMonthR
         query.append({u"year"_s, QString::number(*year)});
     if (month)
         query.append({u"month"_s, QString::number(*month)});
-    const ApiResponse response
-        = co_await branchGet(id, u"/employee-month-rankings"_s, std::move(query), u"فشل جلب ترتيب موظف الشهر"_s);
+    const ApiResponse response = co_await branchGet(id, u"/employee-month-rankings"_s, std::move(query),
+        QCoreApplication::translate("ServerFailures", "فشل جلب ترتيب موظف الشهر"));
     co_return BranchEmployeeMonthRankings::fromApi(response.jsonObject());
 }
 
@@ -138,8 +141,8 @@ QCoro::Task<BranchEmployeesPresenceResult> BranchesApiService::fetchBranchEmploy
     QString id, QString workDate) const
 {
     ApiQuery query {{u"work_date"_s, workDate.trimmed()}};
-    const ApiResponse response
-        = co_await branchGet(id, u"/employees-presence"_s, std::move(query), u"فشل جلب حضور الموظفين"_s);
+    const ApiResponse response = co_await branchGet(id, u"/employees-presence"_s, std::move(query),
+        QCoreApplication::translate("ServerFailures", "فشل جلب حضور الموظفين"));
     co_return BranchEmployeesPresenceResult::fromApi(response.jsonObject());
 }
 
@@ -151,14 +154,15 @@ QCoro::Task<BranchEmployeesRosterResult> BranchesApiService::fetchBranchEmployee
         query.append({u"work_date"_s, workDate.trimmed()});
     if (search && !search->trimmed().isEmpty())
         query.append({u"search"_s, search->trimmed()});
-    const ApiResponse response
-        = co_await branchGet(id, u"/employees-roster"_s, std::move(query), u"فشل جلب قائمة الموظفين"_s);
+    const ApiResponse response = co_await branchGet(id, u"/employees-roster"_s, std::move(query),
+        QCoreApplication::translate("ServerFailures", "فشل جلب قائمة الموظفين"));
     co_return BranchEmployeesRosterResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<BranchDailyAttendanceBoardResult> BranchesApiService::fetchDailyAttendanceBoard(QString id) const
 {
-    const ApiResponse response = co_await branchGet(id, u"/daily-attendance-board"_s, {}, u"فشل جلب ملخص الحضور"_s);
+    const ApiResponse response = co_await branchGet(
+        id, u"/daily-attendance-board"_s, {}, QCoreApplication::translate("ServerFailures", "فشل جلب ملخص الحضور"));
     co_return BranchDailyAttendanceBoardResult::fromApi(response.jsonObject());
 }
 
@@ -169,8 +173,8 @@ QCoro::Task<BranchLeaveDatesMap> BranchesApiService::fetchBranchLeaveDatesMap(
     if (branchId.isEmpty())
         co_return BranchLeaveDatesMap {};
     ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
-    const ApiResponse response
-        = co_await branchGet(branchId, u"/leave-dates-map"_s, std::move(query), u"فشل جلب إجازات الفرع"_s);
+    const ApiResponse response = co_await branchGet(branchId, u"/leave-dates-map"_s, std::move(query),
+        QCoreApplication::translate("ServerFailures", "فشل جلب إجازات الفرع"));
     co_return BranchLeaveDatesMap::fromApi(response.jsonObject());
 }
 

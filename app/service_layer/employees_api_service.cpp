@@ -6,6 +6,8 @@
 #include "model/record_instants.h"
 #include "service_layer/page_loop.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -59,7 +61,7 @@ QCoro::Task<EmployeesListResult> EmployeesApiService::fetchEmployees(EmployeesPa
     if (query.active)
         params.append({u"active"_s, *query.active ? u"true"_s : u"false"_s});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/employees"_s, true, params);
-    response.requireSuccess(u"فشل جلب الموظفين"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الموظفين"));
     co_return EmployeesListResult::fromApi(response.jsonObject());
 }
 
@@ -77,7 +79,7 @@ QCoro::Task<EmployeesListResult> EmployeesApiService::fetchAllEmployees(
 QCoro::Task<EmployeeDetail> EmployeesApiService::fetchEmployee(QString employeeId) const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(employeePath(employeeId), true);
-    response.requireSuccess(u"فشل جلب بيانات الموظف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب بيانات الموظف"));
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
@@ -91,7 +93,7 @@ QCoro::Task<bool> EmployeesApiService::isEmployeeNumberAvailable(
     if (excludeEmployeeId && !excludeEmployeeId->trimmed().isEmpty())
         params.append({u"exclude_employee_id"_s, excludeEmployeeId->trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/employees/check-employee-number"_s, true, params);
-    response.requireSuccess(u"فشل التحقق من معرف الموظف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل التحقق من معرف الموظف"));
     co_return json::optBoolean(response.jsonObject(), "available").value_or(false);
 }
 
@@ -101,14 +103,14 @@ QCoro::Task<> EmployeesApiService::deleteEmployee(QString employeeId) const
     if (id.isEmpty())
         co_return;
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(employeePath(id));
-    response.requireSuccess(u"فشل حذف الموظف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف الموظف"));
 }
 
 QCoro::Task<EmployeeDetail> EmployeesApiService::uploadEmployeeProfileImage(QString employeeId, QString filePath) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postMultipart(employeePath(employeeId, u"/profile-image"_s), filePath);
-    response.requireSuccess(u"فشل رفع الصورة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل رفع الصورة"));
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
@@ -116,7 +118,7 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::uploadEmployeeIdDocument(QStrin
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postMultipart(employeePath(employeeId, u"/id-documents"_s), filePath);
-    response.requireSuccess(u"فشل رفع المستمسك"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل رفع المستمسك"));
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
@@ -125,7 +127,7 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::deleteEmployeeIdDocument(QStrin
     const QString path = employeePath(employeeId, u"/id-documents"_s);
     const ApiQuery query {{u"doc_url"_s, storedPath}};
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(path, query);
-    response.requireSuccess(u"فشل حذف المستمسك"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف المستمسك"));
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
@@ -142,14 +144,14 @@ QCoro::Task<EmployeeBulkApplyResult> EmployeesApiService::bulkApplyEmployeeField
         body["exclude_employee_id"] = records::jsonText(excludeEmployeeId->trimmed());
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/employees/bulk-apply-fields"_s, std::move(body), true);
-    response.requireSuccess(u"فشل تطبيق التعديل"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تطبيق التعديل"));
     co_return EmployeeBulkApplyResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<EmployeeListRow> EmployeesApiService::createEmployee(EmployeeCreateRequest request) const
 {
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/employees"_s, request.toJson(), true);
-    response.requireSuccess(u"فشل إضافة الموظف"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إضافة الموظف"), SuccessStatus::Only200);
     co_return EmployeeListRow::fromApi(response.jsonObject());
 }
 
@@ -158,7 +160,7 @@ QCoro::Task<EmployeeDetail> EmployeesApiService::updateEmployee(
 {
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(employeePath(employeeId), request.toJson(branchId));
-    response.requireSuccess(u"فشل تحديث بيانات الموظف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحديث بيانات الموظف"));
     co_return EmployeeDetail::fromApi(response.jsonObject());
 }
 
@@ -171,7 +173,7 @@ QCoro::Task<QList<EmployeeLeavePeriodRow>> EmployeesApiService::fetchEmployeeLea
     const QString path = employeePath(id, u"/leave-periods"_s);
     const ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
     const ApiResponse response = co_await CorvantileApiClient::get(path, true, query);
-    response.requireSuccess(u"فشل جلب فترات الإجازة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب فترات الإجازة"));
     co_return json::objectList<EmployeeLeavePeriodRow>(
         response.jsonObject(), "items", &EmployeeLeavePeriodRow::fromApi);
 }
@@ -183,7 +185,7 @@ QCoro::Task<EmployeeLeavePeriodRow> EmployeesApiService::updateEmployeeLeavePeri
     const QString id = employeeId.trimmed();
     const QString leave = leaveId.trimmed();
     if (id.isEmpty() || leave.isEmpty())
-        throw ApiException(u"معرف الموظف أو الإجازة غير صالح"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرف الموظف أو الإجازة غير صالح"));
     json::Json body = json::Json::object();
     body["start_date"] = records::jsonText(startDate);
     body["end_date"] = records::jsonText(endDate);
@@ -195,7 +197,7 @@ QCoro::Task<EmployeeLeavePeriodRow> EmployeesApiService::updateEmployeeLeavePeri
     body["note"] = records::jsonText(note);
     const ApiResponse response = co_await CorvantileApiClient::patchJson(
         employeePath(id, u"/leave-periods/"_s + pathSegment(leave)), std::move(body));
-    response.requireSuccess(u"فشل تعديل الإجازة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تعديل الإجازة"));
     co_return EmployeeLeavePeriodRow::fromApi(response.jsonObject());
 }
 
@@ -204,10 +206,10 @@ QCoro::Task<> EmployeesApiService::cancelEmployeeLeavePeriod(QString employeeId,
     const QString id = employeeId.trimmed();
     const QString leave = leaveId.trimmed();
     if (id.isEmpty() || leave.isEmpty())
-        throw ApiException(u"معرف الموظف أو الإجازة غير صالح"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرف الموظف أو الإجازة غير صالح"));
     const ApiResponse response
         = co_await CorvantileApiClient::deleteRequest(employeePath(id, u"/leave-periods/"_s + pathSegment(leave)));
-    response.requireSuccess(u"فشل إلغاء الإجازة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إلغاء الإجازة"));
 }
 
 QCoro::Task<QSet<QDate>> EmployeesApiService::fetchEmployeeLeaveDatesForRange(
@@ -219,7 +221,7 @@ QCoro::Task<QSet<QDate>> EmployeesApiService::fetchEmployeeLeaveDatesForRange(
     const QString path = employeePath(id, u"/leave-dates"_s);
     const ApiQuery query {{u"work_date_from"_s, workDateFrom}, {u"work_date_to"_s, workDateTo}};
     const ApiResponse response = co_await CorvantileApiClient::get(path, true, query);
-    response.requireSuccess(u"فشل جلب الإجازات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الإجازات"));
     co_return leaveDatesFrom(response.jsonObject());
 }
 
@@ -240,7 +242,7 @@ QCoro::Task<QSet<QDate>> EmployeesApiService::createEmployeeLeave(QString employ
         body["note"] = records::jsonText(*note);
     const ApiResponse response = co_await CorvantileApiClient::postJson(
         employeePath(employeeId.trimmed(), u"/leaves"_s), std::move(body), true);
-    response.requireSuccess(u"فشل تسجيل الإجازة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الإجازة"));
     co_return leaveDatesFrom(response.jsonObject());
 }
 
@@ -260,7 +262,8 @@ QCoro::Task<qint64> EmployeesApiService::grantEmployeeLeaves(
     if (response.isSuccess())
         co_return json::integer(response.jsonObject(), "employee_count");
     if (!_isApiRouteNotFound(response))
-        throw ApiException(response.failureMessage(u"فشل تسجيل الإجازات"_s));
+        throw ApiException(
+            response.failureMessage(QCoreApplication::translate("ServerFailures", "فشل تسجيل الإجازات")));
     co_return co_await _grantOneByOne(branchId, allEmployees, employeeIds, startDate, endDate, isPaid);
 }
 
@@ -278,7 +281,7 @@ QCoro::Task<qint64> EmployeesApiService::_grantOneByOne(
                 ids.append(trimmedId);
     }
     if (ids.isEmpty())
-        throw ApiException(u"لا يوجد موظفون لتسجيل الإجازة"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "لا يوجد موظفون لتسجيل الإجازة"));
     for (qsizetype done = 0; done < ids.size(); ++done) {
         std::optional<QString> failure;
         try {
@@ -289,8 +292,10 @@ QCoro::Task<qint64> EmployeesApiService::_grantOneByOne(
         if (failure && done == 0)
             throw ApiException(*failure);
         if (failure)
-            throw ApiException(
-                *failure + u" — "_s + u"سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف"_s.arg(done).arg(ids.size()));
+            throw ApiException(*failure + u" — "_s
+                + QCoreApplication::translate("ServerFailures", "سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف")
+                      .arg(done)
+                      .arg(ids.size()));
     }
     co_return ids.size();
 }
@@ -299,7 +304,7 @@ QCoro::Task<EmployeeAccountPermissions> EmployeesApiService::fetchAccountPermiss
 {
     const ApiResponse response
         = co_await CorvantileApiClient::get(employeePath(employeeId, u"/account-permissions"_s), true);
-    response.requireSuccess(u"فشل جلب الصلاحيات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الصلاحيات"));
     co_return EmployeeAccountPermissions::fromApi(response.jsonObject());
 }
 
@@ -308,7 +313,7 @@ QCoro::Task<EmployeeAccountPermissionsPatchResult> EmployeesApiService::patchAcc
 {
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(employeePath(employeeId, u"/account-permissions"_s), std::move(body));
-    response.requireSuccess(u"فشل حفظ الصلاحيات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ الصلاحيات"));
     co_return EmployeeAccountPermissionsPatchResult::fromApi(response.jsonObject());
 }
 

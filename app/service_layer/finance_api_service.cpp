@@ -4,6 +4,7 @@
 #include "core/organization_timezone.h"
 #include "service_layer/page_loop.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -56,7 +57,7 @@ QCoro::Task<PaginatedFinanceMovements> FinanceApiService::fetchBonusesPage(QStri
         {u"employee_id"_s, employeeId}, {u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(limit)}};
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kBonusPath, true, query);
-    response.requireSuccess(u"فشل تحميل السجل"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل السجل"));
     co_return PaginatedFinanceMovements::fromJson(response.jsonObject(), FinanceMovementKind::bonus, page);
 }
 
@@ -76,7 +77,7 @@ QCoro::Task<SalaryDeductionsPage> FinanceApiService::getSalaryDeductionsPage(std
         query.append({u"employee_id"_s, employeeId->trimmed()});
     addCreatedRange(query, createdFrom, createdTo);
     const ApiResponse response = co_await CorvantileApiClient::get(kDeductionsPath, true, query);
-    response.requireSuccess(u"فشل تحميل الخصومات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل الخصومات"));
     co_return SalaryDeductionsPage::fromJson(response.jsonObject(), FinanceMovementKind::deduction, clampedPage);
 }
 
@@ -90,14 +91,14 @@ QCoro::Task<> FinanceApiService::createBonus(QString employeeId, QString reason,
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kBonusPath, movementBody(employeeId, reason, amount), true);
-    response.requireSuccess(u"فشل تسجيل المكافأة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل المكافأة"));
 }
 
 QCoro::Task<> FinanceApiService::createDeduction(QString employeeId, QString reason, double amount) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kDeductionsPath, movementBody(employeeId, reason, amount), true);
-    response.requireSuccess(u"فشل تسجيل الخصم"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الخصم"));
 }
 
 QCoro::Task<> FinanceApiService::deleteBonus(QString id) const
@@ -106,7 +107,7 @@ QCoro::Task<> FinanceApiService::deleteBonus(QString id) const
     if (trimmed.isEmpty())
         co_return;
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(kBonusPath + u'/' + pathSegment(trimmed));
-    response.requireSuccess(u"فشل حذف المكافأة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف المكافأة"));
 }
 
 QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
@@ -116,7 +117,7 @@ QCoro::Task<> FinanceApiService::deleteDeduction(QString id) const
         co_return;
     const ApiResponse response
         = co_await CorvantileApiClient::deleteRequest(kDeductionsPath + u'/' + pathSegment(trimmed));
-    response.requireSuccess(u"فشل حذف الخصم"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف الخصم"));
 }
 
 QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) const
@@ -132,7 +133,7 @@ QCoro::Task<qint64> FinanceApiService::bulkDeleteDeductions(QStringList ids) con
     body["ids"] = idList(kept);
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kDeductionsPath + u"/bulk-delete"_s, body, true);
-    response.requireSuccess(u"فشل حذف الخصومات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف الخصومات"));
     bool ok = false;
     const qint64 deleted = json::text(response.jsonObject(), "deleted").toLongLong(&ok);
     co_return ok ? deleted : 0;
@@ -142,7 +143,7 @@ QCoro::Task<PaginatedPayouts> FinanceApiService::fetchPayoutsPage(QString employ
 {
     const ApiQuery query {{u"employee_id"_s, employeeId}, {u"page"_s, QString::number(page)}, {u"limit"_s, u"100"_s}};
     const ApiResponse response = co_await CorvantileApiClient::get(kPayoutsPath, true, query);
-    response.requireSuccess(u"فشل تحميل المدفوعات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل المدفوعات"));
     co_return PaginatedPayouts::fromJson(response.jsonObject());
 }
 
@@ -177,7 +178,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::createPayout(QString employe
     if (!settledDeductionIds.isEmpty())
         body["settled_deduction_ids"] = idList(settledDeductionIds);
     const ApiResponse response = co_await CorvantileApiClient::postJson(kPayoutsPath, body, true);
-    response.requireSuccess(u"فشل تسجيل الصرف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الصرف"));
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
@@ -186,7 +187,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutI
 {
     const QString id = payoutId.trimmed();
     if (id.isEmpty())
-        throw ApiException(u"معرّف الصرف غير صالح"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرّف الصرف غير صالح"));
     json::Json body = json::Json::object();
     body["amount_paid"] = amountPaid;
     if (note) {
@@ -198,7 +199,7 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::updatePayout(QString payoutI
     if (periodEnd)
         body["period_end"] = utf8(OrganizationTimezone::instantToApiIso(*periodEnd));
     const ApiResponse response = co_await CorvantileApiClient::patchJson(kPayoutsPath + u'/' + pathSegment(id), body);
-    response.requireSuccess(u"فشل تعديل الصرف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تعديل الصرف"));
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
@@ -206,13 +207,13 @@ QCoro::Task<FinancePayoutRecord> FinanceApiService::cancelPayout(QString payoutI
 {
     const QString id = payoutId.trimmed();
     if (id.isEmpty())
-        throw ApiException(u"معرّف الصرف غير صالح"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرّف الصرف غير صالح"));
     json::Json body = json::Json::object();
     if (reason && !reason->trimmed().isEmpty())
         body["reason"] = utf8(reason->trimmed());
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(kPayoutsPath + u'/' + pathSegment(id) + u"/cancel"_s, body, true);
-    response.requireSuccess(u"فشل إلغاء الصرف"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إلغاء الصرف"));
     co_return FinancePayoutRecord::fromJson(response.jsonObject());
 }
 
@@ -223,7 +224,7 @@ QCoro::Task<MonthlyFinancialReport> FinanceApiService::fetchMonthlyFinancialRepo
     if (branchId && !branchId->trimmed().isEmpty())
         query.append({u"branch_id"_s, branchId->trimmed()});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/finance/reports/monthly-summary"_s, true, query);
-    response.requireSuccess(u"فشل تحميل التقرير"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل التقرير"));
     co_return MonthlyFinancialReport::fromJson(response.jsonObject());
 }
 
@@ -233,7 +234,7 @@ QCoro::Task<EmployeeDailyFinancialReport> FinanceApiService::fetchEmployeeDailyF
     const ApiQuery query {
         {u"employee_id"_s, employeeId}, {u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/finance/reports/employee-daily"_s, true, query);
-    response.requireSuccess(u"فشل تحميل التقرير"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل التقرير"));
     co_return EmployeeDailyFinancialReport::fromJson(response.jsonObject());
 }
 

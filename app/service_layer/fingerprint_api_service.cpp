@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,7 @@ QCoro::Task<QList<FingerprintTerminalInfo>> FingerprintApiService::fetchTerminal
         query.append({u"branch_id"_s, branchId});
     const ApiResponse response
         = co_await CorvantileApiClient::get(u"/integrations/fingerprint/terminals"_s, true, query);
-    response.requireSuccess(u"فشل جلب أجهزة البصمة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب أجهزة البصمة"));
     const json::Json list = response.json();
     QList<FingerprintTerminalInfo> terminals;
     if (!list.is_array())
@@ -38,7 +40,7 @@ QCoro::Task<FingerprintTerminalInfo> FingerprintApiService::linkBranchTerminal(
     QString apiPassword, QString branchId, QString lanIp, QString name, QString serialNumber) const
 {
     if (branchId.isEmpty())
-        throw ApiException(u"معرّف الفرع غير صالح"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرّف الفرع غير صالح"));
     json::Json body = {{"name", name.trimmed().toStdString()}, {"serial_number", serialNumber.trimmed().toStdString()},
         {"vendor", "aiface"}};
     if (!lanIp.trimmed().isEmpty())
@@ -47,10 +49,10 @@ QCoro::Task<FingerprintTerminalInfo> FingerprintApiService::linkBranchTerminal(
         body["api_password"] = apiPassword.trimmed().toStdString();
     const ApiResponse response
         = co_await CorvantileApiClient::putJson(branchPath(branchId, "/terminal"), std::move(body));
-    response.requireSuccess(u"فشل ربط جهاز البصمة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل ربط جهاز البصمة"));
     const json::Json answer = response.json();
     if (!answer.is_object())
-        throw ApiException(u"استجابة غير متوقعة من السيرفر"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "استجابة غير متوقعة من السيرفر"));
     co_return FingerprintTerminalInfo::fromApi(answer);
 }
 
@@ -61,7 +63,7 @@ QCoro::Task<std::optional<AifaceSyncConfig>> FingerprintApiService::fetchAifaceS
     const ApiResponse response = co_await CorvantileApiClient::get(branchPath(branchId, "/aiface-sync-config"), true);
     if (response.statusCode == 404)
         co_return std::nullopt;
-    response.requireSuccess(u"فشل جلب إعدادات جهاز البصمة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب إعدادات جهاز البصمة"));
     const json::Json answer = response.json();
     if (!answer.is_object())
         co_return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -18,14 +20,14 @@ QCoro::Task<InstantFingerprintCreateResult> InstantFingerprintApiService::create
         body["fixed_deduction_amount"] = *fixedDeductionAmount;
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/instant-fingerprint"_s, std::move(body), true);
-    response.requireSuccess(u"فشل إرسال البصمة الفورية"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إرسال البصمة الفورية"));
     co_return InstantFingerprintCreateResult::fromApi(response.jsonObject());
 }
 
 QCoro::Task<QList<InstantFingerprintAssignmentRow>> InstantFingerprintApiService::fetchMyPending() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(u"/instant-fingerprint/my/pending"_s, true);
-    response.requireSuccess(u"فشل جلب البصمة الفورية"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب البصمة الفورية"));
     const json::Json list = response.json();
     QList<InstantFingerprintAssignmentRow> rows;
     if (!list.is_array())
@@ -43,7 +45,7 @@ QCoro::Task<InstantFingerprintAssignmentRow> InstantFingerprintApiService::verif
     const QString path = u"/instant-fingerprint/"_s + pathSegment(requestId.trimmed()) + u"/verify"_s;
     json::Json body = {{"image_base64", imageBase64.trimmed().toStdString()}};
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
-    response.requireSuccess(u"فشل التحقق من البصمة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل التحقق من البصمة"));
     co_return InstantFingerprintAssignmentRow::fromApi(response.jsonObject());
 }
 
@@ -53,7 +55,7 @@ QCoro::Task<InstantFingerprintLogPageData> InstantFingerprintApiService::fetchBr
     const ApiQuery query {{u"branch_id"_s, branchId.trimmed()}, {u"work_date"_s, workDate.trimmed()},
         {u"status"_s, status}, {u"page"_s, u"1"_s}, {u"limit"_s, u"50"_s}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/instant-fingerprint/log"_s, true, query);
-    response.requireSuccess(u"فشل تحميل السجل"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحميل السجل"));
     co_return InstantFingerprintLogPageData::fromApi(response.jsonObject());
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -10,14 +12,14 @@ QCoro::Task<NotificationsListResult> NotificationsApiService::fetchNotifications
 {
     const ApiQuery query {{u"page"_s, QString::number(page)}, {u"limit"_s, u"25"_s}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/notifications"_s, true, query);
-    response.requireSuccess(u"فشل جلب الإشعارات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب الإشعارات"));
     co_return NotificationsListResult::fromApi(response.jsonObject(), page);
 }
 
 QCoro::Task<qint64> NotificationsApiService::fetchUnreadNotificationsCount() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(u"/notifications/unread-count"_s, true);
-    response.requireSuccess(u"فشل جلب عدد الإشعارات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب عدد الإشعارات"));
     co_return json::integer(response.jsonObject(), "count");
 }
 
@@ -28,7 +30,7 @@ QCoro::Task<> NotificationsApiService::markNotificationRead(QString id) const
         co_return;
     const ApiResponse response = co_await CorvantileApiClient::postJson(
         u"/notifications/"_s + pathSegment(trimmed) + u"/read"_s, json::Json::object(), true);
-    response.requireSuccess(u"فشل تعليم الإشعار كمقروء"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تعليم الإشعار كمقروء"));
 }
 
 QCoro::Task<> NotificationsApiService::createNotification(QString message, QString recipientUserId) const
@@ -39,7 +41,7 @@ QCoro::Task<> NotificationsApiService::createNotification(QString message, QStri
     if (!recipientUserId.isEmpty())
         body["recipient_user_id"] = recipientUserId.toStdString();
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/notifications"_s, body, true);
-    response.requireSuccess(u"فشل إرسال الإشعار"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إرسال الإشعار"), SuccessStatus::Only200);
 }
 
 } // namespace corvantile

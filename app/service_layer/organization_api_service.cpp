@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -9,7 +11,7 @@ using namespace Qt::StringLiterals;
 QCoro::Task<OrganizationWorkTimes> OrganizationApiService::fetchWorkTimes() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(u"/organizations/work-times"_s, true);
-    response.requireSuccess(u"فشل جلب أوقات الدوام"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب أوقات الدوام"));
     co_return OrganizationWorkTimes::fromApi(response.jsonObject());
 }
 
@@ -28,14 +30,14 @@ QCoro::Task<OrganizationWorkTimes> OrganizationApiService::updateWorkTimes(QList
     }
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(u"/organizations/work-times"_s, std::move(body));
-    response.requireSuccess(u"فشل حفظ أوقات الدوام"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ أوقات الدوام"));
     co_return OrganizationWorkTimes::fromApi(response.jsonObject());
 }
 
 QCoro::Task<OrganizationRewardPoints> OrganizationApiService::fetchRewardPoints() const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(u"/organizations/reward-points"_s, true);
-    response.requireSuccess(u"فشل جلب إعدادات النقاط"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب إعدادات النقاط"));
     co_return OrganizationRewardPoints::fromApi(response.jsonObject());
 }
 
@@ -44,7 +46,7 @@ QCoro::Task<OrganizationRewardPoints> OrganizationApiService::patchRewardPoints(
     json::Json body = {{"reward_point_iqd_value", rewardPointIqdValue}};
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(u"/organizations/reward-points"_s, std::move(body));
-    response.requireSuccess(u"فشل حفظ إعدادات النقاط"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حفظ إعدادات النقاط"));
     co_return OrganizationRewardPoints::fromApi(response.jsonObject());
 }
 
@@ -53,7 +55,7 @@ QCoro::Task<> OrganizationApiService::deleteOrganizationAccount(QString currentP
     json::Json body = {{"current_password", currentPassword.toStdString()}};
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(u"/organizations/delete-account"_s, std::move(body), true);
-    response.requireSuccess(u"فشل حذف الحساب"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف الحساب"), SuccessStatus::Only200);
 }
 
 } // namespace corvantile

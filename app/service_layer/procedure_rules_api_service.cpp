@@ -2,6 +2,8 @@
 
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,7 @@ QCoro::Task<QList<ProcedureRuleRow>> ProcedureRulesApiService::fetchRules(QStrin
 {
     const ApiQuery query {{u"branch_id"_s, branchId}};
     const ApiResponse response = co_await CorvantileApiClient::get(u"/procedure-rules"_s, true, query);
-    response.requireSuccess(u"فشل جلب قواعد الإجراءات"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب قواعد الإجراءات"));
     const json::Json list = response.json();
     if (!list.is_array())
         throw ApiParseError(u"procedure-rules: expected a list"_s);
@@ -30,7 +32,7 @@ QCoro::Task<ProcedureRuleRow> ProcedureRulesApiService::createRule(
         = {{"branch_id", branchId.toStdString()}, {"kind", kind.toStdString()}, {"title", title.toStdString()},
             {"delay_minutes", delayMinutes}, {"deduction_amount", deductionAmount}, {"is_enabled", true}};
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/procedure-rules"_s, std::move(body), true);
-    response.requireSuccess(u"فشل إنشاء القاعدة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إنشاء القاعدة"));
     co_return ProcedureRuleRow::fromApi(response.jsonObject());
 }
 
@@ -48,14 +50,14 @@ QCoro::Task<> ProcedureRulesApiService::patchRule(QString ruleId, std::optional<
         body["deduction_amount"] = *deductionAmount;
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(u"/procedure-rules/"_s + pathSegment(ruleId), std::move(body));
-    response.requireSuccess(u"فشل تحديث القاعدة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحديث القاعدة"));
 }
 
 QCoro::Task<> ProcedureRulesApiService::deleteRule(QString ruleId) const
 {
     const ApiResponse response
         = co_await CorvantileApiClient::deleteRequest(u"/procedure-rules/"_s + pathSegment(ruleId));
-    response.requireSuccess(u"فشل حذف القاعدة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف القاعدة"));
 }
 
 } // namespace corvantile

@@ -5,6 +5,8 @@
 #include "rules/task_status_rules.h"
 #include "service_layer/page_loop.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -67,7 +69,7 @@ QCoro::Task<TasksListResult> TasksApiService::fetchTasks(
     if (!employeeId.isEmpty())
         query.append({u"employee_id"_s, employeeId});
     const ApiResponse response = co_await CorvantileApiClient::get(u"/tasks"_s, true, query);
-    response.requireSuccess(u"فشل جلب المهام"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب المهام"));
     co_return TasksListResult::fromApi(response.jsonObject());
 }
 
@@ -83,7 +85,7 @@ QCoro::Task<TasksListResult> TasksApiService::fetchAllTasks(QString branchId, QS
 QCoro::Task<TaskListRow> TasksApiService::fetchTask(QString taskId) const
 {
     const ApiResponse response = co_await CorvantileApiClient::get(taskPath(taskId), true);
-    response.requireSuccess(u"فشل جلب المهمة"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل جلب المهمة"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -100,7 +102,7 @@ QCoro::Task<TaskListRow> TasksApiService::createTask(QString employeeId, QString
     body["kind"] = utf8(kind);
     addDescriptionAndStops(body, description, kind, visitLocations);
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks"_s, body, true);
-    response.requireSuccess(u"فشل إنشاء المهمة"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إنشاء المهمة"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -122,7 +124,8 @@ QCoro::Task<QList<TaskListRow>> TasksApiService::createRecurringTasks(QString em
     body["kind"] = utf8(kind);
     addDescriptionAndStops(body, description, kind, visitLocations);
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks/recurring"_s, body, true);
-    response.requireSuccess(u"فشل إنشاء المهام المكررة"_s, SuccessStatus::Only200);
+    response.requireSuccess(
+        QCoreApplication::translate("ServerFailures", "فشل إنشاء المهام المكررة"), SuccessStatus::Only200);
     const json::Json answer = response.jsonObject();
     QList<TaskListRow> tasks;
     if (const json::Json *items = json::find(answer, "items"); items && items->is_array()) {
@@ -151,7 +154,7 @@ QCoro::Task<TaskListRow> TasksApiService::createPoolTask(QString branchId, QStri
     if (rewardMode == u"points" && rewardPoints)
         body["reward_points"] = *rewardPoints;
     const ApiResponse response = co_await CorvantileApiClient::postJson(u"/tasks/pool"_s, body, true);
-    response.requireSuccess(u"فشل إنشاء المهمة"_s);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل إنشاء المهمة"));
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -180,10 +183,10 @@ QCoro::Task<TaskListRow> TasksApiService::updateTask(QString taskId, TaskUpdate 
             body["kind"] = utf8(*update.kind);
     }
     if (body.empty())
-        throw ApiException(u"لا توجد حقول للتحديث"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "لا توجد حقول للتحديث"));
     const ApiResponse response
         = co_await CorvantileApiClient::patchJson(taskPath(taskId), body, scopeQuery(update.scope));
-    response.requireSuccess(u"فشل تحديث المهمة"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تحديث المهمة"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 
@@ -197,7 +200,7 @@ QCoro::Task<TaskListRow> TasksApiService::updateTaskStatus(QString taskId) const
 QCoro::Task<qint64> TasksApiService::deleteTask(QString taskId, QString scope) const
 {
     const ApiResponse response = co_await CorvantileApiClient::deleteRequest(taskPath(taskId), scopeQuery(scope));
-    response.requireSuccess(u"فشل حذف المهمة"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل حذف المهمة"), SuccessStatus::Only200);
     try {
         const json::Json answer = response.jsonObject();
         const json::Json *count = json::find(answer, "deleted_count");
@@ -213,10 +216,10 @@ QCoro::Task<QString> TasksApiService::uploadTaskCompletionImage(QString localFil
 {
     const ApiResponse response
         = co_await CorvantileApiClient::postMultipart(taskPath(taskId) + u"/completion-image"_s, localFilePath);
-    response.requireSuccess(u"فشل رفع الصورة"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل رفع الصورة"), SuccessStatus::Only200);
     const QString url = json::text(response.jsonObject(), "completion_image_url").trimmed();
     if (url.isEmpty())
-        throw ApiException(u"استجابة غير صالحة من الخادم"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم"));
     co_return url;
 }
 
@@ -230,7 +233,7 @@ QCoro::Task<TaskListRow> TasksApiService::checkInVisitTaskWithFace(
     body["image_base64"] = utf8(faceImageBase64);
     const ApiResponse response
         = co_await CorvantileApiClient::postJson(taskPath(taskId) + u"/visit/checkin"_s, body, true);
-    response.requireSuccess(u"فشل تسجيل الوصول"_s, SuccessStatus::Only200);
+    response.requireSuccess(QCoreApplication::translate("ServerFailures", "فشل تسجيل الوصول"), SuccessStatus::Only200);
     co_return TaskListRow::fromApi(response.jsonObject());
 }
 

@@ -751,6 +751,418 @@
     </message>
 </context>
 <context>
+    <name>ServerFailures</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>فشل جلب شروط الخصوصية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ شروط الخصوصية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف شروط الخصوصية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب رقم دعم التطبيق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب سجلات الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إضافة السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إلغاء السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مرّر البريد أو معرف الموظف (واحد فقط)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الدخول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل التحقق من البريد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إنشاء الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الملف الشخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ إعدادات الإشعارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تغيير كلمة المرور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل رفع الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب سجل الحركات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب مدراء الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إضافة مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تعديل مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب إعدادات الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحديث إعدادات الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب إعدادات المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الصلاحيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ الصلاحيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب بيانات الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إنشاء الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحديث الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب ملخص لوحة الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب ملخص الرواتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب ملخص المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب ترتيب موظف الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب حضور الموظفين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب قائمة الموظفين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب ملخص الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب إجازات الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الموظفين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب بيانات الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل التحقق من معرف الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل رفع المستمسك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف المستمسك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تطبيق التعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إضافة الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحديث بيانات الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب فترات الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرف الموظف أو الإجازة غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تعديل الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إلغاء الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الإجازات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الإجازات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون لتسجيل الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحميل السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحميل الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحميل المدفوعات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الصرف غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تعديل الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إلغاء الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحميل التقرير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب أجهزة البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الفرع غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل ربط جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استجابة غير متوقعة من السيرفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب إعدادات جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إرسال البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل التحقق من البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب الإشعارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب عدد الإشعارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تعليم الإشعار كمقروء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إرسال الإشعار</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب أوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ أوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب إعدادات النقاط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حفظ إعدادات النقاط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب قواعد الإجراءات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إنشاء القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحديث القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل جلب المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إنشاء المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل إنشاء المهام المكررة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد حقول للتحديث</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تحديث المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل حذف المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استجابة غير صالحة من الخادم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فشل تسجيل الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowAlert</name>
     <message>
         <source>تنبيه</source>
@@ -4143,7 +4555,7 @@
     <message>
         <source>الموظفون</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished">فەرمانبەران</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</source>
@@ -4158,7 +4570,7 @@
     <message>
         <source>مبلغ الخصم (اختياري)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished">بڕی کەمکردنەوە (هەڵبژاردەیی)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</source>
@@ -4168,7 +4580,7 @@
     <message>
         <source>مثال: 5000</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished">نموونە: 5000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>جاري الإرسال…</source>

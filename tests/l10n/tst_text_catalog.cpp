@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -14,11 +15,13 @@ namespace {
 // The translator comment of the texts that stay Arabic in the Kurdish interface.
 constexpr auto kStaysArabic = u"Stays Arabic in the Kurdish interface too.";
 
+// A message of the catalog; one without a source is the comment of its whole context (a TRANSLATOR comment).
 struct CatalogEntry
 {
     QString context;
     QString source;
     QString comment;
+    QString translation;
     bool unfinished = false;
 };
 
@@ -36,13 +39,16 @@ QList<CatalogEntry> readCatalog(const QString &path)
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            entries.append({context, {}, {}, false});
+            entries.append({context, {}, {}, {}, false});
         else if (xml.name() == u"source" && !entries.isEmpty())
             entries.last().source = xml.readElementText();
-        else if (xml.name() == u"extracomment" && !entries.isEmpty())
+        else if ((xml.name() == u"extracomment" || xml.name() == u"comment") && !entries.isEmpty()
+            && (xml.name() == u"extracomment" || entries.last().source.isEmpty()))
             entries.last().comment = xml.readElementText();
-        else if (xml.name() == u"translation" && !entries.isEmpty())
+        else if (xml.name() == u"translation" && !entries.isEmpty()) {
             entries.last().unfinished = xml.attributes().value(u"type"_s) == u"unfinished"_s;
+            entries.last().translation = xml.readElementText();
+        }
     }
     return xml.hasError() ? QList<CatalogEntry> {} : entries;
 }
@@ -61,15 +67,23 @@ class TextCatalogTest final : public QObject
 private Q_SLOTS:
     void cleanup() { platform::followInterfaceLanguage(QLocale(QLocale::Arabic)); }
 
-    // Every text is translated, or marked as staying Arabic; no mark stands on a translated text.
+    // Every text is translated, or marked (itself or its whole context) as staying Arabic and left empty; no mark
+    // stands on a translated text.
     void everyTextIsTranslatedOrStaysArabicByDesign()
     {
         const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
         QVERIFY(entries.size() > 1000);
-        QStringList wrong;
+        QSet<QString> arabicContexts;
         for (const CatalogEntry &entry : entries)
-            if (entry.unfinished != (entry.comment == kStaysArabic))
+            if (entry.source.isEmpty() && entry.comment == kStaysArabic)
+                arabicContexts.insert(entry.context);
+        QStringList wrong;
+        for (const CatalogEntry &entry : entries) {
+            const bool staysArabic = entry.comment == kStaysArabic || arabicContexts.contains(entry.context);
+            if (!entry.source.isEmpty()
+                && (entry.unfinished != staysArabic || entry.translation.isEmpty() != staysArabic))
                 wrong.append(entry.context + u": "_s + entry.source);
+        }
         QVERIFY2(wrong.isEmpty(),
             qPrintable(u"untranslated and unmarked, or marked and translated:\n"_s + wrong.join(u'\n')));
     }
@@ -85,6 +99,9 @@ private Q_SLOTS:
                                                           << "من %1 إلى %2"_ba << u"لە %1 بۆ %2"_s;
         QTest::newRow("one Arabic text, two meanings") << "corvantile::DeductionsLogPage"_ba
                                                        << "إلغاء التحديد"_ba << u"هەڵوەشاندنەوەی هەڵبژاردن"_s;
+        QTest::newRow("a failure of the server's, Arabic by design")
+            << "ServerFailures"_ba
+            << "فشل جلب الإشعارات"_ba << u"فشل جلب الإشعارات"_s;
         QTest::newRow("an Arabic-only screen") << "corvantile::InstantFingerprintPage"_ba
                                                << "إرسال البصمة الفورية"_ba << u"إرسال البصمة الفورية"_s;
     }
