@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <atomic>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -12,19 +14,6 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
-
-struct Installed
-{
-    std::unique_ptr<QTranslator> translator;
-    // The source texts are Arabic, like the environment's first locale.
-    QLocale::Language language = QLocale::Arabic;
-};
-
-Installed &installed()
-{
-    static Installed state;
-    return state;
-}
 
 QString catalogFor(QLocale::Language language)
 {
@@ -34,33 +23,73 @@ QString catalogFor(QLocale::Language language)
     return found.isEmpty() ? QString() : folder.filePath(found.first());
 }
 
+// Installed once; a switch only points it at another catalog. Installing or removing a translator sends
+// LanguageChange through every widget, which the views, rebuilt on the environment's change, do not need.
+class FollowingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        const QTranslator *catalog = _current.load(std::memory_order_acquire);
+        return catalog ? catalog->translate(context, source, disambiguation, n) : QString();
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+
+    [[nodiscard]] QLocale::Language language() const { return _language; }
+
+    // Switches to the language's catalog, or to the source texts when it has none; false when it cannot be read.
+    bool follow(QLocale::Language language)
+    {
+        if (!_installed && QCoreApplication::instance())
+            _installed = QCoreApplication::installTranslator(this);
+        if (language == _language)
+            return true;
+        _language = language;
+        const QTranslator *catalog = _catalog(language);
+        _current.store(catalog, std::memory_order_release);
+        return catalog || catalogFor(language).isEmpty();
+    }
+
+private:
+    const QTranslator *_catalog(QLocale::Language language)
+    {
+        auto found = _loaded.find(language);
+        if (found != _loaded.end())
+            return found->second.get();
+        const QString path = catalogFor(language);
+        auto catalog = std::make_unique<QTranslator>();
+        if (path.isEmpty() || !catalog->load(path)) {
+            if (!path.isEmpty())
+                qWarning() << "followInterfaceLanguage: the catalog" << path << "could not be read";
+            catalog.reset();
+        }
+        return _loaded.emplace(language, std::move(catalog)).first->second.get();
+    }
+
+    // Touched on the main thread only; translate() may run on any thread and reads _current alone.
+    std::map<QLocale::Language, std::unique_ptr<QTranslator>> _loaded;
+    std::atomic<const QTranslator *> _current {nullptr};
+    // The source texts are Arabic, like the environment's first locale.
+    QLocale::Language _language = QLocale::Arabic;
+    bool _installed = false;
+};
+
+FollowingTranslator &translator()
+{
+    static FollowingTranslator following;
+    return following;
+}
+
 } // namespace
 
 bool followInterfaceLanguage(const QLocale &locale)
 {
-    Installed &state = installed();
-    if (state.language == locale.language())
-        return true;
-    if (state.translator)
-        QCoreApplication::removeTranslator(state.translator.get());
-    state.translator.reset();
-    state.language = locale.language();
-    const QString catalog = catalogFor(locale.language());
-    if (catalog.isEmpty())
-        return true;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(catalog)) {
-        qWarning() << "followInterfaceLanguage: the catalog" << catalog << "could not be read";
-        return false;
-    }
-    QCoreApplication::installTranslator(translator.get());
-    state.translator = std::move(translator);
-    return true;
+    return translator().follow(locale.language());
 }
 
 QLocale::Language textLanguage()
 {
-    return installed().language;
+    return translator().language();
 }
 
 } // namespace platform
