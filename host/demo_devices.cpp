@@ -1,8 +1,8 @@
 #include "demo_devices.h"
 
 #include "platform/demo_camera_service.h"
-#include "platform/nmea_log_replay.h"
-#include "platform/qt_location_service.h"
+#include "platform/device_library.h"
+#include "platform/lazy_location_service.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -59,8 +59,9 @@ QString positionLogPath(Place place)
 
 std::shared_ptr<platform::LocationService> locationService(Place place)
 {
-    const platform::NmeaLogReplay replay(positionLogPath(place));
-    return std::make_shared<platform::QtLocationService>(replay.sourceFactory());
+    return std::make_shared<platform::LazyLocationService>(
+        [path = positionLogPath(place)](
+            const platform::DeviceFactories &factories) { return factories.replayedLocation(path); });
 }
 
 std::shared_ptr<platform::CameraService> cameraService()

@@ -4,11 +4,11 @@
 
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
+#include "platform/lazy_camera_service.h"
+#include "platform/lazy_location_service.h"
 #include "platform/plugin_registry.h"
-#include "platform/qt_camera_service.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_keychain_secret_store.h"
-#include "platform/qt_location_service.h"
 #include "platform/unavailable_push_messaging.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
                 if (const auto demoPlace = demo_devices::placeFromEnvironment())
                     registry.put<platform::LocationService>(demo_devices::locationService(*demoPlace));
                 else
-                    registry.put<platform::LocationService>(std::make_shared<platform::QtLocationService>());
+                    registry.put<platform::LocationService>(std::make_shared<platform::LazyLocationService>());
             }},
         {u"ImageCacheDatabasePlugin"_s,
             [](PluginRegistry &registry) {
@@ -55,13 +55,14 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
             [](PluginRegistry &registry) {
                 registry.put<platform::UrlLauncherService>(std::make_shared<platform::DesktopUrlLauncher>());
             }},
-        // The face photo flows need a camera; it finds out on use whether the computer has one.
+        // The face photo flows need a camera; it finds out on use whether the computer has one. The camera and
+        // position services load their library on first use.
         {u"CameraPlugin"_s,
             [](PluginRegistry &registry) {
                 if (demo_devices::cameraFromEnvironment())
                     registry.put<platform::CameraService>(demo_devices::cameraService());
                 else
-                    registry.put<platform::CameraService>(std::make_shared<platform::QtCameraService>());
+                    registry.put<platform::CameraService>(std::make_shared<platform::LazyCameraService>());
             }},
         // Whether a secret service answers is found out when the session is loaded.
         {u"SecretStorePlugin"_s,

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -61,6 +62,13 @@ public:
 private:
     QtMessageHandler _previous = nullptr;
 };
+
+// The shared libraries mapped into this process whose file names contain the word.
+bool libraryLoaded(const QString &word)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(word);
+}
 
 bool allServicesFound(const platform::PluginRegistry &registry)
 {
@@ -154,6 +162,25 @@ private Q_SLOTS:
         QTimer::singleShot(0, &window, &QWidget::close);
         QApplication::exec();
         QCOMPARE(quitting.count(), 1);
+        platform::PluginRegistry::instance().clear();
+    }
+
+    // Qt Multimedia and Qt Positioning, and what they pull in, load when a camera or a position is first asked for.
+    void cameraAndPositionLibrariesLoadOnFirstUseNotAtStart()
+    {
+        prepareHostApplication();
+        MainHostWindow window;
+        startHost(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList deviceLibraries {u"libQtDevices"_s, u"libQt6Multimedia"_s, u"libQt6Positioning"_s};
+        for (const QString &library : deviceLibraries)
+            QVERIFY2(!libraryLoaded(library), qPrintable(library));
+
+        const auto &registry = platform::PluginRegistry::instance();
+        static_cast<void>(registry.find<platform::CameraService>()->cameras());
+        QCOMPARE(registry.find<platform::LocationService>()->permission(), platform::LocationPermission::Granted);
+        for (const QString &library : deviceLibraries)
+            QVERIFY2(libraryLoaded(library), qPrintable(library));
         platform::PluginRegistry::instance().clear();
     }
 };

@@ -2,7 +2,7 @@
 #include "platform/camera_session.h"
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
-#include "platform/qt_camera_service.h"
+#include "devices/qt_camera_service.h"
 #include "support/await_task.h"
 
 #include <QAbstractNetworkCache>

@@ -1,22 +1,11 @@
-#include "platform/qt_camera_service.h"
+#include "devices/qt_camera_service.h"
 
+#include "devices/qt_camera_session.h"
 #include "platform/camera_error.h"
-#include "platform/qt_camera_session.h"
 
 #include <QMediaDevices>
 
 namespace platform {
-
-std::optional<CameraDevice> CameraService::preferredCamera(const QList<CameraDevice> &devices)
-{
-    for (const CameraDevice &device : devices) {
-        if (device.lens == CameraLens::Front)
-            return device;
-    }
-    if (devices.isEmpty())
-        return std::nullopt;
-    return devices.first();
-}
 
 QCoro::Task<bool> QtCameraService::requestPermission()
 {

@@ -1,4 +1,4 @@
-#include "platform/qt_camera_session.h"
+#include "devices/qt_camera_session.h"
 
 #include "platform/camera_error.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt_location_service.h"
+#include "devices/qt_location_service.h"
 
 #include <QGeoPositionInfoSource>
 #include <QPointer>

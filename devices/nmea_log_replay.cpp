@@ -1,4 +1,4 @@
-#include "platform/nmea_log_replay.h"
+#include "devices/nmea_log_replay.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt_location_service.h"
+#include "devices/qt_location_service.h"
 
 #include <QByteArray>
 #include <QList>
