@@ -1,8 +1,8 @@
+#include "devices/qt_camera_service.h"
 #include "platform/camera_error.h"
 #include "platform/camera_session.h"
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
-#include "devices/qt_camera_service.h"
 #include "support/await_task.h"
 
 #include <QAbstractNetworkCache>
