@@ -68,6 +68,7 @@ void View::rebuild()
     if (_retired)
         return;
     _pending = false;
+    _stale = false;
     pendingViews().removeAll(QPointer<View>(this));
     for (const auto &subscription : std::as_const(_subscriptions))
         disconnect(subscription);
@@ -138,7 +139,7 @@ bool View::event(QEvent *event)
 
 void View::showEvent(QShowEvent *event)
 {
-    if (!isBuilt())
+    if (!isBuilt() || _stale)
         rebuild();
     QWidget::showEvent(event);
 }
@@ -146,8 +147,18 @@ void View::showEvent(QShowEvent *event)
 void View::_onEnvironmentChanged()
 {
     // A nested section is made anew by its outer view.
-    if (isBuilt() && !_isNested())
+    if (!isBuilt() || _isNested())
+        return;
+    if (_hiddenInItsWindow())
+        _stale = true;
+    else
         scheduleRebuild();
+}
+
+bool View::_hiddenInItsWindow() const
+{
+    const QWidget *top = window();
+    return top != this && !isVisibleTo(top);
 }
 
 void View::_retire()

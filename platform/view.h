@@ -10,7 +10,9 @@ namespace platform {
 
 // A page or a section that is rebuilt instead of patched: build() fills a fresh content widget, and runs again
 // (on the next turn of the event loop, once for any number of causes) when an observable it read changes, when
-// the locale changes and when the window is resized. Sections nested in a page are rebuilt with it.
+// the locale changes and when the window is resized. Sections nested in a page are rebuilt with it. A view its
+// window does not show (a page under the top one, a tab not chosen) is rebuilt for a locale or size change when it
+// shows.
 class View : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     void scheduleRebuild();
     [[nodiscard]] bool isBuilt() const { return _content != nullptr; }
     [[nodiscard]] bool isRebuildPending() const { return _pending; }
+    // Built for a locale or a size that has changed since; rebuilt when it shows.
+    [[nodiscard]] bool isStale() const { return _stale; }
     [[nodiscard]] int buildCount() const { return _buildCount; }
 
     // Runs every scheduled rebuild now.
@@ -46,6 +50,7 @@ private:
     void _onEnvironmentChanged();
     void _retire();
     [[nodiscard]] bool _isNested() const;
+    [[nodiscard]] bool _hiddenInItsWindow() const;
     [[nodiscard]] quint64 _routeId() const;
 
     QVBoxLayout *_layout = nullptr;
@@ -53,6 +58,7 @@ private:
     QList<QMetaObject::Connection> _subscriptions;
     bool _pending = false;
     bool _retired = false;
+    bool _stale = false;
     int _buildCount = 0;
 };
 

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(registry().routeOf<corvantile::LocaleController>(), quint64(0));
     }
 
-    void languageSwitchRebuildsOpenPagesWithoutLosingThem()
+    void languageSwitchRebuildsTheShownPageAndTheOthersWhenTheyShow()
     {
         start(std::nullopt);
         // Each route with a Kurdish text that its page shows.
@@ -124,6 +124,7 @@ private Q_SLOTS:
         for (const auto &[route, text] : opened)
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
+        platform::View::flushPendingRebuilds();
         const QList<QWidget *> pages = navigator().pages();
         QList<int> builds;
         for (QWidget *page : pages)
@@ -136,13 +137,22 @@ private Q_SLOTS:
         QCOMPARE(navigator().currentRoute(), u"/signup/organization"_s);
         QCOMPARE(registry().find<corvantile::BranchAdminsController>(), admins);
         QVERIFY(!admins->isClosed());
-        for (int index = 0; index < pages.size(); ++index)
-            QCOMPARE(qobject_cast<platform::View *>(pages.at(index))->buildCount(), builds.at(index) + 1);
+        QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_s), std::optional<QString>(u"ckb"_s));
+        const auto view = [&](qsizetype index) { return qobject_cast<platform::View *>(pages.at(index)); };
+        for (qsizetype index = 0; index + 1 < pages.size(); ++index) {
+            QVERIFY2(view(index)->buildCount() == builds.at(index), qPrintable(QString::number(index)));
+            QVERIFY(view(index)->isStale());
+        }
+        // Each page is in Kurdish once it shows again.
+        for (qsizetype index = pages.size() - 1; index >= 1; --index) {
+            QCOMPARE(navigator().currentPage(), pages.at(index));
+            QCOMPARE(view(index)->buildCount(), builds.at(index) + 1);
+            QVERIFY2(shows(pages.at(index), opened.at(index - 1).second), qPrintable(opened.at(index - 1).first));
+            QVERIFY(navigator().pop());
+        }
+        QCOMPARE(view(0)->buildCount(), builds.at(0) + 1);
         QCOMPARE(pages.at(0)->findChild<corvantile::MyText *>(u"splashTagline"_s)->text(),
             u"بەڕێوەبەرایەتی، کاریگەرێتی، سەرکەوتن"_s);
-        for (int index = 1; index < pages.size(); ++index)
-            QVERIFY2(shows(pages.at(index), opened.at(index - 1).second), qPrintable(opened.at(index - 1).first));
-        QCOMPARE(platform::KeyValueStore::defaultBox().getString(u"app_locale"_s), std::optional<QString>(u"ckb"_s));
 
         // The table is made again in the new language and still opens routes.
         (void)navigator().push(u"/branch/add-task"_s);

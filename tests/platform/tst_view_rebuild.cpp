@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(section.isNull());
     }
 
-    void environmentChangeRebuildsEveryOpenPageAndKeepsStackAndControllers_data()
+    void environmentChangeRebuildsTheShownPageAndEachOtherWhenItShows_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("expectedLocale");
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QTest::newRow("taller window") << u"tall"_s << u"ar"_s << 150;
     }
 
-    void environmentChangeRebuildsEveryOpenPageAndKeepsStackAndControllers()
+    void environmentChangeRebuildsTheShownPageAndEachOtherWhenItShows()
     {
         QFETCH(QString, change);
         QFETCH(QString, expectedLocale);
@@ -206,9 +206,17 @@ private Q_SLOTS:
         QCOMPARE(_navigator->pages(), pagesBefore);
         QCOMPARE(platform::ControllerRegistry::instance().find<CounterController>(), controller);
         QCOMPARE(closed.count(), 0);
-        for (int index = 0; index < pagesBefore.size(); ++index) {
+        // The pages under the top one wait until they show.
+        for (int index = 0; index + 1 < pagesBefore.size(); ++index) {
+            QCOMPARE(dashboard(index)->buildCount(), 1);
+            QVERIFY(dashboard(index)->isStale());
+        }
+        for (int index = int(pagesBefore.size()) - 1; index >= 0; --index) {
+            if (index + 1 < pagesBefore.size())
+                QVERIFY(_navigator->pop());
             DashboardPage *page = dashboard(index);
             QCOMPARE(page->buildCount(), 2);
+            QVERIFY(!page->isStale());
             QCOMPARE(page->lastLocale, expectedLocale);
             QCOMPARE(page->lastHeight, expectedHeightOf100);
             QCOMPARE(page->section->buildCount(), 1);
