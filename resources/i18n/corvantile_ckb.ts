@@ -70,6 +70,21 @@
         <source>مدة الدوام المسجّلة: </source>
         <translation>ماوەی دەوامی تۆمارکراو: </translation>
     </message>
+    <message>
+        <source>في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لست في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موقع المهمة غير مضبوط</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttendanceReportExport</name>
@@ -660,6 +675,58 @@
     <message>
         <source>إعادة المحاولة</source>
         <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerAttendanceActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إضافة حضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء حضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجراءات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد إضافة سجل لـ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت التسجيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الإلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2173,36 @@
         <source>يجب أن تكون داخل نطاق العمل لتسجيل الانصراف.</source>
         <translation>دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە</translation>
     </message>
+    <message>
+        <source>أنت في موقع المهمة — اضغط لتسجيل الحضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أنت لست في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جاري التحقق من موقع المهمة...</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك متابعة مهام الزيارة الأخرى اليوم.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل حضورك في الفرع لهذا اليوم.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور من المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AttendanceFaceCapturePage</name>
@@ -2136,6 +2233,98 @@
     <message>
         <source>ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط </source>
         <translation>ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە </translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن موظف أو مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديث</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوم غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 أيام غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قائمة الحضور (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceMonthCalendarGrid</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>عطلة المؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عطلة الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3148,6 +3337,114 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeAttendanceDayRecordCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي: لا يوجد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون بصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر تاريخاً (يُعرض الشهر كاملاً)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogRoutePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف مطلوب لعرض السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeAttendanceReportDetailPage</name>
     <message>
         <source>تفاصيل الحضور الشهرية</source>
@@ -3295,6 +3592,36 @@
     <message>
         <source>يلزم تسجيل بصمة الوجه من «حسابي» قبل تسجيل الحضور أو الانصراف، مع التحقق من الموقع ضمن نطاق الفرع.</source>
         <translation>پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە، لە بەشی «هەژمارەکەم» ڕوو تۆمار بکەیت، لەگەڵ پشکنینی شوێن لە ناو سنووری لق.</translation>
+    </message>
+    <message>
+        <source>بصمة فورية مطلوبة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لديك %1 دقيقة — المتبقي %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
