@@ -489,6 +489,25 @@
     </message>
 </context>
 <context>
+    <name>EmployeeTaskDueLine</name>
+    <message>
+        <source>يستحق اليوم</source>
+        <translation>ئەمڕۆ کاتی تەواوکردنە</translation>
+    </message>
+    <message>
+        <source>يستحق غداً</source>
+        <translation>سبەینێ کاتی تەواوکردنە</translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>يستحق %1</source>
+        <translation>کاتی تەواوکردنە %1</translation>
+    </message>
+</context>
+<context>
     <name>EmployeeTaskSections</name>
     <message>
         <source>متأخرة</source>
@@ -1280,6 +1299,14 @@
     <message>
         <source>التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز</source>
         <translation>پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReadingParts</name>
+    <message>
+        <source>تسليم متأخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2140,51 @@
     <message>
         <source>مقدار الخصم (دينار) — مثال: 5000 أو 25,000</source>
         <translation>بڕی کەمکردنەوە (دینار) — نموونە: 5000 یان 25,000</translation>
+    </message>
+    <message>
+        <source>نطاق: %1 م</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة عامة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة مندوب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مواقع الزيارة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موقع على الخريطة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موقع آخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4449,12 +4521,102 @@
         <source>تأكيد إكمال المهمة</source>
         <translation>پشتڕاستکردنەوەی تەواوکردنی ئەرک</translation>
     </message>
+    <message>
+        <source>مواقع الزيارة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الإجراءات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ تمت زيارة كل المواقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskLogPage</name>
     <message>
         <source>اختيار يوم</source>
         <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>مرجع الفترة: %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الإنجاز</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام في هذه الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4466,6 +4628,13 @@
     <message>
         <source>إدارة المهام</source>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTasksListModel</name>
+    <message>
+        <source>تم إرفاق صورة مع الإكمال</source>
+        <translation>وێنە هاوپێچ کرا لەگەڵ تەواوکردن</translation>
     </message>
 </context>
 <context>
@@ -6492,6 +6661,75 @@
         <source>انشاء مهمة</source>
         <translation>دروستکردنی ئەرک</translation>
     </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskDetailsPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفاصيل المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد وصف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المخطط الزمني</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حسناً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غرامة التأخير المحتملة (مرجعية): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء الخصم المرجعي (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفّذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإنشاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موعد الاستحقاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإكمال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة الحالية</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::TaskDueRow</name>
@@ -6505,10 +6743,123 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TaskHistoryListModel</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 مهام نشطة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا مهام نشطة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskHistoryPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>سجل المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قائمة الموظفين (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskLogCardDelegate</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسليم متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskLogListModel</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TaskVisitLocationPickerPage</name>
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>ابحث عن موقع (بغداد، الحلة...)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مسح البحث</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموقع المختار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط على الخريطة لتحديد الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نطاق التحقق: %1m</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6539,6 +6890,21 @@
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>زيارة مندوب — %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الوصول والحضور بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
