@@ -4963,6 +4963,14 @@
     </message>
 </context>
 <context>
+    <name>corvantile::InstantFingerprintDurationChip</name>
+    <message>
+        <source>%1 د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::InstantFingerprintLogController</name>
     <message>
         <source>اليوم</source>
@@ -5017,6 +5025,21 @@
     </message>
     <message>
         <source>المدة: %1 د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل البصمة الفورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد طلبات بصمة فورية في هذا اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -5086,6 +5109,55 @@
     <message>
         <source>إرسال البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintSuccessPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم إرسال البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintVerifyPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ضع وجهك داخل الإطار للتحقق الفوري</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتبقي: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم التحقق من البصمة الفورية بنجاح</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
