@@ -70,6 +70,21 @@
         <source>مدة الدوام المسجّلة: </source>
         <translation>ماوەی دەوامی تۆمارکراو: </translation>
     </message>
+    <message>
+        <source>في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لست في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موقع المهمة غير مضبوط</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttendanceReportExport</name>
@@ -474,6 +489,25 @@
     </message>
 </context>
 <context>
+    <name>EmployeeTaskDueLine</name>
+    <message>
+        <source>يستحق اليوم</source>
+        <translation>ئەمڕۆ کاتی تەواوکردنە</translation>
+    </message>
+    <message>
+        <source>يستحق غداً</source>
+        <translation>سبەینێ کاتی تەواوکردنە</translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation>دواکەوتوو</translation>
+    </message>
+    <message>
+        <source>يستحق %1</source>
+        <translation>کاتی تەواوکردنە %1</translation>
+    </message>
+</context>
+<context>
     <name>EmployeeTaskSections</name>
     <message>
         <source>متأخرة</source>
@@ -660,6 +694,58 @@
     <message>
         <source>إعادة المحاولة</source>
         <translation>دووبارە هەوڵبدەرەوە</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerAttendanceActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إضافة حضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء حضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجراءات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد إضافة سجل لـ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت التسجيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الإلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1299,14 @@
     <message>
         <source>التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز</source>
         <translation>پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReadingParts</name>
+    <message>
+        <source>تسليم متأخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2141,51 @@
         <source>مقدار الخصم (دينار) — مثال: 5000 أو 25,000</source>
         <translation>بڕی کەمکردنەوە (دینار) — نموونە: 5000 یان 25,000</translation>
     </message>
+    <message>
+        <source>نطاق: %1 م</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة عامة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>زيارة مندوب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مواقع الزيارة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موقع على الخريطة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موقع آخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AttendanceCard</name>
@@ -2106,6 +2245,36 @@
         <source>يجب أن تكون داخل نطاق العمل لتسجيل الانصراف.</source>
         <translation>دەبێت لە ناو سنووری کار بیت بۆ چوونەدەرەوە</translation>
     </message>
+    <message>
+        <source>أنت في موقع المهمة — اضغط لتسجيل الحضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أنت لست في موقع المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جاري التحقق من موقع المهمة...</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك متابعة مهام الزيارة الأخرى اليوم.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل حضورك في الفرع لهذا اليوم.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور من المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AttendanceFaceCapturePage</name>
@@ -2136,6 +2305,98 @@
     <message>
         <source>ضع وجهك داخل الإطار مع إضاءة جيدة ثم اضغط </source>
         <translation>ڕووەکەت بخە ناو چوارچێوەکە لەگەڵ ڕووناکی باش پاشان کرتە بکە </translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن موظف أو مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديث</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوم غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 أيام غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قائمة الحضور (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AttendanceMonthCalendarGrid</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>عطلة المؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عطلة الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3148,6 +3409,114 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeAttendanceDayRecordCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي: لا يوجد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون بصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر تاريخاً (يُعرض الشهر كاملاً)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogRoutePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف مطلوب لعرض السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeAttendanceReportDetailPage</name>
     <message>
         <source>تفاصيل الحضور الشهرية</source>
@@ -3295,6 +3664,36 @@
     <message>
         <source>يلزم تسجيل بصمة الوجه من «حسابي» قبل تسجيل الحضور أو الانصراف، مع التحقق من الموقع ضمن نطاق الفرع.</source>
         <translation>پێویستە پێش تۆمارکردنی ئامادەبوون یان چوونەدەرەوە، لە بەشی «هەژمارەکەم» ڕوو تۆمار بکەیت، لەگەڵ پشکنینی شوێن لە ناو سنووری لق.</translation>
+    </message>
+    <message>
+        <source>بصمة فورية مطلوبة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لديك %1 دقيقة — المتبقي %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4122,12 +4521,102 @@
         <source>تأكيد إكمال المهمة</source>
         <translation>پشتڕاستکردنەوەی تەواوکردنی ئەرک</translation>
     </message>
+    <message>
+        <source>مواقع الزيارة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الإجراءات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ تمت زيارة كل المواقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskLogPage</name>
     <message>
         <source>اختيار يوم</source>
         <translation>هەڵبژاردنی ڕۆژ</translation>
+    </message>
+    <message>
+        <source>مرجع الفترة: %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الإنجاز</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام في هذه الفترة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4628,13 @@
     <message>
         <source>إدارة المهام</source>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTasksListModel</name>
+    <message>
+        <source>تم إرفاق صورة مع الإكمال</source>
+        <translation>وێنە هاوپێچ کرا لەگەڵ تەواوکردن</translation>
     </message>
 </context>
 <context>
@@ -4467,6 +4963,14 @@
     </message>
 </context>
 <context>
+    <name>corvantile::InstantFingerprintDurationChip</name>
+    <message>
+        <source>%1 د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::InstantFingerprintLogController</name>
     <message>
         <source>اليوم</source>
@@ -4521,6 +5025,21 @@
     </message>
     <message>
         <source>المدة: %1 د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل البصمة الفورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد طلبات بصمة فورية في هذا اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -4590,6 +5109,55 @@
     <message>
         <source>إرسال البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintSuccessPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم إرسال البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::InstantFingerprintVerifyPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>البصمة الفورية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ضع وجهك داخل الإطار للتحقق الفوري</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتبقي: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم التحقق من البصمة الفورية بنجاح</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6165,6 +6733,75 @@
         <source>انشاء مهمة</source>
         <translation>دروستکردنی ئەرک</translation>
     </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskDetailsPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفاصيل المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد وصف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المخطط الزمني</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حسناً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غرامة التأخير المحتملة (مرجعية): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء الخصم المرجعي (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفّذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإنشاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موعد الاستحقاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإكمال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة الحالية</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::TaskDueRow</name>
@@ -6178,10 +6815,123 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TaskHistoryListModel</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 مهام نشطة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا مهام نشطة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskHistoryPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>سجل المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قائمة الموظفين (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskLogCardDelegate</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسليم متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskLogListModel</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TaskVisitLocationPickerPage</name>
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>ابحث عن موقع (بغداد، الحلة...)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مسح البحث</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموقع المختار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط على الخريطة لتحديد الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نطاق التحقق: %1m</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6212,6 +6962,21 @@
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+    <message>
+        <source>زيارة مندوب — %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الوصول والحضور بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -70,13 +70,16 @@ QString checkInStatus(bool visit, EmployeeWorkSitePresence presence, QColor &col
     if (visit) {
         if (presence == EmployeeWorkSitePresence::inside) {
             colour = AppColors::primary();
-            return u"أنت في موقع المهمة — اضغط لتسجيل الحضور"_s;
+            //: Stays Arabic in the Kurdish interface too.
+            return AttendanceCard::tr("أنت في موقع المهمة — اضغط لتسجيل الحضور");
         }
         if (presence == EmployeeWorkSitePresence::outside) {
             colour = kOutsideStatus;
-            return u"أنت لست في موقع المهمة"_s;
+            //: Stays Arabic in the Kurdish interface too.
+            return AttendanceCard::tr("أنت لست في موقع المهمة");
         }
-        return u"جاري التحقق من موقع المهمة..."_s;
+        //: Stays Arabic in the Kurdish interface too.
+        return AttendanceCard::tr("جاري التحقق من موقع المهمة...");
     }
     if (allowsAction(presence)) {
         colour = AppColors::primary();
@@ -153,9 +156,14 @@ void AttendanceCard::build(QWidget *content)
         column->addLayout(top);
         column->addWidget(
             textLine(u"attendanceCardTitle"_s, tr("حضورك مسجّل اليوم"), 20, AppColors::titleText(), QFont::Bold, card));
-        column->addWidget(textLine(u"attendanceStatus"_s,
-            visit ? u"يمكنك متابعة مهام الزيارة الأخرى اليوم."_s : u"تم تسجيل حضورك في الفرع لهذا اليوم."_s, 16,
-            AppColors::bodyText(), QFont::DemiBold, card));
+        QString status;
+        if (visit)
+            //: Stays Arabic in the Kurdish interface too.
+            status = tr("يمكنك متابعة مهام الزيارة الأخرى اليوم.");
+        else
+            //: Stays Arabic in the Kurdish interface too.
+            status = tr("تم تسجيل حضورك في الفرع لهذا اليوم.");
+        column->addWidget(textLine(u"attendanceStatus"_s, status, 16, AppColors::bodyText(), QFont::DemiBold, card));
         return;
     }
     case EmployeeTodayAttendanceUi::completedToday:
@@ -258,8 +266,11 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
     column->addWidget(button, 0, Qt::AlignHCenter);
 
     QString labelText;
-    if (isCheckIn)
-        labelText = visit ? u"تسجيل الحضور من المهمة"_s : tr("اضغط لتسجيل الحضور");
+    if (isCheckIn && visit)
+        //: Stays Arabic in the Kurdish interface too.
+        labelText = tr("تسجيل الحضور من المهمة");
+    else if (isCheckIn)
+        labelText = tr("اضغط لتسجيل الحضور");
     else
         labelText = tr("اضغط لتسجيل الانصراف");
     auto *labelTile = new TapTile(card);
@@ -289,7 +300,9 @@ void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePrese
         else if (presence == EmployeeWorkSitePresence::noGps)
             showAlert(enableLocation);
         else
-            showAlert(u"أنت لست في موقع المهمة"_s);
+            showAlert(
+                //: Stays Arabic in the Kurdish interface too.
+                tr("أنت لست في موقع المهمة"));
         return;
     }
     if (allowsAction(presence)) {

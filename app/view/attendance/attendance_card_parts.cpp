@@ -160,13 +160,16 @@ QWidget *delegateVisitPresencePill(const EmployeeHomeController &controller, int
     QString label;
     switch (presence) {
     case EmployeeWorkSitePresence::inside:
-        label = u"في موقع المهمة"_s;
+        //: Stays Arabic in the Kurdish interface too.
+        label = QCoreApplication::translate("AttendanceCardParts", "في موقع المهمة");
         break;
     case EmployeeWorkSitePresence::outside:
-        label = u"لست في موقع المهمة"_s;
+        //: Stays Arabic in the Kurdish interface too.
+        label = QCoreApplication::translate("AttendanceCardParts", "لست في موقع المهمة");
         break;
     case EmployeeWorkSitePresence::noGeofence:
-        label = u"موقع المهمة غير مضبوط"_s;
+        //: Stays Arabic in the Kurdish interface too.
+        label = QCoreApplication::translate("AttendanceCardParts", "موقع المهمة غير مضبوط");
         break;
     default:
         label = workSiteLabel(presence);

@@ -27,6 +27,11 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::AttendanceLogPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -174,7 +179,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"سجل الحضور"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(tr("سجل الحضور"), bar, this));
     auto *body = new QVBoxLayout;
     body->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(8));
     body->setSpacing(platform::px(12));
@@ -182,7 +187,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
 
     _search = new QLineEdit(this);
     _search->setObjectName(u"attendanceSearch"_s);
-    _search->setPlaceholderText(u"بحث عن موظف أو مدير فرع"_s);
+    _search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
     body->addWidget(_search);
 
     auto *headingRow = new QHBoxLayout;
@@ -191,7 +196,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     _refresh = new QPushButton(this);
     _refresh->setObjectName(u"attendanceRefresh"_s);
     _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
-    _refresh->setToolTip(u"تحديث"_s);
+    _refresh->setToolTip(tr("تحديث"));
     _refresh->setAccessibleName(_refresh->toolTip());
     _refresh->setFlat(true);
     _refresh->setCursor(Qt::PointingHandCursor);
@@ -228,7 +233,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     _message->setObjectName(u"attendanceMessage"_s);
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
-    _retry = new QPushButton(u"إعادة المحاولة"_s, messageBox);
+    _retry = new QPushButton(tr("إعادة المحاولة"), messageBox);
     _retry->setObjectName(u"attendanceRetry"_s);
     messageColumn->addStretch(1);
     messageColumn->addWidget(_message);
@@ -270,10 +275,10 @@ AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
     const QColor grey = AppColors::neutralLine();
     if (absentWorkdays <= 0)
-        return {u"لا غياب"_s, AppColors::success(), QColor(Qt::white), grey};
+        return {tr("لا غياب"), AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
-        return {u"يوم غياب"_s, AppColors::neutralText(), QColor(Qt::white), grey};
-    return {QString::number(absentWorkdays) + u" أيام غياب"_s, AppColors::failureText(), AppColors::roseWash(),
+        return {tr("يوم غياب"), AppColors::neutralText(), QColor(Qt::white), grey};
+    return {tr("%1 أيام غياب").arg(absentWorkdays), AppColors::failureText(), AppColors::roseWash(),
         QColor(Qt::transparent)};
 }
 
@@ -284,7 +289,7 @@ void AttendanceLogPage::_show()
     if (shown != _model->rows())
         _model->setRows(shown);
     const bool loading = _controller->loading.peek();
-    _heading->setText(u"قائمة الحضور (%1)"_s.arg(shown.size()));
+    _heading->setText(tr("قائمة الحضور (%1)").arg(shown.size()));
     _busy->setVisible(loading);
     _refresh->setVisible(!loading);
     if (const std::optional<QString> error = _controller->error.peek()) {
@@ -294,7 +299,7 @@ void AttendanceLogPage::_show()
     } else if (loading && _controller->rows.peek().isEmpty()) {
         _area->setCurrentIndex(0);
     } else if (shown.isEmpty()) {
-        _message->setText(u"لا توجد نتائج"_s);
+        _message->setText(tr("لا توجد نتائج"));
         _retry->hide();
         _area->setCurrentIndex(2);
     } else {

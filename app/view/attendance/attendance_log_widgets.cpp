@@ -14,6 +14,11 @@
 
 #include <array>
 
+/* TRANSLATOR corvantile::AttendanceMonthCalendarGrid
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -80,11 +85,11 @@ QString AttendanceMonthCalendarGrid::kindTooltip(AttendanceCalendarKind kind)
 {
     switch (kind) {
     case AttendanceCalendarKind::offDay:
-        return u"عطلة المؤسسة"_s;
+        return tr("عطلة المؤسسة");
     case AttendanceCalendarKind::employeeOffDay:
-        return u"عطلة الموظف"_s;
+        return tr("عطلة الموظف");
     case AttendanceCalendarKind::leave:
-        return u"إجازة"_s;
+        return tr("إجازة");
     default:
         return {};
     }
@@ -130,8 +135,9 @@ bool AttendanceMonthCalendarGrid::event(QEvent *event)
 
 void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
 {
-    static const std::array<QString, 7> names {
-        u"الأحد"_s, u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
+    static constexpr std::array<const char *, 7> names {QT_TR_NOOP("الأحد"), QT_TR_NOOP("الاثنين"),
+        QT_TR_NOOP("الثلاثاء"), QT_TR_NOOP("الأربعاء"), QT_TR_NOOP("الخميس"), QT_TR_NOOP("الجمعة"),
+        QT_TR_NOOP("السبت")};
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font(appFontFamily());
@@ -142,7 +148,7 @@ void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
     const double width = double(this->width()) / 7;
     for (int column = 0; column < 7; ++column)
         painter.drawText(QRectF(this->width() - (column + 1) * width, 0, width, platform::px(kHeaderHeight)),
-            Qt::AlignCenter, names.at(column));
+            Qt::AlignCenter, tr(names.at(column)));
     font.setPixelSize(platform::pxFont(13));
     font.setWeight(QFont::Bold);
     painter.setFont(font);

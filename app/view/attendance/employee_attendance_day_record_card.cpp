@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::EmployeeAttendanceDayRecordCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {

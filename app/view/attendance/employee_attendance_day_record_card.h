@@ -33,9 +33,9 @@ public:
         QColor statusColor;
         QString checkInText;
         QString checkOutText;
-        QString checkInTitle = u"تسجيل الحضور"_s;
-        QString checkOutTitle = u"تسجيل الانصراف"_s;
-        QString noTotalText = u"اجمالي: لا يوجد"_s;
+        QString checkInTitle = EmployeeAttendanceDayRecordCard::tr("تسجيل الحضور");
+        QString checkOutTitle = EmployeeAttendanceDayRecordCard::tr("تسجيل الانصراف");
+        QString noTotalText = EmployeeAttendanceDayRecordCard::tr("اجمالي: لا يوجد");
         std::optional<ManagerDayAttendanceContext> managerContext;
         std::optional<QString> busyKey;
         AddCallback onAdd;

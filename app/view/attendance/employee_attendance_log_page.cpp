@@ -29,6 +29,11 @@
 
 #include <array>
 
+/* TRANSLATOR corvantile::EmployeeAttendanceLogPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -94,7 +99,7 @@ QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *pa
 struct ChipOption
 {
     AttendanceLogFilter filter;
-    QString label;
+    const char *label; // translated where it is shown
     QString icon;
     QColor accent;
     QColor light;
@@ -103,12 +108,18 @@ struct ChipOption
 const std::array<ChipOption, 6> &chipOptions()
 {
     static const std::array<ChipOption, 6> options {{
-        {AttendanceLogFilter::all, u"الكل"_s, u"layers"_s, AppColors::grayStrong(), AppColors::pageBackground()},
-        {AttendanceLogFilter::present, u"حاضر"_s, u"check_circle"_s, AppColors::success(), AppColors::greenTint()},
-        {AttendanceLogFilter::absent, u"غائب"_s, u"event_busy"_s, AppColors::error(), AppColors::redTint()},
-        {AttendanceLogFilter::late, u"متأخر"_s, u"clock"_s, AppColors::late(), AppColors::lateBackground()},
-        {AttendanceLogFilter::leave, u"مجاز"_s, u"umbrella"_s, AppColors::deepPurple(), AppColors::purpleTint()},
-        {AttendanceLogFilter::noFace, u"بدون بصمة"_s, u"face_off"_s, AppColors::bodyText(), AppColors::subtleBorder()},
+        {AttendanceLogFilter::all, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "الكل"), u"layers"_s,
+            AppColors::grayStrong(), AppColors::pageBackground()},
+        {AttendanceLogFilter::present, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "حاضر"),
+            u"check_circle"_s, AppColors::success(), AppColors::greenTint()},
+        {AttendanceLogFilter::absent, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "غائب"),
+            u"event_busy"_s, AppColors::error(), AppColors::redTint()},
+        {AttendanceLogFilter::late, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "متأخر"), u"clock"_s,
+            AppColors::late(), AppColors::lateBackground()},
+        {AttendanceLogFilter::leave, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "مجاز"), u"umbrella"_s,
+            AppColors::deepPurple(), AppColors::purpleTint()},
+        {AttendanceLogFilter::noFace, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "بدون بصمة"),
+            u"face_off"_s, AppColors::bodyText(), AppColors::subtleBorder()},
     }};
     return options;
 }
@@ -155,7 +166,7 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
         auto *message = new MyText(*error, 15, styled(AppColors::bodyText(), {}, Qt::AlignCenter), box);
         message->setObjectName(u"logError"_s);
         errorColumn->addWidget(message);
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"logRetry"_s);
         retry->setStyleSheet(u"background: %1; color: white; border-radius: 10px; padding: 8px 18px;"_s.arg(
             AppColors::primary().name()));
@@ -203,7 +214,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *previous = new QToolButton(box);
     previous->setObjectName(u"previousMonth"_s);
     previous->setArrowType(Qt::RightArrow);
-    previous->setToolTip(u"الشهر السابق"_s);
+    previous->setToolTip(tr("الشهر السابق"));
     previous->setAccessibleName(previous->toolTip());
     auto *title = new QPushButton(c.monthTitle(), box);
     title->setObjectName(u"monthTitle"_s);
@@ -213,7 +224,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *next = new QToolButton(box);
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
-    next->setToolTip(u"الشهر التالي"_s);
+    next->setToolTip(tr("الشهر التالي"));
     next->setAccessibleName(next->toolTip());
     next->setEnabled(c.canGoToNextMonth());
     row->addWidget(previous);
@@ -233,7 +244,7 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
-    column->addWidget(new MyText(u"ملخص الشهر"_s, 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    column->addWidget(new MyText(tr("ملخص الشهر"), 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
     column->addWidget(_monthHeader(panel));
     QFrame *calendar = whiteBox(u"calendarBox"_s, panel);
     auto *calendarLayout = new QVBoxLayout(calendar);
@@ -242,15 +253,15 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *counters = new QGridLayout;
     counters->setSpacing(platform::px(10));
     counters->addWidget(
-        summaryBox(u"onTimeBox"_s, u"حاضر"_s, month.onTimeDays, AppColors::greenTint(), AppColors::success(), panel), 0,
-        0);
+        summaryBox(u"onTimeBox"_s, tr("حاضر"), month.onTimeDays, AppColors::greenTint(), AppColors::success(), panel),
+        0, 0);
     counters->addWidget(
-        summaryBox(u"lateBox"_s, u"متأخر"_s, month.lateDays, AppColors::amberBackground(), AppColors::amber(), panel),
+        summaryBox(u"lateBox"_s, tr("متأخر"), month.lateDays, AppColors::amberBackground(), AppColors::amber(), panel),
         0, 1);
     counters->addWidget(
-        summaryBox(u"absentBox"_s, u"غائب"_s, month.absentDays, AppColors::redSoft(), AppColors::errorText(), panel), 1,
-        0);
-    counters->addWidget(summaryBox(u"leaveBox"_s, u"إجازة"_s, month.leaveDays, AppColors::violetBackground(),
+        summaryBox(u"absentBox"_s, tr("غائب"), month.absentDays, AppColors::redSoft(), AppColors::errorText(), panel),
+        1, 0);
+    counters->addWidget(summaryBox(u"leaveBox"_s, tr("إجازة"), month.leaveDays, AppColors::violetBackground(),
                             AppColors::deepPurple(), panel),
         1, 1);
     column->addLayout(counters);
@@ -265,7 +276,7 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
-    column->addWidget(new MyText(u"سجل الحضور"_s, 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
+    column->addWidget(new MyText(tr("سجل الحضور"), 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
     QFrame *chips = whiteBox(u"filterChips"_s, panel);
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setSpacing(platform::px(6));
@@ -273,7 +284,7 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     const bool firstBuild = !property("shownFilter").isValid();
     const auto previous = AttendanceLogFilter(property("shownFilter").toInt());
     for (const ChipOption &option : chipOptions()) {
-        auto *chip = new AttendanceLogFilterChip(option.icon, option.label, option.accent, option.light,
+        auto *chip = new AttendanceLogFilterChip(option.icon, tr(option.label), option.accent, option.light,
             option.filter == selected, !firstBuild ? option.filter == previous : option.filter == selected, chips);
         chip->setObjectName(u"filterChip_%1"_s.arg(int(option.filter)));
         const AttendanceLogFilter filter = option.filter;
@@ -350,9 +361,9 @@ void EmployeeAttendanceLogPage::_pickMonth()
     options.initialDate = _controller->pickInitialDate();
     options.firstDate = _controller->pickFirstDate();
     options.lastDate = _controller->pickLastDate();
-    options.helpText = u"اختر تاريخاً (يُعرض الشهر كاملاً)"_s;
-    options.cancelText = u"إلغاء"_s;
-    options.confirmText = u"اختيار"_s;
+    options.helpText = tr("اختر تاريخاً (يُعرض الشهر كاملاً)");
+    options.cancelText = tr("إلغاء");
+    options.confirmText = tr("اختيار");
     options.accent = AppColors::primary();
     QPointer<EmployeeAttendanceLogController> controller(_controller);
     platform::detach(this,

@@ -9,6 +9,11 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::EmployeeAttendanceLogRoutePage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -43,7 +48,7 @@ EmployeeAttendanceLogSubject EmployeeAttendanceLogRoutePage::subjectFrom(const Q
     const std::optional<QVariant> name = firstOf(map, {u"name"_s});
     subject.name = name ? name->toString() : QString();
     if (subject.name.isEmpty())
-        subject.name = u"موظف"_s;
+        subject.name = tr("موظف");
     const std::optional<QVariant> role = firstOf(map, {u"role"_s});
     subject.role = role ? role->toString() : QString();
     if (const auto created = firstOf(map, {u"employeeCreatedAtUtc"_s, u"createdAtUtc"_s})) {
@@ -73,11 +78,11 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
     }
     CorvantileAppBar::Options options;
     options.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"سجل الحضور"_s, options, this));
+    column->addWidget(new CorvantileAppBar(tr("سجل الحضور"), options, this));
     MyTextStyle style;
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignCenter;
-    auto *missing = new MyText(u"معرّف الموظف مطلوب لعرض السجل"_s, 15, style, this);
+    auto *missing = new MyText(tr("معرّف الموظف مطلوب لعرض السجل"), 15, style, this);
     missing->setObjectName(u"missingEmployeeId"_s);
     column->addStretch(1);
     column->addWidget(missing);

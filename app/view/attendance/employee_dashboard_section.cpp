@@ -185,13 +185,17 @@ void EmployeeDashboardSection::_banner(QWidget *content)
     MyText::Style titleStyle;
     titleStyle.color = AppColors::titleText();
     titleStyle.fontWeight = QFont::Bold;
-    auto *title = new MyText(u"بصمة فورية مطلوبة"_s, 16, titleStyle, banner);
+    auto *title = new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("بصمة فورية مطلوبة"), 16, titleStyle, banner);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(title);
     MyText::Style lineStyle;
     lineStyle.color = AppColors::secondaryText();
-    auto *line = new MyText(u"لديك "_s + QString::number(pending->durationMinutes) + u" دقيقة — المتبقي "_s
-            + formatRemain(pending->remainingSeconds),
+    auto *line = new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("لديك %1 دقيقة — المتبقي %2")
+            .arg(QString::number(pending->durationMinutes), formatRemain(pending->remainingSeconds)),
         14, lineStyle, banner);
     line->setObjectName(u"instantFingerprintLine"_s);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -221,9 +225,14 @@ void EmployeeDashboardSection::_attendanceArea(QWidget *content)
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignHCenter;
     style.fontWeight = QFont::DemiBold;
-    auto *notice = new MyText(c.isDelegate.get() ? u"حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام."_s
-                                                 : u"الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع."_s,
-        15, style, content);
+    QString noticeText;
+    if (c.isDelegate.get())
+        //: Stays Arabic in the Kurdish interface too.
+        noticeText = tr("حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.");
+    else
+        //: Stays Arabic in the Kurdish interface too.
+        noticeText = tr("الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.");
+    auto *notice = new MyText(noticeText, 15, style, content);
     notice->setObjectName(u"terminalAttendanceNotice"_s);
     notice->setContentsMargins(px(12), px(24), px(12), px(24));
     column->addWidget(notice);
@@ -237,11 +246,14 @@ void EmployeeDashboardSection::_delegateHint(QWidget *content)
         || c.todayAttendanceUi.get() == EmployeeTodayAttendanceUi::delegateOnDuty)
         return;
     column->addSpacing(px(8));
-    column->addWidget(hint(u"delegateHint"_s,
-        c.delegateRequiresVisitSite.get()
-            ? u"مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع."_s
-            : u"بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع."_s,
-        content));
+    QString hintText;
+    if (c.delegateRequiresVisitSite.get())
+        //: Stays Arabic in the Kurdish interface too.
+        hintText = tr("مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.");
+    else
+        //: Stays Arabic in the Kurdish interface too.
+        hintText = tr("بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.");
+    column->addWidget(hint(u"delegateHint"_s, hintText, content));
 }
 
 void EmployeeDashboardSection::_faceHint(QWidget *content)

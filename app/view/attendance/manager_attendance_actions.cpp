@@ -13,6 +13,7 @@
 #include "platform/progress_ring.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,11 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+/* TRANSLATOR ManagerAttendanceActions
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -33,15 +39,15 @@ QString menuText(MenuAction action)
 {
     switch (action) {
     case MenuAction::addIn:
-        return u"إضافة حضور"_s;
+        return QCoreApplication::translate("ManagerAttendanceActions", "إضافة حضور");
     case MenuAction::cancelIn:
-        return u"إلغاء حضور"_s;
+        return QCoreApplication::translate("ManagerAttendanceActions", "إلغاء حضور");
     case MenuAction::addOut:
-        return u"إضافة انصراف"_s;
+        return QCoreApplication::translate("ManagerAttendanceActions", "إضافة انصراف");
     case MenuAction::cancelOut:
         break;
     }
-    return u"إلغاء انصراف"_s;
+    return QCoreApplication::translate("ManagerAttendanceActions", "إلغاء انصراف");
 }
 
 QCoro::Task<> runAction(
@@ -132,7 +138,7 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::grayStrong(), 20, button->devicePixelRatioF())));
-    button->setToolTip(u"إجراءات"_s);
+    button->setToolTip(QCoreApplication::translate("ManagerAttendanceActions", "إجراءات"));
     button->setAccessibleName(button->toolTip());
     button->setStyleSheet(u"QToolButton { background: %2; border: none; border-radius: %1px;"
                           u" color: %3; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
@@ -173,7 +179,8 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     column->setSpacing(12);
     auto *titleLabel = new QLabel(title, card);
     titleLabel->setObjectName(u"managerAddTitle"_s);
-    auto *message = new QLabel(u"تأكيد إضافة سجل لـ "_s + employeeName, card);
+    auto *message = new QLabel(
+        QCoreApplication::translate("ManagerAttendanceActions", "تأكيد إضافة سجل لـ %1").arg(employeeName), card);
     message->setObjectName(u"managerAddMessage"_s);
     message->setWordWrap(true);
     column->addWidget(titleLabel);
@@ -187,7 +194,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     fieldRow->setContentsMargins(14, 8, 14, 8);
     QLabel *clock = iconLabel(u"clock"_s, AppColors::primary(), 20, field);
     auto *texts = new QVBoxLayout;
-    auto *caption = new QLabel(u"وقت التسجيل"_s, field);
+    auto *caption = new QLabel(QCoreApplication::translate("ManagerAttendanceActions", "وقت التسجيل"), field);
     caption->setObjectName(u"managerAddTimeCaption"_s);
     auto *time = new QLabel(hhmmFromTimeOfDay(*selected), field);
     time->setObjectName(u"managerAddTime"_s);
@@ -200,9 +207,9 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     column->addWidget(field);
 
     auto *buttons = new QHBoxLayout;
-    auto *confirm = new QPushButton(u"إضافة"_s, card);
+    auto *confirm = new QPushButton(QCoreApplication::translate("ManagerAttendanceActions", "إضافة"), card);
     confirm->setObjectName(u"managerAddConfirm"_s);
-    auto *cancel = new QPushButton(u"إلغاء"_s, card);
+    auto *cancel = new QPushButton(QCoreApplication::translate("ManagerAttendanceActions", "إلغاء"), card);
     cancel->setObjectName(u"managerAddCancel"_s);
     for (QPushButton *button : {confirm, cancel}) {
         button->setCursor(Qt::PointingHandCursor);
@@ -243,9 +250,12 @@ QCoro::Task<bool> showManagerCancelRecordDialog(QString title, QString employeeN
             navigator->pop(result);
     };
     QList<AppDialogAction> actions;
-    actions.append(AppDialogAction {u"تأكيد الإلغاء"_s, [close] { close(true); }, true, AppDialogKind::danger});
-    actions.append(AppDialogAction {u"إلغاء"_s, [close] { close(false); }, false, std::nullopt});
-    const QString message = u"هل تريد إلغاء سجل "_s + employeeName + u" لهذا اليوم؟"_s;
+    actions.append(AppDialogAction {QCoreApplication::translate("ManagerAttendanceActions", "تأكيد الإلغاء"),
+        [close] { close(true); }, true, AppDialogKind::danger});
+    actions.append(AppDialogAction {QCoreApplication::translate("ManagerAttendanceActions", "إلغاء"),
+        [close] { close(false); }, false, std::nullopt});
+    const QString message
+        = QCoreApplication::translate("ManagerAttendanceActions", "هل تريد إلغاء سجل %1 لهذا اليوم؟").arg(employeeName);
     const QVariant answer = co_await showAppDialog(AppDialogKind::warning, message, title, std::move(actions));
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }

@@ -21,7 +21,9 @@ InstantFingerprintDurationChip::InstantFingerprintDurationChip(int minutes, bool
     , _animation(new QVariantAnimation(this))
 {
     setObjectName(u"durationChip%1"_s.arg(minutes));
-    setText(QString::number(minutes) + u" د"_s);
+    setText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("%1 د").arg(minutes));
     setCursor(Qt::PointingHandCursor);
     _animation->setDuration(kAnimationMs);
     _animation->setEasingCurve(QEasingCurve::OutCubic);

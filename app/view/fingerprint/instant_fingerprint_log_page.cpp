@@ -115,7 +115,9 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     bar.actions = {calendar};
-    column->addWidget(new CorvantileAppBar(u"سجل البصمة الفورية"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("سجل البصمة الفورية"), bar, this));
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"logScroll"_s);
@@ -171,8 +173,10 @@ void InstantFingerprintLogPage::_build(QWidget *content)
         stack->setSpacing(px(10));
         stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), 48, empty), 0, Qt::AlignHCenter);
         stack->addWidget(
-            label(u"لا توجد طلبات بصمة فورية في هذا اليوم"_s, 14, AppColors::bodyText(), QFont::Medium, empty), 0,
-            Qt::AlignHCenter);
+            label(
+                //: Stays Arabic in the Kurdish interface too.
+                tr("لا توجد طلبات بصمة فورية في هذا اليوم"), 14, AppColors::bodyText(), QFont::Medium, empty),
+            0, Qt::AlignHCenter);
         column->addSpacing(px(24));
         column->addWidget(empty);
     } else {
@@ -305,7 +309,12 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
-    const QStringList captions = {u"الكل"_s, u"مسجّل"_s, u"لم يسجّل"_s};
+    const QStringList captions = {//: Stays Arabic in the Kurdish interface too.
+        tr("الكل"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مسجّل"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("لم يسجّل")};
     const int chosen = _controller->statusFilter.get();
     for (int i = 0; i < captions.size(); ++i) {
         auto *segment = new QPushButton(captions.at(i), bar);

@@ -100,7 +100,9 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"بصمة فورية"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("بصمة فورية"), bar, this));
     if (!_controller)
         return;
     _employees = new SelectableEmployeeSection(_controller->picker,

@@ -4,6 +4,11 @@
 
 namespace corvantile {
 
+/* TRANSLATOR corvantile::InstantFingerprintSuccessPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 InstantFingerprintSuccessPage::InstantFingerprintSuccessPage(
@@ -12,7 +17,7 @@ InstantFingerprintSuccessPage::InstantFingerprintSuccessPage(
         {.icon = u"center_focus"_s,
             .iconSize = 44,
             .rings = {{2.05, 0.08}, {1.65, 0.14}},
-            .title = u"تم إرسال البصمة الفورية"_s,
+            .title = tr("تم إرسال البصمة الفورية"),
             .titleSize = 26,
             .titleWeight = QFont::Black,
             .lowerBlobDesignDrop = 120},
@@ -25,8 +30,8 @@ InstantFingerprintSuccessPage::~InstantFingerprintSuccessPage() = default;
 
 QString InstantFingerprintSuccessPage::bodyText(int created, int notified, int durationMinutes)
 {
-    return u"طُلبت البصمة من "_s + QString::number(created) + u" موظفاً، ووصل إشعار لـ "_s + QString::number(notified)
-        + u" منهم. المهلة "_s + QString::number(durationMinutes) + u" دقيقة."_s;
+    return tr("طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.")
+        .arg(QString::number(created), QString::number(notified), QString::number(durationMinutes));
 }
 
 } // namespace corvantile

@@ -18,6 +18,11 @@
 
 namespace corvantile {
 
+/* TRANSLATOR corvantile::InstantFingerprintVerifyPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 using platform::px;
 
@@ -29,7 +34,8 @@ QCoro::Task<FaceCaptureSubmitResult> submitTo(QPointer<InstantFingerprintVerifyC
         co_return FaceCaptureSubmitResult::failure();
     try {
         co_await controller->submitFace(std::move(photo));
-        co_return FaceCaptureSubmitResult::success(QString::fromUtf8(InstantFingerprintVerifyPage::kSuccessText));
+        co_return FaceCaptureSubmitResult::success(
+            InstantFingerprintVerifyPage::tr(InstantFingerprintVerifyPage::kSuccessText));
     } catch (const std::exception &failure) {
         co_return FaceCaptureSubmitResult::failure(displayMessage(failure));
     }
@@ -53,11 +59,11 @@ InstantFingerprintVerifyPage::InstantFingerprintVerifyPage(QWidget *parent)
     const int seconds = controller ? controller->remaining.peek() : 0;
 
     FaceCameraCaptureFlow::Options options;
-    options.title = u"البصمة الفورية"_s;
-    options.hint = u"ضع وجهك داخل الإطار للتحقق الفوري"_s;
-    options.actionLabel = u"تأكيد البصمة"_s;
+    options.title = tr("البصمة الفورية");
+    options.hint = tr("ضع وجهك داخل الإطار للتحقق الفوري");
+    options.actionLabel = tr("تأكيد البصمة");
     options.resolution = platform::CameraResolution::High;
-    options.successText = QString::fromUtf8(kSuccessText);
+    options.successText = tr(kSuccessText);
     options.onSubmit = [target = QPointer(controller)](QString photo) { return submitTo(target, std::move(photo)); };
     options.onSuccess = [] { return refreshPending(); };
     options.header = _remainBox(seconds);
@@ -102,7 +108,7 @@ QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)
     MyText::Style textStyle;
     textStyle.color = AppColors::titleText();
     textStyle.fontWeight = QFont::Bold;
-    auto *text = new MyText(u"المتبقي: "_s + formatRemain(seconds), 15, textStyle, box);
+    auto *text = new MyText(tr("المتبقي: %1").arg(formatRemain(seconds)), 15, textStyle, box);
     text->setObjectName(u"remainText"_s);
     row->addWidget(text, 1);
     return box;

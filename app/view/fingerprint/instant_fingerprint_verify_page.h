@@ -32,7 +32,7 @@ public:
     [[nodiscard]] static QString formatRemain(int seconds);
     // Red at 60 seconds or less, blue above.
     [[nodiscard]] static RemainStyle remainStyle(int seconds);
-    static constexpr char kSuccessText[] = "تم التحقق من البصمة الفورية بنجاح";
+    static constexpr char kSuccessText[] = QT_TR_NOOP("تم التحقق من البصمة الفورية بنجاح");
 
 private:
     [[nodiscard]] static QWidget *_remainBox(int seconds);

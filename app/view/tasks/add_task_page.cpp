@@ -135,14 +135,18 @@ QWidget *visitStopRow(qsizetype position, const VisitLocation &stop, std::functi
     address->setObjectName(u"visitStopAddress"_s);
 
     lines->addWidget(address);
-    MyText *radius = text(u"نطاق: "_s + QString::number(std::lround(stop.radiusMeters)) + u" م"_s, 12,
-        AppColors::mutedText(), std::nullopt, row);
+    MyText *radius = text(
+        //: Stays Arabic in the Kurdish interface too.
+        AddTaskPage::tr("نطاق: %1 م").arg(QString::number(std::lround(stop.radiusMeters))), 12, AppColors::mutedText(),
+        std::nullopt, row);
     radius->setObjectName(u"visitStopRadius"_s);
     lines->addWidget(radius);
     layout->addLayout(lines, 1);
     auto *remove = new QToolButton(row);
     remove->setObjectName(u"visitStopRemove"_s);
-    remove->setToolTip(u"حذف الموقع"_s);
+    remove->setToolTip(
+        //: Stays Arabic in the Kurdish interface too.
+        AddTaskPage::tr("حذف الموقع"));
     remove->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(18), row->devicePixelRatioF())));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
@@ -374,14 +378,20 @@ void AddTaskPage::_buildTaskKind(AddTaskController &c, QWidget *content)
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(px(14), px(12), px(14), px(12));
     layout->setSpacing(px(10));
-    layout->addLayout(cardHeader(u"briefcase"_s, AppColors::primary(), u"نوع المهمة"_s, frame));
+    layout->addLayout(cardHeader(u"briefcase"_s, AppColors::primary(),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نوع المهمة"), frame));
     const QString kind = c.taskKind();
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
-    QPushButton *general = taskFormChip(u"مهمة عامة"_s, kind == u"general"_s, 14, 12, frame);
+    QPushButton *general = taskFormChip(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مهمة عامة"), kind == u"general"_s, 14, 12, frame);
     general->setObjectName(u"taskKindGeneral"_s);
     connect(general, &QPushButton::clicked, &c, [&c] { c.setTaskKind(u"general"_s); });
-    QPushButton *visit = taskFormChip(u"زيارة مندوب"_s, kind == u"visit"_s, 14, 12, frame);
+    QPushButton *visit = taskFormChip(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("زيارة مندوب"), kind == u"visit"_s, 14, 12, frame);
     visit->setObjectName(u"taskKindVisit"_s);
     connect(visit, &QPushButton::clicked, &c, [&c] { c.setTaskKind(u"visit"_s); });
     chips->addWidget(general);
@@ -402,14 +412,24 @@ void AddTaskPage::_buildVisitLocations(AddTaskController &c, QWidget *content)
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(px(14), px(12), px(14), px(12));
     layout->setSpacing(px(10));
-    layout->addLayout(cardHeader(u"place"_s, AppColors::warning(), u"مواقع الزيارة"_s, frame));
-    layout->addWidget(text(u"أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة."_s, 12,
+    layout->addLayout(cardHeader(u"place"_s, AppColors::warning(),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مواقع الزيارة"), frame));
+    layout->addWidget(text(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة."), 12,
         AppColors::bodyText(), std::nullopt, frame));
     const QList<VisitLocation> stops = c.visitLocations();
     for (qsizetype i = 0; i < stops.size(); ++i)
         layout->addWidget(visitStopRow(
             i, stops.at(i), [&c, i] { c.removeVisitLocationAt(i); }, frame));
-    const QString addText = stops.isEmpty() ? u"إضافة موقع على الخريطة"_s : u"إضافة موقع آخر"_s;
+    QString addText;
+    if (stops.isEmpty())
+        //: Stays Arabic in the Kurdish interface too.
+        addText = tr("إضافة موقع على الخريطة");
+    else
+        //: Stays Arabic in the Kurdish interface too.
+        addText = tr("إضافة موقع آخر");
     auto *add = new QPushButton(addText, frame);
     add->setObjectName(u"addVisitLocationButton"_s);
     add->setIcon(QIcon(assetIcon(u"add_location"_s, AppColors::primary(), px(20), frame->devicePixelRatioF())));

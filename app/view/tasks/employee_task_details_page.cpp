@@ -214,8 +214,9 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
     }
     column->addWidget(section(u"descriptionSection"_s, tr("الوصف"), description, main));
     if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
-        column->addWidget(
-            section(u"visitStopsSection"_s, u"مواقع الزيارة"_s, _buildVisitStops(task, completed, main), main));
+        column->addWidget(section(u"visitStopsSection"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("مواقع الزيارة"), _buildVisitStops(task, completed, main), main));
     column->addWidget(
         section(u"completionSection"_s, tr("إكمال المهمة"), new TaskCompletionSubmissionBlock(task), main));
     return main;
@@ -276,7 +277,9 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
         timelineColumn->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label,
             status == u"overdue"_s ? AppColors::error() : AppColors::orangeBright(), true, timeline));
     column->addWidget(section(u"timelineSection"_s, tr("المخطط الزمني"), timeline, side));
-    column->addWidget(section(u"actionsSection"_s, u"الإجراءات"_s, _buildActions(task, side), side));
+    column->addWidget(section(u"actionsSection"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الإجراءات"), _buildActions(task, side), side));
     return side;
 }
 
@@ -309,14 +312,18 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
     }
     case EmployeeTaskAction::visitStopsPending: {
         auto *hint = wrappedLabel(
-            u"سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"_s, 14, QFont::Normal, AppColors::bodyText(), actions);
+            //: Stays Arabic in the Kurdish interface too.
+            tr("سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة"), 14, QFont::Normal, AppColors::bodyText(),
+            actions);
         hint->setObjectName(u"visitStopsHint"_s);
         hint->setAlignment(Qt::AlignCenter);
         column->addWidget(hint);
         break;
     }
     case EmployeeTaskAction::visitStopsAllDone: {
-        auto *done = filledButton(u"✓ تمت زيارة كل المواقع"_s, u"visitAllDoneButton"_s, AppColors::success(), actions);
+        auto *done = filledButton(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("✓ تمت زيارة كل المواقع"), u"visitAllDoneButton"_s, AppColors::success(), actions);
         done->setEnabled(false);
         column->addWidget(done);
         break;

@@ -106,9 +106,10 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     job->setObjectName(u"logJobTitle"_s);
     stack->addWidget(job);
     const QDate anchor = _controller->anchorDate.get().toQDate();
-    QLabel *anchorLine
-        = wrappedLabel(u"مرجع الفترة: "_s + AppTimeFormat::ymdSlash(QDateTime(anchor, QTime(12, 0)), false), 12,
-            QFont::Normal, AppColors::mutedText(), bar);
+    QLabel *anchorLine = wrappedLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مرجع الفترة: %1").arg(AppTimeFormat::ymdSlash(QDateTime(anchor, QTime(12, 0)), false)), 12, QFont::Normal,
+        AppColors::mutedText(), bar);
     anchorLine->setObjectName(u"anchorLine"_s);
     stack->addWidget(anchorLine);
     row->addLayout(stack, 1);
@@ -130,7 +131,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
 {
     QVBoxLayout *column = nullptr;
     QWidget *box = taskreading::borderedCard(u"summaryPanel"_s, 16, parent, &column);
-    column->addWidget(wrappedLabel(u"ملخص الفترة"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    column->addWidget(wrappedLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("ملخص الفترة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -145,21 +148,31 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     QLabel *advice = wrappedLabel(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
     advice->setObjectName(u"periodAdvice"_s);
     stack->addWidget(advice);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString completedLabel = tr("مكتملة");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString inProgressLabel = tr("قيد التنفيذ");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString overdueLabel = tr("متأخرة");
     if (summary.total > 0) {
-        stack->addWidget(wrappedLabel(u"توزيع المهام"_s, 14, QFont::Bold, AppColors::appBarTitle(), inner));
-        stack->addWidget(dailysummary::distribution({{summary.completed, AppColors::success(), u"مكتملة"_s},
-                                                        {summary.inProgress, AppColors::blueDark(), u"قيد التنفيذ"_s},
-                                                        {summary.overdue, AppColors::error(), u"متأخرة"_s},
-                                                        {summary.notStarted, AppColors::mutedText(), u"لم تبدأ"_s}},
+        stack->addWidget(wrappedLabel(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("توزيع المهام"), 14, QFont::Bold, AppColors::appBarTitle(), inner));
+        stack->addWidget(dailysummary::distribution({{summary.completed, AppColors::success(), completedLabel},
+                                                        {summary.inProgress, AppColors::blueDark(), inProgressLabel},
+                                                        {summary.overdue, AppColors::error(), overdueLabel},
+                                                        {summary.notStarted, AppColors::mutedText(),
+                                                            //: Stays Arabic in the Kurdish interface too.
+                                                            tr("لم تبدأ")}},
             inner));
     }
     auto *cards = new QGridLayout;
     cards->setSpacing(px(10));
-    QWidget *completed = taskreading::statCard(u"completedCard"_s, u"مكتملة"_s, QString::number(summary.completed),
+    QWidget *completed = taskreading::statCard(u"completedCard"_s, completedLabel, QString::number(summary.completed),
         AppColors::success(), AppColors::greenMist(), inner);
-    QWidget *progress = taskreading::statCard(u"inProgressCard"_s, u"قيد التنفيذ"_s,
-        QString::number(summary.inProgress), AppColors::blueDark(), AppColors::primaryWash(), inner);
-    QWidget *overdue = taskreading::statCard(u"overdueCard"_s, u"متأخرة"_s, QString::number(summary.overdue),
+    QWidget *progress = taskreading::statCard(u"inProgressCard"_s, inProgressLabel, QString::number(summary.inProgress),
+        AppColors::blueDark(), AppColors::primaryWash(), inner);
+    QWidget *overdue = taskreading::statCard(u"overdueCard"_s, overdueLabel, QString::number(summary.overdue),
         AppColors::error(), AppColors::redTint(), inner);
     cards->addWidget(completed, 0, 0);
     cards->addWidget(progress, 0, 1);
@@ -178,7 +191,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodFilters(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
-    column->addWidget(wrappedLabel(u"الفترة"_s, 13, QFont::Bold, AppColors::bodyText(), box));
+    column->addWidget(wrappedLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الفترة"), 13, QFont::Bold, AppColors::bodyText(), box));
     auto *grid = new QGridLayout;
     grid->setSpacing(px(8));
     const TaskLogPeriod chosen = _controller->period.get();
@@ -212,7 +227,9 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(6));
     stack->addStretch(1);
-    stack->addWidget(wrappedLabel(u"نسبة الإنجاز"_s, 15, QFont::Bold, AppColors::appBarTitle(), card));
+    stack->addWidget(wrappedLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نسبة الإنجاز"), 15, QFont::Bold, AppColors::appBarTitle(), card));
     QLabel *line = wrappedLabel(summary.completionLine(), 13, QFont::Medium, AppColors::bodyText(), card);
     line->setObjectName(u"completionLine"_s);
     stack->addWidget(line);
@@ -226,15 +243,19 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
 {
     QVBoxLayout *column = nullptr;
     QWidget *box = taskreading::borderedCard(u"taskLogPanel"_s, 16, parent, &column);
-    column->addWidget(wrappedLabel(u"سجل المهام"_s, 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    column->addWidget(wrappedLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("سجل المهام"), 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     column->addWidget(_buildTaskLogBody(box), 1);
     if (_controller->employee().hasEmployeeApiContext()) {
-        auto *add = new QPushButton(u"إضافة مهمة"_s, box);
+        auto *add = new QPushButton(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("إضافة مهمة"), box);
         add->setObjectName(u"addTaskButton"_s);
         add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(20), 2.0)));
         add->setMinimumHeight(px(48));
         add->setCursor(Qt::PointingHandCursor);
-        add->setFont(appFontFor(u"إضافة مهمة"_s, platform::pxFont(15), QFont::Bold));
+        add->setFont(appFontFor(add->text(), platform::pxFont(15), QFont::Bold));
         add->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
                            "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
                                .arg(px(24))
@@ -255,7 +276,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
         return label;
     };
     if (!_controller->employee().hasEmployeeApiContext())
-        return centred(u"لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام."_s, u"logPlaceholder"_s);
+        return centred(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام."), u"logPlaceholder"_s);
     const bool loading = _controller->loading.get();
     const std::optional<QString> error = _controller->errorText.get();
     if (loading && _controller->tasks.peek().isEmpty()) {
@@ -268,7 +291,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
         column->addWidget(centred(*error, u"logError"_s));
-        QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"logRetry"_s, box);
+        QPushButton *retry = taskreading::filledButton(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("إعادة المحاولة"), u"logRetry"_s, box);
         connect(retry, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->load()); });
         column->addWidget(retry, 0, Qt::AlignHCenter);
@@ -289,7 +314,9 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
     auto *column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
     if (_model->rowCount() == 0)
-        column->addWidget(centred(u"لا توجد مهام في هذه الفترة"_s, u"logEmpty"_s));
+        column->addWidget(centred(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("لا توجد مهام في هذه الفترة"), u"logEmpty"_s));
     column->addWidget(new platform::PullToRefresh(
                           list, [controller = _controller]() { return controller->load(); }, stack),
         1);

@@ -9,8 +9,6 @@
 
 namespace corvantile {
 
-using namespace Qt::StringLiterals;
-
 EmployeeTasksListModel::EmployeeTasksListModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
@@ -46,7 +44,7 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
         return entry.taskIndex;
     case DueLineRole:
         // Worked out for the rows that are drawn only.
-        return entry.header ? QString() : employeeTaskDueLine(_centralKurdish, _tasks.at(entry.taskIndex));
+        return entry.header ? QString() : employeeTaskDueLine(_tasks.at(entry.taskIndex));
     case ProofNoteRole:
         return entry.proofNote;
     case ProofImageRole:
@@ -61,10 +59,9 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate &anchor, bool centralKurdish)
+void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate &anchor)
 {
     beginResetModel();
-    _centralKurdish = centralKurdish;
     _tasks = std::move(tasks);
     _entries.clear();
     std::array<QList<int>, kEmployeeTaskSections.size()> bySection;
@@ -82,8 +79,7 @@ void EmployeeTasksListModel::setTasks(QList<TaskListRow> tasks, const CivilDate 
                 card.proofImage = resolvedUploadUrl(task.completionImageUrl).value_or(QString());
                 card.proofNote = task.completionNote.value_or(QString()).trimmed();
                 if (card.proofNote.isEmpty())
-                    card.proofNote
-                        = centralKurdish ? u"وێنە هاوپێچ کرا لەگەڵ تەواوکردن"_s : u"تم إرفاق صورة مع الإكمال"_s;
+                    card.proofNote = tr("تم إرفاق صورة مع الإكمال");
             }
             _entries.append(std::move(card));
         }

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    void setTasks(QList<TaskListRow> tasks, const CivilDate &anchor, bool centralKurdish);
+    void setTasks(QList<TaskListRow> tasks, const CivilDate &anchor);
     [[nodiscard]] const QList<TaskListRow> &tasks() const { return _tasks; }
     [[nodiscard]] int headerCount() const;
 
@@ -50,7 +50,6 @@ private:
     };
     QList<TaskListRow> _tasks;
     QList<Entry> _entries;
-    bool _centralKurdish = false;
 };
 
 } // namespace corvantile

@@ -1,7 +1,6 @@
 #include "view/tasks/employee_tasks_page.h"
 
 #include "controller/tasks/employee_tasks_controller.h"
-#include "l10n/app_l10n.h"
 #include "rules/employee_task_sections.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -168,10 +167,9 @@ void EmployeeTasksPage::_follow()
         scheduleRebuild();
         return;
     }
-    const bool centralKurdish = interfaceIsKurdish();
     for (std::size_t tab = 0; tab < shown.size(); ++tab) {
         if (EmployeeTasksListModel *model = tabModel(int(tab)))
-            model->setTasks(shown.at(tab), _controller->anchorDay.peek(), centralKurdish);
+            model->setTasks(shown.at(tab), _controller->anchorDay.peek());
     }
 }
 
@@ -376,7 +374,7 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
     auto *delegate = new EmployeeTaskCardDelegate(list);
     list->setItemDelegate(delegate);
     _lists.at(std::size_t(tab)) = list;
-    model->setTasks(shown, _controller->anchorDay.peek(), interfaceIsKurdish());
+    model->setTasks(shown, _controller->anchorDay.peek());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });
     connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {

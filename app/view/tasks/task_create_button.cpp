@@ -30,7 +30,12 @@ void TaskCreateButton::build(QWidget *content)
     const bool saving = c.submitting();
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    const QString label = c.isEditing() ? u"حفظ التعديلات"_s : tr("انشاء مهمة");
+    QString label;
+    if (c.isEditing())
+        //: Stays Arabic in the Kurdish interface too.
+        label = tr("حفظ التعديلات");
+    else
+        label = tr("انشاء مهمة");
     auto *button = new QPushButton(saving ? QString() : label, content);
     button->setObjectName(u"createTaskButton"_s);
     button->setFixedHeight(platform::px(56));

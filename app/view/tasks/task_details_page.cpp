@@ -35,6 +35,11 @@ namespace corvantile {
 
 using platform::px;
 
+/* TRANSLATOR corvantile::TaskDetailsPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -97,7 +102,7 @@ void TaskDetailsPage::build(QWidget *content)
     if (_controller->canEdit()) {
         auto *edit = new QToolButton;
         edit->setObjectName(u"editTaskButton"_s);
-        edit->setToolTip(u"تعديل"_s);
+        edit->setToolTip(tr("تعديل"));
         edit->setAccessibleName(edit->toolTip());
         edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::appBarTitle(), px(22), 2.0)));
         edit->setAutoRaise(true);
@@ -105,14 +110,14 @@ void TaskDetailsPage::build(QWidget *content)
             [controller = _controller] { platform::detach(controller, controller->openEdit()); });
         bar.actions = {edit};
     }
-    column->addWidget(new CorvantileAppBar(u"تفاصيل المهمة"_s, std::move(bar), content));
+    column->addWidget(new CorvantileAppBar(tr("تفاصيل المهمة"), std::move(bar), content));
     if (refreshing)
         column->addWidget(taskDetailsRefreshingBar(content));
     if (!task) {
         addTaskDetailsWithoutTask(
             column, loading, error,
             [this](QWidget *parent) {
-                QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"detailsRetry"_s, parent);
+                QPushButton *retry = taskreading::filledButton(tr("إعادة المحاولة"), u"detailsRetry"_s, parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });
                 return retry;
@@ -160,10 +165,10 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     QLabel *title = wrappedLabel(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
     title->setObjectName(u"taskTitle"_s);
     column->addWidget(title);
-    column->addWidget(wrappedLabel(u"الوصف"_s, 14, QFont::Bold, AppColors::grayText(), body));
+    column->addWidget(wrappedLabel(tr("الوصف"), 14, QFont::Bold, AppColors::grayText(), body));
     const QString description = task.description.value_or(QString()).trimmed();
     QLabel *descriptionLabel = wrappedLabel(
-        description.isEmpty() ? u"لا يوجد وصف."_s : description, 15, QFont::Normal, AppColors::bodyText(), body);
+        description.isEmpty() ? tr("لا يوجد وصف.") : description, 15, QFont::Normal, AppColors::bodyText(), body);
     descriptionLabel->setObjectName(u"taskDescription"_s);
     column->addWidget(descriptionLabel);
     if (QWidget *deduction = _buildDeduction(task, body))
@@ -176,7 +181,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     column->addWidget(new TaskCompletionSubmissionBlock(task, body));
     column->addWidget(divider(body));
     column->addWidget(_buildAssignee(body));
-    column->addWidget(wrappedLabel(u"المخطط الزمني"_s, 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
+    column->addWidget(wrappedLabel(tr("المخطط الزمني"), 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
     column->addWidget(_buildTimeline(task, body));
     column->addStretch(1);
     scroll->setWidget(body);
@@ -185,7 +190,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     auto *footer = new QWidget(box);
     auto *footerRow = new QVBoxLayout(footer);
     footerRow->setContentsMargins(px(20), px(10), px(20), px(16));
-    QPushButton *done = taskreading::filledButton(u"حسناً"_s, u"okButton"_s, footer);
+    QPushButton *done = taskreading::filledButton(tr("حسناً"), u"okButton"_s, footer);
     connect(done, &QPushButton::clicked, this, [this] {
         if (platform::Navigator *navigator = platform::Navigator::current();
             navigator && navigator->currentPage() == this)
@@ -206,13 +211,13 @@ QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     QLabel *line
-        = wrappedLabel(u"غرامة التأخير المحتملة (مرجعية): "_s + amount, 15, QFont::Bold, AppColors::error(), box);
+        = wrappedLabel(tr("غرامة التأخير المحتملة (مرجعية): %1").arg(amount), 15, QFont::Bold, AppColors::error(), box);
     line->setObjectName(u"deductionLine"_s);
     column->addWidget(line);
     if (!_controller->canWaive())
         return box;
     const bool waiving = _controller->waiving.get();
-    auto *waive = new QPushButton(waiving ? QString() : u"إلغاء الخصم المرجعي ("_s + amount + u")"_s, box);
+    auto *waive = new QPushButton(waiving ? QString() : tr("إلغاء الخصم المرجعي (%1)").arg(amount), box);
     waive->setObjectName(u"waiveButton"_s);
     waive->setEnabled(!waiving);
     waive->setMinimumHeight(px(44));
@@ -244,7 +249,7 @@ QWidget *TaskDetailsPage::_buildAssignee(QWidget *parent) const
     row->addWidget(taskreading::personPicture(_controller->assigneeImageUrl.get(), 48, 12, card));
     auto *stack = new QVBoxLayout;
     stack->setSpacing(px(2));
-    stack->addWidget(wrappedLabel(u"تنفّذ من قبل"_s, 13, QFont::Normal, AppColors::mutedText(), card));
+    stack->addWidget(wrappedLabel(tr("تنفّذ من قبل"), 13, QFont::Normal, AppColors::mutedText(), card));
     QLabel *name = wrappedLabel(_controller->assigneeName.get(), 16, QFont::Bold, AppColors::appBarTitle(), card);
     name->setObjectName(u"assigneeName"_s);
     stack->addWidget(name);
@@ -260,16 +265,16 @@ QWidget *TaskDetailsPage::_buildTimeline(const TaskListRow &task, QWidget *paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (task.createdAt)
-        column->addWidget(taskTimelineItem(u"تم الإنشاء"_s, wallDate(*task.createdAt), wallTime(*task.createdAt),
+        column->addWidget(taskTimelineItem(tr("تم الإنشاء"), wallDate(*task.createdAt), wallTime(*task.createdAt),
             AppColors::grayBorder(), false, timeline));
     column->addWidget(taskTimelineItem(
-        u"موعد الاستحقاق"_s, wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
+        tr("موعد الاستحقاق"), wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     const QString label = statusLabel(task);
     if (task.status == u"completed"_s)
-        column->addWidget(taskTimelineItem(u"تم الإكمال"_s, task.completedAt ? wallDate(*task.completedAt) : QString(),
+        column->addWidget(taskTimelineItem(tr("تم الإكمال"), task.completedAt ? wallDate(*task.completedAt) : QString(),
             task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
-        column->addWidget(taskTimelineItem(u"الحالة الحالية"_s, {}, label, AppColors::orangeBright(), true, timeline));
+        column->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label, AppColors::orangeBright(), true, timeline));
     return timeline;
 }
 

@@ -7,6 +7,11 @@
 
 namespace corvantile {
 
+/* TRANSLATOR corvantile::TaskHistoryListModel
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 TaskHistoryListModel::TaskHistoryListModel(QObject *parent)
@@ -32,7 +37,7 @@ void TaskHistoryListModel::setRows(QList<TaskHistoryEmployeeData> rows)
 
 QString TaskHistoryListModel::pillText(int openTasks)
 {
-    return openTasks > 0 ? QString::number(openTasks) + u" مهام نشطة"_s : u"لا مهام نشطة"_s;
+    return openTasks > 0 ? tr("%1 مهام نشطة").arg(openTasks) : tr("لا مهام نشطة");
 }
 
 int TaskHistoryListModel::rowCount(const QModelIndex &parent) const

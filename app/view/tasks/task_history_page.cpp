@@ -33,6 +33,11 @@ namespace corvantile {
 using platform::px;
 using platform::pxFont;
 
+/* TRANSLATOR corvantile::TaskHistoryPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 TaskHistoryPage::TaskHistoryPage(const QVariant &argument, QWidget *parent)
@@ -60,7 +65,7 @@ void TaskHistoryPage::build(QWidget *content)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"سجل المهام"_s, std::move(bar), content));
+    column->addWidget(new CorvantileAppBar(tr("سجل المهام"), std::move(bar), content));
     auto *body = new QWidget(content);
     auto *inner = new QVBoxLayout(body);
     inner->setContentsMargins(px(20), px(16), px(20), 0);
@@ -89,7 +94,7 @@ QWidget *TaskHistoryPage::_buildSearch(QWidget *parent)
     row->addWidget(icon);
     auto *field = new QLineEdit(_controller->searchText.peek(), box);
     field->setObjectName(u"searchField"_s);
-    field->setPlaceholderText(u"بحث عن اسم موظف"_s);
+    field->setPlaceholderText(tr("بحث عن اسم موظف"));
     field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::RightToLeft);
     field->setFrame(false);
@@ -118,12 +123,12 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
         QLabel *message = wrappedLabel(
-            error.value_or(u"لا يوجد موظفون في هذا الفرع."_s), 15, QFont::Normal, AppColors::bodyText(), box);
+            error.value_or(tr("لا يوجد موظفون في هذا الفرع.")), 15, QFont::Normal, AppColors::bodyText(), box);
         message->setObjectName(error ? u"historyError"_s : u"historyEmpty"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
         if (error) {
-            QPushButton *retry = taskreading::filledButton(u"إعادة المحاولة"_s, u"historyRetry"_s, box);
+            QPushButton *retry = taskreading::filledButton(tr("إعادة المحاولة"), u"historyRetry"_s, box);
             connect(retry, &QPushButton::clicked, this,
                 [controller = _controller] { platform::detach(controller, controller->load()); });
             column->addWidget(retry, 0, Qt::AlignHCenter);
@@ -149,7 +154,7 @@ void TaskHistoryPage::_applyFilter()
     const QList<TaskHistoryEmployeeData> shown = _controller->filtered();
     _model->setRows(shown);
     if (_countLine)
-        _countLine->setText(u"قائمة الموظفين ("_s + QString::number(shown.size()) + u")"_s);
+        _countLine->setText(tr("قائمة الموظفين (%1)").arg(shown.size()));
 }
 
 } // namespace corvantile

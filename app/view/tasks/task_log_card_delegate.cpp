@@ -14,6 +14,11 @@ namespace corvantile {
 
 using platform::px;
 
+/* TRANSLATOR corvantile::TaskLogCardDelegate
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 TaskLogCardDelegate::TaskLogCardDelegate(TaskLogListModel &model, QObject *parent)
@@ -62,7 +67,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         *painter, right, top, index.data(TaskLogListModel::StatusLabelRole).toString(), colour, tint);
     if (index.data(TaskLogListModel::LateRole).toBool())
         taskreading::paintPillFromRight(
-            *painter, right - px(8), top, u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground());
+            *painter, right - px(8), top, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground());
     const int icon = px(22);
     painter->drawPixmap(
         QRect(int(card.left() + pad), int(top), icon, icon), assetIcon(statusIcon(status), colour, icon, 2.0));
@@ -80,14 +85,14 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const double half = (card.width() - 2 * pad - avatar) / 2;
     const QRectF executor(picture.left() - px(10) - half, bottom - avatar, half, avatar / 2);
     const QColor grey = AppColors::mutedText();
-    taskreading::paintText(*painter, executor, u"تنفذ من قبل"_s, 11, QFont::Normal, grey,
+    taskreading::paintText(*painter, executor, tr("تنفذ من قبل"), 11, QFont::Normal, grey,
         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, executor.translated(0, avatar / 2),
         index.data(TaskLogListModel::ExecutorRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QRectF end(card.left() + pad, bottom - avatar, half - px(10), avatar / 2);
     taskreading::paintText(
-        *painter, end, u"ينتهي عند"_s, 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        *painter, end, tr("ينتهي عند"), 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, end.translated(0, avatar / 2),
         index.data(TaskLogListModel::EndTextRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);

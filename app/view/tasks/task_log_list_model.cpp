@@ -9,6 +9,11 @@
 
 namespace corvantile {
 
+/* TRANSLATOR corvantile::TaskLogListModel
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 TaskLogListModel::TaskLogListModel(QObject *parent)
@@ -40,12 +45,12 @@ void TaskLogListModel::setRows(
 QString TaskLogListModel::statusLabel(const QString &effectiveStatus)
 {
     if (effectiveStatus == u"completed"_s)
-        return u"مكتملة"_s;
+        return tr("مكتملة");
     if (effectiveStatus == u"overdue"_s)
-        return u"متأخرة"_s;
+        return tr("متأخرة");
     if (effectiveStatus == u"in_progress"_s)
-        return u"قيد التنفيذ"_s;
-    return u"لم تبدأ"_s;
+        return tr("قيد التنفيذ");
+    return tr("لم تبدأ");
 }
 
 int TaskLogListModel::rowCount(const QModelIndex &parent) const

@@ -9,6 +9,7 @@
 
 #include "platform/design_size.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -50,7 +51,10 @@ QLabel *chip(const QString &label, const QColor &colour, const QColor &backgroun
 
 QLabel *lateChip(QWidget *parent)
 {
-    QLabel *late = chip(u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground(), parent);
+    QLabel *late = chip(
+        //: Stays Arabic in the Kurdish interface too.
+        QCoreApplication::translate("TaskReadingParts", "تسليم متأخر"), AppColors::late(), AppColors::lateBackground(),
+        parent);
     late->setObjectName(u"lateChip"_s);
     return late;
 }

@@ -187,7 +187,9 @@ QWidget *TaskVisitLocationPickerPage::_topRow(QWidget *parent)
     if (!_searchField) {
         _searchField = new QLineEdit(box);
         _searchField->setObjectName(u"visitPickerSearchField"_s);
-        _searchField->setPlaceholderText(u"ابحث عن موقع (بغداد، الحلة...)"_s);
+        _searchField->setPlaceholderText(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("ابحث عن موقع (بغداد، الحلة...)"));
         _searchField->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         _searchField->setLayoutDirection(Qt::RightToLeft);
         _searchField->setFrame(false);
@@ -220,7 +222,9 @@ void TaskVisitLocationPickerPage::_buildSearchEnd(QWidget *content)
     auto *clear = new QToolButton(content);
     clear->setObjectName(u"visitPickerClearSearch"_s);
     clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), 18, devicePixelRatioF())));
-    clear->setToolTip(u"مسح البحث"_s);
+    clear->setToolTip(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مسح البحث"));
     clear->setAccessibleName(clear->toolTip());
     clear->setAutoRaise(true);
     clear->setCursor(Qt::PointingHandCursor);
@@ -362,7 +366,9 @@ void TaskVisitLocationPickerPage::_buildAddress(QWidget *content)
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(new MyText(u"الموقع المختار"_s, 12, textStyle(AppColors::mutedText()), content));
+    texts->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الموقع المختار"), 12, textStyle(AppColors::mutedText()), content));
     const MapAddressLookup &lookup = _controller->addressLookup();
     if (lookup.isLoading.get()) {
         auto *bar = new QProgressBar(content);
@@ -373,8 +379,9 @@ void TaskVisitLocationPickerPage::_buildAddress(QWidget *content)
         texts->addWidget(bar);
     } else {
         const QString address = lookup.address.get();
-        auto *line = new MyText(address.isEmpty() ? u"اضغط على الخريطة لتحديد الموقع"_s : address, 14,
-            textStyle(AppColors::titleText(), QFont::Bold, 2), content);
+        //: Stays Arabic in the Kurdish interface too.
+        const QString shown = address.isEmpty() ? tr("اضغط على الخريطة لتحديد الموقع") : address;
+        auto *line = new MyText(shown, 14, textStyle(AppColors::titleText(), QFont::Bold, 2), content);
         line->setObjectName(u"visitPickerAddress"_s);
         texts->addWidget(line);
     }
@@ -385,8 +392,10 @@ void TaskVisitLocationPickerPage::_buildRadius(QWidget *content)
 {
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *line = new MyText(u"نطاق التحقق: "_s + QString::number(std::lround(_controller->radiusMeters.get())) + u"m"_s,
-        14, textStyle(AppColors::bodyText(), QFont::DemiBold), content);
+    auto *line = new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نطاق التحقق: %1m").arg(QString::number(std::lround(_controller->radiusMeters.get()))), 14,
+        textStyle(AppColors::bodyText(), QFont::DemiBold), content);
     line->setObjectName(u"visitPickerRadiusText"_s);
     row->addWidget(line);
     row->addStretch(1);

@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSuccess = u"تم تسجيل الوصول والحضور بنجاح"_s;
-
 QCoro::Task<FaceCaptureSubmitResult> sendCheckIn(
     VisitFaceCaptureRequest::Submit submit, QString photo, std::optional<double> lat, std::optional<double> lng)
 {
@@ -41,11 +39,14 @@ VisitTaskFaceCapturePage::VisitTaskFaceCapturePage(VisitFaceCaptureRequest reque
 {
     setObjectName(u"visitTaskFaceCapturePage"_s);
     FaceCameraCaptureFlow::Options options;
-    options.title = u"زيارة مندوب — "_s + _request.employeeName;
-    options.hint = u"ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور."_s;
+    //: Stays Arabic in the Kurdish interface too.
+    options.title = tr("زيارة مندوب — %1").arg(_request.employeeName);
+    //: Stays Arabic in the Kurdish interface too.
+    options.hint = tr("ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.");
     options.actionLabel = tr("تأكيد");
     options.resolution = platform::CameraResolution::Medium;
-    options.successText = kSuccess;
+    //: Stays Arabic in the Kurdish interface too.
+    options.successText = tr("تم تسجيل الوصول والحضور بنجاح");
     options.onSuccess = [onSuccess = _request.onSuccess] { return runOnSuccess(onSuccess); };
     // The flow lives inside this page; it sends the position held at that moment, refreshed in the background.
     options.onSubmit = [this](QString photo) {

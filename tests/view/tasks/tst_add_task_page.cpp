@@ -343,12 +343,15 @@ void TestAddTaskPage::createReloadsTheBoardOnTheDueDay()
     QVERIFY(QTest::qWaitFor([this] { return _app->navigator->currentRoute() == routes::branchHome; }, 10'000));
     QCOMPARE(board->taskPeriodAnchorDate.peek(), due);
     QCOMPARE(board->taskPeriod.peek(), 0);
-    std::vector<std::string> paths;
-    for (const auto &request : _server->recordedRequests())
-        paths.push_back(request.method + " " + request.path);
-    const auto created = std::find(paths.cbegin(), paths.cend(), "POST /tasks");
-    QVERIFY(created != paths.cend());
-    QVERIFY(std::find(created, paths.cend(), "GET /tasks") != paths.cend());
+    // The board's reload may still be on its way when the route has changed.
+    const auto reloadedAfterCreate = [this] {
+        std::vector<std::string> paths;
+        for (const auto &request : _server->recordedRequests())
+            paths.push_back(request.method + " " + request.path);
+        const auto created = std::find(paths.cbegin(), paths.cend(), "POST /tasks");
+        return created != paths.cend() && std::find(created, paths.cend(), "GET /tasks") != paths.cend();
+    };
+    QTRY_VERIFY(reloadedAfterCreate());
 }
 
 void TestAddTaskPage::closingLeavesAPageOpenedOverTheFormAlone_data()

@@ -20,6 +20,7 @@
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/test_clock.h"
+#include "support/text_language.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -230,6 +231,31 @@ private slots:
                 ink += qGray(image.pixel(x, y)) < 120 ? 1 : 0;
         QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
         testsupport::saveScreenshot(_app->navigator->view(), u"employee_tasks_month_ar.png"_s);
+    }
+
+    // A photo without a note reads as such on the card, in the interface language.
+    void photoOnlyProofLine_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("in Arabic") << false << u"تم إرفاق صورة مع الإكمال"_s;
+        QTest::newRow("in Kurdish") << true << u"وێنە هاوپێچ کرا لەگەڵ تەواوکردن"_s;
+    }
+    void photoOnlyProofLine()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QString, line);
+        TaskListRow task;
+        task.id = u"t1"_s;
+        task.status = u"completed"_s;
+        task.dueDate = QDateTime(QDate(2026, 5, 12), QTime(11, 0), Qt::UTC);
+        task.completionNote = u"  "_s;
+        task.completionImageUrl = u"/uploads/proof.jpg"_s;
+        EmployeeTasksListModel model;
+        const testsupport::TextLanguageScope language(kurdish);
+        model.setTasks({task}, CivilDate {2026, 5, 13});
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(1).data(EmployeeTasksListModel::ProofNoteRole).toString(), line);
     }
 
     // A completed task with a photo shows its thumbnail; a tap on it opens the preview, not the details.
