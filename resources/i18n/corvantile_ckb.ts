@@ -474,6 +474,22 @@
     </message>
 </context>
 <context>
+    <name>EmployeeProfileParts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeProfilePhoneActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>EmployeeTaskSections</name>
     <message>
         <source>متأخرة</source>
@@ -529,6 +545,138 @@
     <message>
         <source>لم يُعثر على كاميرا في هذا الحاسوب. صِل كاميرا ثم أعد فتحها.</source>
         <translation>هیچ کامێرایەک لەم کۆمپیوتەرە نەدۆزرایەوە. کامێرایەک ببەستە و دووبارە بیکەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>FinanceEntryForm</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكافأة راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسالة تقدير (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصم راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الاجراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصف (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق الاجراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظف المعني</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعرف:# %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفاصيل المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الغاء والرجوع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3763,6 +3911,14 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeProfileAttendanceTab</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeProfileController</name>
     <message>
         <source>تنبيه</source>
@@ -3789,10 +3945,26 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeProfilePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeProfilePersonalTab</name>
     <message>
         <source>مزامنة مع جهاز البصمة</source>
         <translation>هاوبەشکردن لەگەڵ ئامێری پەنجە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfileTasksTab</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -4016,6 +4188,11 @@
     <message>
         <source>لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر.</source>
         <translation>هیچ کەمکردنەوە یان پاداشتێک لەم مانگەدا تۆمار نەکراوە</translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4348,6 +4525,26 @@
     <message>
         <source>خيارات</source>
         <translation>هەڵبژاردەکان</translation>
+    </message>
+    <message>
+        <source>مكافأة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5602,86 @@
     </message>
 </context>
 <context>
+    <name>corvantile::NewSalaryPayoutPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>فترة الراتب: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (أيام بإكمال الدخول والخروج)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدفوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُخصم من الصافي مبلغ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المقترح (صافي)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مبلغ الصرف (د.ع)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::NotificationSettingsController</name>
     <message>
         <source>الإشعارات</source>
@@ -5639,6 +5916,78 @@
     <message>
         <source>الإعدادات</source>
         <translation>ڕێکخستنەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PayoutCancelDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إلغاء تسجيل الصرف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الإلغاء (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رجوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PayoutEditDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل عملية الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المدفوع (د.ع)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهر المستحقات (الفترة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5904,6 +6253,138 @@
     <message>
         <source>حفظ الإعدادات</source>
         <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SalarySummaryLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال توضيحي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تجريبي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحركات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرواتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار الفترة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إزالة تصفية التقويم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عمليات صرف أخرى (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل عمليات الصرف (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عملية ناجحة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الراتب: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المدفوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المتبقي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيارات الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء التسجيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — ملغاة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مستحقات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجمالي السجلات: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
