@@ -480,6 +480,14 @@
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>عرض السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmployeeProfilePhoneActions</name>
@@ -487,6 +495,30 @@
         <source></source>
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>اتصال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسخ الرقم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم نسخ الرقم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر فتح تطبيق الاتصال</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2129,36 @@
         <source>حفظ</source>
         <translation>پاشەکەوتکردن</translation>
     </message>
+    <message>
+        <source>د.ع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مندوب — الحضور عبر المهام فقط</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عادي — حضور/انصراف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: 5000</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddTaskController</name>
@@ -3294,6 +3356,81 @@
         <source>حفظ</source>
         <translation>پاشەکەوتکردن</translation>
     </message>
+    <message>
+        <source>نوع الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور وانصراف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند التفعيل يمكن إسناد مهام لمدير الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول بمعرف الموظف وكلمة المرور.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدارة الإجازات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفون المشمولون بالتفويض</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفويض إدارة الإجازات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع للاختيار.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeAttendanceReportDetailPage</name>
@@ -3398,6 +3535,11 @@
     <message>
         <source>إلغاء</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3917,6 +4059,58 @@
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>ملخص الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا أيام عمل في الفترة المعتمدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الحضور أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع الأيام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور مؤخراً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر تحميل سجل الحضور.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد تسجيلات في هذا الشهر بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeProfileController</name>
@@ -3943,6 +4137,76 @@
         <source>صرف راتب جديد</source>
         <translation>پارەدانی موچەی نوێ</translation>
     </message>
+    <message>
+        <source>ملخص أجر الشهر (يوميات)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الراتب الشهري</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (دخول وخروج)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدفوع (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتبقي (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeProfilePage</name>
@@ -3951,12 +4215,117 @@
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>الملف الشخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادارة المالية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeProfilePersonalTab</name>
     <message>
         <source>مزامنة مع جهاز البصمة</source>
         <translation>هاوبەشکردن لەگەڵ ئامێری پەنجە</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط لاختيار اتصال أو نسخ الرقم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع الراتب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعال</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل البصمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد بصمة حضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل بصمة الموظف، اضغط لتغييرها</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط لإضافة بصمة حضور الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4334,62 @@
         <source></source>
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة إنجاز المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أحدث المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر تحميل المهام.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام لهذا الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسليم متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4417,6 +4842,34 @@
     <message>
         <source>عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام.</source>
         <translation>هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت.</translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation>یەکشەممە</translation>
+    </message>
+    <message>
+        <source>الإثنين</source>
+        <translation>دووشەممە</translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation>سێشەممە</translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation>چوارشەممە</translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation>پێنجشەممە</translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation>هەینی</translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation>شەممە</translation>
     </message>
 </context>
 <context>
