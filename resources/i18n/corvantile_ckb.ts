@@ -489,6 +489,54 @@
     </message>
 </context>
 <context>
+    <name>EmployeeProfileParts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeProfilePhoneActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اتصال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسخ الرقم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم نسخ الرقم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر فتح تطبيق الاتصال</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmployeeTaskDueLine</name>
     <message>
         <source>يستحق اليوم</source>
@@ -563,6 +611,138 @@
     <message>
         <source>لم يُعثر على كاميرا في هذا الحاسوب. صِل كاميرا ثم أعد فتحها.</source>
         <translation>هیچ کامێرایەک لەم کۆمپیوتەرە نەدۆزرایەوە. کامێرایەک ببەستە و دووبارە بیکەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>FinanceEntryForm</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكافأة راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسالة تقدير (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصم راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الاجراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصف (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق الاجراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظف المعني</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المعرف:# %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب السبب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفاصيل المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الغاء والرجوع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2043,6 +2223,36 @@
         <source>حفظ</source>
         <translation>پاشەکەوتکردن</translation>
     </message>
+    <message>
+        <source>د.ع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مندوب — الحضور عبر المهام فقط</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عادي — حضور/انصراف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: 5000</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddTaskController</name>
@@ -3407,6 +3617,81 @@
         <source>حفظ</source>
         <translation>پاشەکەوتکردن</translation>
     </message>
+    <message>
+        <source>نوع الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور وانصراف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند التفعيل يمكن إسناد مهام لمدير الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول بمعرف الموظف وكلمة المرور.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدارة الإجازات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفون المشمولون بالتفويض</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفويض إدارة الإجازات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع للاختيار.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeAttendanceDayRecordCard</name>
@@ -3619,6 +3904,11 @@
     <message>
         <source>إلغاء</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4162,6 +4452,66 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeProfileAttendanceTab</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ملخص الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا أيام عمل في الفترة المعتمدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الحضور أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع الأيام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور مؤخراً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر تحميل سجل الحضور.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد تسجيلات في هذا الشهر بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeProfileController</name>
     <message>
         <source>تنبيه</source>
@@ -4186,12 +4536,259 @@
         <source>صرف راتب جديد</source>
         <translation>پارەدانی موچەی نوێ</translation>
     </message>
+    <message>
+        <source>ملخص أجر الشهر (يوميات)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الراتب الشهري</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (دخول وخروج)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدفوع (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتبقي (هذا الشهر)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfilePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الملف الشخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادارة المالية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeProfilePersonalTab</name>
     <message>
         <source>مزامنة مع جهاز البصمة</source>
         <translation>هاوبەشکردن لەگەڵ ئامێری پەنجە</translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط لاختيار اتصال أو نسخ الرقم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يومي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهري</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع الراتب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعال</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل البصمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد بصمة حضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل بصمة الموظف، اضغط لتغييرها</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط لإضافة بصمة حضور الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeProfileTasksTab</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة إنجاز المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أحدث المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّر تحميل المهام.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام لهذا الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسليم متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4415,6 +5012,11 @@
     <message>
         <source>لا توجد خصومات أو مكافآت مسجّلة في هذا الشهر.</source>
         <translation>هیچ کەمکردنەوە یان پاداشتێک لەم مانگەدا تۆمار نەکراوە</translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4737,6 +5339,34 @@
         <source>عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام.</source>
         <translation>هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت.</translation>
     </message>
+    <message>
+        <source>الأحد</source>
+        <translation>یەکشەممە</translation>
+    </message>
+    <message>
+        <source>الإثنين</source>
+        <translation>دووشەممە</translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation>سێشەممە</translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation>چوارشەممە</translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation>پێنجشەممە</translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation>هەینی</translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation>شەممە</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EomChampionCard</name>
@@ -4844,6 +5474,26 @@
     <message>
         <source>خيارات</source>
         <translation>هەڵبژاردەکان</translation>
+    </message>
+    <message>
+        <source>مكافأة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5652,6 +6302,16 @@
         <source>اجازة</source>
         <translation>مۆڵەت</translation>
     </message>
+    <message>
+        <source>سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:
+- وسط الدوام: خروج + دخول
+- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً
+- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)</source>
+        <translation>ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:
+- لە ناو دەوام: چوونەدەرەوە + هاتنەوە
+- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)
+- لە دەستپێکی دەوامەوە: یەک پەنجە (هاتن دوای مۆڵەت)</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::LeavesPage</name>
@@ -5973,6 +6633,86 @@
     </message>
 </context>
 <context>
+    <name>corvantile::NewSalaryPayoutPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>فترة الراتب: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (أيام بإكمال الدخول والخروج)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدفوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق الخصومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُخصم من الصافي مبلغ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المقترح (صافي)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مبلغ الصرف (د.ع)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::NotificationSettingsController</name>
     <message>
         <source>الإشعارات</source>
@@ -6207,6 +6947,78 @@
     <message>
         <source>الإعدادات</source>
         <translation>ڕێکخستنەکان</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PayoutCancelDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إلغاء تسجيل الصرف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الإلغاء (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رجوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PayoutEditDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل عملية الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المدفوع (د.ع)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شهر المستحقات (الفترة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6472,6 +7284,138 @@
     <message>
         <source>حفظ الإعدادات</source>
         <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SalarySummaryLogPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال توضيحي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تجريبي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحركات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرواتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار الفترة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إزالة تصفية التقويم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عمليات صرف أخرى (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل عمليات الصرف (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عملية ناجحة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الراتب: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المدفوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ المتبقي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيارات الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء التسجيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — ملغاة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مستحقات: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجمالي السجلات: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

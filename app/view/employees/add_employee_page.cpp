@@ -130,7 +130,9 @@ QWidget *labelled(const QString &label, QWidget *field, QWidget *parent)
 
 QLabel *currencyText(QWidget *parent = nullptr)
 {
-    auto *label = new QLabel(u"د.ع"_s, parent);
+    auto *label = new QLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        AddEmployeePage::tr("د.ع"), parent);
     label->setStyleSheet(u"color: %1; font-weight: 700; padding: 0 6px;"_s.arg(AppColors::bodyText().name()));
     return label;
 }
@@ -793,15 +795,22 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     const bool delegate = c->isDelegate.get();
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(new MyText(u"نوع الموظف"_s, 14, textStyle(AppColors::titleText(), QFont::Bold), box));
-    auto *state = new MyText(delegate ? u"مندوب — الحضور عبر المهام فقط"_s : u"عادي — حضور/انصراف"_s, 12,
-        textStyle(AppColors::bodyText()), box);
+    texts->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نوع الموظف"), 14, textStyle(AppColors::titleText(), QFont::Bold), box));
+    //: Stays Arabic in the Kurdish interface too.
+    const QString delegateLine = tr("مندوب — الحضور عبر المهام فقط");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString regularLine = tr("عادي — حضور/انصراف");
+    auto *state = new MyText(delegate ? delegateLine : regularLine, 12, textStyle(AppColors::bodyText()), box);
     state->setObjectName(u"employeeTypeState"_s);
     texts->addWidget(state);
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"delegateSwitch"_s);
-    toggle->setLabel(u"نوع الموظف"_s);
+    toggle->setLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نوع الموظف"));
     toggle->setChecked(delegate);
     connect(toggle, &ToggleSwitch::toggled, c, [c](bool on) { c->isDelegate.set(on); });
     row->addWidget(toggle);
@@ -884,7 +893,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     texts->setSpacing(px(3));
     auto *titleLine = new QHBoxLayout;
     titleLine->setSpacing(px(8));
-    titleLine->addWidget(new MyText(u"بصمة فورية"_s, 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
+    titleLine->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("بصمة فورية"), 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     QColor pillTint = AppColors::primary();
     pillTint.setAlphaF(0.12F);
     auto *status = new QLabel(on ? tr("مفعّل") : tr("غير مفعّل"), header);
@@ -1006,7 +1017,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         bodyLayout->addWidget(rules);
         AuthInputField::Options deductionOptions;
         deductionOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
-        auto *deduction = new AuthInputField(c->autoIfpDeductionField, u"مثال: 5000"_s, deductionOptions, body);
+        auto *deduction = new AuthInputField(c->autoIfpDeductionField,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("مثال: 5000"), deductionOptions, body);
         deduction->setProperty("formField", u"autoIfpDeductionField"_s);
         bodyLayout->addWidget(deduction);
     }

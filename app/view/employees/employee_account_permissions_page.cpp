@@ -341,16 +341,23 @@ QWidget *EmployeeAccountPermissionsPage::_accountTypeCard()
     QVBoxLayout *column = nullptr;
     QWidget *card = sectionCard(u"accountTypeCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
-    column->addWidget(heading(u"نوع الحساب"_s, card));
+    column->addWidget(heading(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نوع الحساب"), card));
     column->addWidget(segment(
-        u"accountTypeSegment"_s, u"موظف"_s, u"مدير فرع"_s, !_ctl->isBranchAdminAccount.peek(),
+        u"accountTypeSegment"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("موظف"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("مدير فرع"), !_ctl->isBranchAdminAccount.peek(),
         [ctl](bool employee) {
             if (ctl)
                 ctl->setAccountType(!employee);
         },
         card));
-    column->addWidget(
-        note(u"نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً."_s, card));
+    column->addWidget(note(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً."), card));
     return card;
 }
 
@@ -427,8 +434,11 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     QVBoxLayout *third = nullptr;
     QWidget *switches = sectionCard(u"adminSwitchesCard"_s, &third);
     third->addWidget(toggleRow(
-        u"attendanceSwitch"_s, u"حضور وانصراف"_s,
-        u"عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة."_s, _ctl->attendanceEnabled.peek(),
+        u"attendanceSwitch"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("حضور وانصراف"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة."), _ctl->attendanceEnabled.peek(),
         [ctl](bool on) {
             if (ctl)
                 ctl->attendanceEnabled.set(on);
@@ -436,7 +446,11 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
         switches));
     third->addWidget(divider(switches));
     third->addWidget(toggleRow(
-        u"tasksSwitch"_s, u"المهام"_s, u"عند التفعيل يمكن إسناد مهام لمدير الفرع."_s, _ctl->tasksEnabled.peek(),
+        u"tasksSwitch"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المهام"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("عند التفعيل يمكن إسناد مهام لمدير الفرع."), _ctl->tasksEnabled.peek(),
         [ctl](bool on) {
             if (ctl)
                 ctl->tasksEnabled.set(on);
@@ -456,7 +470,9 @@ QWidget *EmployeeAccountPermissionsPage::_employeeSignInCard()
     auto *number = new AuthInputField(_ctl->employeeNumberField, label, badge, card);
     number->setObjectName(u"permissionsEmployeeNumber"_s);
     column->addWidget(number);
-    column->addWidget(note(u"تسجيل الدخول بمعرف الموظف وكلمة المرور."_s, card));
+    column->addWidget(note(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تسجيل الدخول بمعرف الموظف وكلمة المرور."), card));
     return card;
 }
 
@@ -465,9 +481,12 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
     QVBoxLayout *column = nullptr;
     QWidget *card = sectionCard(u"leaveManageCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
-    column->addWidget(heading(u"إدارة الإجازات"_s, card));
-    column->addWidget(
-        note(u"بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."_s, card));
+    column->addWidget(heading(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("إدارة الإجازات"), card));
+    column->addWidget(note(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط."), card));
     column->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
@@ -475,9 +494,13 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
             if (!ctl)
                 return;
             const qsizetype chosen = ctl->leaveManageEmployeeIds.get().size();
+            //: Stays Arabic in the Kurdish interface too.
+            const QString nobodyChosen = tr("الموظفون المشمولون بالتفويض");
             inner->addWidget(toggleRow(
-                u"leaveManageSwitch"_s, u"تفويض إدارة الإجازات"_s,
-                chosen == 0 ? u"الموظفون المشمولون بالتفويض"_s : QString::number(chosen), ctl->leaveManageEnabled.get(),
+                u"leaveManageSwitch"_s,
+                //: Stays Arabic in the Kurdish interface too.
+                tr("تفويض إدارة الإجازات"), chosen == 0 ? nobodyChosen : QString::number(chosen),
+                ctl->leaveManageEnabled.get(),
                 [ctl](bool on) {
                     if (ctl)
                         ctl->setLeaveManageEnabled(on);
@@ -502,7 +525,9 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
                 return;
             }
             if (ctl->leaveManageCandidates.get().isEmpty()) {
-                MyText *none = note(u"لا يوجد موظفون في هذا الفرع للاختيار."_s, content);
+                MyText *none = note(
+                    //: Stays Arabic in the Kurdish interface too.
+                    tr("لا يوجد موظفون في هذا الفرع للاختيار."), content);
                 none->setObjectName(u"colleaguesEmpty"_s);
                 inner->addWidget(none);
                 return;
@@ -551,7 +576,9 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->setCursor(Qt::PointingHandCursor);
-    auto *empty = note(u"لا يوجد موظفون في هذا الفرع للاختيار."_s, box);
+    auto *empty = note(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("لا يوجد موظفون في هذا الفرع للاختيار."), box);
     empty->setObjectName(u"colleaguesNoMatch"_s);
     column->addWidget(list);
     column->addWidget(empty);
@@ -590,8 +617,9 @@ QWidget *EmployeeAccountPermissionsPage::_financeRegion()
         (void)ctl->attendanceEnabled.get();
         (void)ctl->tasksEnabled.get();
         if (!ctl->showFinanceSection()) {
-            inner->addWidget(
-                infoBanner(u"بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام."_s, content));
+            inner->addWidget(infoBanner(
+                //: Stays Arabic in the Kurdish interface too.
+                tr("بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام."), content));
             return;
         }
         inner->addWidget(_financeCard());

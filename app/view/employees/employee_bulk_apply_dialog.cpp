@@ -187,7 +187,9 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
         return;
     }
     AuthInputField::Options searchOptions;
-    auto *search = new AuthInputField(_state->query, u"حدد الموظفين المعنيين"_s, searchOptions, content);
+    auto *search = new AuthInputField(_state->query,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("حدد الموظفين المعنيين"), searchOptions, content);
     search->setProperty("formField", u"bulkApplySearch"_s);
     column->addWidget(search);
     _list = new QListView(content);

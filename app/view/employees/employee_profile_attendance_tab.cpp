@@ -21,6 +21,11 @@
 
 #include <cmath>
 
+/* TRANSLATOR corvantile::EmployeeProfileAttendanceTab
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -49,7 +54,7 @@ EmployeeProfileAttendanceTab::~EmployeeProfileAttendanceTab() = default;
 
 void EmployeeProfileAttendanceTab::build(QWidget *content)
 {
-    QWidget *summary = profileparts::summaryColumn(u"ملخص الحضور"_s, _summaryCard(content), content);
+    QWidget *summary = profileparts::summaryColumn(tr("ملخص الحضور"), _summaryCard(content), content);
     profileparts::tabColumns(content, summary, _recentColumn(content));
 }
 
@@ -60,7 +65,7 @@ QFrame *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"attendanceSummaryLoading"_s, 28, box), 1);
     } else if (s.error || !s.stats) {
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"attendanceRetryButton"_s);
         retry->setFlat(true);
         retry->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
@@ -84,37 +89,38 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
     column->setSpacing(px(12));
     int percent = 0;
     double fraction = 0;
-    QString countLine = u"لا أيام عمل في الفترة المعتمدة"_s;
+    QString countLine = tr("لا أيام عمل في الفترة المعتمدة");
     if (stats.workDays > 0) {
         const double ratio = static_cast<double>(stats.presentDays) / static_cast<double>(stats.workDays);
         percent = static_cast<int>(std::round(ratio * 100.0));
         fraction = std::clamp(ratio, 0.0, 1.0);
-        countLine = u"حضور أو إجازة "_s + QChar(0x200E) + QString::number(stats.presentDays) + u" / "_s
-            + QString::number(stats.workDays);
+        countLine
+            = tr("حضور أو إجازة %1")
+                  .arg(QChar(0x200E) + QString::number(stats.presentDays) + u" / "_s + QString::number(stats.workDays));
     }
-    column->addWidget(profileparts::rateBox(percent, fraction, u"نسبة الحضور أو الإجازة"_s, countLine, box));
+    column->addWidget(profileparts::rateBox(percent, fraction, tr("نسبة الحضور أو الإجازة"), countLine, box));
     const auto count = [](qint64 value) { return static_cast<int>(value); };
     if (stats.workDays > 0) {
-        column->addWidget(dailysummary::text(u"توزيع الأيام"_s, 13, kGrey, QFont::Bold, box));
+        column->addWidget(dailysummary::text(tr("توزيع الأيام"), 13, kGrey, QFont::Bold, box));
         QWidget *bar = dailysummary::distribution(
-            {{count(stats.onTimeDays), kGreen, u"حاضر"_s}, {count(stats.lateDays), kOrange, u"متأخر"_s},
-                {count(stats.absentDays), kRed, u"غائب"_s}, {count(stats.leaveDays), kViolet, u"إجازة"_s}},
+            {{count(stats.onTimeDays), kGreen, tr("حاضر")}, {count(stats.lateDays), kOrange, tr("متأخر")},
+                {count(stats.absentDays), kRed, tr("غائب")}, {count(stats.leaveDays), kViolet, tr("إجازة")}},
             box);
         bar->setObjectName(u"attendanceDistribution"_s);
         column->addWidget(bar);
     }
     auto *grid = new QGridLayout;
     grid->setSpacing(px(8));
-    grid->addWidget(profileparts::miniCard(u"attendanceOnTime"_s, u"حاضر"_s, QString::number(stats.onTimeDays), kGreen,
+    grid->addWidget(profileparts::miniCard(u"attendanceOnTime"_s, tr("حاضر"), QString::number(stats.onTimeDays), kGreen,
                         AppColors::greenTint(), u"check_circle"_s, box),
         0, 0);
-    grid->addWidget(profileparts::miniCard(u"attendanceLate"_s, u"متأخر"_s, QString::number(stats.lateDays), kOrange,
+    grid->addWidget(profileparts::miniCard(u"attendanceLate"_s, tr("متأخر"), QString::number(stats.lateDays), kOrange,
                         AppColors::lateBackground(), u"clock"_s, box),
         0, 1);
-    grid->addWidget(profileparts::miniCard(u"attendanceAbsent"_s, u"غائب"_s, QString::number(stats.absentDays), kRed,
+    grid->addWidget(profileparts::miniCard(u"attendanceAbsent"_s, tr("غائب"), QString::number(stats.absentDays), kRed,
                         AppColors::redTint(), u"event_busy"_s, box),
         1, 0);
-    grid->addWidget(profileparts::miniCard(u"attendanceLeave"_s, u"إجازة"_s, QString::number(stats.leaveDays), kViolet,
+    grid->addWidget(profileparts::miniCard(u"attendanceLeave"_s, tr("إجازة"), QString::number(stats.leaveDays), kViolet,
                         AppColors::purpleTint(), u"calendar_today"_s, box),
         1, 1);
     column->addLayout(grid);
@@ -123,8 +129,8 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
 
 QWidget *EmployeeProfileAttendanceTab::_recentColumn(QWidget *parent)
 {
-    const profileparts::RecentColumn spec {u"attendanceRecent"_s, u"تسجيل الحضور مؤخراً"_s, u"openAttendanceLogButton"_s,
-        [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
+    const profileparts::RecentColumn spec {u"attendanceRecent"_s, tr("تسجيل الحضور مؤخراً"),
+        u"openAttendanceLogButton"_s, [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
     return profileparts::recentColumn(
         spec, [this](QWidget *list, QVBoxLayout *items) { _fillRecent(list, items); }, parent);
 }
@@ -136,10 +142,10 @@ void EmployeeProfileAttendanceTab::_fillRecent(QWidget *list, QVBoxLayout *items
         items->addWidget(profileparts::spinner(u"attendanceRecentLoading"_s, 28, list));
     } else if (s.error || !s.stats) {
         items->addWidget(
-            profileparts::message(u"attendanceRecentError"_s, u"تعذّر تحميل سجل الحضور."_s, 14, kGrey, list));
+            profileparts::message(u"attendanceRecentError"_s, tr("تعذّر تحميل سجل الحضور."), 14, kGrey, list));
     } else if (s.stats->rows.isEmpty()) {
         items->addWidget(
-            profileparts::message(u"attendanceRecentEmpty"_s, u"لا توجد تسجيلات في هذا الشهر بعد"_s, 15, kGrey, list));
+            profileparts::message(u"attendanceRecentEmpty"_s, tr("لا توجد تسجيلات في هذا الشهر بعد"), 15, kGrey, list));
     } else {
         QPointer<EmployeeProfileAttendanceController> controller(_controller);
         for (const EmployeeMonthAttendanceDayRow &row :

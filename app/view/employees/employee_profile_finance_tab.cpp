@@ -61,6 +61,15 @@ QFrame *divider(QWidget *parent)
     return line;
 }
 
+QString summaryTitle(bool daily)
+{
+    //: Stays Arabic in the Kurdish interface too.
+    const QString dailyTitle = EmployeeProfileFinanceTab::tr("ملخص أجر الشهر (يوميات)");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString monthlyTitle = EmployeeProfileFinanceTab::tr("ملخص الراتب الشهري");
+    return daily ? dailyTitle : monthlyTitle;
+}
+
 } // namespace
 
 EmployeeProfileFinanceTab::EmployeeProfileFinanceTab(Subject subject, QWidget *parent)
@@ -91,14 +100,15 @@ void EmployeeProfileFinanceTab::build(QWidget *content)
 
 QWidget *EmployeeProfileFinanceTab::_summaryColumn(QWidget *parent)
 {
-    const bool daily = _controller->isDaily();
-    const QString title = daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s;
+    const QString title = summaryTitle(_controller->isDaily());
     auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(10));
     layout->addWidget(profileparts::columnHeader(
-        title, u"عرض السجل"_s, u"openSalaryLogButton"_s, [this] { openSalaryLog(false); }, column));
+        title,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("عرض السجل"), u"openSalaryLogButton"_s, [this] { openSalaryLog(false); }, column));
     layout->addWidget(_summaryCard(column));
     layout->addWidget(_buttons(column));
     layout->addStretch(1);
@@ -118,8 +128,7 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
     auto *wallet = new QLabel(box);
     wallet->setPixmap(assetIcon(u"credit_card"_s, AppColors::primary(), px(22), wallet->devicePixelRatioF()));
     head->addWidget(wallet);
-    QLabel *title = dailysummary::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 16,
-        AppColors::titleText(), QFont::ExtraBold, box);
+    QLabel *title = dailysummary::text(summaryTitle(daily), 16, AppColors::titleText(), QFont::ExtraBold, box);
     title->setObjectName(u"financeSummaryTitle"_s);
     head->addWidget(title, 1);
     auto *toggle = new QToolButton(box);
@@ -136,25 +145,36 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
     if (!_expanded)
         return box;
     column->addWidget(divider(box));
-    summaryRow(column, u"financeBase"_s, daily ? u"أجر اليوميات (دخول وخروج)"_s : u"الراتب الاساسي"_s,
-        formatMoney(f.base), kSlate);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString dailyBase = tr("أجر اليوميات (دخول وخروج)");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString monthlyBase = tr("الراتب الاساسي");
+    summaryRow(column, u"financeBase"_s, daily ? dailyBase : monthlyBase, formatMoney(f.base), kSlate);
     if (daily) {
         QLabel *line = dailysummary::text(
-            QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salary), 13, kGrey, QFont::Normal, box);
+            //: Stays Arabic in the Kurdish interface too.
+            tr("%1 يوم × %2").arg(QString::number(s.completeDays), formatMoney(s.salary)), 13, kGrey, QFont::Normal,
+            box);
         line->setObjectName(u"financeDailyLine"_s);
         column->addWidget(line);
     }
-    summaryRow(column, u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, formatSignedMoney(false, f.deductions),
-        AppColors::error());
-    summaryRow(column, u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, formatSignedMoney(true, f.bonuses),
-        AppColors::success());
+    summaryRow(column, u"financeDeductions"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("اجمالي الخصومات (هذا الشهر)"), formatSignedMoney(false, f.deductions), AppColors::error());
+    summaryRow(column, u"financeBonuses"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("اجمالي المكافآت (هذا الشهر)"), formatSignedMoney(true, f.bonuses), AppColors::success());
     column->addWidget(divider(box));
-    summaryRow(column, u"financeNet"_s, u"المبلغ الصافي (هذا الشهر)"_s, formatMoneyKeepingMinus(_controller->net()),
-        kNetBlue, true);
+    summaryRow(column, u"financeNet"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المبلغ الصافي (هذا الشهر)"), formatMoneyKeepingMinus(_controller->net()), kNetBlue, true);
     const std::optional<double> remaining = _controller->remaining();
-    summaryRow(column, u"financePaid"_s, u"المدفوع (هذا الشهر)"_s, remaining ? formatMoney(f.paid) : kUnknown, kSlate);
-    summaryRow(column, u"financeRemaining"_s, u"المتبقي (هذا الشهر)"_s,
-        remaining ? formatMoneyKeepingMinus(*remaining) : kUnknown, kSlate);
+    summaryRow(column, u"financePaid"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المدفوع (هذا الشهر)"), remaining ? formatMoney(f.paid) : kUnknown, kSlate);
+    summaryRow(column, u"financeRemaining"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المتبقي (هذا الشهر)"), remaining ? formatMoneyKeepingMinus(*remaining) : kUnknown, kSlate);
     if (s.payoutsError) {
         QLabel *failure
             = profileparts::message(u"financePayoutsError"_s, *s.payoutsError, 13, AppColors::errorText(), box);
@@ -205,10 +225,14 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     layout->setSpacing(px(8));
     if (!s.loading && !s.error && !s.movements.isEmpty()) {
         layout->addWidget(profileparts::columnHeader(
-            u"الخصومات والمكافآت"_s, u"عرض الكل"_s, u"showAllMovementsButton"_s, [this] { openSalaryLog(true); },
-            column));
+            //: Stays Arabic in the Kurdish interface too.
+            tr("الخصومات والمكافآت"),
+            //: Stays Arabic in the Kurdish interface too.
+            tr("عرض الكل"), u"showAllMovementsButton"_s, [this] { openSalaryLog(true); }, column));
     } else {
-        layout->addWidget(dailysummary::text(u"الخصومات والمكافآت"_s, 15, AppColors::titleText(), QFont::Bold, column));
+        layout->addWidget(dailysummary::text(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("الخصومات والمكافآت"), 15, AppColors::titleText(), QFont::Bold, column));
     }
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"movementsScroll"_s);
@@ -231,8 +255,9 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     else if (s.error)
         items->addWidget(profileparts::message(u"movementsError"_s, *s.error, 14, AppColors::failureText(), list));
     else if (s.movements.isEmpty())
-        items->addWidget(
-            profileparts::message(u"movementsEmpty"_s, u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, 14, kGrey, list));
+        items->addWidget(profileparts::message(u"movementsEmpty"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14, kGrey, list));
     else
         for (const FinanceMovement &movement : s.movements)
             items->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, list));

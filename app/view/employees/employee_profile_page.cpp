@@ -26,6 +26,11 @@
 
 #include <array>
 
+/* TRANSLATOR corvantile::EmployeeProfilePage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -199,8 +204,8 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
 
 QWidget *EmployeeProfilePage::_tabBar(QWidget *parent)
 {
-    static const std::array<QString, 4> labels {
-        u"الملف الشخصي"_s, u"الادارة المالية"_s, u"الحضور والانصراف"_s, u"المهام"_s};
+    const std::array<QString, 4> labels {
+        tr("الملف الشخصي"), tr("الادارة المالية"), tr("الحضور والانصراف"), tr("المهام")};
     auto *bar = new QWidget(parent);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(12), 0, px(12), 0);
@@ -234,7 +239,7 @@ QWidget *EmployeeProfilePage::_body(QWidget *parent)
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
         column->addWidget(profileparts::message(u"profileError"_s, *s.error, 15, AppColors::titleText(), box));
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"profileRetryButton"_s);
         retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
         retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "

@@ -11,6 +11,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,11 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+/* TRANSLATOR EmployeeProfileParts
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +87,8 @@ QWidget *recentColumn(
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(8));
-    layout->addWidget(columnHeader(spec.title, u"عرض السجل"_s, spec.logButtonName, spec.openLog, column));
+    layout->addWidget(columnHeader(spec.title, QCoreApplication::translate("EmployeeProfileParts", "عرض السجل"),
+        spec.logButtonName, spec.openLog, column));
     const QString scrollName = spec.name + u"Scroll"_s;
     const QString listName = spec.name + u"List"_s;
     auto *scroll = new QScrollArea;
@@ -140,7 +147,8 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(12));
-    row->addWidget(dailysummary::completionRing(percent, fraction, box, u"شهري"_s));
+    row->addWidget(dailysummary::completionRing(
+        percent, fraction, box, QCoreApplication::translate("EmployeeProfileParts", "شهري")));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
     texts->addStretch(1);

@@ -154,16 +154,24 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
 
     const QString phone = record.phone.value_or(QString()).trimmed();
     if (phone.isEmpty()) {
-        dataRow(column, u"phoneValue"_s, u"رقم الهاتف"_s, u"لا يوجد"_s);
+        dataRow(column, u"phoneValue"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("رقم الهاتف"),
+            //: Stays Arabic in the Kurdish interface too.
+            tr("لا يوجد"));
     } else {
         auto *row = new QHBoxLayout;
-        row->addWidget(dailysummary::text(u"رقم الهاتف"_s, 14, kRowLabel, QFont::Normal, box));
+        row->addWidget(dailysummary::text(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("رقم الهاتف"), 14, kRowLabel, QFont::Normal, box));
         row->addStretch(1);
         auto *number = new QPushButton(phone, box);
         number->setObjectName(u"phoneValue"_s);
         number->setFlat(true);
         number->setCursor(Qt::PointingHandCursor);
-        number->setToolTip(u"اضغط لاختيار اتصال أو نسخ الرقم"_s);
+        number->setToolTip(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("اضغط لاختيار اتصال أو نسخ الرقم"));
         number->setFont(appFontFor(phone, platform::pxFont(14), QFont::Bold));
         number->setIcon(QIcon(assetIcon(u"phone"_s, AppColors::primary(), px(16), number->devicePixelRatioF())));
         number->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
@@ -174,15 +182,31 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
         row->addWidget(number);
         column->addLayout(row);
     }
-    dataRow(column, u"salaryValue"_s, u"الراتب"_s, formatMoney(record.salary));
-    dataRow(column, u"salaryTypeValue"_s, u"نوع الراتب"_s, record.salaryType == u"daily" ? u"يومي"_s : u"شهري"_s);
-    dataRow(column, u"statusValue"_s, u"الحالة"_s, record.isActive ? u"فعال"_s : u"معلق"_s,
+    dataRow(column, u"salaryValue"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الراتب"), formatMoney(record.salary));
+    //: Stays Arabic in the Kurdish interface too.
+    const QString daily = tr("يومي");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString monthly = tr("شهري");
+    dataRow(column, u"salaryTypeValue"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("نوع الراتب"), record.salaryType == u"daily" ? daily : monthly);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString active = tr("فعال");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString suspended = tr("معلق");
+    dataRow(column, u"statusValue"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الحالة"), record.isActive ? active : suspended,
         record.isActive ? AppColors::success() : AppColors::error());
     if (QWidget *account = _accountButton(box))
         column->addWidget(account);
     const QString notes = record.notes.value_or(QString()).trimmed();
     if (!notes.isEmpty())
-        dataRow(column, u"notesValue"_s, u"ملاحظات"_s, notes);
+        dataRow(column, u"notesValue"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("ملاحظات"), notes);
     return box;
 }
 
@@ -192,11 +216,14 @@ QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
         return nullptr;
     const EmployeeProfileState &s = _controller.state.get();
     const bool active = s.record->isActive;
-    QPushButton *button = active
-        ? outlinedButton(u"accountButton"_s, u"تعليق الحساب"_s, u"pause"_s, AppColors::errorText(),
-            AppColors::redBackground(), AppColors::redBorder(), s.activationBusy, parent)
-        : outlinedButton(u"accountButton"_s, u"تفعيل الحساب"_s, u"play"_s, AppColors::primary(),
-            AppColors::skyBackground(), AppColors::blueBorder(), s.activationBusy, parent);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString suspend = tr("تعليق الحساب");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString activate = tr("تفعيل الحساب");
+    QPushButton *button = active ? outlinedButton(u"accountButton"_s, suspend, u"pause"_s, AppColors::errorText(),
+                              AppColors::redBackground(), AppColors::redBorder(), s.activationBusy, parent)
+                                 : outlinedButton(u"accountButton"_s, activate, u"play"_s, AppColors::primary(),
+                                     AppColors::skyBackground(), AppColors::blueBorder(), s.activationBusy, parent);
     connect(button, &QPushButton::clicked, this,
         [this, active] { platform::detach(this, _controller.setEmployeeActive(!active)); });
     return button;
@@ -225,14 +252,20 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    QLabel *title
-        = dailysummary::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, colour, QFont::Bold, card);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString registeredTitle = tr("تم تسجيل البصمة");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString missingTitle = tr("لا يوجد بصمة حضور");
+    QLabel *title = dailysummary::text(registered ? registeredTitle : missingTitle, 15, colour, QFont::Bold, card);
     title->setObjectName(u"faceCardTitle"_s);
     title->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
     texts->addWidget(title);
-    QLabel *subtitle
-        = dailysummary::text(registered ? u"تم تسجيل بصمة الموظف، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور الموظف"_s,
-            12, AppColors::mutedText(), QFont::Normal, card);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString registeredHint = tr("تم تسجيل بصمة الموظف، اضغط لتغييرها");
+    //: Stays Arabic in the Kurdish interface too.
+    const QString missingHint = tr("اضغط لإضافة بصمة حضور الموظف");
+    QLabel *subtitle = dailysummary::text(
+        registered ? registeredHint : missingHint, 12, AppColors::mutedText(), QFont::Normal, card);
     subtitle->setStyleSheet(u"color: "_s + AppColors::mutedText().name() + u";"_s);
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);

@@ -14,12 +14,18 @@
 #include "platform/url_launcher_service.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+/* TRANSLATOR EmployeeProfilePhoneActions
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +72,10 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     QLabel *heading = dailysummary::text(title, 16, AppColors::titleText(), QFont::Bold, content);
     heading->setContentsMargins(px(16), px(8), px(16), px(4));
     column->addWidget(heading);
-    QPushButton *call = sheetRow(u"phoneCallRow"_s, u"اتصال"_s, u"phone"_s, content);
-    QPushButton *copy = sheetRow(u"phoneCopyRow"_s, u"نسخ الرقم"_s, u"content_copy"_s, content);
+    QPushButton *call = sheetRow(
+        u"phoneCallRow"_s, QCoreApplication::translate("EmployeeProfilePhoneActions", "اتصال"), u"phone"_s, content);
+    QPushButton *copy = sheetRow(u"phoneCopyRow"_s,
+        QCoreApplication::translate("EmployeeProfilePhoneActions", "نسخ الرقم"), u"content_copy"_s, content);
     QObject::connect(
         call, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"call"_s); });
     QObject::connect(
@@ -91,7 +99,8 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
 void copyPhoneNumber(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    showAlert(u"تم"_s, u"تم نسخ الرقم"_s);
+    showAlert(QCoreApplication::translate("EmployeeProfilePhoneActions", "تم"),
+        QCoreApplication::translate("EmployeeProfilePhoneActions", "تم نسخ الرقم"));
 }
 
 QCoro::Task<> openPhoneDialer(QObject &owner, QString number)
@@ -103,7 +112,8 @@ QCoro::Task<> openPhoneDialer(QObject &owner, QString number)
         co_return;
     const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>();
     if (!launcher || !launcher->openUrl(QUrl(*link)))
-        showAlert(u"تنبيه"_s, u"تعذّر فتح تطبيق الاتصال"_s);
+        showAlert(QCoreApplication::translate("EmployeeProfilePhoneActions", "تنبيه"),
+            QCoreApplication::translate("EmployeeProfilePhoneActions", "تعذّر فتح تطبيق الاتصال"));
 }
 
 } // namespace corvantile

@@ -23,6 +23,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::EmployeeProfileTasksTab
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -44,12 +49,14 @@ struct BadgeStyle
 BadgeStyle badgeStyle(const QString &effectiveStatus)
 {
     if (effectiveStatus == u"completed")
-        return {u"مكتملة"_s, AppColors::greenDark(), AppColors::greenTint(), u"check_circle"_s};
+        return {
+            EmployeeProfileTasksTab::tr("مكتملة"), AppColors::greenDark(), AppColors::greenTint(), u"check_circle"_s};
     if (effectiveStatus == u"overdue")
-        return {u"متأخرة"_s, AppColors::redDark(), AppColors::redTint(), u"warning_amber"_s};
+        return {EmployeeProfileTasksTab::tr("متأخرة"), AppColors::redDark(), AppColors::redTint(), u"warning_amber"_s};
     if (effectiveStatus == u"in_progress")
-        return {u"قيد التنفيذ"_s, AppColors::primary(), AppColors::primaryWash(), u"play_circle"_s};
-    return {u"لم تبدأ"_s, kGrey, AppColors::pageBackground(), u"bell"_s};
+        return {EmployeeProfileTasksTab::tr("قيد التنفيذ"), AppColors::primary(), AppColors::primaryWash(),
+            u"play_circle"_s};
+    return {EmployeeProfileTasksTab::tr("لم تبدأ"), kGrey, AppColors::pageBackground(), u"bell"_s};
 }
 
 QLabel *chip(
@@ -77,7 +84,7 @@ EmployeeProfileTasksTab::~EmployeeProfileTasksTab() = default;
 
 void EmployeeProfileTasksTab::build(QWidget *content)
 {
-    QWidget *summary = profileparts::summaryColumn(u"ملخص المهام"_s, _summaryCard(content), content);
+    QWidget *summary = profileparts::summaryColumn(tr("ملخص المهام"), _summaryCard(content), content);
     profileparts::tabColumns(content, summary, _recentColumn(content));
 }
 
@@ -88,7 +95,7 @@ QFrame *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"tasksSummaryLoading"_s, 28, box), 1);
     } else if (s.error) {
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+        auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"tasksRetryButton"_s);
         retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
                              "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
@@ -110,36 +117,36 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     column->addWidget(
-        profileparts::rateBox(month.percent, month.fraction, u"نسبة إنجاز المهام"_s, month.countLine(), box));
+        profileparts::rateBox(month.percent, month.fraction, tr("نسبة إنجاز المهام"), month.countLine(), box));
     QLabel *advice = dailysummary::text(month.advice(), 13, AppColors::grayStrong(), QFont::DemiBold, box);
     advice->setObjectName(u"tasksAdvice"_s);
     advice->setWordWrap(true);
     column->addWidget(advice);
     if (month.total > 0) {
-        column->addWidget(dailysummary::text(u"توزيع المهام"_s, 13, kGrey, QFont::Bold, box));
-        QWidget *bar = dailysummary::distribution({{month.completed, AppColors::success(), u"مكتملة"_s},
-                                                      {month.inProgress, AppColors::blueDark(), u"قيد التنفيذ"_s},
-                                                      {month.overdue, AppColors::error(), u"متأخرة"_s},
-                                                      {month.notStarted, AppColors::mutedText(), u"لم تبدأ"_s}},
+        column->addWidget(dailysummary::text(tr("توزيع المهام"), 13, kGrey, QFont::Bold, box));
+        QWidget *bar = dailysummary::distribution({{month.completed, AppColors::success(), tr("مكتملة")},
+                                                      {month.inProgress, AppColors::blueDark(), tr("قيد التنفيذ")},
+                                                      {month.overdue, AppColors::error(), tr("متأخرة")},
+                                                      {month.notStarted, AppColors::mutedText(), tr("لم تبدأ")}},
             box);
         bar->setObjectName(u"tasksDistribution"_s);
         column->addWidget(bar);
     }
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(5));
-    pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, u"مكتملة"_s, QString::number(month.completed),
+    pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, tr("مكتملة"), QString::number(month.completed),
         AppColors::success(), AppColors::greenMist(), u"check_circle"_s, box));
-    pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, u"قيد التنفيذ"_s, QString::number(month.inProgress),
+    pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, tr("قيد التنفيذ"), QString::number(month.inProgress),
         AppColors::blueDark(), AppColors::primaryWash(), u"inbox"_s, box));
     column->addLayout(pair);
-    column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, u"متأخرة"_s, QString::number(month.overdue),
+    column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, tr("متأخرة"), QString::number(month.overdue),
         AppColors::error(), AppColors::redTint(), u"warning_amber"_s, box));
     return box;
 }
 
 QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
 {
-    const profileparts::RecentColumn spec {u"tasksRecent"_s, u"أحدث المهام"_s, u"openTaskLogButton"_s,
+    const profileparts::RecentColumn spec {u"tasksRecent"_s, tr("أحدث المهام"), u"openTaskLogButton"_s,
         [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
     return profileparts::recentColumn(
         spec, [this](QWidget *list, QVBoxLayout *items) { _fillRecent(list, items); }, parent);
@@ -151,10 +158,10 @@ void EmployeeProfileTasksTab::_fillRecent(QWidget *list, QVBoxLayout *items)
     if (s.loading)
         items->addWidget(profileparts::spinner(u"tasksRecentLoading"_s, 28, list));
     else if (s.error)
-        items->addWidget(profileparts::message(u"tasksRecentError"_s, u"تعذّر تحميل المهام."_s, 14, kGrey, list));
+        items->addWidget(profileparts::message(u"tasksRecentError"_s, tr("تعذّر تحميل المهام."), 14, kGrey, list));
     else if (s.tasks.isEmpty())
         items->addWidget(profileparts::message(
-            u"tasksRecentEmpty"_s, u"لا توجد مهام لهذا الموظف"_s, 15, AppColors::bodyText(), list));
+            u"tasksRecentEmpty"_s, tr("لا توجد مهام لهذا الموظف"), 15, AppColors::bodyText(), list));
     else
         for (const TaskListRow &task :
             s.tasks.first(std::min(s.tasks.size(), EmployeeProfileTasksController::kRecentCount)))
@@ -181,7 +188,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     chips->addWidget(chip(u"taskStatusChip"_s, style.label, style.foreground, style.background, card));
     if (task.status == u"completed" && task.completedLate)
         chips->addWidget(
-            chip(u"taskLateChip"_s, u"تسليم متأخر"_s, AppColors::late(), AppColors::lateBackground(), card));
+            chip(u"taskLateChip"_s, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground(), card));
     chips->addStretch(1);
     texts->addLayout(chips);
     QLabel *title = dailysummary::text(task.title, 15, AppColors::titleText(), QFont::Bold, card);
@@ -202,7 +209,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     column->addWidget(line);
     auto *lower = new QHBoxLayout;
     auto *who = new QVBoxLayout;
-    QLabel *byCaption = dailysummary::text(u"تنفذ من قبل"_s, 11, kGrey, QFont::Normal, card);
+    QLabel *byCaption = dailysummary::text(tr("تنفذ من قبل"), 11, kGrey, QFont::Normal, card);
     byCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
     who->addWidget(byCaption);
     auto *person = new QHBoxLayout;
@@ -211,7 +218,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     who->addLayout(person);
     lower->addLayout(who, 1);
     auto *due = new QVBoxLayout;
-    QLabel *dueCaption = dailysummary::text(u"ينتهي عند"_s, 11, kGrey, QFont::Normal, card);
+    QLabel *dueCaption = dailysummary::text(tr("ينتهي عند"), 11, kGrey, QFont::Normal, card);
     dueCaption->setAlignment(Qt::AlignLeft);
     dueCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
     due->addWidget(dueCaption);

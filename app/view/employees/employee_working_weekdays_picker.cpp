@@ -1,6 +1,5 @@
 #include "view/employees/employee_working_weekdays_picker.h"
 
-#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -115,13 +114,24 @@ QWidget *EmployeeWorkingWeekdaysPicker::tile(int row) const
 
 QString EmployeeWorkingWeekdaysPicker::weekdayShort(int row)
 {
-    static const QStringList arabic {
-        u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
-    static const QStringList kurdish {
-        u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s, u"هەینی"_s, u"شەممە"_s};
-    if (row < 0 || row > 6)
+    switch (row) {
+    case 0:
+        return tr("الأحد");
+    case 1:
+        return tr("الإثنين");
+    case 2:
+        return tr("الثلاثاء");
+    case 3:
+        return tr("الأربعاء");
+    case 4:
+        return tr("الخميس");
+    case 5:
+        return tr("الجمعة");
+    case 6:
+        return tr("السبت");
+    default:
         return u"—"_s;
-    return (interfaceIsKurdish() ? kurdish : arabic).at(row);
+    }
 }
 
 } // namespace corvantile

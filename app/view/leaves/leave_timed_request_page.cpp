@@ -2,7 +2,6 @@
 
 #include "controller/leaves/leave_timed_request_controller.h"
 #include "core/token_storage.h"
-#include "l10n/app_l10n.h"
 #include "routes.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
@@ -195,15 +194,10 @@ void LeaveTimedRequestPage::build(QWidget *content)
         end ? LeaveTimedRequestController::formatTime(*end) : tr("اختر وقت النهاية"), false, holder,
         run(&LeaveTimedRequestController::pickEndTime)));
     column->addWidget(_card(u"timedLeaveNoteCard"_s, tr("ملاحظة على الإجازة"), _noteField(holder), holder));
-    const QString mechanism = interfaceIsKurdish()
-        ? u"ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و دەستپێک/کۆتایی مۆڵەت:\n"
-          u"- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n"
-          u"- تا کۆتایی دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n"
-          u"- لە دەستپێکی دەوامەوە: یەک پەنجە (هاتن دوای مۆڵەت)"_s
-        : u"سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:\n"
-          u"- وسط الدوام: خروج + دخول\n"
-          u"- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
-          u"- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)"_s;
+    const QString mechanism = tr("سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية الإجازة:\n"
+                                 "- وسط الدوام: خروج + دخول\n"
+                                 "- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
+                                 "- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)");
     column->addWidget(_card(u"timedLeaveMechanismCard"_s, tr("الآلية"),
         text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);

@@ -219,10 +219,12 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
         tr("المدفوع"),
         tr("المتبقي"),
     };
-    // The day count reads in Arabic in both languages.
-    const std::optional<QString> dailyLine = daily ? std::optional(QString::number(_controller->completeDays())
-                                                 + u" يوم × "_s + formatMoney(_controller->salaryAmount()))
-                                                   : std::nullopt;
+    const std::optional<QString> dailyLine = daily
+        ? std::optional(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("%1 يوم × %2")
+                .arg(QString::number(_controller->completeDays()), formatMoney(_controller->salaryAmount())))
+        : std::nullopt;
     payroll_view_parts::addMonthFigureRows(column, labels, _controller->figures(), dailyLine, {4, 15, 15, 15}, box);
     return box;
 }

@@ -14,6 +14,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR FinanceEntryForm
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -33,6 +39,12 @@ namespace corvantile {
 using platform::px;
 
 namespace {
+
+// The context of the form's texts.
+struct FinanceEntryForm
+{
+    Q_DECLARE_TR_FUNCTIONS(FinanceEntryForm)
+};
 
 // The texts of the two flows' pages, side by side.
 struct PageTexts
@@ -53,18 +65,23 @@ struct PageTexts
     QColor amountColour;
 };
 
-const PageTexts &pageTexts(FinanceMovementKind kind)
+PageTexts pageTexts(FinanceMovementKind kind)
 {
-    static const PageTexts bonus {u"مكافأة راتب"_s, u"مقدار المكافأة"_s, u"سبب المكافأة"_s, u"حدد سبب المكافأة"_s,
-        u"صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"_s, u"رسالة تقدير (اختياري)"_s,
-        u"يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"_s, u"تطبيق المكافأة"_s,
-        u"سبب المكافأة"_s, u"تاريخ المكافأة"_s, u"وقت المكافأة"_s, u"تأكيد المكافأة"_s, u"+ "_s,
-        AppColors::greenDark()};
-    static const PageTexts deduction {u"خصم راتب"_s, u"مقدار الخصم"_s, u"سبب الاجراء"_s, u"حدد سبب الخصم"_s,
-        u"صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"_s, u"الوصف (اختياري)"_s,
-        u"يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"_s, u"تطبيق الاجراء"_s, u"سبب الخصم"_s, u"تاريخ الخصم"_s,
-        u"وقت الخصم"_s, u"تأكيد الخصم"_s, u"- "_s, AppColors::redDark()};
-    return kind == FinanceMovementKind::bonus ? bonus : deduction;
+    if (kind == FinanceMovementKind::bonus)
+        return {FinanceEntryForm::tr("مكافأة راتب"), FinanceEntryForm::tr("مقدار المكافأة"),
+            FinanceEntryForm::tr("سبب المكافأة"), FinanceEntryForm::tr("حدد سبب المكافأة"),
+            FinanceEntryForm::tr("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"),
+            FinanceEntryForm::tr("رسالة تقدير (اختياري)"),
+            FinanceEntryForm::tr("يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"),
+            FinanceEntryForm::tr("تطبيق المكافأة"), FinanceEntryForm::tr("سبب المكافأة"),
+            FinanceEntryForm::tr("تاريخ المكافأة"), FinanceEntryForm::tr("وقت المكافأة"),
+            FinanceEntryForm::tr("تأكيد المكافأة"), u"+ "_s, AppColors::greenDark()};
+    return {FinanceEntryForm::tr("خصم راتب"), FinanceEntryForm::tr("مقدار الخصم"), FinanceEntryForm::tr("سبب الاجراء"),
+        FinanceEntryForm::tr("حدد سبب الخصم"), FinanceEntryForm::tr("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"),
+        FinanceEntryForm::tr("الوصف (اختياري)"),
+        FinanceEntryForm::tr("يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"),
+        FinanceEntryForm::tr("تطبيق الاجراء"), FinanceEntryForm::tr("سبب الخصم"), FinanceEntryForm::tr("تاريخ الخصم"),
+        FinanceEntryForm::tr("وقت الخصم"), FinanceEntryForm::tr("تأكيد الخصم"), u"- "_s, AppColors::redDark()};
 }
 
 const QColor kBadge = AppColors::photoTile();
@@ -186,7 +203,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             auto *column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(px(8));
-            column->addWidget(label(u"تحديد الموظف"_s, content));
+            column->addWidget(label(FinanceEntryForm::tr("تحديد الموظف"), content));
             auto *box = new QFrame(content);
             box->setObjectName(u"employeePicker"_s);
             box->setStyleSheet(boxStyle(u"employeePicker"_s));
@@ -208,7 +225,8 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
                 QObject::connect(arrow, &QToolButton::clicked, &c, [&c] { c.toggleAssigneesExpanded(); });
                 options.suffix = arrow;
             }
-            auto *input = new AuthInputField(c.searchController, u"حدد الموظف المعني"_s, options, box);
+            auto *input
+                = new AuthInputField(c.searchController, FinanceEntryForm::tr("حدد الموظف المعني"), options, box);
             input->setObjectName(u"employeeSearch"_s);
             if (!open)
                 input->lineEdit()->setFocusPolicy(Qt::NoFocus);
@@ -307,8 +325,8 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
     names->addWidget(name);
     names->addWidget(
         text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
-    auto *number = text(u"المعرف:# "_s + orDash(person ? person->employeeNumber : QString()), 13, AppColors::bodyText(),
-        QFont::Normal, row);
+    auto *number = text(FinanceEntryForm::tr("المعرف:# %1").arg(orDash(person ? person->employeeNumber : QString())),
+        13, AppColors::bodyText(), QFont::Normal, row);
     number->setObjectName(u"confirmNumber"_s);
     names->addWidget(number);
     line->addLayout(names, 1);
@@ -342,7 +360,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addSpacing(px(8));
     AuthInputField::Options amountOptions;
     amountOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
-    auto *currency = new QLabel(u"د.ع"_s, content);
+    auto *currency = new QLabel(FinanceEntryForm::tr("د.ع"), content);
     currency->setAlignment(Qt::AlignCenter);
     currency->setMinimumSize(px(52), px(48));
     currency->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
@@ -356,7 +374,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addWidget(reasonBox(c, content));
     if (c.isOtherReasonSelected()) {
         column->addSpacing(px(10));
-        column->addWidget(label(u"اكتب السبب"_s, content));
+        column->addWidget(label(FinanceEntryForm::tr("اكتب السبب"), content));
         column->addSpacing(px(8));
         column->addWidget(multiLine(u"customReasonField"_s, c.customReasonController, words.customHint, 2, 4, content));
     }
@@ -395,7 +413,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         auto *header = new QHBoxLayout;
         header->setSpacing(px(8));
         header->addWidget(icon(u"gift"_s, AppColors::primary(), px(22), card));
-        auto *title = text(u"تفاصيل المكافأة"_s, 16, AppColors::appBarTitle(), QFont::Bold, card);
+        auto *title = text(FinanceEntryForm::tr("تفاصيل المكافأة"), 16, AppColors::appBarTitle(), QFont::Bold, card);
         title->setObjectName(u"confirmHeader"_s);
         header->addWidget(title, 1);
         inside->addLayout(header);
@@ -408,8 +426,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     divider->setStyleSheet(u"background: "_s + AppColors::slateHaze().name() + u";"_s);
     inside->addWidget(divider);
     inside->addSpacing(px(12));
-    inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel, words.sign + c.amountController.peek() + u" د.ع"_s,
-        words.amountColour, card));
+    inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel,
+        words.sign + c.amountController.peek() + FinanceEntryForm::tr(" د.ع"), words.amountColour, card));
     inside->addSpacing(px(10));
     inside->addWidget(label(words.confirmReasonLabel, card));
     inside->addSpacing(px(6));
@@ -451,7 +469,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         },
         content));
     column->addSpacing(px(12));
-    auto *cancel = new QPushButton(u"الغاء والرجوع"_s, content);
+    auto *cancel = new QPushButton(FinanceEntryForm::tr("الغاء والرجوع"), content);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);

@@ -38,8 +38,10 @@ struct KindLook
 KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {u"مكافأة"_s, AppColors::success(), AppColors::successBackground(), u"add_circle"_s};
-    return {u"خصم"_s, AppColors::error(), AppColors::redWash(), u"remove_circle"_s};
+        return {//: Stays Arabic in the Kurdish interface too.
+            FinanceMovementCard::tr("مكافأة"), AppColors::success(), AppColors::successBackground(), u"add_circle"_s};
+    return {//: Stays Arabic in the Kurdish interface too.
+        FinanceMovementCard::tr("خصم"), AppColors::error(), AppColors::redWash(), u"remove_circle"_s};
 }
 
 QWidget *kindChip(const KindLook &look, QWidget *parent)
@@ -184,9 +186,12 @@ QMenu *FinanceMovementCard::openMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setStyleSheet(u"QMenu { background: white; }"_s);
     const bool linked = _taskId.has_value();
-    menuRow(menu, u"open_in_new"_s, u"عرض"_s, linked ? AppColors::appBarTitle() : AppColors::grayMuted(), u"view"_s,
-        linked);
-    menuRow(menu, u"delete"_s, u"حذف"_s, AppColors::failureText(), u"delete"_s, true);
+    menuRow(menu, u"open_in_new"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("عرض"), linked ? AppColors::appBarTitle() : AppColors::grayMuted(), u"view"_s, linked);
+    menuRow(menu, u"delete"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("حذف"), AppColors::failureText(), u"delete"_s, true);
     for (QAction *action : menu->actions())
         connect(action, &QAction::triggered, this, [this, value = action->data().toString()] { choose(value); });
     const auto *button = findChild<QToolButton *>(u"movementMenuButton"_s);

@@ -29,6 +29,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::NewSalaryPayoutPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -187,7 +192,7 @@ void NewSalaryPayoutPage::build(QWidget *content)
     list->setContentsMargins(px(16), px(16), px(16), px(16));
     list->setSpacing(px(12));
     auto *period = new MyText(
-        u"فترة الراتب: "_s + _controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold), inner);
+        tr("فترة الراتب: %1").arg(_controller->monthLabel()), 16, styled(AppColors::titleText(), QFont::Bold), inner);
     period->setObjectName(u"payoutPeriodTitle"_s);
     list->addWidget(period);
     list->addWidget(_monthRow(inner));
@@ -205,7 +210,7 @@ QWidget *NewSalaryPayoutPage::_failure(const QString &name, const QString &messa
     auto *text = new MyText(message, 14, styled(AppColors::error(), {}, Qt::AlignCenter), box);
     text->setObjectName(name);
     column->addWidget(text);
-    auto *retry = new QPushButton(u"إعادة المحاولة"_s, box);
+    auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
     retry->setObjectName(name + u"Retry"_s);
     retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
     const bool wholePage = name == u"payoutError";
@@ -222,14 +227,14 @@ QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     // Right to left: the next month at the right edge, the previous one at the left.
-    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s, u"الشهر التالي"_s, enabled, row);
+    QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s, tr("الشهر التالي"), enabled, row);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
     auto *label
         = new MyText(_controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
     label->setObjectName(u"payoutMonthLabel"_s);
     line->addWidget(label, 1);
-    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s, u"الشهر السابق"_s, enabled, row);
+    QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s, tr("الشهر السابق"), enabled, row);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
     return row;
@@ -256,40 +261,40 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
         ring->setFixedSize(px(24), px(24));
         column->addWidget(ring, 0, Qt::AlignCenter);
     }
-    const QString baseLabel = daily ? u"أجر اليوميات (أيام بإكمال الدخول والخروج)"_s : u"الراتب الاساسي"_s;
+    const QString baseLabel = daily ? tr("أجر اليوميات (أيام بإكمال الدخول والخروج)") : tr("الراتب الاساسي");
     column->addWidget(
         summaryRow(u"payoutBase"_s, baseLabel, f ? formatMoney(f->rule.base) : kUnknown, kBaseBlue, card));
     if (daily && f)
-        column->addWidget(greyLine(
-            u"payoutDailyLine"_s, QString::number(f->completeDays) + u" يوم × "_s + formatMoney(s.salary), card));
-    column->addWidget(summaryRow(u"payoutDeductions"_s, u"اجمالي الخصومات"_s,
+        column->addWidget(greyLine(u"payoutDailyLine"_s,
+            tr("%1 يوم × %2").arg(QString::number(f->completeDays), formatMoney(s.salary)), card));
+    column->addWidget(summaryRow(u"payoutDeductions"_s, tr("اجمالي الخصومات"),
         f ? formatSignedMoney(false, f->rule.deductions) : kUnknown, AppColors::error(), card));
-    column->addWidget(summaryRow(u"payoutBonuses"_s, u"اجمالي المكافآت"_s,
+    column->addWidget(summaryRow(u"payoutBonuses"_s, tr("اجمالي المكافآت"),
         f ? formatSignedMoney(true, f->rule.bonuses) : kUnknown, AppColors::success(), card));
     if (f && f->hasPayout)
-        column->addWidget(summaryRow(u"payoutPaid"_s, u"المدفوع"_s, formatMoney(f->rule.paid), kSlate, card));
+        column->addWidget(summaryRow(u"payoutPaid"_s, tr("المدفوع"), formatMoney(f->rule.paid), kSlate, card));
     column->addWidget(divider(card));
 
     auto *switchRow = new QHBoxLayout;
     switchRow->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), card));
-    switchRow->addWidget(new MyText(u"تطبيق الخصومات"_s, 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
+    switchRow->addWidget(new MyText(tr("تطبيق الخصومات"), 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
     auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(u"applyDeductionsSwitch"_s);
-    toggle->setLabel(u"تطبيق الخصومات"_s);
+    toggle->setLabel(tr("تطبيق الخصومات"));
     toggle->setChecked(s.applyDeductions);
     toggle->setEnabled(!s.submitting);
     connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) { _controller->setApplyDeductions(on); });
     switchRow->addWidget(toggle);
     column->addLayout(switchRow);
     column->addWidget(greyLine(u"applyDeductionsLine"_s,
-        s.applyDeductions ? u"يُخصم من الصافي مبلغ "_s + (f ? formatMoney(f->unsettledDeductions) : kUnknown)
-                          : u"لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر"_s,
+        s.applyDeductions ? tr("يُخصم من الصافي مبلغ %1").arg(f ? formatMoney(f->unsettledDeductions) : kUnknown)
+                          : tr("لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر"),
         card));
     column->addWidget(_entryFields(card));
-    column->addWidget(dataBox(
-        u"المبلغ المقترح (صافي)"_s, f ? formatMoneyKeepingMinus(f->suggestedNet(s.applyDeductions)) : QString(), card));
+    column->addWidget(dataBox(tr("المبلغ المقترح (صافي)"),
+        f ? formatMoneyKeepingMinus(f->suggestedNet(s.applyDeductions)) : QString(), card));
     column->addWidget(greyLine(u"payoutTodayLine"_s,
-        u"يُسجَّل الصرف في الخادم بتاريخ "_s + NewSalaryPayoutController::todayLabel() + u" (توقيت المنظمة)"_s, card));
+        tr("يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)").arg(NewSalaryPayoutController::todayLabel()), card));
     return card;
 }
 
@@ -299,7 +304,7 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, px(4), 0, px(4));
-    column->addWidget(new MyText(u"مبلغ الصرف (د.ع)"_s, 13, styled(AppColors::secondaryText(), QFont::Bold), box));
+    column->addWidget(new MyText(tr("مبلغ الصرف (د.ع)"), 13, styled(AppColors::secondaryText(), QFont::Bold), box));
     auto *amount = new QLineEdit(_controller->amountText(), box);
     amount->setObjectName(u"payoutAmountField"_s);
     amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -311,7 +316,7 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     column->addWidget(amount);
     auto *note = new QPlainTextEdit(box);
     note->setObjectName(u"payoutNoteField"_s);
-    note->setPlaceholderText(u"ملاحظة (اختياري)"_s);
+    note->setPlaceholderText(tr("ملاحظة (اختياري)"));
     note->setPlainText(_controller->noteText());
     QTextOption option = note->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
@@ -327,11 +332,11 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
 QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
 {
     const bool submitting = _controller->state.get().submitting;
-    auto *button = new QPushButton(submitting ? QString() : u"تأكيد الصرف"_s, parent);
+    auto *button = new QPushButton(submitting ? QString() : tr("تأكيد الصرف"), parent);
     button->setObjectName(u"confirmPayoutButton"_s);
     button->setEnabled(_controller->canConfirm());
     button->setMinimumHeight(px(48));
-    button->setFont(appFontFor(u"تأكيد الصرف"_s, platform::pxFont(15), QFont::Bold));
+    button->setFont(appFontFor(tr("تأكيد الصرف"), platform::pxFont(15), QFont::Bold));
     kit::makePrimary(button, 12);
     if (submitting) {
         auto *ring = new platform::ProgressRing(button);

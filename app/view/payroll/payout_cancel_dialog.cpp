@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::PayoutCancelDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -25,16 +30,16 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
-    auto *title = new QLabel(u"إلغاء تسجيل الصرف؟"_s, this);
+    auto *title = new QLabel(tr("إلغاء تسجيل الصرف؟"), this);
     title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
-    auto *text = new QLabel(u"ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
-                            u"لا يمكن التراجع من التطبيق."_s,
+    auto *text = new QLabel(tr("ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
+                               "لا يمكن التراجع من التطبيق."),
         this);
     text->setWordWrap(true);
     text->setStyleSheet(u"color: %1;"_s.arg(AppColors::secondaryText().name()));
     column->addWidget(text);
-    auto *label = new QLabel(u"سبب الإلغاء (اختياري)"_s, this);
+    auto *label = new QLabel(tr("سبب الإلغاء (اختياري)"), this);
     label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));
     column->addWidget(label);
     _reason = new QPlainTextEdit(this);
@@ -42,10 +47,10 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + platform::px(14));
     column->addWidget(_reason);
     auto *actions = new QHBoxLayout;
-    auto *back = new QPushButton(u"رجوع"_s, this);
+    auto *back = new QPushButton(tr("رجوع"), this);
     back->setObjectName(u"payoutCancelBack"_s);
     back->setFlat(true);
-    auto *confirm = new QPushButton(u"إلغاء الصرف"_s, this);
+    auto *confirm = new QPushButton(tr("إلغاء الصرف"), this);
     confirm->setObjectName(u"payoutCancelConfirm"_s);
     confirm->setStyleSheet(u"QPushButton { background: "_s + AppColors::failureText().name()
         + u"; color: white; font-weight: bold;"

@@ -17,6 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::PayoutEditDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -44,7 +49,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
-    auto *title = new QLabel(u"تعديل عملية الصرف"_s, this);
+    auto *title = new QLabel(tr("تعديل عملية الصرف"), this);
     title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
     column->addWidget(title);
 
@@ -57,19 +62,19 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(platform::px(8));
-    fields->addWidget(caption(u"المبلغ المدفوع (د.ع)"_s, body));
+    fields->addWidget(caption(tr("المبلغ المدفوع (د.ع)"), body));
     _amount = new QLineEdit(input.amountText, body);
     _amount->setObjectName(u"payoutAmountField"_s);
     _amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     fields->addWidget(_amount);
-    fields->addWidget(caption(u"شهر المستحقات (الفترة)"_s, body));
+    fields->addWidget(caption(tr("شهر المستحقات (الفترة)"), body));
     auto *stepper = new QHBoxLayout;
     // Right to left: the previous month on the right, pointing right.
     auto *previous = new QToolButton(body);
     previous->setObjectName(u"previousMonthButton"_s);
     previous->setArrowType(Qt::RightArrow);
-    previous->setToolTip(u"الشهر السابق"_s);
+    previous->setToolTip(tr("الشهر السابق"));
     _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
     _monthLabel->setObjectName(u"payoutMonthLabel"_s);
     _monthLabel->setAlignment(Qt::AlignCenter);
@@ -77,18 +82,18 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *next = new QToolButton(body);
     next->setObjectName(u"nextMonthButton"_s);
     next->setArrowType(Qt::LeftArrow);
-    next->setToolTip(u"الشهر التالي"_s);
+    next->setToolTip(tr("الشهر التالي"));
     connect(previous, &QToolButton::clicked, this, [this] { shiftMonth(-1); });
     connect(next, &QToolButton::clicked, this, [this] { shiftMonth(1); });
     stepper->addWidget(previous);
     stepper->addWidget(_monthLabel, 1);
     stepper->addWidget(next);
     fields->addLayout(stepper);
-    auto *hint = new QLabel(u"يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."_s, body);
+    auto *hint = new QLabel(tr("يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."), body);
     hint->setWordWrap(true);
     hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
     fields->addWidget(hint);
-    fields->addWidget(caption(u"ملاحظة (اختياري)"_s, body));
+    fields->addWidget(caption(tr("ملاحظة (اختياري)"), body));
     _note = new QPlainTextEdit(input.note, body);
     _note->setObjectName(u"payoutNoteField"_s);
     _note->setFixedHeight(_note->fontMetrics().lineSpacing() * 3 + platform::px(14));
@@ -97,10 +102,10 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     column->addWidget(scroll, 1);
 
     auto *actions = new QHBoxLayout;
-    auto *cancel = new QPushButton(u"إلغاء"_s, this);
+    auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"payoutEditCancel"_s);
     cancel->setFlat(true);
-    auto *save = new QPushButton(u"حفظ"_s, this);
+    auto *save = new QPushButton(tr("حفظ"), this);
     save->setObjectName(u"payoutEditSave"_s);
     save->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
                         u" border-radius: 8px; padding: 8px 22px; }"_s.arg(AppColors::primary().name()));

@@ -37,6 +37,11 @@
 
 #include <array>
 
+/* TRANSLATOR corvantile::SalarySummaryLogPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -92,15 +97,22 @@ QWidget *badge(const QString &text, const QColor &color, QWidget *parent)
 
 QString arabicWeekday(const QDate &date)
 {
-    static const std::array<QString, 7> names
-        = {u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
-    return names.at(static_cast<std::size_t>(date.dayOfWeek() - 1));
+    static constexpr std::array<const char *, 7> names
+        = {QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الاثنين"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الثلاثاء"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الأربعاء"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الخميس"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الجمعة"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "السبت"),
+            QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الأحد")};
+    return SalarySummaryLogPage::tr(names.at(static_cast<std::size_t>(date.dayOfWeek() - 1)));
 }
 
 QString payoutHeaderDate(const FinancePayoutRecord &payout)
 {
     const CivilDate day = OrganizationTimezone::dateOnlyOrg(payout.createdAt);
-    return arabicWeekday(day.toQDate()) + u"، "_s + day.toQDate().toString(u"yyyy/MM/dd"_s);
+    return SalarySummaryLogPage::tr("%1، %2").arg(
+        arabicWeekday(day.toQDate()), day.toQDate().toString(u"yyyy/MM/dd"_s));
 }
 
 QString duesLabel(const FinancePayoutRecord &payout)
@@ -155,11 +167,12 @@ QWidget *placeholderCard(int index, QWidget *parent)
     QFrame *box = card(u"salaryPlaceholder_%1"_s.arg(index), parent);
     auto *column = new QVBoxLayout(box);
     auto *head = new QHBoxLayout;
-    head->addWidget(new MyText(u"مثال توضيحي"_s, 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
-    head->addWidget(badge(u"تجريبي"_s, AppColors::bodyText(), box));
+    head->addWidget(
+        new MyText(SalarySummaryLogPage::tr("مثال توضيحي"), 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
+    head->addWidget(badge(SalarySummaryLogPage::tr("تجريبي"), AppColors::bodyText(), box));
     column->addLayout(head);
-    column->addWidget(
-        new MyText(u"افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"_s, 13, styled(AppColors::bodyText()), box));
+    column->addWidget(new MyText(SalarySummaryLogPage::tr("افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"), 13,
+        styled(AppColors::bodyText()), box));
     return box;
 }
 
@@ -280,7 +293,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     names->addWidget(name);
     names->addWidget(new MyText(request.role, 13, styled(AppColors::bodyText()), bar));
     if (!_controller->isSampleMode()) {
-        const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? u"الحركات"_s : u"الرواتب"_s;
+        const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? tr("الحركات") : tr("الرواتب");
         auto *period = new MyText(kind + u": "_s + salary_log_labels::periodSubtitle(_controller->period.get()), 12,
             styled(AppColors::primary(), QFont::Bold), bar);
         period->setObjectName(u"salaryLogPeriodLine"_s);
@@ -294,7 +307,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
         const bool active = _controller->period.get().calendar().has_value();
         calendar->setIcon(QIcon(assetIcon(u"calendar"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20),
             calendar->devicePixelRatioF())));
-        calendar->setToolTip(u"اختيار الفترة"_s);
+        calendar->setToolTip(tr("اختيار الفترة"));
         calendar->setAccessibleName(calendar->toolTip());
         calendar->setStyleSheet(u"QToolButton { border: none; border-radius: %1px; padding: 6px;"
                                 u" background: %2; color: %3; font-size: 18px; }"_s.arg(px(10))
@@ -313,7 +326,7 @@ QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     const SalarySummaryTab selected = _controller->tab.get();
     const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {
-        {{SalarySummaryTab::salaries, u"الرواتب"_s}, {SalarySummaryTab::deductions, u"الخصومات والمكافآت"_s}}};
+        {{SalarySummaryTab::salaries, tr("الرواتب")}, {SalarySummaryTab::deductions, tr("الخصومات والمكافآت")}}};
     for (const auto &[value, label] : tabs) {
         auto *button = new QPushButton(label, bar);
         button->setObjectName(value == SalarySummaryTab::salaries ? u"salariesTab"_s : u"deductionsTab"_s);
@@ -359,7 +372,7 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
         auto *clear = new QToolButton(pill);
         clear->setObjectName(u"calendarChipClear"_s);
         clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::primary(), px(16), pill->devicePixelRatioF())));
-        clear->setToolTip(u"إزالة تصفية التقويم"_s);
+        clear->setToolTip(tr("إزالة تصفية التقويم"));
         clear->setAccessibleName(clear->toolTip());
         connect(clear, &QToolButton::clicked, this, [this] { _controller->clearCalendarAndReload(); });
         pillRow->addWidget(label);
@@ -407,16 +420,18 @@ void SalarySummaryLogPage::_addSalaries(QWidget *parent, QVBoxLayout *column)
     const SalaryLogSummary summary = _controller->summary();
     column->addWidget(_summaryCard(summary, finance.mayManage, parent));
     if (!summary.otherRows.isEmpty()) {
-        const QString heading = (summary.primary ? u"عمليات صرف أخرى ("_s : u"سجل عمليات الصرف ("_s)
-            + salary_log_labels::activeChip(_controller->period.get()) + QLatin1Char(')');
+        const QString chip = salary_log_labels::activeChip(_controller->period.get());
+        const QString heading
+            = summary.primary ? tr("عمليات صرف أخرى (%1)").arg(chip) : tr("سجل عمليات الصرف (%1)").arg(chip);
         auto *title = new MyText(heading, 15, styled(AppColors::titleText(), QFont::Bold), parent);
         title->setObjectName(u"payoutRowsHeading"_s);
         column->addWidget(title);
         for (const FinancePayoutRecord &payout : summary.otherRows)
             column->addWidget(_payoutRow(payout, finance.mayManage, parent));
     } else if (summary.rows.isEmpty() && finance.payouts) {
-        column->addWidget(centred(u"noPayoutHint"_s,
-            u"لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي."_s, AppColors::bodyText(), parent));
+        column->addWidget(
+            centred(u"noPayoutHint"_s, tr("لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي."),
+                AppColors::bodyText(), parent));
     }
 }
 
@@ -434,25 +449,25 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     header->setObjectName(u"summaryHeader"_s);
     head->addWidget(header, 1);
     auto *kind = badge(
-        primary ? u"عملية ناجحة"_s : u"ملخص الشهر"_s, primary ? AppColors::primary() : AppColors::bodyText(), box);
+        primary ? tr("عملية ناجحة") : tr("ملخص الشهر"), primary ? AppColors::primary() : AppColors::bodyText(), box);
     kind->setObjectName(u"summaryBadge"_s);
     head->addWidget(kind);
     if (primary && mayManage)
         head->addWidget(_payoutMenu(*primary, box));
     column->addLayout(head);
     const QString total = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.base);
-    auto *totalLine = new MyText(u"اجمالي الراتب: "_s + total, 14, styled(AppColors::secondaryText()), box);
+    auto *totalLine = new MyText(tr("اجمالي الراتب: %1").arg(total), 14, styled(AppColors::secondaryText()), box);
     totalLine->setObjectName(u"summaryTotal"_s);
     column->addWidget(totalLine);
     auto *boxes = new QHBoxLayout;
     const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
     const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
-    boxes->addWidget(infoBox(u"summaryPaid"_s, u"check_circle"_s, u"المبلغ المدفوع"_s, paid, box), 1);
+    boxes->addWidget(infoBox(u"summaryPaid"_s, u"check_circle"_s, tr("المبلغ المدفوع"), paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
     divider->setStyleSheet(u"color: %1;"_s.arg(AppColors::border().name()));
     boxes->addWidget(divider);
-    boxes->addWidget(infoBox(u"summaryRemaining"_s, u"pending_actions"_s, u"المبلغ المتبقي"_s, remaining, box), 1);
+    boxes->addWidget(infoBox(u"summaryRemaining"_s, u"pending_actions"_s, tr("المبلغ المتبقي"), remaining, box), 1);
     column->addLayout(boxes);
     return box;
 }
@@ -462,15 +477,15 @@ QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QW
     auto *button = new QToolButton(parent);
     button->setObjectName(u"payoutMenu_%1"_s.arg(payout.id));
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), parent->devicePixelRatioF())));
-    button->setToolTip(u"خيارات الصرف"_s);
+    button->setToolTip(tr("خيارات الصرف"));
     button->setAccessibleName(button->toolTip());
     button->setPopupMode(QToolButton::InstantPopup);
     button->setStyleSheet(u"QToolButton { border: none; font-size: 18px; }"
                           u" QToolButton::menu-indicator { image: none; }"_s);
     auto *menu = new QMenu(button);
-    QAction *edit = menu->addAction(u"تعديل الصرف"_s);
+    QAction *edit = menu->addAction(tr("تعديل الصرف"));
     edit->setData(u"edit"_s);
-    QAction *cancel = menu->addAction(u"إلغاء التسجيل"_s);
+    QAction *cancel = menu->addAction(tr("إلغاء التسجيل"));
     cancel->setData(u"cancel"_s);
     connect(edit, &QAction::triggered, this, [this, payout] { editPayout(payout); });
     connect(cancel, &QAction::triggered, this, [this, payout] { cancelPayout(payout); });
@@ -490,13 +505,13 @@ QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, boo
     column->addWidget(
         new MyText(AppTimeFormat::dayMonthAndTime12hOrg(payout.createdAt), 12, styled(AppColors::mutedText()), box));
     const QString note = payout.note.value_or(QString()).trimmed();
-    QString title = note.isEmpty() ? u"صرف راتب"_s : note;
+    QString title = note.isEmpty() ? tr("صرف راتب") : note;
     if (cancelled)
-        title += u" — ملغاة"_s;
+        title += tr(" — ملغاة");
     auto *titleText = new MyText(title, 15, styled(AppColors::titleText(), QFont::Bold), box);
     titleText->setObjectName(u"payoutTitle"_s);
     column->addWidget(titleText);
-    column->addWidget(new MyText(u"مستحقات: "_s + duesLabel(payout), 13, styled(AppColors::bodyText()), box));
+    column->addWidget(new MyText(tr("مستحقات: %1").arg(duesLabel(payout)), 13, styled(AppColors::bodyText()), box));
     const QString reason = payout.cancelReason.value_or(QString()).trimmed();
     if (cancelled && !reason.isEmpty()) {
         auto *reasonText = new MyText(reason, 13, styled(kFailure), box);
@@ -535,8 +550,8 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
             AppColors::bodyText(), parent));
         return;
     }
-    auto *total = new MyText(
-        u"إجمالي السجلات: "_s + QString::number(state.total), 13, styled(AppColors::bodyText(), QFont::Bold), parent);
+    auto *total
+        = new MyText(tr("إجمالي السجلات: %1").arg(state.total), 13, styled(AppColors::bodyText(), QFont::Bold), parent);
     total->setObjectName(u"movementsTotal"_s);
     column->addWidget(total);
     QPointer<SalarySummaryLogController> controller(_controller);

@@ -755,6 +755,43 @@ private slots:
         QCOMPARE(app.navigator->pageRoutes().size(), 2); // the workspace and the log: the hourly page is gone
     }
 
+    // The hourly page's explanation card reads in the interface language, line by line.
+    void hourlyLeaveMechanismFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QStringList>("texts"); // the card's title, then its explanation
+        QTest::newRow("Arabic") << false
+                                << QStringList {u"الآلية"_s,
+                                       u"سيتم تحديد عدد البصمات المطلوبة تلقائياً حسب وقت دوام الموظف وبداية/نهاية "
+                                       u"الإجازة:\n- وسط الدوام: خروج + دخول\n- إلى نهاية الدوام: بصمة واحدة تُحسب "
+                                       u"انصرافاً\n- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)"_s};
+        QTest::newRow("Kurdish") << true
+                                 << QStringList {u"میکانیزم"_s,
+                                        u"ژمارەی پەنجەکان بە شێوەی خۆکار دیاری دەکرێت بە گوێرەی کاتی دەوام و "
+                                        u"دەستپێک/کۆتایی مۆڵەت:\n- لە ناو دەوام: چوونەدەرەوە + هاتنەوە\n- تا کۆتایی "
+                                        u"دەوام: یەک پەنجە (وەک چوونەدەرەوە حساب دەکرێت)\n- لە دەستپێکی دەوامەوە: یەک "
+                                        u"پەنجە (هاتن دوای مۆڵەت)"_s};
+    }
+
+    void hourlyLeaveMechanismFollowsTheLanguage()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QStringList, texts);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        auto *page = new LeaveTimedRequestPage;
+        (void)app.navigator->pushPage([page](const QVariant &) { return page; });
+        platform::View::flushPendingRebuilds();
+        auto *card = app.find<QWidget>(u"timedLeaveMechanismCard"_s);
+        QVERIFY(card);
+        QStringList shown;
+        for (const QLabel *label : card->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                shown.append(label->text());
+        QCOMPARE(shown, texts);
+    }
+
     void timeFormat()
     {
         QCOMPARE(LeaveTimedRequestController::formatTime(QTime(0, 15)), u"12:15 ص"_s);
