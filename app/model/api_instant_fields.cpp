@@ -1,5 +1,7 @@
 #include "model/api_instant_fields.h"
 
+#include <QCoreApplication>
+
 #include "core/api_date_time.h"
 #include "core/organization_timezone.h"
 
@@ -11,8 +13,9 @@ namespace {
 
 [[noreturn]] void throwUnreadable(std::string_view key, const QString &text)
 {
-    throw ApiParseError(u"استجابة غير صالحة من الخادم: تاريخ غير مقروء في \""_s
-        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + u"\": "_s + text);
+    throw ApiParseError(
+        QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم: تاريخ غير مقروء في \"%1\": %2")
+            .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), text));
 }
 
 QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)
