@@ -5,11 +5,13 @@
 #include "model/tasks/task_list_row.h"
 #include "utils/app_time_format.h"
 
+#include <QCoreApplication>
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-QString employeeTaskDueLine(bool centralKurdish, const TaskListRow &task)
+QString employeeTaskDueLine(const TaskListRow &task)
 {
     const CivilDate due = OrganizationTimezone::dateOnlyOrg(task.dueDate);
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
@@ -19,13 +21,14 @@ QString employeeTaskDueLine(bool centralKurdish, const TaskListRow &task)
     const QString time = AppTimeFormat::time12h(wallValue, false);
     QString lead;
     if (due == today)
-        lead = centralKurdish ? u"ئەمڕۆ کاتی تەواوکردنە"_s : u"يستحق اليوم"_s;
+        lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق اليوم");
     else if (due == tomorrow)
-        lead = centralKurdish ? u"سبەینێ کاتی تەواوکردنە"_s : u"يستحق غداً"_s;
+        lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق غداً");
     else if (due < today)
-        lead = centralKurdish ? u"دواکەوتوو"_s : u"متأخرة"_s;
+        lead = QCoreApplication::translate("EmployeeTaskDueLine", "متأخرة");
     else
-        lead = (centralKurdish ? u"کاتی تەواوکردنە "_s : u"يستحق "_s) + AppTimeFormat::dayMonthSlash(wallValue);
+        lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق %1")
+                   .arg(AppTimeFormat::dayMonthSlash(wallValue));
     return lead + u" | "_s + time;
 }
 

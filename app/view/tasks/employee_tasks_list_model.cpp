@@ -46,7 +46,7 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
         return entry.taskIndex;
     case DueLineRole:
         // Worked out for the rows that are drawn only.
-        return entry.header ? QString() : employeeTaskDueLine(_centralKurdish, _tasks.at(entry.taskIndex));
+        return entry.header ? QString() : employeeTaskDueLine(_tasks.at(entry.taskIndex));
     case ProofNoteRole:
         return entry.proofNote;
     case ProofImageRole:

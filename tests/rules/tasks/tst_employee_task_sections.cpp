@@ -123,13 +123,15 @@ private slots:
     {
         const TaskListRow row = taskDue(u"t"_s, QDate(2026, 5, 20), u"pending"_s);
         QCOMPARE(employeeTaskSection(row, CivilDate {2026, 5, 20}), EmployeeTaskSection::today);
-        QCOMPARE(employeeTaskDueLine(false, row), u"يستحق 20/05 | 2:00\u202Fم"_s);
-        QCOMPARE(employeeTaskDueLine(false, taskDue(u"t"_s, QDate(2026, 5, 13), u"pending"_s)),
-            u"يستحق اليوم | 2:00\u202Fم"_s);
-        QCOMPARE(employeeTaskDueLine(true, taskDue(u"t"_s, QDate(2026, 5, 14), u"pending"_s)),
-            u"سبەینێ کاتی تەواوکردنە | 2:00\u202Fم"_s);
+        QCOMPARE(employeeTaskDueLine(row), u"يستحق 20/05 | 2:00\u202Fم"_s);
         QCOMPARE(
-            employeeTaskDueLine(false, taskDue(u"t"_s, QDate(2026, 5, 12), u"completed"_s)), u"متأخرة | 2:00\u202Fم"_s);
+            employeeTaskDueLine(taskDue(u"t"_s, QDate(2026, 5, 13), u"pending"_s)), u"يستحق اليوم | 2:00\u202Fم"_s);
+        const TaskListRow tomorrow = taskDue(u"t"_s, QDate(2026, 5, 14), u"pending"_s);
+        QCOMPARE(testsupport::inLanguage(true, [&] { return employeeTaskDueLine(tomorrow); }),
+            u"سبەینێ کاتی تەواوکردنە | 2:00\u202Fم"_s);
+        QCOMPARE(testsupport::inLanguage(true, [&] { return employeeTaskDueLine(row); }),
+            u"کاتی تەواوکردنە 20/05 | 2:00\u202Fم"_s);
+        QCOMPARE(employeeTaskDueLine(taskDue(u"t"_s, QDate(2026, 5, 12), u"completed"_s)), u"متأخرة | 2:00\u202Fم"_s);
     }
 
     void statusFilter_data()
