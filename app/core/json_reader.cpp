@@ -1,8 +1,8 @@
 #include "core/json_reader.h"
 
-#include <QCoreApplication>
-
 #include "platform/json_depth.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "model/api_instant_fields.h"
 
-#include <QCoreApplication>
-
 #include "core/api_date_time.h"
 #include "core/organization_timezone.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include "rules/employee_attendance_log_days.h"
 
-#include <QCoreApplication>
-
 #include "core/civil_day_math.h"
 #include "core/organization_timezone.h"
 #include "model/attendance/attendance_list_row.h"
 #include "rules/manager_attendance_log_helpers.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>

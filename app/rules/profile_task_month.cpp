@@ -1,11 +1,11 @@
 #include "rules/profile_task_month.h"
 
-#include <QCoreApplication>
-
 #include "core/organization_timezone.h"
 #include "model/tasks/task_list_row.h"
 #include "rules/month_salary_rule.h"
 #include "rules/task_status_rules.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "rules/task_period_summary.h"
 
-#include <QCoreApplication>
-
 #include "core/organization_timezone.h"
 #include "rules/task_status_rules.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>

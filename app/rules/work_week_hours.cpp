@@ -1,8 +1,8 @@
 #include "rules/work_week_hours.h"
 
-#include <QCoreApplication>
-
 #include "rules/employee_shift_times.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>

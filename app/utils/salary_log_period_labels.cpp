@@ -1,8 +1,8 @@
 #include "utils/salary_log_period_labels.h"
 
-#include <QCoreApplication>
-
 #include "utils/salary_month_label.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "model/payroll/finance_movement.h"
 
-#include <QCoreApplication>
-
 #include "core/money_format.h"
 #include "model/api_instant_fields.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
