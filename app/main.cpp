@@ -34,7 +34,9 @@ void startApp(QMainWindow &window)
     // The root view registers the other weights after the first frame.
     loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 
-    window.setWindowTitle(u"كورفانتيل — المؤسسة"_s);
+    window.setWindowTitle(
+        //: Stays Arabic in the Kurdish interface too.
+        QCoreApplication::translate("MainWindow", "كورفانتيل — المؤسسة"));
     window.setLayoutDirection(Qt::RightToLeft);
     auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);

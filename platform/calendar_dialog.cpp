@@ -16,6 +16,11 @@
 
 #include <algorithm>
 
+/* TRANSLATOR platform::CalendarDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -38,11 +43,11 @@ CalendarDialogOptions normalised(CalendarDialogOptions options)
         options.initialDate = options.firstDate;
     options.initialDate = std::clamp(options.initialDate, options.firstDate, options.lastDate);
     if (options.helpText.isEmpty())
-        options.helpText = u"اختيار التاريخ"_s;
+        options.helpText = CalendarDialog::tr("اختيار التاريخ");
     if (options.cancelText.isEmpty())
-        options.cancelText = u"إلغاء"_s;
+        options.cancelText = CalendarDialog::tr("إلغاء");
     if (options.confirmText.isEmpty())
-        options.confirmText = u"حسنًا"_s;
+        options.confirmText = CalendarDialog::tr("حسنًا");
     return options;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/file_dialog_texts.h"
 
-#include "platform/view_environment.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -11,33 +10,21 @@ namespace platform {
 FileDialogTexts FileDialogTexts::current()
 {
     FileDialogTexts texts;
-    if (ViewEnvironment::instance().locale().language() == QLocale::CentralKurdish) {
-        texts.save = u"پاشەکەوتکردن"_s;
-        texts.open = u"کردنەوە"_s;
-        texts.cancel = u"هەڵوەشاندنەوە"_s;
-        texts.lookIn = u"گەڕان لە:"_s;
-        texts.fileName = u"ناوی فایل:"_s;
-        texts.fileType = u"جۆری فایل:"_s;
-        texts.folder = u"بوخچە"_s;
-        texts.allFiles = u"هەموو فایلەکان (*)"_s;
-        texts.columns = {u"ناو"_s, u"قەبارە"_s, u"جۆر"_s, u"ڕێکەوتی گۆڕان"_s};
-        texts._fileOfType = u"فایلی %1"_s;
-        texts._pdf = u"بەڵگەنامەی PDF"_s;
-        texts._workbook = u"خشتەی Excel"_s;
-    } else {
-        texts.save = u"حفظ"_s;
-        texts.open = u"فتح"_s;
-        texts.cancel = u"إلغاء"_s;
-        texts.lookIn = u"البحث في:"_s;
-        texts.fileName = u"اسم الملف:"_s;
-        texts.fileType = u"نوع الملف:"_s;
-        texts.folder = u"مجلد"_s;
-        texts.allFiles = u"كل الملفات (*)"_s;
-        texts.columns = {u"الاسم"_s, u"الحجم"_s, u"النوع"_s, u"تاريخ التعديل"_s};
-        texts._fileOfType = u"ملف %1"_s;
-        texts._pdf = u"مستند PDF"_s;
-        texts._workbook = u"جدول Excel"_s;
-    }
+    texts.save = QCoreApplication::translate("FileDialogTexts", "حفظ");
+    texts.open = QCoreApplication::translate("FileDialogTexts", "فتح");
+    texts.cancel = QCoreApplication::translate("FileDialogTexts", "إلغاء");
+    texts.lookIn = QCoreApplication::translate("FileDialogTexts", "البحث في:");
+    texts.fileName = QCoreApplication::translate("FileDialogTexts", "اسم الملف:");
+    texts.fileType = QCoreApplication::translate("FileDialogTexts", "نوع الملف:");
+    texts.folder = QCoreApplication::translate("FileDialogTexts", "مجلد");
+    texts.allFiles = QCoreApplication::translate("FileDialogTexts", "كل الملفات (*)");
+    texts.columns = {QCoreApplication::translate("FileDialogTexts", "الاسم"),
+        QCoreApplication::translate("FileDialogTexts", "الحجم"),
+        QCoreApplication::translate("FileDialogTexts", "النوع"),
+        QCoreApplication::translate("FileDialogTexts", "تاريخ التعديل")};
+    texts._fileOfType = QCoreApplication::translate("FileDialogTexts", "ملف %1");
+    texts._pdf = QCoreApplication::translate("FileDialogTexts", "مستند PDF");
+    texts._workbook = QCoreApplication::translate("FileDialogTexts", "جدول Excel");
     return texts;
 }
 

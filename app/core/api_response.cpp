@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/corvantile_api_client.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,9 @@ QString decodeStrict(QStringDecoder &decoder, const QByteArray &bytes, const QBy
 {
     QString result = decoder.decode(bytes);
     if (decoder.hasError())
-        throw ApiParseError(u"استجابة غير صالحة من الخادم: نص غير صالح بترميز "_s + QString::fromLatin1(charset));
+        throw ApiParseError(
+            QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم: نص غير صالح بترميز %1")
+                .arg(QString::fromLatin1(charset)));
     return result;
 }
 
@@ -70,7 +73,9 @@ QString ApiResponse::text() const
         return QString::fromLatin1(body);
     QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        throw ApiParseError(u"استجابة غير صالحة من الخادم: ترميز غير معروف "_s + QString::fromLatin1(charset));
+        throw ApiParseError(
+            QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم: ترميز غير معروف %1")
+                .arg(QString::fromLatin1(charset)));
     return decodeStrict(decoder, body, charset);
 }
 

@@ -95,6 +95,11 @@ QString apiUrl(const QString &path)
     return base + QLatin1Char('/') + path;
 }
 
+QString timeoutMessage()
+{
+    return QCoreApplication::translate("ServerFailures", "انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
+}
+
 ApiHeaders jsonHeaders(bool auth)
 {
     ApiHeaders headers {
@@ -131,7 +136,7 @@ std::optional<QString> parseFastApiDetail(const QString &body)
 QString pathSegment(const QString &id)
 {
     if (id.isEmpty())
-        throw ApiException(u"معرّف فارغ: لا يمكن إرسال الطلب"_s);
+        throw ApiException(QCoreApplication::translate("ServerFailures", "معرّف فارغ: لا يمكن إرسال الطلب"));
     return QString::fromLatin1(id.toUtf8().toPercentEncoding());
 }
 
@@ -220,7 +225,7 @@ QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QStrin
     const QString fileName = QFileInfo(filePath).fileName();
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
-        throw ApiTransportError(u"تعذّرت قراءة الملف: "_s + fileName);
+        throw ApiTransportError(QCoreApplication::translate("ServerFailures", "تعذّرت قراءة الملف: %1").arg(fileName));
 
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     QHttpPart part;
@@ -274,9 +279,10 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply,
     timer.stop();
 
     if (tooLarge)
-        throw ApiParseError(u"استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"_s);
+        throw ApiParseError(QCoreApplication::translate(
+            "ServerFailures", "استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"));
     if (timedOut)
-        throw ApiTimeoutError(kTimeoutMessage);
+        throw ApiTimeoutError(timeoutMessage());
     if (!rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         throw ApiTransportError(rawReply->errorString());
 

@@ -36,7 +36,8 @@ using namespace Qt::StringLiterals;
 using ApiQuery = QList<std::pair<QString, QString>>;
 using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
-inline const QString kTimeoutMessage = u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s;
+// What a request that timed out fails with.
+[[nodiscard]] QString timeoutMessage();
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);

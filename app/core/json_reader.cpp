@@ -2,6 +2,8 @@
 
 #include "platform/json_depth.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -11,10 +13,9 @@ namespace corvantile::json {
 
 namespace {
 
-const QString &invalidAnswer()
+QString invalidAnswer()
 {
-    static const QString text = u"استجابة غير صالحة من الخادم"_s;
-    return text;
+    return QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم");
 }
 
 qint64 toWhole(const Json &value, std::string_view key)
@@ -47,25 +48,27 @@ void throwTypeError(std::string_view key, const char *expected)
     const std::string_view kind(expected);
     QString what;
     if (kind == "number")
-        what = u"يجب أن يكون رقماً"_s;
+        what = QCoreApplication::translate("ServerFailures", "يجب أن يكون رقماً");
     else if (kind == "list")
-        what = u"يجب أن يكون قائمة"_s;
+        what = QCoreApplication::translate("ServerFailures", "يجب أن يكون قائمة");
     else if (kind == "boolean")
-        what = u"يجب أن يكون قيمة منطقية"_s;
+        what = QCoreApplication::translate("ServerFailures", "يجب أن يكون قيمة منطقية");
     else if (kind == "object")
-        what = u"يجب أن يكون كائناً"_s;
+        what = QCoreApplication::translate("ServerFailures", "يجب أن يكون كائناً");
     else if (kind == "element-object")
-        what = u"يجب أن تكون عناصره كائنات"_s;
+        what = QCoreApplication::translate("ServerFailures", "يجب أن تكون عناصره كائنات");
     else
-        what = u"خارج المدى المقبول"_s;
-    throw ApiParseError(invalidAnswer() + u": الحقل \""_s + name + u"\" "_s + what);
+        what = QCoreApplication::translate("ServerFailures", "خارج المدى المقبول");
+    throw ApiParseError(
+        QCoreApplication::translate("ServerFailures", "%1: الحقل \"%2\" %3").arg(invalidAnswer(), name, what));
 }
 
 Json parse(std::string_view utf8)
 {
     // Copying, printing and comparing a value recurse once per level: a hostile nesting must not reach them.
     if (tooDeep(utf8))
-        throw ApiParseError(invalidAnswer() + u": تداخل أعمق من المسموح"_s);
+        throw ApiParseError(
+            QCoreApplication::translate("ServerFailures", "%1: تداخل أعمق من المسموح").arg(invalidAnswer()));
     try {
         return Json::parse(utf8.begin(), utf8.end());
     } catch (const Json::exception &error) {
@@ -90,7 +93,8 @@ Json parseObject(std::string_view utf8)
 void requireObject(const Json &value)
 {
     if (!value.is_object())
-        throw ApiParseError(invalidAnswer() + u": المتوقع كائن JSON"_s);
+        throw ApiParseError(
+            QCoreApplication::translate("ServerFailures", "%1: المتوقع كائن JSON").arg(invalidAnswer()));
 }
 
 const Json *find(const Json &obj, std::string_view key)

@@ -1,6 +1,13 @@
 #include "core/money_format.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+/* TRANSLATOR Money
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -23,18 +30,12 @@ QString groupedWholeAmount(double amount)
     return negative ? u'-' + grouped : grouped;
 }
 
-namespace {
-
-const QString kDinarSuffix = u" د.ع"_s;
-
-} // namespace
-
 QString formatMoney(double amount)
 {
     QString digits = groupedWholeAmount(amount);
     if (digits.startsWith(u'-'))
         digits.remove(0, 1);
-    return digits + kDinarSuffix;
+    return QCoreApplication::translate("Money", "%1 د.ع").arg(digits);
 }
 
 QString formatSignedMoney(bool positive, double amount)

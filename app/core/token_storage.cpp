@@ -6,11 +6,17 @@
 #include "platform/secret_store_service.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <memory>
+
+/* TRANSLATOR TokenStorage
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -48,10 +54,9 @@ void keepTokenInBox(const QString &detail)
         detail);
 }
 
-const QString &storeFailure()
+QString storeFailure()
 {
-    static const QString text = u"تعذّر حفظ بيانات الجلسة على الجهاز"_s;
-    return text;
+    return QCoreApplication::translate("TokenStorage", "تعذّر حفظ بيانات الجلسة على الجهاز");
 }
 
 std::optional<QString> claimText(const json::Json &claims, std::string_view key)

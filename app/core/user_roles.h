@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+
+/* TRANSLATOR Roles
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile::roles {
 
@@ -43,11 +49,11 @@ inline constexpr QStringView appAdmin = u"app_admin";
 [[nodiscard]] inline QString label(const QString &role)
 {
     if (isOrgAdmin(role))
-        return u"مدير المؤسسة"_s;
+        return QCoreApplication::translate("Roles", "مدير المؤسسة");
     if (isBranchAdmin(role))
-        return u"مدير الفرع"_s;
+        return QCoreApplication::translate("Roles", "مدير الفرع");
     if (isEmployee(role))
-        return u"موظف"_s;
+        return QCoreApplication::translate("Roles", "موظف");
     return role;
 }
 

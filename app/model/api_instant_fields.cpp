@@ -3,6 +3,8 @@
 #include "core/api_date_time.h"
 #include "core/organization_timezone.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -11,8 +13,9 @@ namespace {
 
 [[noreturn]] void throwUnreadable(std::string_view key, const QString &text)
 {
-    throw ApiParseError(u"استجابة غير صالحة من الخادم: تاريخ غير مقروء في \""_s
-        + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + u"\": "_s + text);
+    throw ApiParseError(
+        QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم: تاريخ غير مقروء في \"%1\": %2")
+            .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), text));
 }
 
 QDateTime parseTextOrThrow(const json::Json &value, std::string_view key)

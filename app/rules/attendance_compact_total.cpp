@@ -1,6 +1,12 @@
 #include "rules/attendance_compact_total.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+/* TRANSLATOR AttendanceCompactTotal
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -24,11 +30,13 @@ QString attendanceCompactTotalLabel(const QString &checkIn, const QString &check
     const std::optional<int> in = parse12hToMinutes(checkIn);
     const std::optional<int> out = parse12hToMinutes(checkOut);
     if (!in || !out)
-        return u"اجمالي: لا يوجد"_s;
+        return QCoreApplication::translate("AttendanceCompactTotal", "اجمالي: لا يوجد");
     int minutes = *out - *in;
     if (minutes < 0)
         minutes += 1440;
-    return u"اجمالي: %1 س، %2 د"_s.arg(minutes / 60).arg(minutes % 60);
+    return QCoreApplication::translate("AttendanceCompactTotal", "اجمالي: %1 س، %2 د")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
 }
 
 } // namespace corvantile

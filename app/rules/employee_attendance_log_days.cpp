@@ -5,8 +5,15 @@
 #include "model/attendance/attendance_list_row.h"
 #include "rules/manager_attendance_log_helpers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
+
+/* TRANSLATOR AttendanceLogDays
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -128,11 +135,12 @@ QString attendanceLogEmptyFilterMessage(AttendanceLogFilter filter)
 {
     switch (filter) {
     case AttendanceLogFilter::leave:
-        return u"لا توجد أيام مجاز مسجّلة في هذا الشهر."_s;
+        return QCoreApplication::translate("AttendanceLogDays", "لا توجد أيام مجاز مسجّلة في هذا الشهر.");
     case AttendanceLogFilter::noFace:
-        return u"لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر."_s;
+        return QCoreApplication::translate(
+            "AttendanceLogDays", "لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.");
     default:
-        return u"لا توجد عناصر مطابقة للتصفية."_s;
+        return QCoreApplication::translate("AttendanceLogDays", "لا توجد عناصر مطابقة للتصفية.");
     }
 }
 
@@ -150,9 +158,15 @@ QString attendanceLogMonthTo(int year, int month, const QString &workStart, cons
 
 QString attendanceLogMonthTitle(int year, int month)
 {
-    static const std::array<QString, 12> names {u"يناير"_s, u"فبراير"_s, u"مارس"_s, u"أبريل"_s, u"مايو"_s, u"يونيو"_s,
-        u"يوليو"_s, u"أغسطس"_s, u"سبتمبر"_s, u"أكتوبر"_s, u"نوفمبر"_s, u"ديسمبر"_s};
-    return names.at(std::clamp(month, 1, 12) - 1) + QLatin1Char(' ') + QString::number(year);
+    static const std::array<const char *, 12> names {QT_TRANSLATE_NOOP("AttendanceLogDays", "يناير"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "فبراير"), QT_TRANSLATE_NOOP("AttendanceLogDays", "مارس"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أبريل"), QT_TRANSLATE_NOOP("AttendanceLogDays", "مايو"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "يونيو"), QT_TRANSLATE_NOOP("AttendanceLogDays", "يوليو"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أغسطس"), QT_TRANSLATE_NOOP("AttendanceLogDays", "سبتمبر"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أكتوبر"), QT_TRANSLATE_NOOP("AttendanceLogDays", "نوفمبر"),
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "ديسمبر")};
+    return QCoreApplication::translate("AttendanceLogDays", names.at(std::clamp(month, 1, 12) - 1)) + QLatin1Char(' ')
+        + QString::number(year);
 }
 
 QString attendanceLogCounterText(qint64 count)

@@ -5,12 +5,18 @@
 #include "model/attendance/attendance_list_row.h"
 #include "rules/overnight_checkout_window.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
+
+/* TRANSLATOR EmployeeMonthAttendance
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -69,12 +75,11 @@ OrgWallClock &wallClock()
     return clock;
 }
 
-const std::array<QString, 7> &weekdayNames()
-{
-    static const std::array<QString, 7> names {
-        u"الاثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s, u"الأحد"_s};
-    return names;
-}
+// Monday first.
+const std::array<const char *, 7> kWeekdayNames {QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الاثنين"),
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الثلاثاء"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأربعاء"),
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الخميس"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الجمعة"),
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "السبت"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأحد")};
 
 void appendTwoDigits(QString &text, int value)
 {
@@ -107,12 +112,12 @@ QString checkOutLabel(qint64 wallMinute, qint64 rowDay, bool overnight)
 QString dayLabel(qint64 dayNumber)
 {
     const CivilDate date = civil::fromDayNumber(dayNumber);
-    QString label = weekdayArLabel(civil::isoWeekday(date));
-    label += u"، "_s;
-    appendTwoDigits(label, date.day);
-    label += u'/';
-    appendTwoDigits(label, date.month);
-    return label;
+    QString dayMonth;
+    appendTwoDigits(dayMonth, date.day);
+    dayMonth += u'/';
+    appendTwoDigits(dayMonth, date.month);
+    return QCoreApplication::translate("EmployeeMonthAttendance", "%1، %2")
+        .arg(weekdayArLabel(civil::isoWeekday(date)), dayMonth);
 }
 
 // Shift placement in minute numbers of the wall clock.
@@ -391,10 +396,9 @@ std::array<DaySummary, 31> summarise(const DayFiling &filing)
     return days;
 }
 
-const QString &noneText()
+QString noneText()
 {
-    static const QString text = u"لا يوجد"_s;
-    return text;
+    return QCoreApplication::translate("EmployeeMonthAttendance", "لا يوجد");
 }
 
 const QString &dashText()
@@ -405,7 +409,8 @@ const QString &dashText()
 
 EmployeeMonthAttendanceDayRow leaveRowWithoutTimes(qint64 day)
 {
-    return {civil::fromDayNumber(day), dayLabel(day), u"إجازة"_s, attendance_status_rgb::leave, dashText(), dashText()};
+    return {civil::fromDayNumber(day), dayLabel(day), QCoreApplication::translate("EmployeeMonthAttendance", "إجازة"),
+        attendance_status_rgb::leave, dashText(), dashText()};
 }
 
 } // namespace
@@ -414,7 +419,7 @@ QString weekdayArLabel(int isoWeekday)
 {
     if (isoWeekday < 1 || isoWeekday > 7)
         return {};
-    return weekdayNames().at(size_t(isoWeekday - 1));
+    return QCoreApplication::translate("EmployeeMonthAttendance", kWeekdayNames.at(size_t(isoWeekday - 1)));
 }
 
 QString formatAttendanceAmPm(const QDateTime &instant)
@@ -509,25 +514,26 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
         const qint64 day = first + slot;
         EmployeeMonthAttendanceDayRow row {civil::fromDayNumber(day), dayLabel(day), {}, 0, {}, {}};
         if (!summary.checkInMs) {
-            row.statusText = u"لا تسجيل دخول"_s;
+            row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لا تسجيل دخول");
             row.statusColor = attendance_status_rgb::absent;
             row.checkInText = noneText();
             row.checkOutText = summary.checkOutMs ? amPmLabel(summary.checkOutWall) : noneText();
         } else {
             row.checkInText = amPmLabel(summary.checkInWall);
             if (!summary.checkOutMs) {
-                row.statusText = u"لم يُسجَّل انصراف"_s;
+                row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لم يُسجَّل انصراف");
                 row.statusColor = attendance_status_rgb::late;
                 row.checkOutText = noneText();
             } else {
                 const bool late = shift.isLate(summary.checkInWall);
-                row.statusText = late ? u"وصول متأخر"_s : u"على الوقت"_s;
+                row.statusText = late ? QCoreApplication::translate("EmployeeMonthAttendance", "وصول متأخر")
+                                      : QCoreApplication::translate("EmployeeMonthAttendance", "على الوقت");
                 row.statusColor = late ? attendance_status_rgb::late : attendance_status_rgb::onTime;
                 row.checkOutText = checkOutLabel(summary.checkOutWall, day, shift.overnight());
             }
         }
         if (isLeave(slot)) {
-            row.statusText = u"إجازة"_s;
+            row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "إجازة");
             row.statusColor = attendance_status_rgb::leave;
         }
         dayRows.at(size_t(slot)) = std::move(row);
@@ -554,8 +560,9 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
         if (!dayRows.at(size_t(slot))) {
             dayRows.at(size_t(slot)) = isLeave(slot)
                 ? leaveRowWithoutTimes(first + slot)
-                : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot), u"غائب"_s,
-                    attendance_status_rgb::absent, noneText(), noneText()};
+                : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot),
+                    QCoreApplication::translate("EmployeeMonthAttendance", "غائب"), attendance_status_rgb::absent,
+                    noneText(), noneText()};
         }
     }
     for (int slot = 0; slot < days; ++slot) {

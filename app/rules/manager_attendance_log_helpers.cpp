@@ -1,8 +1,14 @@
 #include "rules/manager_attendance_log_helpers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <optional>
+
+/* TRANSLATOR ManagerAttendanceLog
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +101,9 @@ QString attendanceDayTotalLabel(const QString &checkInText, const QString &check
     int difference = *out - *in;
     if (difference < 0)
         difference += 24 * 60;
-    return u"اجمالي: %1 س، %2 د"_s.arg(difference / 60).arg(difference % 60);
+    return QCoreApplication::translate("ManagerAttendanceLog", "اجمالي: %1 س، %2 د")
+        .arg(difference / 60)
+        .arg(difference % 60);
 }
 
 } // namespace corvantile

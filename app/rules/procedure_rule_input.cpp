@@ -2,7 +2,13 @@
 
 #include "core/money_format.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+/* TRANSLATOR ProcedureRuleInput
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -81,7 +87,7 @@ QString formatThousandsForInput(qint64 value)
 
 QString formatRuleAmountIqd(double amount)
 {
-    return groupedWholeAmount(amount) + u" د.ع"_s;
+    return QCoreApplication::translate("ProcedureRuleInput", "%1 د.ع").arg(groupedWholeAmount(amount));
 }
 
 } // namespace corvantile

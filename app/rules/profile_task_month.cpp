@@ -5,8 +5,15 @@
 #include "rules/month_salary_rule.h"
 #include "rules/task_status_rules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+
+/* TRANSLATOR ProfileTaskMonth
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -15,21 +22,24 @@ namespace corvantile {
 QString ProfileTaskMonth::countLine() const
 {
     if (total == 0)
-        return u"لا مهام مُستحقة هذا الشهر بعد"_s;
-    return u"مكتملة "_s + QChar(0x200E) + QString::number(completed) + u" / "_s + QString::number(total);
+        return QCoreApplication::translate("ProfileTaskMonth", "لا مهام مُستحقة هذا الشهر بعد");
+    return QCoreApplication::translate("ProfileTaskMonth", "مكتملة %1 / %2")
+        .arg(QChar(0x200E) + QString::number(completed), QString::number(total));
 }
 
 QString ProfileTaskMonth::advice() const
 {
     if (total == 0)
-        return u"لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن."_s;
+        return QCoreApplication::translate("ProfileTaskMonth", "لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.");
     if (percent >= 80)
-        return u"أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية."_s;
+        return QCoreApplication::translate(
+            "ProfileTaskMonth", "أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.");
     if (overdue >= 1)
-        return u"يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز."_s;
+        return QCoreApplication::translate("ProfileTaskMonth", "يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.");
     if (percent >= 50)
-        return u"تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها."_s;
-    return u"ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري."_s;
+        return QCoreApplication::translate("ProfileTaskMonth", "تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.");
+    return QCoreApplication::translate(
+        "ProfileTaskMonth", "ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.");
 }
 
 ProfileTaskMonth profileTaskMonth(const QList<TaskListRow> &tasks)

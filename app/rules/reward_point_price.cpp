@@ -2,10 +2,16 @@
 
 #include "core/money_format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
+
+/* TRANSLATOR RewardPointPrice
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -47,7 +53,7 @@ std::optional<QString> rewardPointExampleLine(const QString &typed)
     const std::optional<double> price = readRewardPointPrice(typed);
     if (!price)
         return std::nullopt;
-    return u"10 نقاط = "_s + formatRewardPointIqd(*price * 10) + u" د.ع"_s;
+    return QCoreApplication::translate("RewardPointPrice", "10 نقاط = %1 د.ع").arg(formatRewardPointIqd(*price * 10));
 }
 
 QString rewardPointFieldText(std::optional<double> price)

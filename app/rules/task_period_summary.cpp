@@ -3,8 +3,15 @@
 #include "core/organization_timezone.h"
 #include "rules/task_status_rules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+
+/* TRANSLATOR TaskPeriodSummary
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -14,13 +21,13 @@ QString taskLogPeriodLabel(TaskLogPeriod period)
 {
     switch (period) {
     case TaskLogPeriod::today:
-        return u"اليوم"_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "اليوم");
     case TaskLogPeriod::lastThreeDays:
-        return u"اخر 3 ايام"_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "اخر 3 ايام");
     case TaskLogPeriod::week:
-        return u"هذا الاسبوع"_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "هذا الاسبوع");
     case TaskLogPeriod::month:
-        return u"هذا الشهر"_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "هذا الشهر");
     }
     return {};
 }
@@ -62,22 +69,23 @@ double TaskPeriodSummary::fraction() const
 QString TaskPeriodSummary::completionLine() const
 {
     if (total == 0)
-        return u"لا مهام في الفترة المحددة"_s;
-    return u"مكتملة "_s + QChar(0x200E) + QString::number(completed) + u" / "_s + QString::number(total);
+        return QCoreApplication::translate("TaskPeriodSummary", "لا مهام في الفترة المحددة");
+    return QCoreApplication::translate("TaskPeriodSummary", "مكتملة %1 / %2")
+        .arg(QChar(0x200E) + QString::number(completed), QString::number(total));
 }
 
 QString TaskPeriodSummary::advice() const
 {
     if (total == 0)
-        return u"لا توجد مهام ضمن الفترة المختارة."_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "لا توجد مهام ضمن الفترة المختارة.");
     const int rate = percent();
     if (rate >= 80)
-        return u"إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق."_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.");
     if (overdue > 0)
-        return u"راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز."_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.");
     if (rate < 50)
-        return u"ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز."_s;
-    return u"تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة."_s;
+        return QCoreApplication::translate("TaskPeriodSummary", "ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.");
+    return QCoreApplication::translate("TaskPeriodSummary", "تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.");
 }
 
 TaskPeriodSummary summarizeTaskPeriod(const QList<TaskListRow> &tasks)

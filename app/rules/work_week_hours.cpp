@@ -2,9 +2,16 @@
 
 #include "rules/employee_shift_times.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+/* TRANSLATOR WorkWeekHours
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -23,8 +30,12 @@ int workWeekRowWeekday(int row)
 
 QList<WorkWeekDay> initialWorkWeek()
 {
-    const std::array<QString, 7> names {
-        u"الأحد"_s, u"الاثنين"_s, u"الثلاثاء"_s, u"الاربعاء"_s, u"الخميس"_s, u"الجمعة"_s, u"السبت"_s};
+    const std::array<QString, 7> names {QCoreApplication::translate("WorkWeekHours", "الأحد"),
+        QCoreApplication::translate("WorkWeekHours", "الاثنين"),
+        QCoreApplication::translate("WorkWeekHours", "الثلاثاء"),
+        QCoreApplication::translate("WorkWeekHours", "الاربعاء"),
+        QCoreApplication::translate("WorkWeekHours", "الخميس"), QCoreApplication::translate("WorkWeekHours", "الجمعة"),
+        QCoreApplication::translate("WorkWeekHours", "السبت")};
     QList<WorkWeekDay> days;
     for (std::size_t row = 0; row < names.size(); ++row)
         days.append(WorkWeekDay {names.at(row), u"09:00"_s, u"17:00"_s, row < 5});
@@ -60,7 +71,7 @@ QString weeklyWorkHoursLabel(double hours)
     const double whole = std::round(rounded);
     const QString number = std::abs(rounded - whole) < 0.0001 ? QString::number(static_cast<qint64>(whole))
                                                               : QString::number(rounded, 'f', 1);
-    return number + u" ساعة"_s;
+    return QCoreApplication::translate("WorkWeekHours", "%1 ساعة").arg(number);
 }
 
 } // namespace corvantile

@@ -23,11 +23,16 @@ QString monthSlash(int year, int month)
 
 struct Headings
 {
-    QString employee = u"الموظف"_s;
-    QString rate, leave, absent, late, onTime, present, work, day, status, checkIn, checkOut;
+    QString employee, sheet, rate, leave, absent, late, onTime, present, work, day, status, checkIn, checkOut;
 
     Headings()
-        : rate(QCoreApplication::translate("AttendanceReportExport", "نسبة الحضور"))
+        : employee(
+            //: Stays Arabic in the Kurdish interface too.
+            QCoreApplication::translate("AttendanceReportExport", "الموظف"))
+        , sheet(
+              //: Stays Arabic in the Kurdish interface too.
+              QCoreApplication::translate("AttendanceReportExport", "التقرير"))
+        , rate(QCoreApplication::translate("AttendanceReportExport", "نسبة الحضور"))
         , leave(QCoreApplication::translate("AttendanceReportExport", "إجازة"))
         , absent(QCoreApplication::translate("AttendanceReportExport", "غائب"))
         , late(QCoreApplication::translate("AttendanceReportExport", "متأخر"))
@@ -121,7 +126,7 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
 {
     const Headings h;
     auto job = [h, year, month, rows = std::move(rows)] {
-        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
+        ReportWorkbook book(h.sheet, ReportWorkbook::Layout::plain);
         book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
@@ -160,7 +165,7 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
 {
     const Headings h;
     auto job = [h, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
-        ReportWorkbook book(u"التقرير"_s, ReportWorkbook::Layout::plain);
+        ReportWorkbook book(h.sheet, ReportWorkbook::Layout::plain);
         book.appendRow({displayName, rateLine(h, stats)});
         book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)

@@ -45,12 +45,23 @@ QString twoDigits(qint64 value)
 
 struct Headings
 {
-    QString employee = u"الموظف"_s;
-    QString cycle = u"دورة الراتب"_s;
+    QString employee, cycle, summarySheet, detailSheet;
     QString salary, bonuses, deductions, previous, paidMonth, remaining, day, attendance, paidDay, dayNet, notes;
 
     Headings()
-        : salary(QCoreApplication::translate("FinancialReportExport", "الراتب"))
+        : employee(
+            //: Stays Arabic in the Kurdish interface too.
+            QCoreApplication::translate("FinancialReportExport", "الموظف"))
+        , cycle(
+              //: Stays Arabic in the Kurdish interface too.
+              QCoreApplication::translate("FinancialReportExport", "دورة الراتب"))
+        , summarySheet(
+              //: Stays Arabic in the Kurdish interface too.
+              QCoreApplication::translate("FinancialReportExport", "التقرير"))
+        , detailSheet(
+              //: Stays Arabic in the Kurdish interface too.
+              QCoreApplication::translate("FinancialReportExport", "التفاصيل"))
+        , salary(QCoreApplication::translate("FinancialReportExport", "الراتب"))
         , bonuses(QCoreApplication::translate("FinancialReportExport", "المكافآت"))
         , deductions(QCoreApplication::translate("FinancialReportExport", "الخصومات"))
         , previous(QCoreApplication::translate("FinancialReportExport", "صرف مستحقات الشهر السابق (مرجع)"))
@@ -169,7 +180,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(MonthlyFinancialR
 {
     const Headings h;
     auto job = [h, report = std::move(report)] {
-        ReportWorkbook book(u"التقرير"_s);
+        ReportWorkbook book(h.summarySheet);
         book.appendHeadingRow(
             {h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
         for (const EmployeeMonthlyReportRow &row : report.rows)
@@ -220,7 +231,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailExcel(EmployeeDailyFinan
 {
     const Headings h;
     auto job = [h, report = std::move(report)] {
-        ReportWorkbook book(u"التفاصيل"_s);
+        ReportWorkbook book(h.detailSheet);
         book.appendHeadingRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
         for (const DailyFinancialReportRow &day : report.days)
             book.appendRow({day.date, _attLabel(day.attendanceStatus), wholeAmount(day.baseAmount),

@@ -2,7 +2,13 @@
 
 #include "core/organization_timezone.h"
 
+#include <QCoreApplication>
 #include <QDate>
+
+/* TRANSLATOR AppTimeFormat
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +36,8 @@ QString AppTimeFormat::time12h(const QDateTime &instant, bool useLocal)
     if (!instant.isValid())
         return {};
     const QTime time = (useLocal ? instant.toLocalTime() : instant).time();
-    const QString mark = time.hour() < 12 ? u"ص"_s : u"م"_s;
+    const QString mark = time.hour() < 12 ? QCoreApplication::translate("AppTimeFormat", "ص")
+                                          : QCoreApplication::translate("AppTimeFormat", "م");
     return _clock12h(time.hour(), time.minute()) + kNarrowNoBreakSpace + mark;
 }
 

@@ -84,11 +84,15 @@ QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
             QCoreApplication::translate("EmployeeOfMonthFormat", "مهام متأخرة: ") + QString::number(row.tasksOverdue),
             true});
     if (row.ifpTotal > 0 && row.ifpCompliancePercent)
-        chips.append({u"البصمة الفورية"_s,
-            QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s
-                + QString::number(*row.ifpCompliancePercent) + u"%)"_s});
+        chips.append(
+            //: Stays Arabic in the Kurdish interface too.
+            {QCoreApplication::translate("EmployeeOfMonthFormat", "البصمة الفورية"),
+                QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s
+                    + QString::number(*row.ifpCompliancePercent) + u"%)"_s});
     if (row.ifpMissed > 0)
-        chips.append({{}, u"تجاهل "_s + QString::number(row.ifpMissed) + u" بصمة"_s, true});
+        chips.append({{},
+            //: Stays Arabic in the Kurdish interface too.
+            QCoreApplication::translate("EmployeeOfMonthFormat", "تجاهل %1 بصمة").arg(row.ifpMissed), true});
     return chips;
 }
 

@@ -2,8 +2,15 @@
 
 #include "utils/salary_month_label.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
+
+/* TRANSLATOR SalaryLogPeriod
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -11,14 +18,17 @@ namespace corvantile::salary_log_labels {
 
 QString chipLabel(int chip)
 {
-    static const std::array<QString, SalaryLogPeriod::kChipCount> labels
-        = {u"اليوم"_s, u"اخر 3 ايام"_s, u"هذا الاسبوع"_s, u"هذا الشهر"_s, u"الكل"_s};
-    return labels.at(static_cast<std::size_t>(std::clamp(chip, 0, SalaryLogPeriod::kChipCount - 1)));
+    static constexpr std::array<const char *, SalaryLogPeriod::kChipCount> labels
+        = {QT_TRANSLATE_NOOP("SalaryLogPeriod", "اليوم"), QT_TRANSLATE_NOOP("SalaryLogPeriod", "اخر 3 ايام"),
+            QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الاسبوع"), QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الشهر"),
+            QT_TRANSLATE_NOOP("SalaryLogPeriod", "الكل")};
+    return QCoreApplication::translate(
+        "SalaryLogPeriod", labels.at(static_cast<std::size_t>(std::clamp(chip, 0, SalaryLogPeriod::kChipCount - 1))));
 }
 
 QString monthYear(int year, int month)
 {
-    return salaryMonthName(std::clamp(month, 1, 12), false) + QLatin1Char(' ') + QString::number(year);
+    return arabicSalaryMonthName(std::clamp(month, 1, 12)) + QLatin1Char(' ') + QString::number(year);
 }
 
 QString dayMonthYear(const CivilDate &day)
@@ -42,7 +52,7 @@ QString calendarFilter(const SalaryLogPeriod &period)
     if (!pick)
         return {};
     if (!pick->month)
-        return u"سنة "_s + QString::number(pick->year);
+        return QCoreApplication::translate("SalaryLogPeriod", "سنة %1").arg(pick->year);
     if (!pick->day)
         return monthYear(pick->year, *pick->month);
     return dayMonthYear(CivilDate {pick->year, *pick->month, *pick->day});
@@ -54,7 +64,7 @@ QString periodSubtitle(const SalaryLogPeriod &period)
         return calendarFilter(period);
     switch (period.chip()) {
     case SalaryLogPeriod::allChip:
-        return u"كل الفترات"_s;
+        return QCoreApplication::translate("SalaryLogPeriod", "كل الفترات");
     case SalaryLogPeriod::todayChip:
         return refDay(period);
     default:
@@ -65,18 +75,20 @@ QString periodSubtitle(const SalaryLogPeriod &period)
 QString activeChip(const SalaryLogPeriod &period)
 {
     if (period.calendar())
-        return u"نتائج: "_s + calendarFilter(period);
+        return QCoreApplication::translate("SalaryLogPeriod", "نتائج: %1").arg(calendarFilter(period));
     return chipLabel(period.chip());
 }
 
 QString emptyHint(const SalaryLogPeriod &period)
 {
     if (period.calendar())
-        return u"لا توجد مكافآت أو خصومات ضمن "_s + calendarFilter(period) + QLatin1Char('.');
+        return QCoreApplication::translate("SalaryLogPeriod", "لا توجد مكافآت أو خصومات ضمن %1.")
+            .arg(calendarFilter(period));
     if (period.chip() == SalaryLogPeriod::allChip)
-        return u"لا توجد مكافآت أو خصومات في فلتر «الكل»."_s;
+        return QCoreApplication::translate("SalaryLogPeriod", "لا توجد مكافآت أو خصومات في فلتر «الكل».");
     const QString when = period.chip() == SalaryLogPeriod::todayChip ? refDay(period) : refMonth(period);
-    return u"لا توجد مكافآت أو خصومات ضمن "_s + when + u" وفلتر «"_s + chipLabel(period.chip()) + u"»."_s;
+    return QCoreApplication::translate("SalaryLogPeriod", "لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».")
+        .arg(when, chipLabel(period.chip()));
 }
 
 } // namespace corvantile::salary_log_labels

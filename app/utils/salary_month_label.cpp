@@ -1,29 +1,46 @@
 #include "utils/salary_month_label.h"
 
-#include "l10n/app_l10n.h"
+#include <QCoreApplication>
 
 #include <array>
 
-using namespace Qt::StringLiterals;
-
 namespace corvantile {
 
-QString salaryMonthName(int month, bool kurdish)
+namespace {
+
+constexpr std::array<const char *, 12> kMonthNames {QT_TRANSLATE_NOOP("SalaryMonth", "يناير"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "فبراير"), QT_TRANSLATE_NOOP("SalaryMonth", "مارس"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "أبريل"), QT_TRANSLATE_NOOP("SalaryMonth", "مايو"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "يونيو"), QT_TRANSLATE_NOOP("SalaryMonth", "يوليو"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "أغسطس"), QT_TRANSLATE_NOOP("SalaryMonth", "سبتمبر"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "أكتوبر"), QT_TRANSLATE_NOOP("SalaryMonth", "نوفمبر"),
+    QT_TRANSLATE_NOOP("SalaryMonth", "ديسمبر")};
+
+bool isMonth(int month)
 {
-    static const std::array<QString, 12> arabic = {u"يناير"_s, u"فبراير"_s, u"مارس"_s, u"أبريل"_s, u"مايو"_s,
-        u"يونيو"_s, u"يوليو"_s, u"أغسطس"_s, u"سبتمبر"_s, u"أكتوبر"_s, u"نوفمبر"_s, u"ديسمبر"_s};
-    static const std::array<QString, 12> sorani = {u"کانوونی دووەم"_s, u"شوبات"_s, u"ئازار"_s, u"نیسان"_s, u"ئایار"_s,
-        u"حوزەیران"_s, u"تەممووز"_s, u"ئاب"_s, u"ئەیلوول"_s, u"تشرینی یەکەم"_s, u"تشرینی دووەم"_s, u"کانوونی یەکەم"_s};
-    if (month < 1 || month > 12)
-        return {};
-    return (kurdish ? sorani : arabic)[static_cast<std::size_t>(month - 1)];
+    return month >= 1 && month <= 12;
+}
+
+const char *sourceName(int month)
+{
+    return kMonthNames.at(static_cast<std::size_t>(month - 1));
+}
+
+} // namespace
+
+QString salaryMonthName(int month)
+{
+    return isMonth(month) ? QCoreApplication::translate("SalaryMonth", sourceName(month)) : QString();
+}
+
+QString arabicSalaryMonthName(int month)
+{
+    return isMonth(month) ? QString::fromUtf8(sourceName(month)) : QString();
 }
 
 QString salaryMonthLabel(int month)
 {
-    if (month < 1 || month > 12)
-        return QString::number(month);
-    return salaryMonthName(month, interfaceIsKurdish());
+    return isMonth(month) ? salaryMonthName(month) : QString::number(month);
 }
 
 } // namespace corvantile

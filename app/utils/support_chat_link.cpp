@@ -6,8 +6,14 @@
 #include "platform/plugin_registry.h"
 #include "platform/url_launcher_service.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
+
+/* TRANSLATOR SupportChatLink
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +24,7 @@ namespace {
 void notice(const QString &message)
 {
     if (auto *navigator = platform::Navigator::current())
-        navigator->showSnackbar(u"تنبيه"_s, message);
+        navigator->showSnackbar(QCoreApplication::translate("SupportChatLink", "تنبيه"), message);
 }
 
 QString given(const std::optional<QString> &text)
@@ -58,7 +64,7 @@ void openSupportWhatsApp(
     const QString chosen = given(whatsapp).isEmpty() ? given(phone) : given(whatsapp);
     const QString number = normalizeDigitsForWhatsAppMe(supportContactDigits(chosen));
     if (number.isEmpty()) {
-        notice(u"لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم."_s);
+        notice(QCoreApplication::translate("SupportChatLink", "لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم."));
         return;
     }
     QUrl link;
@@ -72,7 +78,7 @@ void openSupportWhatsApp(
     }
     const auto launcher = platform::PluginRegistry::instance().require<platform::UrlLauncherService>();
     if (!launcher->openUrl(link))
-        notice(u"تعذر فتح واتساب."_s);
+        notice(QCoreApplication::translate("SupportChatLink", "تعذر فتح واتساب."));
 }
 
 } // namespace corvantile

@@ -6,9 +6,15 @@
 #include "platform/navigator.h"
 #include "platform/overlay_options.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <stdexcept>
+
+/* TRANSLATOR AppDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -93,10 +99,11 @@ QCoro::Task<QVariant> showAppDialog(AppDialogKind kind, QString message, QString
 
 QCoro::Task<> showMobileBiometricEnrollmentDialog()
 {
-    co_await showAppDialog(AppDialogKind::info,
-        u"تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك "
-        u"تسجيل الحضور والانصراف اليومي."_s,
-        u"تسجيل بصمة الحضور"_s);
+    const QString message = QCoreApplication::translate("AppDialog",
+        "تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك "
+        "تسجيل الحضور والانصراف اليومي.");
+    const QString title = QCoreApplication::translate("AppDialog", "تسجيل بصمة الحضور");
+    co_await showAppDialog(AppDialogKind::info, message, title);
 }
 
 } // namespace corvantile

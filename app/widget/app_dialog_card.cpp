@@ -13,6 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::AppDialogCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -117,7 +122,7 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
     row->setSpacing(px(10));
 
     if (actions.isEmpty()) {
-        auto *ok = new QPushButton(u"حسناً"_s, bar);
+        auto *ok = new QPushButton(tr("حسناً"), bar);
         ok->setObjectName(u"appDialogOkButton"_s);
         ok->setFont(buttonFont(ok->text(), QFont::Bold));
         ok->setFixedHeight(pxHeight(48));

@@ -10,11 +10,17 @@
 #include "platform/design_size.h"
 #include "platform/distribution_bar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+/* TRANSLATOR DailySummaryCharts
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +45,11 @@ QLabel *text(const QString &text, double size, const QColor &colour, int weight,
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+QWidget *completionRing(int percentRounded, double rate, QWidget *parent)
+{
+    return completionRing(percentRounded, rate, parent, QCoreApplication::translate("DailySummaryCharts", "اليوم"));
 }
 
 QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const QString &caption)

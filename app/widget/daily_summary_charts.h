@@ -33,8 +33,9 @@ inline constexpr QChar kLeftToRightMark = QChar(0x200E);
 // The statuses a distribution shows: those above 0, in order.
 [[nodiscard]] QList<DailySummaryCount> keptSegments(const QList<DailySummaryCount> &counts);
 // A 112-unit ring filled to rate with the percentage and the caption in its middle.
-[[nodiscard]] QWidget *completionRing(
-    int percentRounded, double rate, QWidget *parent, const QString &caption = u"اليوم"_s);
+[[nodiscard]] QWidget *completionRing(int percentRounded, double rate, QWidget *parent, const QString &caption);
+// The ring captioned "اليوم".
+[[nodiscard]] QWidget *completionRing(int percentRounded, double rate, QWidget *parent);
 // A 10-high rounded bar split by the kept counts with a wrapping legend ("label", a blank, U+200E, count) under
 // it; a plain grey bar alone when none is kept.
 [[nodiscard]] QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent);

@@ -10,6 +10,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::DeductionCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -45,7 +50,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     MyText::Style kindStyle;
     kindStyle.color = accent;
     kindStyle.fontWeight = QFont::Bold;
-    chipRow->addWidget(new MyText(isBonus ? u"مكافأة"_s : u"خصم"_s, 12, kindStyle, chip));
+    chipRow->addWidget(new MyText(isBonus ? tr("مكافأة") : tr("خصم"), 12, kindStyle, chip));
     top->addWidget(chip);
     MyText::Style dateStyle;
     dateStyle.color = AppColors::grayMuted();
@@ -54,11 +59,11 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    column->addWidget(new MyText(u"مكافأة الأداء"_s, 18, titleStyle, this));
+    column->addWidget(new MyText(tr("مكافأة الأداء"), 18, titleStyle, this));
     MyText::Style amountStyle;
     amountStyle.color = accent;
     amountStyle.fontWeight = QFont::ExtraBold;
-    auto *amount = new MyText(u"+ 25,000 د.ع"_s, 20 / 1.2, amountStyle, this);
+    auto *amount = new MyText(tr("+ 25,000 د.ع"), 20 / 1.2, amountStyle, this);
     amount->setObjectName(u"sampleAmount"_s);
     column->addWidget(amount);
     row->addLayout(column, 1);

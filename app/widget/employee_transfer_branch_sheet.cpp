@@ -1,7 +1,6 @@
 #include "widget/employee_transfer_branch_sheet.h"
 
 #include "core/display_message.h"
-#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/confirm_info_row.h"
@@ -285,9 +284,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     blockRows->addWidget(new ConfirmInfoRow(tr("الفرع الجديد"), branchName, kAccent, block));
     column->addWidget(block);
 
-    const QString question = interfaceIsKurdish()
-        ? u"گواستنەوەی "_s + _employeeName + u" بۆ لقی "_s + branchName + u"؟"_s
-        : u"نقل "_s + _employeeName + u" إلى فرع "_s + branchName + u"؟"_s;
+    const QString question = tr("نقل %1 إلى فرع %2؟").arg(_employeeName, branchName);
     column->addWidget(label(parent, u"transferSheetQuestion"_s, question, 14, AppColors::bodyText()));
 
     if (_error) {

@@ -9,6 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+/* TRANSLATOR corvantile::FinanceMovementSettlementChip
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -18,7 +23,7 @@ using platform::px;
 FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMovement &movement, QWidget *parent)
     : QWidget(parent)
     , _settled(movement.appliedInSalaryPayout())
-    , _text(_settled ? u"مُطبَّق في صرف الراتب"_s : u"لم يُطبَّق في صرف بعد"_s)
+    , _text(_settled ? tr("مُطبَّق في صرف الراتب") : tr("لم يُطبَّق في صرف بعد"))
 {
     setObjectName(u"settlementChip"_s);
     setLayoutDirection(Qt::RightToLeft);

@@ -1,6 +1,5 @@
 #include "widget/granular_date_picker_dialog.h"
 
-#include "l10n/app_l10n.h"
 #include "utils/app_colors.h"
 
 #include "platform/navigator.h"
@@ -74,7 +73,6 @@ void clearLayout(QLayout *layout)
 GranularDatePickerLook GranularDatePickerLook::shared()
 {
     GranularDatePickerLook look;
-    look.kurdish = interfaceIsKurdish();
     look.confirmText = GranularDatePickerDialog::tr("تأكيد");
     look.clearText = GranularDatePickerDialog::tr("إلغاء التصفية");
     return look;
@@ -83,8 +81,11 @@ GranularDatePickerLook GranularDatePickerLook::shared()
 GranularDatePickerLook GranularDatePickerLook::salaryLog()
 {
     GranularDatePickerLook look;
-    look.confirmText = u"تطبيق"_s;
-    look.clearText = u"إزالة التصفية"_s;
+    look.arabicOnly = true;
+    //: Stays Arabic in the Kurdish interface too.
+    look.confirmText = GranularDatePickerDialog::tr("تطبيق");
+    //: Stays Arabic in the Kurdish interface too.
+    look.clearText = GranularDatePickerDialog::tr("إزالة التصفية");
     look.monthColumns = 4;
     look.monthCellAspect = 2.2;
     look.dayCellAspect = 1.1;
@@ -104,7 +105,6 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
     : QWidget(parent)
     , _state(initialYear, initialMonth, initialDay, maxYear)
     , _look(std::move(look))
-    , _kurdish(_look.kurdish)
     , _root(new QVBoxLayout(this))
 {
     setObjectName(u"granularDatePicker"_s);
@@ -148,6 +148,11 @@ QCoro::Task<std::optional<GranularDatePickResult>> GranularDatePickerDialog::sho
     co_return answer.value<GranularDatePickResult>();
 }
 
+QString GranularDatePickerDialog::_text(const char *source) const
+{
+    return _look.arabicOnly ? QString::fromUtf8(source) : tr(source);
+}
+
 int GranularDatePickerDialog::_cellHeight(int columns, double aspect)
 {
     // The body's width inside the dialog's margins, shared by the columns and the gaps between them.
@@ -183,10 +188,10 @@ QWidget *GranularDatePickerDialog::_header()
     icon->setPixmap(iconPixmap(kCalendarIcon, u"white"_s, 24));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(tr("تحديد التاريخ"));
+    auto *title = new QLabel(_text(QT_TR_NOOP("تحديد التاريخ")));
     title->setObjectName(u"pickerTitle"_s);
     title->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
-    auto *hint = new QLabel(tr("السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج."));
+    auto *hint = new QLabel(_text(QT_TR_NOOP("السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.")));
     hint->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(hint);
@@ -250,7 +255,7 @@ QWidget *GranularDatePickerDialog::_body()
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
-    auto *preview = new QLabel(_state.previewLabel(_kurdish, _look.paddedPreviewDay));
+    auto *preview = new QLabel(_state.previewLabel(_look.arabicOnly, _look.paddedPreviewDay));
     preview->setObjectName(u"previewLabel"_s);
     preview->setStyleSheet(
         u"color: %1; font-weight: bold; font-size: %2px;"_s.arg(kPrimary).arg(_look.previewFontSize));
@@ -258,7 +263,7 @@ QWidget *GranularDatePickerDialog::_body()
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
 
-    column->addWidget(sectionTitle(tr("السنة")));
+    column->addWidget(sectionTitle(_text(QT_TR_NOOP("السنة"))));
     auto *yearRow = new QHBoxLayout;
     // In a right-to-left row the first widget sits on the right: back one year there.
     auto *back = new QPushButton(u"›"_s);
@@ -278,8 +283,8 @@ QWidget *GranularDatePickerDialog::_body()
     yearRow->addWidget(forward);
     column->addLayout(yearRow);
 
-    const QString allPeriods = tr("كل الفترات");
-    column->addWidget(sectionTitle(tr("الشهر")));
+    const QString allPeriods = _text(QT_TR_NOOP("كل الفترات"));
+    column->addWidget(sectionTitle(_text(QT_TR_NOOP("الشهر"))));
     auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, u"allMonthsChip"_s);
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
     column->addWidget(allMonths);
@@ -287,8 +292,8 @@ QWidget *GranularDatePickerDialog::_body()
     const int columns = _look.monthColumns;
     const int monthHeight = _cellHeight(columns, _look.monthCellAspect);
     for (int m = 1; m <= 12; ++m) {
-        auto *chip = _chip(GranularDatePickerState::monthName(m, _kurdish), _state.month() == m, _shownMonth == m,
-            u"monthChip_%1"_s.arg(m));
+        auto *chip = _chip(GranularDatePickerState::monthName(m, _look.arabicOnly), _state.month() == m,
+            _shownMonth == m, u"monthChip_%1"_s.arg(m));
         chip->setFixedHeight(monthHeight);
         connect(chip, &QPushButton::clicked, this, [this, m] { _setMonth(m); });
         months->addWidget(chip, (m - 1) / columns, (m - 1) % columns);
@@ -296,7 +301,7 @@ QWidget *GranularDatePickerDialog::_body()
     column->addLayout(months);
 
     if (_state.month()) {
-        column->addWidget(sectionTitle(tr("اليوم")));
+        column->addWidget(sectionTitle(_text(QT_TR_NOOP("اليوم"))));
         auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, u"allDaysChip"_s);
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
         column->addWidget(allDays);
@@ -329,7 +334,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *clear = new QPushButton(_look.clearText);
     clear->setObjectName(u"clearFilterButton"_s);
     connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
-    auto *cancel = new QPushButton(tr("إلغاء"));
+    auto *cancel = new QPushButton(_text(QT_TR_NOOP("إلغاء")));
     cancel->setObjectName(u"cancelButton"_s);
     connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(clear);

@@ -16,11 +16,12 @@ class Navigator;
 
 namespace corvantile {
 
-// What tells the two configurations of the picker apart: the shared period filter (Arabic or Kurdish) and the
-// salary log's own period picker (Arabic only, other button texts, four month columns, an unpadded preview day).
+// What tells the two configurations of the picker apart: the shared period filter (in the interface language) and
+// the salary log's own period picker (Arabic in the Kurdish interface too, other button texts, four month columns,
+// an unpadded preview day).
 struct GranularDatePickerLook
 {
-    bool kurdish = false;
+    bool arabicOnly = false;
     QString confirmText;
     QString clearText;
     int monthColumns = 3;
@@ -78,10 +79,11 @@ private:
     [[nodiscard]] QWidget *_header();
     [[nodiscard]] QWidget *_body();
     [[nodiscard]] QWidget *_buttons();
+    // The dialog's text in the interface language, or as it stands (Arabic) for an Arabic-only look.
+    [[nodiscard]] QString _text(const char *source) const;
 
     GranularDatePickerState _state;
     GranularDatePickerLook _look;
-    bool _kurdish = false;
     // The selection the chips showed before the last change, so that the changed chips blend over.
     std::optional<int> _shownMonth;
     std::optional<int> _shownDay;

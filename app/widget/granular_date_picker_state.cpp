@@ -2,6 +2,7 @@
 
 #include "utils/salary_month_label.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -71,20 +72,24 @@ int GranularDatePickerState::_daysOf(int year, int month)
     return QDate(year, month, 1).daysInMonth();
 }
 
-QString GranularDatePickerState::previewLabel(bool kurdish, bool paddedDay) const
+QString GranularDatePickerState::previewLabel(bool arabicOnly, bool paddedDay) const
 {
     const QString year = QString::number(_year);
-    if (!_month)
-        return (kurdish ? u"ساڵی "_s : u"سنة "_s) + year;
-    const QString name = monthName(*_month, kurdish);
+    if (!_month) {
+        const char *wholeYear = QT_TRANSLATE_NOOP("GranularDatePicker", "سنة %1");
+        const QString text
+            = arabicOnly ? QString::fromUtf8(wholeYear) : QCoreApplication::translate("GranularDatePicker", wholeYear);
+        return text.arg(year);
+    }
+    const QString name = monthName(*_month, arabicOnly);
     if (_day)
         return u"%1 %2 %3"_s.arg(*_day, paddedDay ? 2 : 1, 10, QLatin1Char('0')).arg(name, year);
     return name + QLatin1Char(' ') + year;
 }
 
-QString GranularDatePickerState::monthName(int month, bool kurdish)
+QString GranularDatePickerState::monthName(int month, bool arabicOnly)
 {
-    return salaryMonthName(month, kurdish);
+    return arabicOnly ? arabicSalaryMonthName(month) : salaryMonthName(month);
 }
 
 } // namespace corvantile

@@ -35,10 +35,11 @@ public:
 
     // 31 without a month, else the days of the chosen month in the chosen year.
     [[nodiscard]] int daysInMonth() const;
-    // "05 مارس 2026" with a padded day, else "5 مارس 2026"; "مارس 2026" for a month, "سنة 2026" for a year.
-    [[nodiscard]] QString previewLabel(bool kurdish, bool paddedDay = true) const;
-    // The names of salaryMonthName().
-    [[nodiscard]] static QString monthName(int month, bool kurdish);
+    // "05 مارس 2026" with a padded day, else "5 مارس 2026"; "مارس 2026" for a month, "سنة 2026" for a year: in the
+    // interface language, or in Arabic whatever it is.
+    [[nodiscard]] QString previewLabel(bool arabicOnly, bool paddedDay = true) const;
+    // salaryMonthName(), or arabicSalaryMonthName().
+    [[nodiscard]] static QString monthName(int month, bool arabicOnly);
 
 private:
     [[nodiscard]] static int _daysOf(int year, int month);

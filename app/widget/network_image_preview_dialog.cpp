@@ -8,6 +8,7 @@
 
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -15,6 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+/* TRANSLATOR NetworkImagePreview
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +101,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
                 u"broken_image"_s, QColor(255, 255, 255, 138), platform::px(56), parent->devicePixelRatioF()));
             return icon;
         }
-        auto *text = new QLabel(u"تعذر عرض الصورة"_s, parent);
+        auto *text = new QLabel(QCoreApplication::translate("NetworkImagePreview", "تعذر عرض الصورة"), parent);
         text->setObjectName(u"previewError"_s);
         text->setStyleSheet(
             u"color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"_s);
@@ -121,7 +127,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     auto *close = new QToolButton(surface);
     close->setObjectName(u"previewClose"_s);
     close->setText(u"✕"_s);
-    close->setToolTip(u"إغلاق"_s);
+    close->setToolTip(QCoreApplication::translate("NetworkImagePreview", "إغلاق"));
     close->setFixedSize(40, 40);
     close->setStyleSheet(u"QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
                          u"border-radius: 20px; }"_s.arg(preview.closeBackground.red())

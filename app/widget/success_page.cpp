@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::SuccessPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -64,7 +69,7 @@ void SuccessPage::build(QWidget *content)
     column->addWidget(body);
     column->addStretch(1);
 
-    auto *button = new QPushButton(u"المتابعة"_s, content);
+    auto *button = new QPushButton(tr("المتابعة"), content);
     button->setObjectName(u"continueButton"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(54));

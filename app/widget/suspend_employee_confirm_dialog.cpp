@@ -15,6 +15,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::SuspendEmployeeConfirmDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -23,9 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTitle = u"تأكيد تعليق الحساب"_s;
-const QString kCancel = u"إلغاء"_s;
-const QString kSuspend = u"تعليق"_s;
 const QColor kDeepRed = AppColors::errorText();
 
 // A pause sign in a circle outline.
@@ -76,7 +78,7 @@ QPushButton *outlinedButton(const QString &label, const QString &name, const QSt
 
 QString SuspendEmployeeConfirmDialog::question(const QString &employeeName)
 {
-    return u"هل تريد تعليق الموظف «"_s + employeeName + u"»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً."_s;
+    return tr("هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.").arg(employeeName);
 }
 
 SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employeeName, QWidget *parent)
@@ -116,7 +118,7 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    auto *title = new MyText(kTitle, 18, titleStyle, card);
+    auto *title = new MyText(tr("تأكيد تعليق الحساب"), 18, titleStyle, card);
     title->setObjectName(u"suspendEmployeeTitle"_s);
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);
@@ -132,9 +134,9 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = outlinedButton(kCancel, u"suspendEmployeeCancel"_s, AppColors::pageBackground().name(),
+    _cancel = outlinedButton(tr("إلغاء"), u"suspendEmployeeCancel"_s, AppColors::pageBackground().name(),
         AppColors::border().name(), AppColors::appBarTitle(), QFont::DemiBold, card);
-    _suspend = outlinedButton(kSuspend, u"suspendEmployeeConfirm"_s, AppColors::redBackground().name(),
+    _suspend = outlinedButton(tr("تعليق"), u"suspendEmployeeConfirm"_s, AppColors::redBackground().name(),
         AppColors::redBorder().name(), kDeepRed, QFont::Bold, card);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_suspend, 1);

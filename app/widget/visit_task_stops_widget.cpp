@@ -24,6 +24,11 @@
 #include <algorithm>
 #include <cmath>
 
+/* TRANSLATOR corvantile::VisitTaskStopsWidget
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -137,7 +142,7 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     const qint64 done = doneCount(task);
     const qint64 total = totalCount(task);
     auto *header = new QHBoxLayout;
-    header->addWidget(text(u"مواقع الزيارة"_s, 16, AppColors::titleText(), QFont::ExtraBold, card), 1);
+    header->addWidget(text(tr("مواقع الزيارة"), 16, AppColors::titleText(), QFont::ExtraBold, card), 1);
     auto *pill = new QLabel(QString::number(done) + u" / "_s + QString::number(total), card);
     pill->setObjectName(u"visitStopsCount"_s);
     pill->setFont(appFontFor(pill->text(), pxFont(13), QFont::Bold));
@@ -225,14 +230,14 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     const QString address = stop.address.value_or(QString()).trimmed();
     if (!address.isEmpty())
         lines->addWidget(text(address, 12, AppColors::bodyText(), std::nullopt, tile, 2));
-    lines->addWidget(text(u"نطاق: "_s + QString::number(std::lround(stop.radiusMeters)) + u" م"_s, 11,
-        AppColors::mutedText(), std::nullopt, tile));
+    lines->addWidget(
+        text(tr("نطاق: %1 م").arg(std::lround(stop.radiusMeters)), 11, AppColors::mutedText(), std::nullopt, tile));
     row->addLayout(lines, 1);
     column->addLayout(row);
 
     if (_options.readOnly || visited || !_options.checkIn)
         return tile;
-    const QString caption = inside ? u"تسجيل الوصول لهذا الموقع"_s : u"اقترب من الموقع لتسجيل الوصول"_s;
+    const QString caption = inside ? tr("تسجيل الوصول لهذا الموقع") : tr("اقترب من الموقع لتسجيل الوصول");
     auto *button = new QPushButton(caption, tile);
     button->setObjectName(u"visitStopCheckIn"_s);
     button->setFixedHeight(px(42));

@@ -29,6 +29,38 @@
     </message>
 </context>
 <context>
+    <name>AppDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل بصمة الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppTimeFormat</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>م</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttendanceCardParts</name>
     <message>
         <source>في الموقع</source>
@@ -87,6 +119,90 @@
     </message>
 </context>
 <context>
+    <name>AttendanceCompactTotal</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اجمالي: لا يوجد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي: %1 س، %2 د</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceLogDays</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لا توجد أيام مجاز مسجّلة في هذا الشهر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد عناصر مطابقة للتصفية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يناير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فبراير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مارس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أبريل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مايو</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يونيو</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوليو</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أغسطس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبتمبر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أكتوبر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوفمبر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ديسمبر</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttendanceReportExport</name>
     <message>
         <source>نسبة الحضور</source>
@@ -139,6 +255,72 @@
     <message>
         <source>تفاصيل الحضور الشهرية</source>
         <translation>وردەکاری مانگانەی ئامادەبوون</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التقرير</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceSummary</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>على الوقت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انصراف متأخر %1 د</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انصراف متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر %1 دقائق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُسجَّل انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مندوب — لا يُطلب انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مندوب — حضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -377,6 +559,18 @@
     </message>
 </context>
 <context>
+    <name>DailySummaryCharts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeductionsLogDialogs</name>
     <message>
         <source>تصفية السجل</source>
@@ -450,6 +644,74 @@
     </message>
 </context>
 <context>
+    <name>EmployeeMonthAttendance</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا تسجيل دخول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُسجَّل انصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وصول متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>على الوقت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmployeeOfMonthFormat</name>
     <message>
         <source> من </source>
@@ -486,6 +748,16 @@
     <message>
         <source>مهام متأخرة: </source>
         <translation>ئەرکی دواکەوتوو: </translation>
+    </message>
+    <message>
+        <source>البصمة الفورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تجاهل %1 بصمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -611,6 +883,69 @@
     <message>
         <source>لم يُعثر على كاميرا في هذا الحاسوب. صِل كاميرا ثم أعد فتحها.</source>
         <translation>هیچ کامێرایەک لەم کۆمپیوتەرە نەدۆزرایەوە. کامێرایەک ببەستە و دووبارە بیکەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogTexts</name>
+    <message>
+        <source>حفظ</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+    <message>
+        <source>فتح</source>
+        <translation>کردنەوە</translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>البحث في:</source>
+        <translation>گەڕان لە:</translation>
+    </message>
+    <message>
+        <source>اسم الملف:</source>
+        <translation>ناوی فایل:</translation>
+    </message>
+    <message>
+        <source>نوع الملف:</source>
+        <translation>جۆری فایل:</translation>
+    </message>
+    <message>
+        <source>مجلد</source>
+        <translation>بوخچە</translation>
+    </message>
+    <message>
+        <source>كل الملفات (*)</source>
+        <translation>هەموو فایلەکان (*)</translation>
+    </message>
+    <message>
+        <source>الاسم</source>
+        <translation>ناو</translation>
+    </message>
+    <message>
+        <source>الحجم</source>
+        <translation>قەبارە</translation>
+    </message>
+    <message>
+        <source>النوع</source>
+        <translation>جۆر</translation>
+    </message>
+    <message>
+        <source>تاريخ التعديل</source>
+        <translation>ڕێکەوتی گۆڕان</translation>
+    </message>
+    <message>
+        <source>ملف %1</source>
+        <translation>فایلی %1</translation>
+    </message>
+    <message>
+        <source>مستند PDF</source>
+        <translation>بەڵگەنامەی PDF</translation>
+    </message>
+    <message>
+        <source>جدول Excel</source>
+        <translation>خشتەی Excel</translation>
     </message>
 </context>
 <context>
@@ -746,6 +1081,30 @@
     </message>
 </context>
 <context>
+    <name>FinanceEntryPerson</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinanceMovement</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinancialReportExport</name>
     <message>
         <source>الراتب</source>
@@ -810,6 +1169,33 @@
     <message>
         <source>من %1 إلى %2</source>
         <translation>لە %1 بۆ %2</translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>دورة الراتب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التقرير</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التفاصيل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GranularDatePicker</name>
+    <message>
+        <source>سنة %1</source>
+        <translation>ساڵی %1</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1263,14 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>كورفانتيل — المؤسسة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ManagerAttendanceActions</name>
     <message>
         <source></source>
@@ -925,6 +1319,46 @@
     </message>
     <message>
         <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManagerAttendanceLog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اجمالي: %1 س، %2 د</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkImagePreview</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعذر عرض الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -984,6 +1418,18 @@
     </message>
 </context>
 <context>
+    <name>ProcedureRuleInput</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileAvatar</name>
     <message>
         <source>تغيير الصورة</source>
@@ -992,6 +1438,42 @@
     <message>
         <source>لا توجد صورة شخصية</source>
         <translation>وێنەی پرۆفایل نییە</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTaskMonth</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لا مهام مُستحقة هذا الشهر بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1496,141 @@
     <message>
         <source>تصدير</source>
         <translation>هەناردەکردن</translation>
+    </message>
+</context>
+<context>
+    <name>RewardPointPrice</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 نقاط = %1 د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Roles</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مدير المؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalaryLogPeriod</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اخر 3 ايام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الاسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سنة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كل الفترات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نتائج: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات ضمن %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات في فلتر «الكل».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SalaryMonth</name>
+    <message>
+        <source>يناير</source>
+        <translation>کانوونی دووەم</translation>
+    </message>
+    <message>
+        <source>فبراير</source>
+        <translation>شوبات</translation>
+    </message>
+    <message>
+        <source>مارس</source>
+        <translation>ئازار</translation>
+    </message>
+    <message>
+        <source>أبريل</source>
+        <translation>نیسان</translation>
+    </message>
+    <message>
+        <source>مايو</source>
+        <translation>ئایار</translation>
+    </message>
+    <message>
+        <source>يونيو</source>
+        <translation>حوزەیران</translation>
+    </message>
+    <message>
+        <source>يوليو</source>
+        <translation>تەممووز</translation>
+    </message>
+    <message>
+        <source>أغسطس</source>
+        <translation>ئاب</translation>
+    </message>
+    <message>
+        <source>سبتمبر</source>
+        <translation>ئەیلوول</translation>
+    </message>
+    <message>
+        <source>أكتوبر</source>
+        <translation>تشرینی یەکەم</translation>
+    </message>
+    <message>
+        <source>نوفمبر</source>
+        <translation>تشرینی دووەم</translation>
+    </message>
+    <message>
+        <source>ديسمبر</source>
+        <translation>کانوونی یەکەم</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +2044,70 @@
         <source>فشل تسجيل الوصول</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>استجابة غير صالحة من الخادم: نص غير صالح بترميز %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استجابة غير صالحة من الخادم: ترميز غير معروف %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف فارغ: لا يمكن إرسال الطلب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّرت قراءة الملف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يجب أن يكون رقماً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يجب أن يكون قائمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يجب أن يكون قيمة منطقية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يجب أن يكون كائناً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يجب أن تكون عناصره كائنات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خارج المدى المقبول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: الحقل &quot;%2&quot; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: تداخل أعمق من المسموح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: المتوقع كائن JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowAlert</name>
@@ -1479,6 +2160,78 @@
     <message>
         <source>التحقق من البريد برمز غير متاح حالياً: الخادم لا يدعم إرسال الرموز</source>
         <translation>پشتڕاستکردنەوەی ئیمەیڵ بە کۆد ئێستا بەردەست نییە: سێرڤەر ناردنی کۆد پشتگیری ناکات</translation>
+    </message>
+</context>
+<context>
+    <name>SupportChatLink</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر فتح واتساب.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskPeriodSummary</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اخر 3 ايام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الاسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا مهام في الفترة المحددة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام ضمن الفترة المختارة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1553,6 +2306,70 @@
     <message>
         <source>إجازة أثناء الدوام: بصمتين (خروج/دخول).</source>
         <translation>مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStorage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعذّر حفظ بيانات الجلسة على الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitLocation</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>موقع %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekHours</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الأحد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاثنين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الثلاثاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاربعاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخميس</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الجمعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>السبت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ساعة</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2394,6 +3211,18 @@
     <message>
         <source>إضافة موقع آخر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::AppDialogCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>حسناً</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3316,6 +4145,30 @@
     <message>
         <source>غائب</source>
         <translation>غیاب</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DeductionCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكافأة الأداء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ 25,000 د.ع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5332,6 +6185,10 @@
         <source>جاري نقل الموظف…</source>
         <translation>گواستنەوەی فەرمانبەر…</translation>
     </message>
+    <message>
+        <source>نقل %1 إلى فرع %2؟</source>
+        <translation>گواستنەوەی %1 بۆ لقی %2؟</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeWorkingWeekdaysPicker</name>
@@ -5497,6 +6354,22 @@
     </message>
 </context>
 <context>
+    <name>corvantile::FinanceMovementSettlementChip</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مُطبَّق في صرف الراتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُطبَّق في صرف بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::FinancialManagementController</name>
     <message>
         <source>يجب تسجيل الدخول</source>
@@ -5610,6 +6483,16 @@
     <message>
         <source>إلغاء</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>تطبيق</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إزالة التصفية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7618,6 +8501,42 @@
     </message>
 </context>
 <context>
+    <name>corvantile::SuccessPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>المتابعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SuspendEmployeeConfirmDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد تعليق الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TaskCompleteForm</name>
     <message>
         <source>إكمال المهمة</source>
@@ -7920,6 +8839,50 @@
     <message>
         <source>تم تسجيل الوصول والحضور بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::VisitTaskStopsWidget</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مواقع الزيارة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نطاق: %1 م</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الوصول لهذا الموقع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اقترب من الموقع لتسجيل الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::CalendarDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اختيار التاريخ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حسنًا</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

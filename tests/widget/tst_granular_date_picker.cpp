@@ -82,11 +82,11 @@ private Q_SLOTS:
 
     void kurdishTextsFollowTheLanguage()
     {
-        GranularDatePickerState state(2024, std::nullopt, std::nullopt, 2027);
-        QCOMPARE(state.previewLabel(true), u"ساڵی 2024"_s);
-        state.setMonth(4);
-        QCOMPARE(state.previewLabel(true), u"نیسان 2024"_s);
         const testsupport::TextLanguageScope kurdish(true);
+        GranularDatePickerState state(2024, std::nullopt, std::nullopt, 2027);
+        QCOMPARE(state.previewLabel(false), u"ساڵی 2024"_s);
+        state.setMonth(4);
+        QCOMPARE(state.previewLabel(false), u"نیسان 2024"_s);
         GranularDatePickerDialog dialog(2024, 1, std::nullopt, 2027);
         QCOMPARE(button(dialog, u"confirmButton"_s)->text(), u"دڵنیاکردنەوە"_s);
         QCOMPARE(button(dialog, u"monthChip_1"_s)->text(), u"کانوونی دووەم"_s);
@@ -258,15 +258,49 @@ private Q_SLOTS:
             state.setMonth(nextMonth);
         QTEST(state.year(), "wantYear");
         QTEST(state.day().value_or(0), "wantDay");
-        QTEST(state.previewLabel(false, false), "preview");
+        QTEST(state.previewLabel(true, false), "preview");
         if (year < GranularDatePickerState::kMinYear)
             QVERIFY(!state.canShiftBack());
     }
 
     void kurdishMonthNameIsTheSalaryMonthLabel()
     {
-        QCOMPARE(GranularDatePickerState::monthName(12, true),
+        QCOMPARE(testsupport::inLanguage(true, [] { return GranularDatePickerState::monthName(12, false); }),
             testsupport::inLanguage(true, [] { return corvantile::salaryMonthLabel(12); }));
+    }
+
+    // The salary log's picker keeps every text Arabic when the interface is Kurdish; the shared one follows it.
+    void salaryLogPickerStaysArabicInKurdish_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("title") << u"pickerTitle"_s << u"تحديد التاريخ"_s;
+        QTest::newRow("whole-year preview") << u"previewLabel"_s << u"سنة 2025"_s;
+        QTest::newRow("month chip") << u"monthChip_1"_s << u"يناير"_s;
+        QTest::newRow("all months chip") << u"allMonthsChip"_s << u"كل الفترات"_s;
+        QTest::newRow("confirm") << u"confirmButton"_s << u"تطبيق"_s;
+        QTest::newRow("cancel") << u"cancelButton"_s << u"إلغاء"_s;
+    }
+
+    void salaryLogPickerStaysArabicInKurdish()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, arabic);
+        const testsupport::TextLanguageScope kurdish(true);
+        const auto shown = [&](GranularDatePickerDialog &dialog) {
+            auto *widget = dialog.findChild<QWidget *>(name);
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                return label->text();
+            if (auto *push = qobject_cast<QPushButton *>(widget))
+                return push->text();
+            return QString();
+        };
+        GranularDatePickerDialog salaryLog(
+            2025, std::nullopt, std::nullopt, 2027, corvantile::GranularDatePickerLook::salaryLog());
+        QCOMPARE(shown(salaryLog), arabic);
+        GranularDatePickerDialog shared(2025, std::nullopt, std::nullopt, 2027);
+        QVERIFY(!shown(shared).isEmpty());
+        QVERIFY(shown(shared) != arabic);
     }
 };
 

@@ -98,7 +98,7 @@ QString NewSalaryPayoutController::title() const
 QString NewSalaryPayoutController::monthLabel() const
 {
     const NewSalaryPayoutState &s = state.get();
-    return salaryMonthName(std::clamp(s.month, 1, 12), false) + u' ' + QString::number(s.year);
+    return arabicSalaryMonthName(std::clamp(s.month, 1, 12)) + u' ' + QString::number(s.year);
 }
 
 QString NewSalaryPayoutController::todayLabel()

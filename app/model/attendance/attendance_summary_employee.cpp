@@ -1,5 +1,12 @@
 #include "model/attendance/attendance_summary_employee.h"
 
+#include <QCoreApplication>
+
+/* TRANSLATOR AttendanceSummary
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -8,20 +15,27 @@ QString AttendanceSummaryEmployee::statusLabelAr() const
 {
     switch (kind) {
     case AttendancePresenceKind::onTime:
-        return isDeparture ? u"تم تسجيل الانصراف"_s : u"على الوقت"_s;
+        return isDeparture ? QCoreApplication::translate("AttendanceSummary", "تم تسجيل الانصراف")
+                           : QCoreApplication::translate("AttendanceSummary", "على الوقت");
     case AttendancePresenceKind::late:
         if (isDeparture) {
-            return lateMinutes ? u"انصراف متأخر "_s + QString::number(*lateMinutes) + u" د"_s : u"انصراف متأخر"_s;
+            if (lateMinutes)
+                return QCoreApplication::translate("AttendanceSummary", "انصراف متأخر %1 د").arg(*lateMinutes);
+            return QCoreApplication::translate("AttendanceSummary", "انصراف متأخر");
         }
-        return lateMinutes ? u"متأخر "_s + QString::number(*lateMinutes) + u" دقائق"_s : u"متأخر"_s;
+        if (lateMinutes)
+            return QCoreApplication::translate("AttendanceSummary", "متأخر %1 دقائق").arg(*lateMinutes);
+        return QCoreApplication::translate("AttendanceSummary", "متأخر");
     case AttendancePresenceKind::absent:
-        return isDeparture ? u"لم يُسجَّل انصراف"_s : u"غائب"_s;
+        return isDeparture ? QCoreApplication::translate("AttendanceSummary", "لم يُسجَّل انصراف")
+                           : QCoreApplication::translate("AttendanceSummary", "غائب");
     case AttendancePresenceKind::onLeave:
-        return u"مجاز"_s;
+        return QCoreApplication::translate("AttendanceSummary", "مجاز");
     case AttendancePresenceKind::delegatePresent:
-        return isDeparture ? u"مندوب — لا يُطلب انصراف"_s : u"مندوب — حضر"_s;
+        return isDeparture ? QCoreApplication::translate("AttendanceSummary", "مندوب — لا يُطلب انصراف")
+                           : QCoreApplication::translate("AttendanceSummary", "مندوب — حضر");
     case AttendancePresenceKind::suspended:
-        return u"معلق"_s;
+        return QCoreApplication::translate("AttendanceSummary", "معلق");
     }
     return {};
 }

@@ -2,7 +2,13 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
+
+/* TRANSLATOR VisitLocation
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +78,7 @@ QString VisitLocation::displayLabel(qsizetype index) const
 {
     if (label && !label->trimmed().isEmpty())
         return label->trimmed();
-    return u"موقع "_s + QString::number(index + 1);
+    return QCoreApplication::translate("VisitLocation", "موقع %1").arg(index + 1);
 }
 
 QString newVisitLocationId()

@@ -1,5 +1,7 @@
 #include "model/auth/auth_login_result.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -10,7 +12,7 @@ QString nonEmptyText(const json::Json &obj, std::string_view key)
 {
     const json::Json *value = json::find(obj, key);
     if (!value || !value->is_string() || value->get_ref<const std::string &>().empty())
-        throw ApiParseError(u"استجابة غير صالحة من الخادم"_s);
+        throw ApiParseError(QCoreApplication::translate("ServerFailures", "استجابة غير صالحة من الخادم"));
     return json::textForm(*value);
 }
 

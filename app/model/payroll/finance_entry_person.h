@@ -4,7 +4,13 @@
 #include "model/employees/employee_list_row.h"
 #include "model/payroll/finance_movement.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+/* TRANSLATOR FinanceEntryPerson
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -37,8 +43,8 @@ template <FinanceMovementKind Kind> struct FinanceEntryPerson
     {
         const QString fullName = admin.fullName.value_or(QString()).trimmed();
         const QString name = fullName.isEmpty() ? admin.email : fullName;
-        return {admin.proxyEmployeeId.value_or(QString()).trimmed(), name, u"مدير فرع"_s, admin.email,
-            financeEntryInitials(name)};
+        return {admin.proxyEmployeeId.value_or(QString()).trimmed(), name,
+            QCoreApplication::translate("FinanceEntryPerson", "مدير فرع"), admin.email, financeEntryInitials(name)};
     }
 };
 

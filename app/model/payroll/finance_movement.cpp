@@ -3,7 +3,14 @@
 #include "core/money_format.h"
 #include "model/api_instant_fields.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+/* TRANSLATOR FinanceMovement
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +43,7 @@ bool FinanceMovement::appliedInSalaryPayout() const
 QString FinanceMovement::formattedAmountSigned() const
 {
     const QString sign = kind == FinanceMovementKind::bonus ? u"+ "_s : u"- "_s;
-    return sign + groupedWholeAmount(std::fabs(amount)) + u" د.ع"_s;
+    return sign + QCoreApplication::translate("FinanceMovement", "%1 د.ع").arg(groupedWholeAmount(std::fabs(amount)));
 }
 
 } // namespace corvantile

@@ -126,10 +126,10 @@ private slots:
         QCOMPARE(employeeTaskDueLine(row), u"يستحق 20/05 | 2:00\u202Fم"_s);
         QCOMPARE(
             employeeTaskDueLine(taskDue(u"t"_s, QDate(2026, 5, 13), u"pending"_s)), u"يستحق اليوم | 2:00\u202Fم"_s);
-        QCOMPARE(testsupport::inLanguage(
-                     true, [] { return employeeTaskDueLine(taskDue(u"t"_s, QDate(2026, 5, 14), u"pending"_s)); }),
+        const TaskListRow tomorrow = taskDue(u"t"_s, QDate(2026, 5, 14), u"pending"_s);
+        QCOMPARE(testsupport::inLanguage(true, [&] { return employeeTaskDueLine(tomorrow); }),
             u"سبەینێ کاتی تەواوکردنە | 2:00\u202Fم"_s);
-        QCOMPARE(testsupport::inLanguage(true, [&row] { return employeeTaskDueLine(row); }),
+        QCOMPARE(testsupport::inLanguage(true, [&] { return employeeTaskDueLine(row); }),
             u"کاتی تەواوکردنە 20/05 | 2:00\u202Fم"_s);
         QCOMPARE(employeeTaskDueLine(taskDue(u"t"_s, QDate(2026, 5, 12), u"completed"_s)), u"متأخرة | 2:00\u202Fم"_s);
     }

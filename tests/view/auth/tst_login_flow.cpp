@@ -373,7 +373,7 @@ private Q_SLOTS:
             << QLocale(QLocale::Arabic) << false << Peer::Throttled
             << numberHint + u"\n\nمحاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_s;
         QTest::newRow("no answer in time: the client's Arabic time-out text")
-            << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_s + kTimeoutMessage;
+            << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_s + timeoutMessage();
         QTest::newRow("refused connection: the connection reason")
             << QLocale(QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\n<refused>"_s;
         QTest::newRow("refused connection in Kurdish") << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
