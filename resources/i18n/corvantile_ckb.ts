@@ -1163,6 +1163,22 @@
     </message>
 </context>
 <context>
+    <name>SettingsViewPrompts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowAlert</name>
     <message>
         <source>تنبيه</source>
@@ -2207,6 +2223,98 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAttendanceSettingsPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تطبيق الموبايل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هجين (موصى به)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة فقط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور وانصراف يومي من الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المندوبون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مديرو الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من لديهم حضور مفعّل في حسابهم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ الإعدادات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
@@ -2290,6 +2398,138 @@
     <message>
         <source>لا يوجد موظفون بهذه النتائج</source>
         <translation>هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchFingerprintTerminalSetupCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات ربط الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ربط جهاز بصمة بالفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: بصمة الفرع الرئيسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من شاشة الجهاز أو الملصق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرقم التسلسلي (SN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: 192.168.1.50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP المحلي للجهاز (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فقط إذا منفذ 80 مفعّل على الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة مرور Web API (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ربط الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchFingerprintTerminalStatusCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديث الحالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرقم التسلسلي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير مضبوط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التحديث عبر السحابة — لا حاجة لنفس WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شبكة الفرع (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل محلياً من هذا الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل محلياً — وقت الجهاز: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اتصال السيرفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل — آخر نبضة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5680,6 +5920,143 @@
     </message>
 </context>
 <context>
+    <name>corvantile::ProcedureRuleCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مبلغ الخصم الفوري</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRuleFormPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضافة قاعدة جديدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع القاعدة: الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع القاعدة: المغادرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: تأخر الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: مغادرة مبكرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انشاء القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى للتأخير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى للمغادرة المبكرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ بالدينار العراقي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRulesPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>قواعد الاجراءات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 محدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء التحديد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف المحدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد قواعد بعد.
+اضغط + لإضافة قاعدة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المغادرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::RecurringTaskCard</name>
     <message>
         <source>الإثنين</source>
@@ -6212,6 +6589,78 @@
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::WorkSchedulePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدولة اوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ اوقات العمل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجموع ساعات العمل اسبوعيا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أوقات الدوام العامة (للمؤسسة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بداية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نهاية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ الأوقات العامة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيارات اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد عمل في هذا اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت بدء الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت نهاية الدوام</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
