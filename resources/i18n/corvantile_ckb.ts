@@ -727,6 +727,11 @@
         <source>لا توجد صورة شخصية</source>
         <translation>وێنەی پرۆفایل نییە</translation>
     </message>
+    <message>
+        <source>إغلاق</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportNotice</name>
@@ -1295,6 +1300,154 @@
     <message>
         <source>إجازة أثناء الدوام: بصمتين (خروج/دخول).</source>
         <translation>مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)</translation>
+    </message>
+</context>
+<context>
+    <name>UsageGuideTopic</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول والبدء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف تسجّل دخولك وتبدأ باستخدام النظام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل حضور الموظفين ومراجعة السجلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى قسم الحضور من الصفحة الرئيسية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موظف وتعديل بياناته وإدارة ملفه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من تبويب الموظفين اختر “إضافة موظف”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>املأ البيانات الأساسية ثم احفظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدراء الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى “المزيد → ادارة مدراء الفروع”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إنشاء مهمة وتعيينها ومتابعة الإنجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تابع سجل المهام لمعرفة المكتمل والمتأخر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام (للموظف)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استلام المهام وتنفيذها وتحديث حالتها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3170,36 @@
         <source>إظهار كلمة المرور</source>
         <translation>پیشاندانی وشەی نهێنی</translation>
     </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الحالية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد كلمة المرور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل نسيت كلمة المرور؟ </source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طلب الاسترداد</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::CheckoutCountdownChip</name>
@@ -4584,6 +4767,50 @@
     </message>
 </context>
 <context>
+    <name>corvantile::FaqPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>كيف اضيف موظف جديد؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف اعرض مكافأة للموظف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف اخصم من راتب الموظف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسئلة الشائعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ابحث...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::FinanceMovementCard</name>
     <message>
         <source>خيارات</source>
@@ -5786,6 +6013,11 @@
         <source>اعد كتابة كلمة المرور</source>
         <translation>دووبارە وشەی نهێنی بنووسە</translation>
     </message>
+    <message>
+        <source>يرجى ادخال المعلومات بدقة لانشاء الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::OtpVerificationPage</name>
@@ -5882,6 +6114,110 @@
     </message>
 </context>
 <context>
+    <name>corvantile::PersonalInfoPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الاسم يجب أن يكون حرفين على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى يجب أن يكون حرفين على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم المؤسسة مطلوب (حرفان على الأقل)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف الشخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التغييرات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية · اضغط للعرض</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ رفع الصورة...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم الكامل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى الوظيفي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الشركة / المؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم الظاهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::PoolRewardCard</name>
     <message>
         <source>بدون مكافأة</source>
@@ -5917,6 +6253,82 @@
     <message>
         <source>أي موظف في الفرع يمكنه حجزها وإنجازها</source>
         <translation>هەر کارمەندێک لە لق دەتوانێت دایبگرێت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PrivacyPolicyPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل شروط الخصوصية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العنوان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب الشروط هنا...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العنوان مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ الشروط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف شروط الخصوصية والأمان؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف الشروط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شروط الخصوصية والأمان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ التحديث: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدارة الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصوصية المعلومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد شروط حالياً.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6317,6 +6729,54 @@
     </message>
 </context>
 <context>
+    <name>corvantile::SendAlertPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ارسال تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ادخل رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيهات سريعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SendAlertSuccessPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم إرسال التنبيه!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::SignupCompanyInfoPage</name>
     <message>
         <source>حدد نوع النشاط التجاري</source>
@@ -6440,6 +6900,16 @@
         <source>ما دورك داخل الشركة؟</source>
         <translation>ڕۆڵت لە ناو کۆمپانیا چییە؟</translation>
     </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى الوظيفي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::SignupSetupAppBar</name>
@@ -6480,6 +6950,38 @@
     <message>
         <source>انتظر من فضلك</source>
         <translation>تکایە چاوەڕێ بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SupportCenterPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مرحبا  👋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف يمكننا مساعدتك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسائل الدعم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسئلة الشائعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ادخل للبحث</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6582,6 +7084,34 @@
     <message>
         <source>م</source>
         <translation>د.ن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::UsageGuideDetailPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الخطوات</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::UsageGuidePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>دليل الاستخدام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر القسم الذي تريد معرفة خطواته</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
