@@ -1439,6 +1439,11 @@
         <source>لا توجد صورة شخصية</source>
         <translation>وێنەی پرۆفایل نییە</translation>
     </message>
+    <message>
+        <source>إغلاق</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileTaskMonth</name>
@@ -2110,6 +2115,22 @@
     </message>
 </context>
 <context>
+    <name>SettingsViewPrompts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowAlert</name>
     <message>
         <source>تنبيه</source>
@@ -2317,6 +2338,154 @@
     </message>
     <message>
         <source>تعذّر حفظ بيانات الجلسة على الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageGuideTopic</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول والبدء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف تسجّل دخولك وتبدأ باستخدام النظام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور والانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل حضور الموظفين ومراجعة السجلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى قسم الحضور من الصفحة الرئيسية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة موظف وتعديل بياناته وإدارة ملفه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من تبويب الموظفين اختر “إضافة موظف”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>املأ البيانات الأساسية ثم احفظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدراء الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى “المزيد → ادارة مدراء الفروع”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إنشاء مهمة وتعيينها ومتابعة الإنجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تابع سجل المهام لمعرفة المكتمل والمتأخر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المهام (للموظف)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استلام المهام وتنفيذها وتحديث حالتها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3507,6 +3676,98 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAttendanceSettingsPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تطبيق الموبايل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هجين (موصى به)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة فقط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظفون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور وانصراف يومي من الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المندوبون</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مديرو الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من لديهم حضور مفعّل في حسابهم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ الإعدادات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
@@ -3590,6 +3851,138 @@
     <message>
         <source>لا يوجد موظفون بهذه النتائج</source>
         <translation>هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchFingerprintTerminalSetupCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات ربط الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ربط جهاز بصمة بالفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: بصمة الفرع الرئيسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من شاشة الجهاز أو الملصق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرقم التسلسلي (SN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: 192.168.1.50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP المحلي للجهاز (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فقط إذا منفذ 80 مفعّل على الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة مرور Web API (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ربط الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchFingerprintTerminalStatusCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديث الحالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الرقم التسلسلي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير مضبوط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>التحديث عبر السحابة — لا حاجة لنفس WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شبكة الفرع (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل محلياً من هذا الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل محلياً — وقت الجهاز: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اتصال السيرفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متصل — آخر نبضة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4076,6 +4469,36 @@
     <message>
         <source>إظهار كلمة المرور</source>
         <translation>پیشاندانی وشەی نهێنی</translation>
+    </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الحالية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد كلمة المرور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل نسيت كلمة المرور؟ </source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>طلب الاسترداد</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6327,6 +6750,50 @@
     </message>
 </context>
 <context>
+    <name>corvantile::FaqPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>كيف اضيف موظف جديد؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف اعرض مكافأة للموظف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف اخصم من راتب الموظف؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الأسئلة الشائعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ابحث...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::FinanceMovementCard</name>
     <message>
         <source>خيارات</source>
@@ -7737,6 +8204,11 @@
         <source>اعد كتابة كلمة المرور</source>
         <translation>دووبارە وشەی نهێنی بنووسە</translation>
     </message>
+    <message>
+        <source>يرجى ادخال المعلومات بدقة لانشاء الحساب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::OtpVerificationPage</name>
@@ -7905,6 +8377,110 @@
     </message>
 </context>
 <context>
+    <name>corvantile::PersonalInfoPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الاسم يجب أن يكون حرفين على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى يجب أن يكون حرفين على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم المؤسسة مطلوب (حرفان على الأقل)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الملف الشخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التغييرات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية · اضغط للعرض</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ رفع الصورة...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم الكامل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى الوظيفي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم الشركة / المؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عنوان الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملاحظات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم الظاهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::PoolRewardCard</name>
     <message>
         <source>بدون مكافأة</source>
@@ -7940,6 +8516,219 @@
     <message>
         <source>أي موظف في الفرع يمكنه حجزها وإنجازها</source>
         <translation>هەر کارمەندێک لە لق دەتوانێت دایبگرێت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::PrivacyPolicyPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل شروط الخصوصية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العنوان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكتب الشروط هنا...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>العنوان مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ الشروط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف شروط الخصوصية والأمان؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف الشروط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>شروط الخصوصية والأمان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ التحديث: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدارة الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خصوصية المعلومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد شروط حالياً.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRuleCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مبلغ الخصم الفوري</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRuleFormPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضافة قاعدة جديدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع القاعدة: الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نوع القاعدة: المغادرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: تأخر الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مثال: مغادرة مبكرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انشاء القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى للتأخير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحد الأدنى للمغادرة المبكرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ بالدينار العراقي.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRulesPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>قواعد الاجراءات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 محدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء التحديد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف المحدد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد قواعد بعد.
+اضغط + لإضافة قاعدة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المغادرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصول</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8335,6 +9124,54 @@
     </message>
 </context>
 <context>
+    <name>corvantile::SendAlertPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ارسال تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد الموظفين المعنيين</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ادخل رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيهات سريعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SendAlertSuccessPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم إرسال التنبيه!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::SignupCompanyInfoPage</name>
     <message>
         <source>حدد نوع النشاط التجاري</source>
@@ -8458,6 +9295,16 @@
         <source>ما دورك داخل الشركة؟</source>
         <translation>ڕۆڵت لە ناو کۆمپانیا چییە؟</translation>
     </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المسمى الوظيفي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::SignupSetupAppBar</name>
@@ -8509,6 +9356,38 @@
     </message>
     <message>
         <source>المتابعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SupportCenterPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مرحبا  👋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كيف يمكننا مساعدتك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رسائل الدعم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسئلة الشائعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ادخل للبحث</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8821,6 +9700,34 @@
     </message>
 </context>
 <context>
+    <name>corvantile::UsageGuideDetailPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الخطوات</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::UsageGuidePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>دليل الاستخدام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر القسم الذي تريد معرفة خطواته</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::VisitTaskFaceCapturePage</name>
     <message>
         <source>تأكيد</source>
@@ -8863,6 +9770,78 @@
     </message>
     <message>
         <source>اقترب من الموقع لتسجيل الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::WorkSchedulePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جدولة اوقات الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ اوقات العمل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجموع ساعات العمل اسبوعيا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أوقات الدوام العامة (للمؤسسة)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بداية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نهاية الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ الأوقات العامة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيارات اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد عمل في هذا اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت بدء الدوام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت نهاية الدوام</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

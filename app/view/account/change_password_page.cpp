@@ -95,22 +95,30 @@ void ChangePasswordPage::build(QWidget *content)
 {
     auto &c = *platform::ControllerRegistry::instance().find<ChangePasswordController>();
     PageFrame::Options options;
-    options.title = u"تغيير كلمة المرور"_s;
+    //: Stays Arabic in the Kurdish interface too.
+    options.title = tr("تغيير كلمة المرور");
     options.scrolls = false;
     options.margins = QMargins(18, 16, 18, 24);
     options.spacing = 14;
     const PageFrame frame(content, options);
     QVBoxLayout *form = frame.column();
-    form->addWidget(passwordField(
-        u"currentPasswordField"_s, u"كلمة المرور الحالية"_s, c.currentPassword, c.hideCurrentPassword, content));
-    form->addWidget(
-        passwordField(u"newPasswordField"_s, u"كلمة المرور الجديدة"_s, c.newPassword, c.hideNewPassword, content));
-    form->addWidget(passwordField(
-        u"confirmPasswordField"_s, u"تأكيد كلمة المرور"_s, c.confirmPassword, c.hideConfirmPassword, content));
+    form->addWidget(passwordField(u"currentPasswordField"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("كلمة المرور الحالية"), c.currentPassword, c.hideCurrentPassword, content));
+    form->addWidget(passwordField(u"newPasswordField"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("كلمة المرور الجديدة"), c.newPassword, c.hideNewPassword, content));
+    form->addWidget(passwordField(u"confirmPasswordField"_s,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تأكيد كلمة المرور"), c.confirmPassword, c.hideConfirmPassword, content));
     auto *recoveryRow = new QHBoxLayout;
-    auto *question = new QLabel(u"هل نسيت كلمة المرور؟ "_s, content);
+    auto *question = new QLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("هل نسيت كلمة المرور؟ "), content);
     question->setStyleSheet(u"color: %1; font-size: 13px;"_s.arg(AppColors::bodyText().name()));
-    auto *recovery = new QPushButton(u"طلب الاسترداد"_s, content);
+    auto *recovery = new QPushButton(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("طلب الاسترداد"), content);
     recovery->setObjectName(u"recoveryLink"_s);
     recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
@@ -124,7 +132,9 @@ void ChangePasswordPage::build(QWidget *content)
     recoveryRow->addStretch(1);
     form->addLayout(recoveryRow);
     const bool busy = c.isSubmitting.get();
-    QPushButton *submit = kit::primaryButton(busy ? QString() : u"تغيير كلمة المرور"_s, content);
+    //: Stays Arabic in the Kurdish interface too.
+    const QString submitText = tr("تغيير كلمة المرور");
+    QPushButton *submit = kit::primaryButton(busy ? QString() : submitText, content);
     submit->setObjectName(u"submitButton"_s);
     submit->setEnabled(!busy);
     if (busy)

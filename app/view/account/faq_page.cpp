@@ -12,28 +12,33 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::FaqPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
-const QList<FaqItem> &FaqPage::items()
+QList<FaqItem> FaqPage::items()
 {
-    static const QList<FaqItem> list {
-        {u"كيف اضيف موظف جديد؟"_s,
-            u"من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من "
-            u"تبويب الموظفين."_s},
-        {u"كيف اعرض مكافأة للموظف؟"_s,
-            u"استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف."_s},
-        {u"كيف اخصم من راتب الموظف؟"_s,
-            u"من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية."_s},
+    return {
+        {tr("كيف اضيف موظف جديد؟"),
+            tr("من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من "
+               "تبويب الموظفين.")},
+        {tr("كيف اعرض مكافأة للموظف؟"),
+            tr("استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.")},
+        {tr("كيف اخصم من راتب الموظف؟"),
+            tr("من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.")},
     };
-    return list;
 }
 
 QList<int> FaqPage::filteredIndices(const QString &query)
 {
     const QString needle = query.trimmed();
+    const QList<FaqItem> all = items();
     QList<int> found;
-    for (int i = 0; i < items().size(); ++i) {
-        if (needle.isEmpty() || items()[i].question.contains(needle) || items()[i].answer.contains(needle))
+    for (int i = 0; i < all.size(); ++i) {
+        if (needle.isEmpty() || all[i].question.contains(needle) || all[i].answer.contains(needle))
             found.append(i);
     }
     return found;
@@ -61,7 +66,7 @@ FaqPage::~FaqPage() = default;
 void FaqPage::build(QWidget *content)
 {
     PageFrame::Options options;
-    options.title = u"الأسئلة الشائعة"_s;
+    options.title = tr("الأسئلة الشائعة");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = false;
     options.margins = QMargins(16, 12, 16, 24);
@@ -71,7 +76,7 @@ void FaqPage::build(QWidget *content)
 
     auto *search = new QLineEdit(content);
     search->setObjectName(u"faqSearch"_s);
-    search->setPlaceholderText(u"ابحث..."_s);
+    search->setPlaceholderText(tr("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
@@ -81,18 +86,19 @@ void FaqPage::build(QWidget *content)
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
 
+    const QList<FaqItem> all = items();
     const QList<int> shown = filteredIndices(_query.get());
     const std::optional<int> expanded = _expanded.get();
     for (const int index : shown) {
         auto *tile = new FaqAccordionTile(
-            items()[index], expanded == index,
+            all[index], expanded == index,
             [this, index] { _expanded.set(_expanded.peek() == index ? std::nullopt : std::optional<int>(index)); },
             content);
         tile->setObjectName(u"faqTile%1"_s.arg(index));
         list->addWidget(tile);
     }
     if (shown.isEmpty()) {
-        auto *none = new QLabel(u"لا توجد نتائج"_s, content);
+        auto *none = new QLabel(tr("لا توجد نتائج"), content);
         none->setObjectName(u"noResults"_s);
         none->setAlignment(Qt::AlignCenter);
         none->setStyleSheet(u"color: %1; font-size: 15px; padding: 24px;"_s.arg(AppColors::bodyText().name()));

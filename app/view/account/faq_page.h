@@ -22,7 +22,7 @@ public:
     explicit FaqPage(QWidget *parent = nullptr);
     ~FaqPage() override;
 
-    [[nodiscard]] static const QList<FaqItem> &items();
+    [[nodiscard]] static QList<FaqItem> items();
     // Positions in the fixed list whose question or answer holds the trimmed query exactly; all when it is blank.
     [[nodiscard]] static QList<int> filteredIndices(const QString &query);
     // The questions that hold the trimmed query exactly (answers not searched); all when it is blank.

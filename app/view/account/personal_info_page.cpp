@@ -30,6 +30,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::PersonalInfoPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -185,13 +190,13 @@ bool PersonalInfoPage::_validate(const MeProfile &profile)
 {
     _errors.clear();
     if (_texts.value(kName).trimmed().size() < 2)
-        _errors.insert(kName, u"الاسم يجب أن يكون حرفين على الأقل"_s);
+        _errors.insert(kName, tr("الاسم يجب أن يكون حرفين على الأقل"));
     if (const auto phone = validatePhoneOptional(_texts.value(kPhone)))
         _errors.insert(kPhone, *phone);
     if (_texts.value(kJob).trimmed().size() < 2)
-        _errors.insert(kJob, u"المسمى يجب أن يكون حرفين على الأقل"_s);
+        _errors.insert(kJob, tr("المسمى يجب أن يكون حرفين على الأقل"));
     if (roles::isOrgAdmin(profile.role) && _texts.value(kOrganization).trimmed().size() < 2)
-        _errors.insert(kOrganization, u"اسم المؤسسة مطلوب (حرفان على الأقل)"_s);
+        _errors.insert(kOrganization, tr("اسم المؤسسة مطلوب (حرفان على الأقل)"));
     scheduleRebuild();
     return _errors.isEmpty();
 }
@@ -216,7 +221,7 @@ QCoro::Task<> PersonalInfoPage::save()
     if (!saved || !self)
         co_return;
     if (platform::Navigator *navigator = platform::Navigator::current())
-        navigator->showSnackbar(u"تم"_s, u"تم حفظ التعديلات"_s);
+        navigator->showSnackbar(tr("تم"), tr("تم حفظ التعديلات"));
     exitEdit();
 }
 
@@ -237,7 +242,7 @@ void PersonalInfoPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     if (profile && !roles::isEmployee(profile->role)) {
-        auto *action = new QPushButton(editing ? u"إلغاء"_s : u"تعديل"_s);
+        auto *action = new QPushButton(editing ? tr("إلغاء") : tr("تعديل"));
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         action->setFlat(true);
         action->setEnabled(!saving);
@@ -246,7 +251,7 @@ void PersonalInfoPage::build(QWidget *content)
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
-    page->addWidget(new CorvantileAppBar(u"الملف الشخصي"_s, bar, content));
+    page->addWidget(new CorvantileAppBar(tr("الملف الشخصي"), bar, content));
 
     if (!profile) {
         page->addStretch(1);
@@ -263,7 +268,7 @@ void PersonalInfoPage::build(QWidget *content)
             text->setAlignment(Qt::AlignCenter);
             text->setWordWrap(true);
             page->addWidget(text);
-            auto *retry = new QPushButton(u"إعادة المحاولة"_s, content);
+            auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
             retry->setObjectName(u"retryButton"_s);
             connect(retry, &QPushButton::clicked, &c,
                 [controller = &c] { platform::detach(controller, controller->load()); });
@@ -287,7 +292,7 @@ void PersonalInfoPage::build(QWidget *content)
     page->addWidget(scroll, 1);
 
     if (!roles::isEmployee(profile->role) && editing && dirty) {
-        auto *saveBar = new QPushButton(saving ? u"…"_s : u"حفظ التغييرات"_s, content);
+        auto *saveBar = new QPushButton(saving ? u"…"_s : tr("حفظ التغييرات"), content);
         saveBar->setObjectName(u"saveButton"_s);
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(50);
@@ -307,12 +312,12 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->setSpacing(12);
     column->addWidget(
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
-    auto *hint = new QLabel(u"الصورة الشخصية · اضغط للعرض"_s, body);
+    auto *hint = new QLabel(tr("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
-    auto *change = new QPushButton(uploading ? u"جارٍ رفع الصورة..."_s : u"تغيير الصورة"_s, body);
+    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : tr("تغيير الصورة"), body);
     change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     connect(change, &QPushButton::clicked, &c,
@@ -320,24 +325,24 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     const QString job = norm(profile.jobTitle);
-    column->addWidget(infoField(u"fullNameValue"_s, u"الاسم الكامل"_s, profile.displayName(), body));
-    column->addWidget(infoField(u"phoneValue"_s, u"رقم الهاتف"_s, dashIfEmpty(profile.phone), body));
+    column->addWidget(infoField(u"fullNameValue"_s, tr("الاسم الكامل"), profile.displayName(), body));
+    column->addWidget(infoField(u"phoneValue"_s, tr("رقم الهاتف"), dashIfEmpty(profile.phone), body));
     column->addWidget(
-        infoField(u"jobTitleValue"_s, u"المسمى الوظيفي"_s, job.isEmpty() ? roles::label(profile.role) : job, body));
-    column->addWidget(infoField(u"organizationValue"_s, u"اسم الشركة / المؤسسة"_s,
+        infoField(u"jobTitleValue"_s, tr("المسمى الوظيفي"), job.isEmpty() ? roles::label(profile.role) : job, body));
+    column->addWidget(infoField(u"organizationValue"_s, tr("اسم الشركة / المؤسسة"),
         profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
     if (!roles::isManagerRole(profile.role)) {
-        column->addWidget(infoField(u"branchValue"_s, u"الفرع"_s, dashIfEmpty(profile.branchName), body));
+        column->addWidget(infoField(u"branchValue"_s, tr("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(
-            infoField(u"branchAddressValue"_s, u"عنوان الفرع"_s, dashIfEmpty(profile.branchAddress), body));
+            infoField(u"branchAddressValue"_s, tr("عنوان الفرع"), dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(u"salaryValue"_s, u"الراتب"_s, formatSalaryAmount(profile.salary), body));
+        column->addWidget(infoField(u"salaryValue"_s, tr("الراتب"), formatSalaryAmount(profile.salary), body));
     if (!norm(profile.workStartTime).isEmpty() || !norm(profile.workEndTime).isEmpty())
-        column->addWidget(infoField(u"workTimesValue"_s, u"أوقات الدوام"_s,
+        column->addWidget(infoField(u"workTimesValue"_s, tr("أوقات الدوام"),
             dashIfEmpty(profile.workStartTime) + u" → "_s + dashIfEmpty(profile.workEndTime), body));
     if (!norm(profile.notes).isEmpty())
-        column->addWidget(infoField(u"notesValue"_s, u"ملاحظات"_s, norm(profile.notes), body));
+        column->addWidget(infoField(u"notesValue"_s, tr("ملاحظات"), norm(profile.notes), body));
     column->addStretch(1);
 }
 
@@ -383,23 +388,23 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             QTimer::singleShot(0, input, [input] { input->setFocus(); });
         column->addWidget(box);
     };
-    field(kName, u"الاسم الظاهر"_s, false);
-    field(kPhone, u"رقم الهاتف"_s, false);
-    field(kJob, u"المسمى الوظيفي"_s, false);
+    field(kName, tr("الاسم الظاهر"), false);
+    field(kPhone, tr("رقم الهاتف"), false);
+    field(kJob, tr("المسمى الوظيفي"), false);
     if (roles::isOrgAdmin(profile.role))
-        field(kOrganization, u"اسم الشركة / المؤسسة"_s, false);
+        field(kOrganization, tr("اسم الشركة / المؤسسة"), false);
     else if (roles::isBranchAdmin(profile.role))
-        column->addWidget(infoField(u"organizationValue"_s, u"اسم الشركة / المؤسسة"_s,
+        column->addWidget(infoField(u"organizationValue"_s, tr("اسم الشركة / المؤسسة"),
             profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
-    field(kNotes, u"ملاحظات"_s, true);
+    field(kNotes, tr("ملاحظات"), true);
     if (!roles::isManagerRole(profile.role)) {
-        column->addWidget(infoField(u"branchValue"_s, u"الفرع"_s, dashIfEmpty(profile.branchName), body));
+        column->addWidget(infoField(u"branchValue"_s, tr("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(
-            infoField(u"branchAddressValue"_s, u"عنوان الفرع"_s, dashIfEmpty(profile.branchAddress), body));
+            infoField(u"branchAddressValue"_s, tr("عنوان الفرع"), dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
-        column->addWidget(infoField(u"salaryValue"_s, u"الراتب"_s, formatSalaryAmount(profile.salary), body));
-    auto *password = new QPushButton(u"تغيير كلمة المرور"_s, body);
+        column->addWidget(infoField(u"salaryValue"_s, tr("الراتب"), formatSalaryAmount(profile.salary), body));
+    auto *password = new QPushButton(tr("تغيير كلمة المرور"), body);
     password->setObjectName(u"changePasswordLink"_s);
     password->setFlat(true);
     connect(password, &QPushButton::clicked, this, [] {

@@ -29,6 +29,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::PrivacyPolicyPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -73,7 +78,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
         u"#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"_s);
     auto *column = new QVBoxLayout(sheet);
     auto *header = new QHBoxLayout;
-    header->addWidget(text(u"تعديل شروط الخصوصية"_s, u"font-size: 16px; font-weight: 800;"_s, sheet), 1);
+    header->addWidget(text(tr("تعديل شروط الخصوصية"), u"font-size: 16px; font-weight: 800;"_s, sheet), 1);
     auto *close = new QToolButton(sheet);
     close->setObjectName(u"editorClose"_s);
     close->setText(u"✕"_s);
@@ -85,15 +90,15 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     column->addLayout(header);
     auto *title = new QLineEdit(current.title, sheet);
     title->setObjectName(u"editorTitle"_s);
-    title->setPlaceholderText(u"العنوان"_s);
+    title->setPlaceholderText(tr("العنوان"));
     column->addWidget(title);
     auto *body = new QPlainTextEdit(current.body, sheet);
     body->setObjectName(u"editorBody"_s);
-    body->setPlaceholderText(u"اكتب الشروط هنا..."_s);
+    body->setPlaceholderText(tr("اكتب الشروط هنا..."));
     body->setMinimumHeight(body->fontMetrics().lineSpacing() * 8 + 12);
     body->setMaximumHeight(320);
     column->addWidget(body);
-    auto *save = new QPushButton(u"حفظ"_s, sheet);
+    auto *save = new QPushButton(tr("حفظ"), sheet);
     save->setObjectName(u"editorSave"_s);
     save->setMinimumHeight(44);
     save->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
@@ -101,7 +106,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
                             AppColors::primary().name(), AppColors::primaryDisabled().name()));
     connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
         save->setEnabled(!saving->peek());
-        save->setText(saving->peek() ? u"…"_s : u"حفظ"_s);
+        save->setText(saving->peek() ? u"…"_s : tr("حفظ"));
     });
     connect(save, &QPushButton::clicked, this,
         [this, sheet, title, body] { platform::detach(this, _save(sheet, title->text(), body->toPlainText())); });
@@ -117,7 +122,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
     if (!self || outcome.kind == PrivacyPolicyController::Outcome::busy)
         co_return;
     if (outcome.kind == PrivacyPolicyController::Outcome::titleMissing) {
-        (void)co_await showAppDialog(AppDialogKind::warning, u"العنوان مطلوب"_s, {});
+        (void)co_await showAppDialog(AppDialogKind::warning, tr("العنوان مطلوب"), {});
         co_return;
     }
     if (outcome.kind == PrivacyPolicyController::Outcome::failed) {
@@ -126,7 +131,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
     }
     if (platform::Navigator *navigator = platform::Navigator::current(); navigator && openSheet)
         navigator->closeOverlay(openSheet);
-    (void)co_await showAppDialog(AppDialogKind::success, u"تم حفظ الشروط"_s, {});
+    (void)co_await showAppDialog(AppDialogKind::success, tr("تم حفظ الشروط"), {});
     if (self)
         _controller->finishSave();
 }
@@ -137,13 +142,13 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
         co_return;
     QPointer self(this);
     AppDialogAction cancel;
-    cancel.label = QString::fromUtf8("إلغاء");
+    cancel.label = tr("إلغاء");
     cancel.onPressed = [] {
         if (auto *n = platform::Navigator::current())
             n->pop(false);
     };
     AppDialogAction remove;
-    remove.label = QString::fromUtf8("حذف");
+    remove.label = tr("حذف");
     remove.primary = true;
     remove.kind = AppDialogKind::danger;
     remove.onPressed = [] {
@@ -153,8 +158,8 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
     QList<AppDialogAction> actions;
     actions.append(cancel);
     actions.append(remove);
-    const QVariant answer = co_await showAppDialog(
-        AppDialogKind::warning, QString::fromUtf8("هل تريد حذف شروط الخصوصية والأمان؟"), QString(), actions);
+    const QVariant answer
+        = co_await showAppDialog(AppDialogKind::warning, tr("هل تريد حذف شروط الخصوصية والأمان؟"), QString(), actions);
     if (!self || answer != QVariant(true))
         co_return;
     const PrivacyPolicyController::Outcome outcome = co_await _controller->remove();
@@ -164,7 +169,7 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
         (void)co_await showAppDialog(AppDialogKind::danger, outcome.message, {});
         co_return;
     }
-    (void)co_await showAppDialog(AppDialogKind::success, u"تم حذف الشروط"_s, {});
+    (void)co_await showAppDialog(AppDialogKind::success, tr("تم حذف الشروط"), {});
 }
 
 void PrivacyPolicyPage::build(QWidget *content)
@@ -181,20 +186,20 @@ void PrivacyPolicyPage::build(QWidget *content)
         auto *edit = new QToolButton;
         edit->setObjectName(u"editPolicyButton"_s);
         edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::primary(), 20, devicePixelRatioF())));
-        edit->setToolTip(u"تعديل"_s);
+        edit->setToolTip(tr("تعديل"));
         edit->setAccessibleName(edit->toolTip());
         edit->setEnabled(!saving);
         connect(edit, &QToolButton::clicked, this, [this] { platform::detach(this, openEditor()); });
         auto *remove = new QToolButton;
         remove->setObjectName(u"deletePolicyButton"_s);
         remove->setIcon(QIcon(assetIcon(u"delete"_s, AppColors::error(), 20, devicePixelRatioF())));
-        remove->setToolTip(u"حذف"_s);
+        remove->setToolTip(tr("حذف"));
         remove->setAccessibleName(remove->toolTip());
         remove->setEnabled(!saving);
         connect(remove, &QToolButton::clicked, this, [this] { platform::detach(this, confirmDelete()); });
         bar.actions = {edit, remove};
     }
-    page->addWidget(new CorvantileAppBar(u"شروط الخصوصية والأمان"_s, bar, content));
+    page->addWidget(new CorvantileAppBar(tr("شروط الخصوصية والأمان"), bar, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setWidgetResizable(true);
@@ -221,7 +226,7 @@ void PrivacyPolicyPage::build(QWidget *content)
     title->setObjectName(u"policyTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto *updated = text(u"تاريخ التحديث: "_s + formatUpdatedAt(policy ? policy->updatedAt : std::nullopt),
+    auto *updated = text(tr("تاريخ التحديث: %1").arg(formatUpdatedAt(policy ? policy->updatedAt : std::nullopt)),
         u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()), body);
     updated->setObjectName(u"policyUpdatedAt"_s);
     updated->setAlignment(Qt::AlignCenter);
@@ -232,8 +237,8 @@ void PrivacyPolicyPage::build(QWidget *content)
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
         cards->setSpacing(platform::px(10));
-        cards->addWidget(new TopPolicyCard(u"إدارة الحساب"_s, u"account_settings"_s, AppColors::primary(), body), 1);
-        cards->addWidget(new TopPolicyCard(u"خصوصية المعلومات"_s, u"security"_s, AppColors::blueBright(), body), 1);
+        cards->addWidget(new TopPolicyCard(tr("إدارة الحساب"), u"account_settings"_s, AppColors::primary(), body), 1);
+        cards->addWidget(new TopPolicyCard(tr("خصوصية المعلومات"), u"security"_s, AppColors::blueBright(), body), 1);
         column->addLayout(cards);
     }
     if (loading) {
@@ -248,7 +253,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, body);
+        auto *retry = new QPushButton(tr("إعادة المحاولة"), body);
         retry->setObjectName(u"retryButton"_s);
         connect(
             retry, &QPushButton::clicked, &c, [controller = &c] { platform::detach(controller, controller->load()); });
@@ -257,7 +262,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
             auto *none = text(
-                u"لا توجد شروط حالياً."_s, u"color: %1; font-size: 14px;"_s.arg(AppColors::bodyText().name()), body);
+                tr("لا توجد شروط حالياً."), u"color: %1; font-size: 14px;"_s.arg(AppColors::bodyText().name()), body);
             none->setObjectName(u"noSections"_s);
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);

@@ -106,7 +106,8 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     auto *close = new QPushButton(content);
     close->setObjectName(u"avatarPreviewClose"_s);
     close->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, 18, content->devicePixelRatioF())));
-    close->setToolTip(u"إغلاق"_s);
+    //: Stays Arabic in the Kurdish interface too.
+    close->setToolTip(QCoreApplication::translate("ProfileAvatar", "إغلاق"));
     close->setAccessibleName(close->toolTip());
     close->setFixedSize(36, 36);
     close->setStyleSheet(

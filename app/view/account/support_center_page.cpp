@@ -17,6 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::SupportCenterPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 SupportCenterPage::SupportCenterPage(QWidget *parent)
@@ -36,7 +41,7 @@ void SupportCenterPage::build(QWidget *content)
     auto *close = new QPushButton(content);
     close->setObjectName(u"closeButton"_s);
     close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::titleText(), 20, content->devicePixelRatioF())));
-    close->setToolTip(u"إغلاق"_s);
+    close->setToolTip(tr("إغلاق"));
     close->setAccessibleName(close->toolTip());
     close->setFlat(true);
     connect(close, &QPushButton::clicked, this, [] {
@@ -44,21 +49,21 @@ void SupportCenterPage::build(QWidget *content)
             navigator->pop();
     });
     list->addWidget(close, 0, Qt::AlignLeft);
-    auto *hello = new QLabel(u"مرحبا  👋"_s, content);
+    auto *hello = new QLabel(tr("مرحبا  👋"), content);
     hello->setAlignment(Qt::AlignCenter);
     hello->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
     list->addWidget(hello);
-    auto *how = new QLabel(u"كيف يمكننا مساعدتك"_s, content);
+    auto *how = new QLabel(tr("كيف يمكننا مساعدتك"), content);
     how->setAlignment(Qt::AlignCenter);
     how->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
     list->addWidget(how);
     // Where the support messages should lead is not decided yet.
     auto *messages = new TopNavTile(
-        u"رسائل الدعم"_s, u"help_outline"_s, AppColors::selectedBackground(), AppColors::primary(), [] {}, content);
+        tr("رسائل الدعم"), u"help_outline"_s, AppColors::selectedBackground(), AppColors::primary(), [] {}, content);
     messages->setObjectName(u"supportMessagesTile"_s);
     list->addWidget(messages);
     auto *faq = new TopNavTile(
-        u"الاسئلة الشائعة"_s, u"list_bulleted"_s, AppColors::successBackground(), AppColors::success(),
+        tr("الاسئلة الشائعة"), u"list_bulleted"_s, AppColors::successBackground(), AppColors::success(),
         [] {
             if (platform::Navigator *navigator = platform::Navigator::current())
                 (void)navigator->push(routes::faq);
@@ -68,7 +73,7 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(faq);
     auto *search = new QLineEdit(content);
     search->setObjectName(u"supportSearch"_s);
-    search->setPlaceholderText(u"ادخل للبحث"_s);
+    search->setPlaceholderText(tr("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "

@@ -13,6 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::UsageGuideDetailPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -72,7 +77,7 @@ void UsageGuideDetailPage::build(QWidget *content)
     auto *list = new QVBoxLayout(steps);
     list->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(10));
     list->setSpacing(pxHeight(4));
-    list->addWidget(helpcard::text(u"الخطوات"_s, 16, AppColors::titleText(), QFont::Bold, steps));
+    list->addWidget(helpcard::text(tr("الخطوات"), 16, AppColors::titleText(), QFont::Bold, steps));
     for (int i = 0; i < _topic.steps.size(); ++i)
         list->addWidget(stepRow(i + 1, _topic.steps.at(i), steps));
     column->addWidget(steps);

@@ -19,6 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::UsageGuidePage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -62,7 +67,7 @@ UsageGuidePage::~UsageGuidePage() = default;
 
 void UsageGuidePage::build(QWidget *content)
 {
-    QVBoxLayout *column = usageguide::scaffold(content, u"دليل الاستخدام"_s, u"usageGuideBody"_s, pxHeight(10));
+    QVBoxLayout *column = usageguide::scaffold(content, tr("دليل الاستخدام"), u"usageGuideBody"_s, pxHeight(10));
     QWidget *body = column->parentWidget();
 
     QWidget *intro = usageguide::card(u"usageGuideIntro"_s, body);
@@ -77,7 +82,7 @@ void UsageGuidePage::build(QWidget *content)
         u"QLabel { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name()).arg(px(22)));
     introRow->addWidget(book);
     introRow->addWidget(
-        helpcard::text(u"اختر القسم الذي تريد معرفة خطواته"_s, 14, AppColors::titleText(), QFont::DemiBold, intro), 1);
+        helpcard::text(tr("اختر القسم الذي تريد معرفة خطواته"), 14, AppColors::titleText(), QFont::DemiBold, intro), 1);
     column->addWidget(intro);
 
     const QList<UsageGuideTopic> topics = UsageGuideTopic::filteredFor(TokenStorage::userRole());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,12 @@ struct UsageGuideTopic
     UsageGuideAudience audience = UsageGuideAudience::all;
 
     // Every topic, in the guide's order.
-    [[nodiscard]] static const QList<UsageGuideTopic> &all();
+    [[nodiscard]] static QList<UsageGuideTopic> all();
     // The topics for the stored role: an employee's (trimmed role "employee") or, for any other role or none,
     // the administrators'.
     [[nodiscard]] static QList<UsageGuideTopic> filteredFor(const std::optional<QString> &role);
+
+    Q_DECLARE_TR_FUNCTIONS(UsageGuideTopic)
 };
 
 } // namespace corvantile

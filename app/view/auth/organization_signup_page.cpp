@@ -113,7 +113,9 @@ void OrganizationSignupPage::build(QWidget *content)
     QVBoxLayout *column = signup::scaffold(content, bar, next);
     QWidget *parent = column->parentWidget();
 
-    signup::intro(column, tr("انشاء حساب مؤسسة"), u"يرجى ادخال المعلومات بدقة لانشاء الحساب"_s, 24);
+    signup::intro(column, tr("انشاء حساب مؤسسة"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("يرجى ادخال المعلومات بدقة لانشاء الحساب"), 24);
 
     signup::labelledInput(column, tr("البريد الالكتروني الرسمي"), c.officialEmailController(),
         tr("ادخل البريد الالكتروني الخاص بالمؤسسة"), u"mail"_s, u"officialEmailEdit"_s, Qt::ImhEmailCharactersOnly);

@@ -44,13 +44,14 @@ void SignupManagerInfoPage::build(QWidget *content)
         QString name;
         Qt::InputMethodHints keyboard;
     };
-    // The phone and job title labels stay Arabic in both languages.
     const Field fields[] = {
         {tr("الاسم الكامل"), &c.managerFullNameController(), tr("ادخل اسمك الكامل"), u"person"_s,
             u"managerFullNameEdit"_s, Qt::ImhNone},
-        {u"رقم الهاتف"_s, &c.managerPhoneController(), tr("ادخل رقم هاتفك الشخصي"), u"phone"_s, u"managerPhoneEdit"_s,
-            Qt::ImhDialableCharactersOnly},
-        {u"المسمى الوظيفي"_s, &c.managerJobTitleController(), tr("ما دورك داخل الشركة؟"), u"briefcase"_s,
+        {//: Stays Arabic in the Kurdish interface too.
+            tr("رقم الهاتف"), &c.managerPhoneController(), tr("ادخل رقم هاتفك الشخصي"), u"phone"_s,
+            u"managerPhoneEdit"_s, Qt::ImhDialableCharactersOnly},
+        {//: Stays Arabic in the Kurdish interface too.
+            tr("المسمى الوظيفي"), &c.managerJobTitleController(), tr("ما دورك داخل الشركة؟"), u"briefcase"_s,
             u"managerJobTitleEdit"_s, Qt::ImhNone},
     };
     for (const Field &field : fields) {

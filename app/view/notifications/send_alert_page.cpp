@@ -26,6 +26,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::SendAlertPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -91,7 +96,7 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"ارسال تنبيه"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(tr("ارسال تنبيه"), bar, this));
     if (!_controller)
         return;
     _employees = new SelectableEmployeeSection(_controller->picker,
@@ -111,7 +116,7 @@ SendAlertPage::SendAlertPage(QWidget *parent)
     stack->setSpacing(px(12));
     stack->addWidget(_employeeSection(body));
     stack->addSpacing(px(6));
-    stack->addWidget(heading(u"رسالة التنبيه"_s, body));
+    stack->addWidget(heading(tr("رسالة التنبيه"), body));
     stack->addWidget(_messageField(body));
     stack->addWidget(new LiveSection([this](QWidget *content) { _buildQuickTemplates(content); }, body));
     stack->addSpacing(px(110));
@@ -130,7 +135,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     auto *top = new QHBoxLayout;
-    top->addWidget(heading(u"تحديد الموظف"_s, section), 1);
+    top->addWidget(heading(tr("تحديد الموظف"), section), 1);
     top->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, section));
     column->addLayout(top);
     auto *box = new QWidget(section);
@@ -169,7 +174,7 @@ void SendAlertPage::_buildEmployeeBox(QWidget *content)
         return;
     }
     options.suffix = _employees->closeListButton(content);
-    auto *search = new AuthInputField(picker.searchController, u"حدد الموظفين المعنيين"_s, options, content);
+    auto *search = new AuthInputField(picker.searchController, tr("حدد الموظفين المعنيين"), options, content);
     search->setObjectName(u"employeeSearch"_s);
     column->addWidget(search);
 
@@ -192,8 +197,9 @@ QWidget *SendAlertPage::_messageField(QWidget *parent)
     direction.setTextDirection(Qt::RightToLeft);
     direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     input->document()->setDefaultTextOption(direction);
-    input->setPlaceholderText(u"ادخل رسالة التنبيه"_s);
-    input->setFont(appFontFor(u"ادخل رسالة التنبيه"_s, platform::pxFont(15)));
+    const QString placeholder = tr("ادخل رسالة التنبيه");
+    input->setPlaceholderText(placeholder);
+    input->setFont(appFontFor(placeholder, platform::pxFont(15)));
     QPalette palette = input->palette();
     palette.setColor(QPalette::Text, AppColors::appBarTitle());
     palette.setColor(QPalette::PlaceholderText, AuthInputField::hintGrey());
@@ -225,7 +231,7 @@ void SendAlertPage::_buildQuickTemplates(QWidget *content)
     const QString message = _controller->messageText.get().trimmed();
     if (!SendAlertController::offersTemplates(message))
         return;
-    auto *title = heading(u"تنبيهات سريعة"_s, content);
+    auto *title = heading(tr("تنبيهات سريعة"), content);
     title->setObjectName(u"quickTemplatesTitle"_s);
     column->addWidget(title);
     auto *chips = new QWidget(content);
@@ -274,7 +280,7 @@ void SendAlertPage::_buildSendButton(QWidget *content)
         ring->setFixedSize(px(22), px(22));
         row->addWidget(ring);
     } else {
-        auto *caption = label(u"ارسال تنبيه"_s, 18, Qt::white, QFont::Bold, button);
+        auto *caption = label(tr("ارسال تنبيه"), 18, Qt::white, QFont::Bold, button);
         caption->setObjectName(u"sendCaption"_s);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(caption, 0, Qt::AlignVCenter);

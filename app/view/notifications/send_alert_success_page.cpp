@@ -2,6 +2,11 @@
 
 #include "controller/continue_to_branch_home.h"
 
+/* TRANSLATOR corvantile::SendAlertSuccessPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -11,11 +16,11 @@ SendAlertSuccessPage::SendAlertSuccessPage(QWidget *parent)
         {.icon = u"check"_s,
             .iconSize = 50,
             .rings = {{2.05, 0.08}, {1.65, 0.14}, {1.28, 0.20}},
-            .title = u"تم إرسال التنبيه!"_s,
+            .title = tr("تم إرسال التنبيه!"),
             .titleSize = 28,
             .titleWeight = QFont::ExtraBold,
             .lowerBlobDesignDrop = 0},
-        u"تم إرسال الرسالة بنجاح إلى الموظفين المحددين."_s, [] { continueToBranchHome(); }, parent)
+        tr("تم إرسال الرسالة بنجاح إلى الموظفين المحددين."), [] { continueToBranchHome(); }, parent)
 {
     setObjectName(u"sendAlertSuccessPage"_s);
 }

@@ -22,6 +22,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAttendanceSettingsPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -29,9 +34,18 @@ using W = AttendanceSettingsWidgets;
 
 namespace {
 
-const QList<W::ModeOption> kEmployeeOptions {{u"mobile"_s, u"تطبيق الموبايل"_s}, {u"terminal"_s, u"جهاز البصمة"_s}};
-const QList<W::ModeOption> kDelegateOptions {
-    {u"mobile"_s, u"تطبيق الموبايل"_s}, {u"hybrid"_s, u"هجين (موصى به)"_s}, {u"terminal"_s, u"جهاز البصمة فقط"_s}};
+QList<W::ModeOption> employeeOptions()
+{
+    return {{u"mobile"_s, BranchAttendanceSettingsPage::tr("تطبيق الموبايل")},
+        {u"terminal"_s, BranchAttendanceSettingsPage::tr("جهاز البصمة")}};
+}
+
+QList<W::ModeOption> delegateOptions()
+{
+    return {{u"mobile"_s, BranchAttendanceSettingsPage::tr("تطبيق الموبايل")},
+        {u"hybrid"_s, BranchAttendanceSettingsPage::tr("هجين (موصى به)")},
+        {u"terminal"_s, BranchAttendanceSettingsPage::tr("جهاز البصمة فقط")}};
+}
 
 QLineEdit *minutesField(const QString &name, const QString &text, QString &target, QWidget *parent)
 {
@@ -97,7 +111,7 @@ void BranchAttendanceSettingsPage::build(QWidget *content)
     const bool loading = c.loading.get();
     const std::optional<QString> &error = c.error.get();
     PageFrame::Options options;
-    options.title = u"إعدادات الحضور"_s;
+    options.title = tr("إعدادات الحضور");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = !loading && !error;
     options.margins = QMargins(18, 12, 18, 24);
@@ -139,23 +153,24 @@ void BranchAttendanceSettingsPage::_buildBody(QVBoxLayout *list, QWidget *conten
         title->setObjectName(u"branchNameText"_s);
         list->addWidget(title);
     }
-    list->addWidget(W::text(u"اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق "
-                            "ويُرفض التسجيل من الموبايل."_s,
-        13, 600, AppColors::bodyText().name(), content));
+    list->addWidget(
+        W::text(tr("اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق "
+                   "ويُرفض التسجيل من الموبايل."),
+            13, 600, AppColors::bodyText().name(), content));
     list->addWidget(W::modeSection(
-        u"employeesMode"_s, u"الموظفون"_s, u"حضور وانصراف يومي من الفرع"_s, c.employeesMode.get(), kEmployeeOptions,
+        u"employeesMode"_s, tr("الموظفون"), tr("حضور وانصراف يومي من الفرع"), c.employeesMode.get(), employeeOptions(),
         [&c](const QString &mode) { c.employeesMode.set(mode); }, content));
     list->addWidget(W::modeSection(
-        u"delegatesMode"_s, u"المندوبون"_s, u"هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل"_s,
-        c.delegatesMode.get(), kDelegateOptions, [&c](const QString &mode) { c.delegatesMode.set(mode); }, content));
+        u"delegatesMode"_s, tr("المندوبون"), tr("هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل"),
+        c.delegatesMode.get(), delegateOptions(), [&c](const QString &mode) { c.delegatesMode.set(mode); }, content));
     list->addWidget(W::modeSection(
-        u"branchAdminsMode"_s, u"مديرو الفروع"_s, u"من لديهم حضور مفعّل في حسابهم"_s, c.branchAdminsMode.get(),
-        kEmployeeOptions, [&c](const QString &mode) { c.branchAdminsMode.set(mode); }, content));
+        u"branchAdminsMode"_s, tr("مديرو الفروع"), tr("من لديهم حضور مفعّل في حسابهم"), c.branchAdminsMode.get(),
+        employeeOptions(), [&c](const QString &mode) { c.branchAdminsMode.set(mode); }, content));
     const bool terminalBlock = c.showTerminalSection();
     _syncCards(terminalBlock, terminalBlock && c.hasTerminal.get(), c.statusCardGeneration.get());
     if (terminalBlock)
         _buildTerminalBlock(list, content);
-    QPushButton *save = W::busyButton(u"saveSettingsButton"_s, u"حفظ الإعدادات"_s, c.saving.get(), content);
+    QPushButton *save = W::busyButton(u"saveSettingsButton"_s, tr("حفظ الإعدادات"), c.saving.get(), content);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     list->addWidget(save);
 }
@@ -167,17 +182,17 @@ void BranchAttendanceSettingsPage::_buildTerminalBlock(QVBoxLayout *list, QWidge
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(10);
-    column->addWidget(W::text(u"إعدادات جهاز البصمة"_s, 15, 800, AppColors::titleText().name(), section));
-    column->addWidget(W::text(u"0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط."_s, 12, 600,
+    column->addWidget(W::text(tr("إعدادات جهاز البصمة"), 15, 800, AppColors::titleText().name(), section));
+    column->addWidget(W::text(tr("0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط."), 12, 600,
         AppColors::bodyText().name(), section));
-    column->addWidget(W::labelledField(u"الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)"_s,
-        u"0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط"_s,
+    column->addWidget(W::labelledField(tr("الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)"),
+        tr("0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط"),
         minutesField(u"minGapField"_s, c.minGapText, c.minGapText, section), section));
-    column->addWidget(W::labelledField(u"نافذة تسجيل الحضور (دقيقة من بداية الدوام)"_s,
-        u"0 = بدون حد — بعدها لا يُحسب حضور من الجهاز"_s,
+    column->addWidget(W::labelledField(tr("نافذة تسجيل الحضور (دقيقة من بداية الدوام)"),
+        tr("0 = بدون حد — بعدها لا يُحسب حضور من الجهاز"),
         minutesField(u"checkInWindowField"_s, c.checkInWindowText, c.checkInWindowText, section), section));
-    column->addWidget(W::labelledField(u"أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)"_s,
-        u"0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام"_s,
+    column->addWidget(W::labelledField(tr("أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)"),
+        tr("0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام"),
         minutesField(u"checkOutWindowField"_s, c.checkOutWindowText, c.checkOutWindowText, section), section));
     list->addWidget(section);
     if (_setup)

@@ -17,6 +17,11 @@
 
 #include <algorithm>
 
+/* TRANSLATOR corvantile::BranchFingerprintTerminalSetupCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -59,8 +64,9 @@ BranchFingerprintTerminalSetupCard::~BranchFingerprintTerminalSetupCard() = defa
 
 QString BranchFingerprintTerminalSetupCard::hint()
 {
-    return u"على الجهاز: خادم السحابة "_s + QString::fromUtf8(build::kTerminalServer)
-        + u" — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز."_s;
+    return tr("على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت "
+              "Web Server على الجهاز.")
+        .arg(QString::fromUtf8(build::kTerminalServer));
 }
 
 void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
@@ -78,7 +84,7 @@ void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
     row->addWidget(icon);
     const bool linked = _controller.terminal.get().has_value();
     QLabel *title = W::text(
-        linked ? u"إعدادات ربط الجهاز"_s : u"ربط جهاز بصمة بالفرع"_s, 15, 800, AppColors::titleText().name(), header);
+        linked ? tr("إعدادات ربط الجهاز") : tr("ربط جهاز بصمة بالفرع"), 15, 800, AppColors::titleText().name(), header);
     title->setObjectName(u"setupTitle"_s);
     row->addWidget(title, 1);
     auto *arrow = new QLabel(header);
@@ -99,15 +105,15 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
     column->addWidget(guide);
 
     TerminalSetupCardController &c = _controller;
-    QLineEdit *name = field(u"terminalNameField"_s, c.name, u"مثال: بصمة الفرع الرئيسي"_s, card);
+    QLineEdit *name = field(u"terminalNameField"_s, c.name, tr("مثال: بصمة الفرع الرئيسي"), card);
     connect(name, &QLineEdit::textEdited, this, [&c](const QString &text) { c.name = text; });
-    column->addWidget(W::labelledField(u"اسم الجهاز"_s, {}, name, card));
+    column->addWidget(W::labelledField(tr("اسم الجهاز"), {}, name, card));
 
-    QLineEdit *serial = field(u"terminalSerialField"_s, c.serialNumber, u"من شاشة الجهاز أو الملصق"_s, card);
+    QLineEdit *serial = field(u"terminalSerialField"_s, c.serialNumber, tr("من شاشة الجهاز أو الملصق"), card);
     connect(serial, &QLineEdit::textEdited, this, [&c](const QString &text) { c.serialNumber = text; });
-    column->addWidget(W::labelledField(u"الرقم التسلسلي (SN)"_s, {}, serial, card));
+    column->addWidget(W::labelledField(tr("الرقم التسلسلي (SN)"), {}, serial, card));
 
-    QLineEdit *lan = field(u"terminalLanField"_s, c.lanIp, u"مثال: 192.168.1.50"_s, card);
+    QLineEdit *lan = field(u"terminalLanField"_s, c.lanIp, tr("مثال: 192.168.1.50"), card);
     lan->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Typed and pasted text alike: whatever is not a digit or "." is dropped.
     connect(lan, &QLineEdit::textChanged, this, [lan, &c](const QString &text) {
@@ -119,12 +125,12 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
         }
         c.lanIp = kept;
     });
-    column->addWidget(W::labelledField(u"IP المحلي للجهاز (اختياري)"_s, {}, lan, card));
+    column->addWidget(W::labelledField(tr("IP المحلي للجهاز (اختياري)"), {}, lan, card));
 
-    QLineEdit *password = field(u"terminalPasswordField"_s, c.apiPassword, u"فقط إذا منفذ 80 مفعّل على الجهاز"_s, card);
+    QLineEdit *password = field(u"terminalPasswordField"_s, c.apiPassword, tr("فقط إذا منفذ 80 مفعّل على الجهاز"), card);
     password->setEchoMode(QLineEdit::Password);
     connect(password, &QLineEdit::textEdited, this, [&c](const QString &text) { c.apiPassword = text; });
-    column->addWidget(W::labelledField(u"كلمة مرور Web API (اختياري)"_s, {}, password, card));
+    column->addWidget(W::labelledField(tr("كلمة مرور Web API (اختياري)"), {}, password, card));
 
     if (const std::optional<QString> &error = c.error.get()) {
         QLabel *text = W::text(*error, 13, 700, AppColors::error().name(), card);
@@ -133,7 +139,7 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
     }
     const bool linked = c.terminal.get().has_value();
     QPushButton *save
-        = W::busyButton(u"linkButton"_s, linked ? u"حفظ التعديلات"_s : u"ربط الجهاز"_s, c.saving.get(), card);
+        = W::busyButton(u"linkButton"_s, linked ? tr("حفظ التعديلات") : tr("ربط الجهاز"), c.saving.get(), card);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller.save()); });
     column->addWidget(save);
 }

@@ -17,6 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchFingerprintTerminalStatusCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -82,10 +87,10 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(new AppIcon(AppIcon::Glyph::Verified, 20, AppColors::primary(), card));
-    row->addWidget(W::text(u"جهاز البصمة"_s, 15, 800, AppColors::titleText().name(), card), 1);
+    row->addWidget(W::text(tr("جهاز البصمة"), 15, 800, AppColors::titleText().name(), card), 1);
     auto *refresh = new QToolButton(card);
     refresh->setObjectName(u"refreshStatusButton"_s);
-    refresh->setToolTip(u"تحديث الحالة"_s);
+    refresh->setToolTip(tr("تحديث الحالة"));
     refresh->setAutoRaise(true);
     refresh->setFixedSize(32, 32);
     const bool loading = _controller.loading.get();
@@ -104,23 +109,23 @@ void BranchFingerprintTerminalStatusCard::_buildBody(const AifaceTerminalStatus 
 {
     auto *column = qobject_cast<QVBoxLayout *>(card->layout());
     if (!status.terminal) {
-        column->addWidget(_hint(u"noTerminalNote"_s, u"لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر."_s, card));
+        column->addWidget(_hint(u"noTerminalNote"_s, tr("لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر."), card));
         return;
     }
     const FingerprintTerminalInfo &terminal = *status.terminal;
-    column->addWidget(_row(u"nameRow"_s, u"الاسم"_s, orDash(terminal.name), card));
-    column->addWidget(_row(u"serialRow"_s, u"الرقم التسلسلي"_s, orDash(terminal.serialNumber), card));
+    column->addWidget(_row(u"nameRow"_s, tr("الاسم"), orDash(terminal.name), card));
+    column->addWidget(_row(u"serialRow"_s, tr("الرقم التسلسلي"), orDash(terminal.serialNumber), card));
     const QString lan = terminal.lanIp.value_or(QString());
-    column->addWidget(_row(u"lanRow"_s, u"عنوان IP"_s, lan.isEmpty() ? u"غير مضبوط"_s : lan, card));
+    column->addWidget(_row(u"lanRow"_s, tr("عنوان IP"), lan.isEmpty() ? tr("غير مضبوط") : lan, card));
     column->addWidget(_serverStatusChip(status, card));
     if (!status.lanOk) {
-        column->addWidget(_hint(u"lanNote"_s, u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s, card));
+        column->addWidget(_hint(u"lanNote"_s, tr("التحديث عبر السحابة — لا حاجة لنفس WiFi"), card));
     } else if (*status.lanOk) {
         const QString time = status.deviceTime.value_or(QString());
-        column->addWidget(_statusChip(u"lanChip"_s, {}, u"شبكة الفرع (اختياري)"_s, true,
-            time.isEmpty() ? u"متصل محلياً من هذا الجهاز"_s : u"متصل محلياً — وقت الجهاز: "_s + time, card));
+        column->addWidget(_statusChip(u"lanChip"_s, {}, tr("شبكة الفرع (اختياري)"), true,
+            time.isEmpty() ? tr("متصل محلياً من هذا الجهاز") : tr("متصل محلياً — وقت الجهاز: %1").arg(time), card));
     } else {
-        column->addWidget(_hint(u"lanNote"_s, u"الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً"_s, card));
+        column->addWidget(_hint(u"lanNote"_s, tr("الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً"), card));
     }
 }
 
@@ -128,17 +133,18 @@ QWidget *BranchFingerprintTerminalStatusCard::_serverStatusChip(const AifaceTerm
 {
     // Isolated left to right, so that the date keeps its order inside the Arabic sentence.
     const QString seen = QChar(0x2066) + formatSeen(status.terminal->lastSeenAt) + QChar(0x2069);
-    const QString title = u"اتصال السيرفر"_s;
+    const QString title = tr("اتصال السيرفر");
     if (status.serverOnline())
-        return _statusChip(u"serverChip"_s, {}, title, true, u"متصل — آخر نبضة: "_s + seen, card);
+        return _statusChip(u"serverChip"_s, {}, title, true, tr("متصل — آخر نبضة: %1").arg(seen), card);
     if (status.serverStale())
         return _statusChip(u"serverChip"_s,
-            u"اتصل سابقاً ("_s + seen + u") — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية ("_s
-                + serverAddressLead() + u"…) عادةً طبيعي."_s,
+            tr("اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً "
+               "طبيعي.")
+                .arg(seen, serverAddressLead()),
             title, false, {}, card, true);
     return _statusChip(u"serverChip"_s,
-        u"لم يتصل بالسيرفر بعد — على الجهاز: "_s + QString::fromUtf8(build::kTerminalServer)
-            + u" منفذ 7788 (WebSocket)"_s,
+        tr("لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)")
+            .arg(QString::fromUtf8(build::kTerminalServer)),
         title, false, {}, card);
 }
 

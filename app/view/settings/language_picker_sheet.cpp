@@ -1,6 +1,7 @@
 #include "view/settings/language_picker_sheet.h"
 
 #include "controller/settings/locale_controller.h"
+#include "core/language_display_labels.h"
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
@@ -58,8 +59,10 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     title->setObjectName(u"languageSheetTitle"_s);
     column->addWidget(title);
     column->addSpacing(pxHeight(4));
-    column->addWidget(_tile(u"العربية"_s, u"ar"_s, LocaleController::arabic()));
-    column->addWidget(_tile(u"کوردی (سۆرانی)"_s, u"ckb"_s, LocaleController::kurdish()));
+    // Each language by its own name, the same in both interfaces.
+    column->addWidget(_tile(LanguageDisplayLabels::activeLanguageName(u"ar"_s), u"ar"_s, LocaleController::arabic()));
+    column->addWidget(
+        _tile(LanguageDisplayLabels::activeLanguageName(u"ckb"_s), u"ckb"_s, LocaleController::kurdish()));
 }
 
 QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, const QLocale &locale)

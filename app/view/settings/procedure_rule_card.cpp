@@ -16,6 +16,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::ProcedureRuleCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -91,10 +96,10 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     label->setObjectName(u"ruleLabel"_s);
     top->addWidget(label, 1);
     if (!selectionMode) {
-        QPushButton *edit = iconButton(u"editRuleButton"_s, u"edit"_s, AppColors::primary(), u"تعديل"_s, this);
+        QPushButton *edit = iconButton(u"editRuleButton"_s, u"edit"_s, AppColors::primary(), tr("تعديل"), this);
         connect(edit, &QPushButton::clicked, this, &ProcedureRuleCard::editRequested);
         top->addWidget(edit);
-        QPushButton *remove = iconButton(u"deleteRuleButton"_s, u"delete"_s, kAmountRed, u"حذف"_s, this);
+        QPushButton *remove = iconButton(u"deleteRuleButton"_s, u"delete"_s, kAmountRed, tr("حذف"), this);
         connect(remove, &QPushButton::clicked, this, &ProcedureRuleCard::deleteRequested);
         top->addWidget(remove);
     }
@@ -109,7 +114,7 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     line->setContentsMargins(px(10), px(8), px(10), px(8));
     const QColor amountColour = row.isEnabled ? kAmountRed : kGrey;
     line->addWidget(icon(u"credit_card"_s, amountColour, 18, panel));
-    line->addWidget(W::text(u"مبلغ الخصم الفوري"_s, 12, 600, AppColors::bodyText().name(), panel), 1);
+    line->addWidget(W::text(tr("مبلغ الخصم الفوري"), 12, 600, AppColors::bodyText().name(), panel), 1);
     QLabel *amount = W::text(formatRuleAmountIqd(row.deductionAmount), 14, 800, amountColour.name(), panel);
     amount->setObjectName(u"ruleAmount"_s);
     line->addWidget(amount);

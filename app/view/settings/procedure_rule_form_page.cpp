@@ -18,6 +18,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::ProcedureRuleFormPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -64,19 +69,19 @@ void ProcedureRuleFormPage::build(QWidget *content)
     ProcedureRuleFormController &c = *_controller;
     const bool arrival = c.isArrival();
     PageFrame::Options options;
-    options.title = c.isEditing() ? u"تعديل القاعدة"_s : u"اضافة قاعدة جديدة"_s;
+    options.title = c.isEditing() ? tr("تعديل القاعدة") : tr("اضافة قاعدة جديدة");
     options.margins = QMargins(px(16), px(14), px(16), px(24));
     options.spacing = px(8);
     const PageFrame frame(content, options);
     QWidget *body = frame.body();
     QVBoxLayout *list = frame.column();
     QLabel *kind = W::text(
-        arrival ? u"نوع القاعدة: الوصول"_s : u"نوع القاعدة: المغادرة"_s, 12, 600, AppColors::bodyText().name(), body);
+        arrival ? tr("نوع القاعدة: الوصول") : tr("نوع القاعدة: المغادرة"), 12, 600, AppColors::bodyText().name(), body);
     kind->setObjectName(u"kindText"_s);
     list->addWidget(kind);
-    list->addWidget(fieldLabel(u"سبب الخصم"_s, body));
+    list->addWidget(fieldLabel(tr("سبب الخصم"), body));
     list->addWidget(new ProcedureRuleReasonField(
-        c.reasonText, arrival ? u"مثال: تأخر الوصول"_s : u"مثال: مغادرة مبكرة"_s, kHint, body));
+        c.reasonText, arrival ? tr("مثال: تأخر الوصول") : tr("مثال: مغادرة مبكرة"), kHint, body));
     list->addSpacing(px(8));
     _buildMinutes(list, body);
     list->addSpacing(px(8));
@@ -84,7 +89,7 @@ void ProcedureRuleFormPage::build(QWidget *content)
     list->addSpacing(px(16));
     const bool editing = c.isEditing();
     QPushButton *save
-        = W::busyButton(u"saveRuleButton"_s, editing ? u"حفظ التعديلات"_s : u"انشاء القاعدة"_s, c.saving.get(), body);
+        = W::busyButton(u"saveRuleButton"_s, editing ? tr("حفظ التعديلات") : tr("انشاء القاعدة"), c.saving.get(), body);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
     list->addWidget(save);
     list->addStretch(1);
@@ -93,10 +98,10 @@ void ProcedureRuleFormPage::build(QWidget *content)
 void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
 {
     const bool arrival = _controller->isArrival();
-    list->addWidget(fieldLabel(arrival ? u"الحد الأدنى للتأخير"_s : u"الحد الأدنى للمغادرة المبكرة"_s, parent));
-    list->addWidget(hintLine(arrival ? u"عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم."_s
-                                     : u"الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي "
-                                       "(مغادرة قبل الوقت المعتمد)."_s,
+    list->addWidget(fieldLabel(arrival ? tr("الحد الأدنى للتأخير") : tr("الحد الأدنى للمغادرة المبكرة"), parent));
+    list->addWidget(hintLine(arrival ? tr("عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.")
+                                     : tr("الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي "
+                                          "(مغادرة قبل الوقت المعتمد)."),
         parent));
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
@@ -105,7 +110,7 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
     clock->setPixmap(assetIcon(u"clock"_s, kHint, px(20), parent->devicePixelRatioF()));
     clock->setAlignment(Qt::AlignCenter);
     options.prefix = clock;
-    options.suffix = affix(u"دقيقة"_s, parent);
+    options.suffix = affix(tr("دقيقة"), parent);
     auto *field = new AuthInputField(_controller->minutesText, u"10"_s, options, parent);
     field->lineEdit()->setObjectName(u"minutesEdit"_s);
     list->addWidget(field);
@@ -113,12 +118,12 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
 
 void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
 {
-    list->addWidget(fieldLabel(u"مقدار الخصم"_s, parent));
-    list->addWidget(hintLine(u"المبلغ بالدينار العراقي."_s, parent));
+    list->addWidget(fieldLabel(tr("مقدار الخصم"), parent));
+    list->addWidget(hintLine(tr("المبلغ بالدينار العراقي."), parent));
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
     options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669,،]"_s);
-    options.suffix = affix(u"د.ع"_s, parent);
+    options.suffix = affix(tr("د.ع"), parent);
     auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
     field->lineEdit()->setObjectName(u"amountEdit"_s);
     list->addWidget(field);

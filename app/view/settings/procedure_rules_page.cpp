@@ -20,6 +20,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::ProcedureRulesPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -91,15 +96,15 @@ QWidget *ProcedureRulesPage::_bar(QWidget *content)
 {
     ProcedureRulesController &c = *_controller;
     CorvantileAppBar::Options bar;
-    QString title = u"قواعد الاجراءات"_s;
+    QString title = tr("قواعد الاجراءات");
     if (c.selectionMode.get()) {
-        title = QString::number(c.selectedIds.get().size()) + u" محدد"_s;
+        title = tr("%1 محدد").arg(c.selectedIds.get().size());
         QPushButton *close
-            = barButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), u"إلغاء التحديد"_s, content);
+            = barButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), tr("إلغاء التحديد"), content);
         connect(close, &QPushButton::clicked, this, [this] { _controller->exitSelectionMode(); });
         bar.leading = close;
         QPushButton *remove = barButton(
-            u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), u"حذف المحدد"_s, content);
+            u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), tr("حذف المحدد"), content);
         connect(remove, &QPushButton::clicked, this,
             [this] { platform::detach(this, _controller->confirmDeleteSelected()); });
         bar.actions.append(remove);
@@ -126,7 +131,7 @@ void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
         text->setObjectName(u"errorText"_s);
         text->setAlignment(Qt::AlignCenter);
         list->addWidget(text);
-        QPushButton *retry = W::busyButton(u"retryButton"_s, u"إعادة المحاولة"_s, false, parent);
+        QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, parent);
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
         list->addStretch(1);
@@ -137,7 +142,7 @@ void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
     if (rules.isEmpty()) {
         list->addStretch(1);
         QLabel *empty
-            = W::text(u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s, 14, 600, AppColors::bodyText().name(), parent);
+            = W::text(tr("لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."), 14, 600, AppColors::bodyText().name(), parent);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
         list->addWidget(empty);
@@ -174,10 +179,10 @@ void ProcedureRulesPage::_buildTabs(QVBoxLayout *list, QWidget *parent)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
-    auto *departure = new ProcedureRuleTab(u"المغادرة"_s, !arrival, wasArrival ? 0.0 : 1.0, bar);
+    auto *departure = new ProcedureRuleTab(tr("المغادرة"), !arrival, wasArrival ? 0.0 : 1.0, bar);
     departure->setObjectName(u"departureTab"_s);
     connect(departure, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(false); });
-    auto *arrivalTab = new ProcedureRuleTab(u"الوصول"_s, arrival, wasArrival ? 1.0 : 0.0, bar);
+    auto *arrivalTab = new ProcedureRuleTab(tr("الوصول"), arrival, wasArrival ? 1.0 : 0.0, bar);
     arrivalTab->setObjectName(u"arrivalTab"_s);
     connect(arrivalTab, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(true); });
     row->addWidget(departure, 1);

@@ -5,9 +5,13 @@
 
 #include "platform/navigator.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
-using namespace Qt::StringLiterals;
+/* TRANSLATOR SettingsViewPrompts
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -51,8 +55,10 @@ QCoro::Task<std::optional<bool>> SettingsViewPrompts::askRuleDeletion(QString ti
             navigator->pop(result);
     };
     QList<AppDialogAction> actions;
-    actions.append(AppDialogAction {u"إلغاء"_s, [close] { close(false); }, false, std::nullopt});
-    actions.append(AppDialogAction {u"حذف"_s, [close] { close(true); }, true, AppDialogKind::danger});
+    actions.append(AppDialogAction {
+        QCoreApplication::translate("SettingsViewPrompts", "إلغاء"), [close] { close(false); }, false, std::nullopt});
+    actions.append(AppDialogAction {QCoreApplication::translate("SettingsViewPrompts", "حذف"), [close] { close(true); },
+        true, AppDialogKind::danger});
     const QVariant answer
         = co_await showAppDialog(AppDialogKind::danger, std::move(message), std::move(title), std::move(actions));
     if (answer.metaType() != QMetaType::fromType<bool>())

@@ -21,6 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::WorkSchedulePage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -77,7 +82,7 @@ void WorkSchedulePage::build(QWidget *content)
 {
     WorkScheduleController &c = *_controller;
     PageFrame::Options options;
-    options.title = u"اوقات الدوام"_s;
+    options.title = tr("اوقات الدوام");
     options.margins = QMargins(px(16), px(14), px(16), px(24));
     options.spacing = px(12);
     const PageFrame frame(content, options);
@@ -87,13 +92,13 @@ void WorkSchedulePage::build(QWidget *content)
     QVBoxLayout *list = frame.column();
     _buildWeeklyHours(list, body);
     _buildDefaults(list, body);
-    list->addWidget(W::text(u"جدولة اوقات الدوام"_s, 16, 800, AppColors::titleText().name(), body));
-    list->addWidget(W::text(u"اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على "
-                            "بقية الأيام المفعّلة."_s,
+    list->addWidget(W::text(tr("جدولة اوقات الدوام"), 16, 800, AppColors::titleText().name(), body));
+    list->addWidget(W::text(tr("اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على "
+                               "بقية الأيام المفعّلة."),
         12, 500, AppColors::bodyText().name(), body));
     for (int row = 0; row < c.days.get().size(); ++row)
         _buildDay(list, row, body);
-    auto *save = new QPushButton(u"حفظ اوقات العمل"_s, body);
+    auto *save = new QPushButton(tr("حفظ اوقات العمل"), body);
     save->setObjectName(u"saveWeekButton"_s);
     save->setEnabled(c.canSave());
     save->setMinimumHeight(44);
@@ -115,7 +120,7 @@ void WorkSchedulePage::_buildWeeklyHours(QVBoxLayout *list, QWidget *parent)
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     auto *head = new QHBoxLayout();
     head->addWidget(iconLabel(u"schedule"_s, AppColors::primary(), 20, card));
-    head->addWidget(W::text(u"مجموع ساعات العمل اسبوعيا"_s, 14, 700, AppColors::bodyText().name(), card), 1);
+    head->addWidget(W::text(tr("مجموع ساعات العمل اسبوعيا"), 14, 700, AppColors::bodyText().name(), card), 1);
     column->addLayout(head);
     QLabel *hours = W::text(_controller->weeklyWorkHoursLabel(), 26, 800, AppColors::primary().name(), card);
     hours->setObjectName(u"weeklyHoursText"_s);
@@ -139,28 +144,28 @@ void WorkSchedulePage::_buildDefaults(QVBoxLayout *list, QWidget *parent)
         QLabel *text = W::text(*error, 13, 700, AppColors::error().name(), card);
         text->setObjectName(u"loadErrorText"_s);
         column->addWidget(text);
-        QPushButton *retry = W::busyButton(u"retryButton"_s, u"إعادة المحاولة"_s, false, card);
+        QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, card);
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         column->addWidget(retry);
         return;
     }
-    column->addWidget(W::text(u"أوقات الدوام العامة (للمؤسسة)"_s, 15, 800, AppColors::titleText().name(), card));
-    column->addWidget(W::text(u"قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول "
-                              "أدناه."_s,
+    column->addWidget(W::text(tr("أوقات الدوام العامة (للمؤسسة)"), 15, 800, AppColors::titleText().name(), card));
+    column->addWidget(W::text(tr("قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول "
+                                 "أدناه."),
         12, 500, AppColors::bodyText().name(), card));
     const bool idle = !c.saving.get();
     auto *boxes = new QHBoxLayout();
     boxes->setSpacing(px(10));
-    TapTile *start = timeBox(u"orgStartBox"_s, u"بداية الدوام"_s, u"login"_s,
+    TapTile *start = timeBox(u"orgStartBox"_s, tr("بداية الدوام"), u"login"_s,
         WorkScheduleController::formatDefault(c.orgStart.get()), idle, card);
     connect(start, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickOrgStart()); });
-    TapTile *end = timeBox(u"orgEndBox"_s, u"نهاية الدوام"_s, u"logout"_s,
+    TapTile *end = timeBox(u"orgEndBox"_s, tr("نهاية الدوام"), u"logout"_s,
         WorkScheduleController::formatDefault(c.orgEnd.get()), idle, card);
     connect(end, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickOrgEnd()); });
     boxes->addWidget(start, 1);
     boxes->addWidget(end, 1);
     column->addLayout(boxes);
-    QPushButton *save = W::busyButton(u"saveDefaultsButton"_s, u"حفظ الأوقات العامة"_s, c.saving.get(), card);
+    QPushButton *save = W::busyButton(u"saveDefaultsButton"_s, tr("حفظ الأوقات العامة"), c.saving.get(), card);
     save->setEnabled(c.canSave());
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     column->addWidget(save);
@@ -180,14 +185,14 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     if (day.enabled) {
         auto *more = new QToolButton(card);
         more->setObjectName(name + u"Menu"_s);
-        more->setAccessibleName(u"خيارات اليوم"_s);
+        more->setAccessibleName(tr("خيارات اليوم"));
         more->setToolTip(more->accessibleName());
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));
         more->setAutoRaise(true);
         more->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
         more->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(more);
-        QAction *apply = menu->addAction(u"تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة"_s);
+        QAction *apply = menu->addAction(tr("تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة"));
         apply->setObjectName(name + u"Apply"_s);
         apply->setData(u"apply"_s);
         connect(apply, &QAction::triggered, this, [this, row] { _controller->applyDayToOtherEnabledDays(row); });
@@ -202,16 +207,16 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     head->addWidget(toggle);
     column->addLayout(head);
     if (!day.enabled) {
-        column->addWidget(W::text(u"لا يوجد عمل في هذا اليوم"_s, 13, 600, AppColors::mutedText().name(), card));
+        column->addWidget(W::text(tr("لا يوجد عمل في هذا اليوم"), 13, 600, AppColors::mutedText().name(), card));
         list->addWidget(card);
         return;
     }
     auto *times = new QHBoxLayout();
     times->setSpacing(px(8));
-    TapTile *start = timeBox(name + u"Start"_s, u"وقت بدء الدوام"_s, u"login"_s,
+    TapTile *start = timeBox(name + u"Start"_s, tr("وقت بدء الدوام"), u"login"_s,
         WorkScheduleController::formatHhmmForDisplay(day.start), true, card);
     connect(start, &TapTile::tapped, this, [this, row] { platform::detach(this, _controller->pickDayStart(row)); });
-    TapTile *end = timeBox(name + u"End"_s, u"وقت نهاية الدوام"_s, u"logout"_s,
+    TapTile *end = timeBox(name + u"End"_s, tr("وقت نهاية الدوام"), u"logout"_s,
         WorkScheduleController::formatHhmmForDisplay(day.end), true, card);
     connect(end, &TapTile::tapped, this, [this, row] { platform::detach(this, _controller->pickDayEnd(row)); });
     times->addWidget(start, 1);

@@ -1,5 +1,6 @@
 #include "controller/account/change_password_controller.h"
 #include "controller/account/me_profile_controller.h"
+#include "controller/account/privacy_policy_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
@@ -401,9 +402,14 @@ private slots:
         platform::View::flushPendingRebuilds();
         QTRY_COMPARE(page->findChild<QLabel *>(u"policyTitle"_s)->text(), u"شروطنا"_s);
         QTRY_COMPARE(page->findChildren<QWidget *>(u"policySection"_s).size(), 2);
+        const QString updated
+            = u"تاريخ التحديث: "_s + PrivacyPolicyPage::formatUpdatedAt(page->controller().policy.peek()->updatedAt);
+        QCOMPARE(page->findChild<QLabel *>(u"policyUpdatedAt"_s)->text(), updated);
         _designScreenshot(page, u"privacy_policy_ar.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::kurdish()));
         platform::View::flushPendingRebuilds();
+        // The page reads the same in the Kurdish interface.
+        QCOMPARE(page->findChild<QLabel *>(u"policyUpdatedAt"_s)->text(), updated);
         _designScreenshot(page, u"privacy_policy_ckb.png"_s);
         awaitTask(LocaleController::find().setLocale(LocaleController::arabic()));
     }

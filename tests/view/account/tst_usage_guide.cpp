@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::mouseClick(app.find<QWidget>(u"guideTopicCard3"_s), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<UsageGuideDetailPage *>(app.page()));
         QCOMPARE(app.navigator->currentRoute(), QString());
-        const UsageGuideTopic &topic = UsageGuideTopic::all().at(3);
+        const UsageGuideTopic topic = UsageGuideTopic::all().at(3);
         for (int i = 0; i < topic.steps.size(); ++i) {
             QWidget *row = app.find<QWidget>(u"usageGuideStep%1"_s.arg(i + 1));
             QVERIFY(row);

@@ -2,6 +2,7 @@
 #include "controller/settings/locale_controller.h"
 #include "controller/settings/terminal_setup_card_controller.h"
 #include "core/api_config.h"
+#include "core/build_config.h"
 #include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -16,6 +17,7 @@
 #include "support/test_clock.h"
 #include "support/test_env.h"
 #include "view/settings/branch_attendance_settings_page.h"
+#include "view/settings/branch_fingerprint_terminal_status_card.h"
 #include "widget/window_fixture.h"
 
 #include "database.h"
@@ -179,6 +181,9 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit *>(u"terminalNameField"_s)->text(), u"جهاز البصمة"_s);
         QCOMPARE(page->findChild<QLabel *>(u"setupTitle"_s)->text(), u"ربط جهاز بصمة بالفرع"_s);
         QCOMPARE(page->findChild<QPushButton *>(u"linkButton"_s)->text(), u"ربط الجهاز"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"setupHint"_s)->text(),
+            u"على الجهاز: خادم السحابة "_s + QString::fromUtf8(build::kTerminalServer)
+                + u" — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز."_s);
         QLineEdit *lan = page->findChild<QLineEdit *>(u"terminalLanField"_s);
         lan->insert(u"10a.0.0,x.9"_s);
         QCOMPARE(lan->text(), u"10.0.0.9"_s);
@@ -233,11 +238,20 @@ private slots:
         QTest::addColumn<int>("secondsAgo");
         QTest::addColumn<QString>("lan");
         QTest::addColumn<QString>("kind");
+        // The whole text; "{seen}" stands for the last contact on the organisation's clock.
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lanRow");
-        QTest::newRow("5 min: green") << 300 << u"10.9.9.9"_s << u"ok"_s << u"متصل — آخر نبضة: "_s << u"10.9.9.9"_s;
-        QTest::newRow("20 min: amber") << 1200 << QString() << u"warn"_s << u"اتصل سابقاً ("_s << u"غير مضبوط"_s;
-        QTest::newRow("never: red") << -1 << QString() << u"failure"_s << u"لم يتصل بالسيرفر بعد — على الجهاز: "_s
+        const QString server = QString::fromUtf8(build::kTerminalServer);
+        const QString lead = BranchFingerprintTerminalStatusCard::serverAddressLead();
+        QTest::newRow("5 min: green") << 300 << u"10.9.9.9"_s << u"ok"_s << u"متصل — آخر نبضة: {seen}"_s
+                                      << u"10.9.9.9"_s;
+        QTest::newRow("20 min: amber")
+            << 1200 << QString() << u"warn"_s
+            << u"اتصل سابقاً ({seen}) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية ("_s + lead
+                + u"…) عادةً طبيعي."_s
+            << u"غير مضبوط"_s;
+        QTest::newRow("never: red") << -1 << QString() << u"failure"_s
+                                    << u"لم يتصل بالسيرفر بعد — على الجهاز: "_s + server + u" منفذ 7788 (WebSocket)"_s
                                     << u"غير مضبوط"_s;
     }
 
@@ -254,16 +268,11 @@ private slots:
         QWidget *chip = page->findChild<QWidget *>(u"serverChip"_s);
         QCOMPARE(chip->property("kind").toString(), kind);
         const QString shown = page->findChild<QLabel *>(u"serverChipText"_s)->text();
-        QVERIFY2(shown.startsWith(text), qPrintable(shown));
-        if (kind == u"failure"_s) {
-            QVERIFY(shown.contains(u"7788"_s));
-        } else {
-            // On the organisation's clock, not on the machine's.
-            const QDateTime seen = testsupport::workingMorning().addSecs(-secondsAgo);
-            QVERIFY2(shown.contains(seen.toTimeZone(QTimeZone("Asia/Baghdad")).toString(u"yyyy-MM-dd HH:mm"_s)),
-                qPrintable(shown));
-            QVERIFY(!shown.contains(seen.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
-        }
+        // On the organisation's clock, not on the machine's, kept left to right inside the sentence.
+        const QDateTime seen = testsupport::workingMorning().addSecs(-secondsAgo);
+        const QString seenText = seen.toTimeZone(QTimeZone("Asia/Baghdad")).toString(u"yyyy-MM-dd HH:mm"_s);
+        QCOMPARE(shown, QString(text).replace(u"{seen}"_s, QChar(0x2066) + seenText + QChar(0x2069)));
+        QVERIFY(!shown.contains(seen.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
         QCOMPARE(page->findChild<QLabel *>(u"lanRow"_s)->text(), lanRow);
         // A stored address but no password: the server allows no local check.
         QCOMPARE(page->findChild<QLabel *>(u"lanNote"_s)->text(), u"التحديث عبر السحابة — لا حاجة لنفس WiFi"_s);

@@ -8,6 +8,7 @@
 #include "platform/key_value_store.h"
 #include "platform/snackbar_queue.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,13 +80,14 @@ private Q_SLOTS:
         QVERIFY(_window->navigator->isBottomSheetOpen());
         QCOMPARE(sheet()->findChild<corvantile::MyText *>(u"languageSheetTitle"_s)->text(), title);
         QCOMPARE(sheet()->selectedCode(), stored);
+        // Each language by its own name, whichever is current.
+        const QHash<QString, QString> names {{u"ar"_s, u"العربية"_s}, {u"ckb"_s, u"کوردی (سۆرانی)"_s}};
         for (const QString &code : {u"ar"_s, u"ckb"_s}) {
             auto *tile = sheet()->findChild<QWidget *>(u"languageTile_"_s + code);
             QCOMPARE(tile->property("selected").toBool(), code == stored);
             QCOMPARE(tile->findChild<QWidget *>(u"languageTileCheck"_s) != nullptr, code == stored);
+            QCOMPARE(tile->findChild<corvantile::MyText *>(u"languageTileLabel"_s)->text(), names.value(code));
         }
-        QCOMPARE(sheet()->findChild<QWidget *>(u"languageTile_ckb"_s)->findChild<corvantile::MyText *>()->text(),
-            u"کوردی (سۆرانی)"_s);
         _window->navigator->pop();
         QVERIFY(outcome->done);
     }
