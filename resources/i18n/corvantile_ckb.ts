@@ -203,12 +203,20 @@
         <translation>ئەمڕۆ هیچ دواکەوتوو نییە</translation>
     </message>
     <message>
-        <source> آخرين</source>
-        <translation> کەسی تر</translation>
-    </message>
-    <message>
         <source>لا توجد رواتب مستحقة اليوم</source>
         <translation>ئەمڕۆ هیچ مووچەی پێویست نییە</translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1، %2 و %3 آخرين</source>
+        <translation>%1، %2 و %3 کەسی تر</translation>
+    </message>
+    <message>
+        <source>لديك %1 رواتب مستحقة للدفع</source>
+        <translation>%1 مووچەی پێویستت هەیە بۆ پارەدان</translation>
     </message>
 </context>
 <context>
@@ -359,6 +367,16 @@
     <message>
         <source>المساعدة والدعم</source>
         <translation>یارمەتی و پاڵپشتی</translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات الحضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3552,41 @@
     <message>
         <source>خطأ</source>
         <translation>هەڵە</translation>
+    </message>
+    <message>
+        <source>%1:%2 س</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1س %2د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1س</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل حضورك لهذا اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المندوب لا يسجّل انصرافاً يومياً</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح مهمة الزيارة وسجّل الحضور عند الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
