@@ -681,6 +681,26 @@
     </message>
 </context>
 <context>
+    <name>ManagerAttendanceActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تمت إضافة السجل لـ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء السجل لـ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaymentDueChip</name>
     <message>
         <source>الكل</source>
@@ -2225,6 +2245,26 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAttendanceLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
@@ -2790,6 +2830,42 @@
     </message>
 </context>
 <context>
+    <name>corvantile::ChangePasswordController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى ملء جميع الحقول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة غير متطابقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تغيير كلمة المرور بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::ChangePasswordPage</name>
     <message>
         <source>إظهار كلمة المرور</source>
@@ -2816,6 +2892,22 @@
     <message>
         <source>رجوع</source>
         <translation>گەڕانەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DailyAttendanceSummaryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدد الفرع.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3163,6 +3255,22 @@
     <message>
         <source>حفظ</source>
         <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5386,6 +5494,38 @@
     <message>
         <source>اجازة</source>
         <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::MeProfileController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير صورة الملف الشخصي غير متاح لهذا الدور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث الصورة الشخصية</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
