@@ -1342,6 +1342,98 @@
     </message>
 </context>
 <context>
+    <name>corvantile::AddBranchAdminController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة مرور جديدة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل بريد صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد مستخدم مسبقاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور يجب أن تكون 6 أحرف على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الراتب مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مقدار راتب صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ اول صرف مطلوب للراتب الشهري</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر فرع واحد على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ لكن فشل رفع الصورة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إضافة مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::AddEditBranchAdminPage</name>
     <message>
         <source>اختيار صورة</source>
@@ -2220,10 +2312,82 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminActionsLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إضافة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminActionsLogPage</name>
     <message>
         <source>تاريخ</source>
         <translation>بەروار</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminAttendanceController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لا أيام عمل في الفترة المعتمدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة ‎%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminProfileController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تمت تهيئة سجل مدير الفرع بنجاح.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2399,55 @@
     <message>
         <source>يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل.</source>
         <translation>دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>هل تريد تفعيل حساب مدير الفرع (%1)؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد تعليق حساب مدير الفرع (%1)؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تفعيل الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تعليق الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
+لن يمكن استرجاع الحساب بعد الحذف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف نهائي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف مدير الفرع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
