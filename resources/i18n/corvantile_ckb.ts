@@ -1800,6 +1800,11 @@
         <source>يومي</source>
         <translation>ڕۆژانە</translation>
     </message>
+    <message>
+        <source>، </source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddEmployeePage</name>
@@ -3362,6 +3367,31 @@
         <source>الانصراف المبكر المسموح (دقيقة)</source>
         <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
     </message>
+    <message>
+        <source>تعديل الصلاحيات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث الصلاحيات بنجاح.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeAccountPermissionsPage</name>
@@ -4137,6 +4167,22 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeProfileAttendanceController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeProfileController</name>
     <message>
         <source>تنبيه</source>
@@ -4149,6 +4195,38 @@
     <message>
         <source>تم</source>
         <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم تفعيل الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تعليق الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <comment>activation</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <comment>activation</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث بيانات الموظف بنجاح.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4841,6 +4919,19 @@
     </message>
 </context>
 <context>
+    <name>corvantile::InstantFingerprintController</name>
+    <message>
+        <source>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::InstantFingerprintLogController</name>
     <message>
         <source>اليوم</source>
@@ -4858,6 +4949,11 @@
     </message>
     <message>
         <source>قيد الانتظار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف —</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -5660,6 +5756,11 @@
     <message>
         <source>تم تسجيل الإجازة لـ %1 موظف</source>
         <translation>مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر</translation>
+    </message>
+    <message>
+        <source>اختر الفرع من الشاشة الرئيسية أولاً</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
