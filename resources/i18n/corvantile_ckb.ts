@@ -5946,6 +5946,30 @@
     </message>
 </context>
 <context>
+    <name>corvantile::NotificationsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 ساعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 يوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::NotificationsPage</name>
     <message>
         <source>غير مقروءة</source>
@@ -6444,6 +6468,64 @@
         <source>تحديد الكل</source>
         <comment>the check box</comment>
         <translation>هەموو دیاری بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SendAlertController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكمل المهام المطلوبة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى اكمال المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى خفض الصوت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجتماع طارئ الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإرسال مع استثناءات:
+عدد من وصلهم التنبيه: %1 من %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد الموظفين أولاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى كتابة رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
