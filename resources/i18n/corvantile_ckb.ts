@@ -550,6 +550,158 @@
     </message>
 </context>
 <context>
+    <name>FinanceEntryTexts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحقيق هدف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أداء متميز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انضباط عالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مقدار المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأخير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مخالفة الانضباط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinanceMovementActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حذف %1: المعرّف غير متوفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الحذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف هذا %1؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinancialReportExport</name>
     <message>
         <source>الراتب</source>
@@ -5912,6 +6064,38 @@
     </message>
 </context>
 <context>
+    <name>corvantile::NewSalaryPayoutController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>صرف راتب جديد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدَّد الموظف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مبلغاً صالحاً للصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الصرف بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::NotificationSettingsController</name>
     <message>
         <source>الإشعارات</source>
@@ -6435,6 +6619,30 @@
     <message>
         <source>حفظ الإعدادات</source>
         <translation>پاشەکەوتکردن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SalarySummaryLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعذر جلب الراتب الأساسي من الخادم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مبلغاً صالحاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء تسجيل الصرف</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
