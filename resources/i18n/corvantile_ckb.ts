@@ -2635,6 +2635,30 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAttendanceSettingsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الفرع غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث إعدادات الحضور للفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
@@ -6395,6 +6419,106 @@
     </message>
 </context>
 <context>
+    <name>corvantile::ProcedureRuleFormController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدخال غير صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الفرع غير متوفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إنشاء القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRulesController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 د)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف القواعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف %1 قواعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::RecurringTaskCard</name>
     <message>
         <source>الإثنين</source>
@@ -6982,6 +7106,30 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TerminalSetupCardController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم والرقم التسلسلي مطلوبان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم ربط جهاز البصمة بالفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TimePickerDialog</name>
     <message>
         <source>إلغاء</source>
@@ -7009,6 +7157,34 @@
     <message>
         <source>تأكيد</source>
         <translation>دڵنیاکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::WorkScheduleController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
