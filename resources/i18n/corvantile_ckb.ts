@@ -2299,6 +2299,31 @@
         <source>تم</source>
         <translation>تەواو</translation>
     </message>
+    <message>
+        <source>تعديل المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موقع %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يمكن تعديل مهمة مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أضف موقع زيارة واحداً على الأقل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddTaskPage</name>
@@ -3349,6 +3374,22 @@
     <message>
         <source>غائب</source>
         <translation>غیاب</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DailyTasksSummaryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4683,6 +4724,16 @@
         <source>تم تسجيل إكمال المهمة</source>
         <translation>تەواوکردنی ئەرک تۆمارکرا</translation>
     </message>
+    <message>
+        <source>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الوصول والحضور بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskDetailsPage</name>
@@ -4749,6 +4800,22 @@
     <message>
         <source>تأكيد إكمال المهمة</source>
         <translation>پشتڕاستکردنەوەی تەواوکردنی ئەرک</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُعرف الفرع لإضافة مهمة.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7088,6 +7155,34 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TaskDetailsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>بيانات المهمة غير صالحة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء الخصم المرجعي لهذه المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TaskDueRow</name>
     <message>
         <source>ص</source>
@@ -7096,6 +7191,18 @@
     <message>
         <source>م</source>
         <translation>د.ن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskHistoryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
