@@ -400,12 +400,20 @@
         <translation>ئەمڕۆ هیچ دواکەوتوو نییە</translation>
     </message>
     <message>
-        <source> آخرين</source>
-        <translation> کەسی تر</translation>
-    </message>
-    <message>
         <source>لا توجد رواتب مستحقة اليوم</source>
         <translation>ئەمڕۆ هیچ مووچەی پێویست نییە</translation>
+    </message>
+    <message>
+        <source>%1، %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1، %2 و %3 آخرين</source>
+        <translation>%1، %2 و %3 کەسی تر</translation>
+    </message>
+    <message>
+        <source>لديك %1 رواتب مستحقة للدفع</source>
+        <translation>%1 مووچەی پێویستت هەیە بۆ پارەدان</translation>
     </message>
 </context>
 <context>
@@ -556,6 +564,16 @@
     <message>
         <source>المساعدة والدعم</source>
         <translation>یارمەتی و پاڵپشتی</translation>
+    </message>
+    <message>
+        <source>بصمة فورية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعدادات الحضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1111,110 @@
     </message>
 </context>
 <context>
+    <name>FinanceEntryTexts</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تحقيق هدف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أداء متميز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>انضباط عالي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مقدار المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار المكافأة غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال سبب المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حدد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأخير</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غياب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مخالفة الانضباط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال مقدار الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الخصم غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى إدخال سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير ذلك</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinanceMovement</name>
     <message>
         <source></source>
@@ -1101,6 +1223,54 @@
     </message>
     <message>
         <source>%1 د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinanceMovementActions</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>المكافأة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر حذف %1: المعرّف غير متوفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تأكيد الحذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف هذا %1؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1489,18 @@
     </message>
     <message>
         <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تمت إضافة السجل لـ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء السجل لـ %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2564,6 +2746,98 @@
     </message>
 </context>
 <context>
+    <name>corvantile::AddBranchAdminController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة مرور جديدة (اختياري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إضافة مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل بريد صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد مستخدم مسبقاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور يجب أن تكون 6 أحرف على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مقدار الراتب مطلوب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مقدار راتب صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ اول صرف مطلوب للراتب الشهري</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر فرع واحد على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ لكن فشل رفع الصورة: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إضافة مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::AddEditBranchAdminPage</name>
     <message>
         <source>اختيار صورة</source>
@@ -2929,6 +3203,11 @@
     <message>
         <source>يومي</source>
         <translation>ڕۆژانە</translation>
+    </message>
+    <message>
+        <source>، </source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3302,6 +3581,31 @@
         <source>تم</source>
         <translation>تەواو</translation>
     </message>
+    <message>
+        <source>تعديل المهمة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موقع %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يمكن تعديل مهمة مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أضف موقع زيارة واحداً على الأقل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddTaskPage</name>
@@ -3651,10 +3955,82 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminActionsLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>إضافة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminActionsLogPage</name>
     <message>
         <source>تاريخ</source>
         <translation>بەروار</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminAttendanceController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لا أيام عمل في الفترة المعتمدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة ‎%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminProfileController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تمت تهيئة سجل مدير الفرع بنجاح.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3669,10 +4045,103 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>هل تريد تفعيل حساب مدير الفرع (%1)؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد تعليق حساب مدير الفرع (%1)؟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إلغاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تفعيل الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تعليق الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
+لن يمكن استرجاع الحساب بعد الحذف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف نهائي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminsPage</name>
     <message>
         <source>إضافة مدير فرع</source>
         <translation>زیادکردنی بەڕێوەبەری لق</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAttendanceLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAttendanceSettingsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الفرع غير صالح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث إعدادات الحضور للفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4465,6 +4934,42 @@
     </message>
 </context>
 <context>
+    <name>corvantile::ChangePasswordController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى ملء جميع الحقول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة غير متطابقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تغيير كلمة المرور بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::ChangePasswordPage</name>
     <message>
         <source>إظهار كلمة المرور</source>
@@ -4524,6 +5029,22 @@
     </message>
 </context>
 <context>
+    <name>corvantile::DailyAttendanceSummaryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدد الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::DailyFinancialTableModel</name>
     <message>
         <source>اليوم</source>
@@ -4568,6 +5089,22 @@
     <message>
         <source>غائب</source>
         <translation>غیاب</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DailyTasksSummaryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4786,6 +5323,31 @@
         <source>الانصراف المبكر المسموح (دقيقة)</source>
         <translation>دەرچوونی پێشوەختەی ڕێگەپێدراو (خولەک)</translation>
     </message>
+    <message>
+        <source>تعديل الصلاحيات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الحفظ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث الصلاحيات بنجاح.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeAccountPermissionsPage</name>
@@ -4986,6 +5548,22 @@
     </message>
     <message>
         <source>اجمالي: لا يوجد</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeAttendanceLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5500,6 +6078,41 @@
         <source>خطأ</source>
         <translation>هەڵە</translation>
     </message>
+    <message>
+        <source>%1:%2 س</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1س %2د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1س</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1د</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل حضورك لهذا اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المندوب لا يسجّل انصرافاً يومياً</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>افتح مهمة الزيارة وسجّل الحضور عند الموقع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeMyAttendanceModel</name>
@@ -5728,6 +6341,22 @@
     </message>
 </context>
 <context>
+    <name>corvantile::EmployeeProfileAttendanceController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>معرّف الموظف غير متوفر.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::EmployeeProfileAttendanceTab</name>
     <message>
         <source></source>
@@ -5800,6 +6429,38 @@
     <message>
         <source>تم</source>
         <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>تم تفعيل الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تعليق الموظف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <comment>activation</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <comment>activation</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث بيانات الموظف بنجاح.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6332,6 +6993,16 @@
         <source>تم تسجيل إكمال المهمة</source>
         <translation>تەواوکردنی ئەرک تۆمارکرا</translation>
     </message>
+    <message>
+        <source>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الوصول والحضور بنجاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskDetailsPage</name>
@@ -6417,6 +7088,22 @@
     <message>
         <source>✓ تمت زيارة كل المواقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::EmployeeTaskLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُعرف الفرع لإضافة مهمة.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6963,6 +7650,19 @@
     </message>
 </context>
 <context>
+    <name>corvantile::InstantFingerprintController</name>
+    <message>
+        <source>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::InstantFingerprintDurationChip</name>
     <message>
         <source>%1 د</source>
@@ -6988,6 +7688,11 @@
     </message>
     <message>
         <source>قيد الانتظار</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف —</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -7865,6 +8570,11 @@
         <source>تم تسجيل الإجازة لـ %1 موظف</source>
         <translation>مۆڵەت تۆمار کرا بۆ %1 فەرمانبەر</translation>
     </message>
+    <message>
+        <source>اختر الفرع من الشاشة الرئيسية أولاً</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::ManagerGrantLeavePage</name>
@@ -7911,6 +8621,38 @@
     <message>
         <source>اجازة</source>
         <translation>مۆڵەت</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::MeProfileController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيير صورة الملف الشخصي غير متاح لهذا الدور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر اختيار الصورة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث الصورة الشخصية</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7980,6 +8722,38 @@
     <message>
         <source>إلغاء</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::NewSalaryPayoutController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>صرف راتب جديد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صرف راتب — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدَّد الموظف.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مبلغاً صالحاً للصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل الصرف بنجاح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8094,6 +8868,30 @@
     <message>
         <source>تأكيد تسجيل الحضور والانصراف، والإشعار عند الخصم أو المكافأة، وعند الموافقة على الإجازة أو رفضها.</source>
         <translation>دڵنیابوونەوەی حاضربوون و دەرچوون، و ئاگاداری لە کاتی لێبڕین یان پاداشت.</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::NotificationsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 ساعة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منذ %1 يوم</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8615,6 +9413,50 @@
     </message>
 </context>
 <context>
+    <name>corvantile::ProcedureRuleFormController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إدخال غير صحيح</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معرّف الفرع غير متوفر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل سبب الخصم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديلات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إنشاء القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::ProcedureRuleFormPage</name>
     <message>
         <source></source>
@@ -8687,6 +9529,62 @@
     </message>
     <message>
         <source>د.ع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::ProcedureRulesController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 د)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف القاعدة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف القواعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حذف %1 قواعد</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8959,6 +9857,30 @@
     </message>
 </context>
 <context>
+    <name>corvantile::SalarySummaryLogController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعذر جلب الراتب الأساسي من الخادم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أدخل مبلغاً صالحاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ التعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء تسجيل الصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::SalarySummaryLogPage</name>
     <message>
         <source></source>
@@ -9121,6 +10043,64 @@
         <source>تحديد الكل</source>
         <comment>the check box</comment>
         <translation>هەموو دیاری بکە</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::SendAlertController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اكمل المهام المطلوبة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى اكمال المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تحديث المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى خفض الصوت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجتماع طارئ الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم الإرسال مع استثناءات:
+عدد من وصلهم التنبيه: %1 من %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى تحديد الموظفين أولاً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>يرجى كتابة رسالة التنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9482,6 +10462,34 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TaskDetailsController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>بيانات المهمة غير صالحة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم إلغاء الخصم المرجعي لهذه المهمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خطأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TaskDetailsPage</name>
     <message>
         <source></source>
@@ -9554,6 +10562,18 @@
     <message>
         <source>م</source>
         <translation>د.ن</translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::TaskHistoryController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9677,6 +10697,30 @@
     </message>
 </context>
 <context>
+    <name>corvantile::TerminalSetupCardController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>جهاز البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم والرقم التسلسلي مطلوبان</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم ربط جهاز البصمة بالفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::TimePickerDialog</name>
     <message>
         <source>إلغاء</source>
@@ -9770,6 +10814,34 @@
     </message>
     <message>
         <source>اقترب من الموقع لتسجيل الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::WorkScheduleController</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

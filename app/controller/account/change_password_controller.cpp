@@ -10,7 +10,10 @@
 
 #include <QPointer>
 
-using namespace Qt::StringLiterals;
+/* TRANSLATOR corvantile::ChangePasswordController
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -27,18 +30,18 @@ QCoro::Task<> ChangePasswordController::submit()
     const QString current = currentPassword.peek();
     const QString next = newPassword.peek();
     const QString repeated = confirmPassword.peek();
-    const QString attention = u"تنبيه"_s;
+    const QString attention = tr("تنبيه");
     // A field of blanks only counts as not filled in; otherwise the texts are checked and sent as typed.
     if (current.trimmed().isEmpty() || next.trimmed().isEmpty() || repeated.trimmed().isEmpty()) {
-        showAlert(attention, u"يرجى ملء جميع الحقول"_s);
+        showAlert(attention, tr("يرجى ملء جميع الحقول"));
         co_return;
     }
     if (next.size() < 6) {
-        showAlert(attention, u"كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"_s);
+        showAlert(attention, tr("كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل"));
         co_return;
     }
     if (next != repeated) {
-        showAlert(attention, u"كلمة المرور الجديدة غير متطابقة"_s);
+        showAlert(attention, tr("كلمة المرور الجديدة غير متطابقة"));
         co_return;
     }
     const quint64 formRoute = platform::ControllerRegistry::instance().routeOf<ChangePasswordController>();
@@ -48,7 +51,7 @@ QCoro::Task<> ChangePasswordController::submit()
         co_await _auth.changePassword(current, next);
         if (!self)
             co_return;
-        showAlert(u"تم"_s, u"تم تغيير كلمة المرور بنجاح"_s);
+        showAlert(tr("تم"), tr("تم تغيير كلمة المرور بنجاح"));
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeRoute(formRoute);
         if (!self)
@@ -56,14 +59,14 @@ QCoro::Task<> ChangePasswordController::submit()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        showAlert(u"خطأ"_s, displayMessage(e));
+        showAlert(tr("خطأ"), displayMessage(e));
     }
     isSubmitting.set(false);
 }
 
 QCoro::Task<> ChangePasswordController::requestRecovery()
 {
-    co_await openSupportRecovery(u"تنبيه"_s);
+    co_await openSupportRecovery(tr("تنبيه"));
 }
 
 } // namespace corvantile

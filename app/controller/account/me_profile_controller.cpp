@@ -20,13 +20,19 @@
 
 #include <exception>
 
-using namespace Qt::StringLiterals;
+/* TRANSLATOR corvantile::MeProfileController
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
 namespace {
 
-const QString kAttention = u"تنبيه"_s;
+QString attention()
+{
+    return MeProfileController::tr("تنبيه");
+}
 
 } // namespace
 
@@ -118,7 +124,7 @@ QCoro::Task<bool> MeProfileController::_save(QCoro::Task<MeProfile> request)
     } catch (...) {
         if (!self)
             co_return false;
-        showAlert(kAttention, displayMessage(std::current_exception()));
+        showAlert(attention(), displayMessage(std::current_exception()));
         isSaving.set(false);
         co_return false;
     }
@@ -158,11 +164,11 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
         co_return;
     const QString role = current->role;
     if (!roles::isKnownRole(role)) {
-        showAlert(kAttention, u"تغيير صورة الملف الشخصي غير متاح لهذا الدور"_s);
+        showAlert(attention(), tr("تغيير صورة الملف الشخصي غير متاح لهذا الدور"));
         co_return;
     }
     if (roles::isEmployee(role) && current->employeeId.value_or(QString()).trimmed().isEmpty()) {
-        showAlert(kAttention, u"تعذر تحديد ملف الموظف المرتبط بهذا الحساب"_s);
+        showAlert(attention(), tr("تعذر تحديد ملف الموظف المرتبط بهذا الحساب"));
         co_return;
     }
     QPointer self(this);
@@ -174,7 +180,7 @@ QCoro::Task<> MeProfileController::pickAndUploadProfileImage()
         if (!self)
             co_return;
         const QString message = displayMessage(std::current_exception());
-        showAlert(kAttention, message.isEmpty() ? u"تعذر اختيار الصورة"_s : message);
+        showAlert(attention(), message.isEmpty() ? tr("تعذر اختيار الصورة") : message);
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -209,11 +215,11 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
             images.evict(oldUrl);
         if (!newUrl.isEmpty() && newUrl != oldUrl)
             images.evict(newUrl);
-        showAlert(u"تم"_s, u"تم تحديث الصورة الشخصية"_s);
+        showAlert(tr("تم"), tr("تم تحديث الصورة الشخصية"));
     } catch (...) {
         if (!self)
             co_return;
-        showAlert(kAttention, displayMessage(std::current_exception()));
+        showAlert(attention(), displayMessage(std::current_exception()));
     }
     isUploadingPhoto.set(false);
 }

@@ -17,6 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::BranchAttendanceLogController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 BranchAttendanceLogController::BranchAttendanceLogController(QObject *parent)
@@ -57,7 +62,7 @@ QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadB
             row.id = proxy;
             const QString name = admin.fullName.value_or(QString()).trimmed();
             row.displayName = name.isEmpty() ? admin.email : name;
-            row.roleLabel = u"مدير فرع"_s;
+            row.roleLabel = tr("مدير فرع");
             if (admin.createdAt)
                 row.createdAtUtc = admin.createdAt->toUTC();
             row.profileImageUrl = admin.profileImageUrl;
@@ -78,7 +83,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
     const std::optional<QString> branchId = currentBranchId();
     if (!branchId) {
         loading.set(false);
-        error.set(u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
+        error.set(tr("تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."));
         rows.set({});
         co_return;
     }
@@ -117,7 +122,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
             BranchAttendanceLogRow row;
             row.id = employee.id;
             row.displayName = employee.fullName.isEmpty() ? u"—"_s : employee.fullName;
-            row.roleLabel = employee.jobTitle.isEmpty() ? u"موظف"_s : employee.jobTitle;
+            row.roleLabel = employee.jobTitle.isEmpty() ? tr("موظف") : employee.jobTitle;
             row.createdAtUtc = employee.createdAt;
             row.workStart = employee.effectiveWorkStartTime;
             row.profileImageUrl = employee.profileImageUrl;

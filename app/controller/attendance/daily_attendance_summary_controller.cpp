@@ -18,13 +18,21 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::DailyAttendanceSummaryController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
 
 using Kind = AttendancePresenceKind;
 
-const QString kAlertTitle = u"تنبيه"_s;
+QString alertTitle()
+{
+    return DailyAttendanceSummaryController::tr("تنبيه");
+}
 
 Kind sharedPresence(const QString &code)
 {
@@ -272,7 +280,7 @@ QCoro::Task<> DailyAttendanceSummaryController::_loadOnce(bool silent)
     }
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
-        showAlert(kAlertTitle, u"لم يُحدد الفرع."_s);
+        showAlert(alertTitle(), tr("لم يُحدد الفرع."));
     } else {
         try {
             const BranchDailyAttendanceBoardResult board = co_await _branches.fetchDailyAttendanceBoard(*branchId);
@@ -291,7 +299,7 @@ QCoro::Task<> DailyAttendanceSummaryController::_loadOnce(bool silent)
             departureEmployees.set(std::move(departures));
         } catch (const std::exception &failure) {
             if (self && !silent)
-                showAlert(kAlertTitle, displayMessage(failure));
+                showAlert(alertTitle(), displayMessage(failure));
         }
     }
     if (self && showsSkeleton)
@@ -324,7 +332,7 @@ QCoro::Task<> DailyAttendanceSummaryController::addManagerAttendance(AttendanceS
             co_await _reloadAfterChange();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(kAlertTitle, displayMessage(failure));
+            showAlert(alertTitle(), displayMessage(failure));
     }
     if (self)
         busyEmployeeId.set(QString());
@@ -341,7 +349,7 @@ QCoro::Task<> DailyAttendanceSummaryController::cancelManagerAttendance(Attendan
             co_await _reloadAfterChange();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(kAlertTitle, displayMessage(failure));
+            showAlert(alertTitle(), displayMessage(failure));
     }
     if (self)
         busyEmployeeId.set(QString());

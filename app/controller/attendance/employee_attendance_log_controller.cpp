@@ -18,6 +18,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::EmployeeAttendanceLogController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -100,7 +105,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
     QPointer self(this);
     if (_subject.employeeId.isEmpty()) {
         loading.set(false);
-        error.set(u"معرّف الموظف غير متوفر."_s);
+        error.set(tr("معرّف الموظف غير متوفر."));
         co_return;
     }
     loading.set(true);
@@ -212,7 +217,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerAdd(QString workDate, QStr
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(u"تنبيه"_s, displayMessage(failure));
+            showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
         busyKey.set(std::nullopt);
@@ -228,7 +233,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerCancel(QString workDate, Q
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(u"تنبيه"_s, displayMessage(failure));
+            showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
         busyKey.set(std::nullopt);

@@ -3,7 +3,12 @@
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
+
+/* TRANSLATOR ManagerAttendanceActions
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -15,7 +20,7 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
-    snackbar.title = u"تم بنجاح"_s;
+    snackbar.title = QCoreApplication::translate("ManagerAttendanceActions", "تم بنجاح");
     snackbar.message = message;
     snackbar.background = QColor(0xEA, 0xFB, 0xF2);
     snackbar.textColor = QColor(0x16, 0x65, 0x34);
@@ -32,14 +37,14 @@ QCoro::Task<> ManagerAttendanceActionsHelper::addRecord(
     QString attendanceType, QString employeeId, QString employeeName, QString timeHhmm, QString workDate) const
 {
     co_await _service.managerManualCreateAttendance(attendanceType, employeeId, timeHhmm, workDate.trimmed());
-    showSuccess(u"تمت إضافة السجل لـ "_s + employeeName);
+    showSuccess(QCoreApplication::translate("ManagerAttendanceActions", "تمت إضافة السجل لـ %1").arg(employeeName));
 }
 
 QCoro::Task<> ManagerAttendanceActionsHelper::cancelRecord(
     QString attendanceType, QString employeeId, QString employeeName, QString workDate) const
 {
     co_await _service.managerManualDeleteAttendance(attendanceType, employeeId, workDate.trimmed());
-    showSuccess(u"تم إلغاء السجل لـ "_s + employeeName);
+    showSuccess(QCoreApplication::translate("ManagerAttendanceActions", "تم إلغاء السجل لـ %1").arg(employeeName));
 }
 
 } // namespace corvantile

@@ -1,13 +1,9 @@
 #include "controller/branch/branch_dashboard_wording.h"
 
-#include "l10n/app_l10n.h"
-
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace corvantile {
-
-using namespace Qt::StringLiterals;
 
 QString BranchDashboardWording::tasksLine(qint64 openToday, qint64 openAll)
 {
@@ -41,22 +37,19 @@ QString BranchDashboardWording::lateLine(qint64 lateCount, const QStringList &na
         return QCoreApplication::translate("BranchDashboardWording", "لا يوجد متأخرون اليوم");
     if (lateCount == 1)
         return kept.first();
-    if (lateCount == 2 && kept.size() >= 2)
-        return kept.at(0) + u"، "_s + kept.at(1);
-    QString firstTwo = kept.first() + u"، "_s + (kept.size() >= 2 ? kept.at(1) : kFailed);
+    const QString second = kept.size() >= 2 ? kept.at(1) : kFailed;
     // "and 0 others" says nothing: two late with one known name stop at the placeholder.
     if (lateCount == 2)
-        return firstTwo;
-    return firstTwo + u" و "_s + QString::number(lateCount - 2)
-        + QCoreApplication::translate("BranchDashboardWording", " آخرين");
+        return QCoreApplication::translate("BranchDashboardWording", "%1، %2").arg(kept.first(), second);
+    return QCoreApplication::translate("BranchDashboardWording", "%1، %2 و %3 آخرين")
+        .arg(kept.first(), second, QString::number(lateCount - 2));
 }
 
 QString BranchDashboardWording::salariesLine(qint64 dueCount)
 {
     if (dueCount == 0)
         return QCoreApplication::translate("BranchDashboardWording", "لا توجد رواتب مستحقة اليوم");
-    const QString n = QString::number(dueCount);
-    return interfaceIsKurdish() ? n + u" مووچەی پێویستت هەیە بۆ پارەدان"_s : u"لديك "_s + n + u" رواتب مستحقة للدفع"_s;
+    return QCoreApplication::translate("BranchDashboardWording", "لديك %1 رواتب مستحقة للدفع").arg(dueCount);
 }
 
 } // namespace corvantile

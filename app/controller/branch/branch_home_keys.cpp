@@ -25,7 +25,8 @@ QString BranchHomeKeys::label(BranchQuickActionKey key)
     case BranchQuickActionKey::payBonus:
         return QCoreApplication::translate("BranchHomeKeys", "صرف مكافأة");
     case BranchQuickActionKey::instantFingerprint:
-        return u"بصمة فورية"_s;
+        //: Stays Arabic in the Kurdish interface too.
+        return QCoreApplication::translate("BranchHomeKeys", "بصمة فورية");
     }
     return {};
 }
@@ -59,7 +60,8 @@ QString BranchHomeKeys::label(MoreMenuKey key)
     case MoreMenuKey::workSchedule:
         return QCoreApplication::translate("BranchHomeKeys", "اوقات الدوام");
     case MoreMenuKey::attendanceSettings:
-        return u"إعدادات الحضور"_s;
+        //: Stays Arabic in the Kurdish interface too.
+        return QCoreApplication::translate("BranchHomeKeys", "إعدادات الحضور");
     case MoreMenuKey::procedureRules:
         return QCoreApplication::translate("BranchHomeKeys", "قواعد الاجراءات");
     case MoreMenuKey::rewardPoints:

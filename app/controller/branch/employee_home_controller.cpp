@@ -432,7 +432,8 @@ QString EmployeeHomeController::formatWorkedDuration(const QDateTime &from, cons
     const qint64 seconds = from.secsTo(to);
     if (seconds < 0)
         return kDash;
-    return u"%1:%2 س"_s.arg(seconds / 3600).arg((seconds % 3600) / 60);
+    //: Stays Arabic in the Kurdish interface too.
+    return tr("%1:%2 س").arg(seconds / 3600).arg((seconds % 3600) / 60);
 }
 
 QString EmployeeHomeController::formatRemain(std::chrono::seconds remaining)
@@ -443,12 +444,15 @@ QString EmployeeHomeController::formatRemain(std::chrono::seconds remaining)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = (seconds % 3600) / 60;
     if (hours > 0 && minutes > 0)
-        return u"%1س %2د"_s.arg(hours).arg(minutes);
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("%1س %2د").arg(hours).arg(minutes);
     if (hours > 0)
-        return u"%1س"_s.arg(hours);
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("%1س").arg(hours);
     if (minutes < 1)
         return tr("أقل من دقيقة");
-    return u"%1د"_s.arg(minutes);
+    //: Stays Arabic in the Kurdish interface too.
+    return tr("%1د").arg(minutes);
 }
 
 void EmployeeHomeController::_refreshCheckoutUi()
@@ -727,7 +731,8 @@ QCoro::Task<> EmployeeHomeController::submitAttendance()
 {
     if (isDelegate.peek()) {
         if (todayAttendanceUi.peek() == EmployeeTodayAttendanceUi::delegateOnDuty) {
-            showAlert(u"تم تسجيل حضورك لهذا اليوم"_s);
+            //: Stays Arabic in the Kurdish interface too.
+            showAlert(tr("تم تسجيل حضورك لهذا اليوم"));
             co_return;
         }
         if (delegateRequiresVisitSite.peek()) {
@@ -735,7 +740,8 @@ QCoro::Task<> EmployeeHomeController::submitAttendance()
             co_return;
         }
         if (!nextIsCheckIn.peek()) {
-            showAlert(u"المندوب لا يسجّل انصرافاً يومياً"_s);
+            //: Stays Arabic in the Kurdish interface too.
+            showAlert(tr("المندوب لا يسجّل انصرافاً يومياً"));
             co_return;
         }
     }
@@ -806,7 +812,8 @@ QCoro::Task<> EmployeeHomeController::openDelegateVisitAttendance()
     const QString taskId = delegateVisitTaskId.peek().trimmed();
     if (taskId.isEmpty()) {
         setNavIndex(1);
-        showAlert(u"افتح مهمة الزيارة وسجّل الحضور عند الموقع"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        showAlert(tr("افتح مهمة الزيارة وسجّل الحضور عند الموقع"));
         co_return;
     }
     platform::Navigator *navigator = platform::Navigator::current();

@@ -21,13 +21,21 @@
 #include <exception>
 #include <stdexcept>
 
+/* TRANSLATOR corvantile::AddBranchAdminController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAttention = u"تنبيه"_s;
+QString attention()
+{
+    return AddBranchAdminController::tr("تنبيه");
+}
 
 std::optional<double> positiveNumber(const QString &text)
 {
@@ -94,17 +102,17 @@ void AddBranchAdminController::onClose()
 
 QString AddBranchAdminController::pageTitle() const
 {
-    return isEditing() ? u"تعديل مدير فرع"_s : u"إضافة مدير فرع"_s;
+    return isEditing() ? tr("تعديل مدير فرع") : tr("إضافة مدير فرع");
 }
 
 QString AddBranchAdminController::passwordLabel() const
 {
-    return isEditing() ? u"كلمة مرور جديدة (اختياري)"_s : u"كلمة المرور"_s;
+    return isEditing() ? tr("كلمة مرور جديدة (اختياري)") : tr("كلمة المرور");
 }
 
 QString AddBranchAdminController::saveLabel() const
 {
-    return isEditing() ? u"حفظ التعديلات"_s : u"إضافة مدير الفرع"_s;
+    return isEditing() ? tr("حفظ التعديلات") : tr("إضافة مدير الفرع");
 }
 
 QCoro::Task<> AddBranchAdminController::_bootstrap()
@@ -254,7 +262,7 @@ QCoro::Task<> AddBranchAdminController::_checkEmail(QString value, std::optional
 std::optional<QString> AddBranchAdminController::validateName(const QString &text) const
 {
     if (text.trimmed().isEmpty())
-        return u"الاسم مطلوب"_s;
+        return tr("الاسم مطلوب");
     return std::nullopt;
 }
 
@@ -262,11 +270,11 @@ std::optional<QString> AddBranchAdminController::validateEmail(const QString &te
 {
     const QString value = text.trimmed();
     if (value.isEmpty())
-        return u"البريد مطلوب"_s;
+        return tr("البريد مطلوب");
     if (!value.contains(u'@'))
-        return u"أدخل بريد صحيح"_s;
+        return tr("أدخل بريد صحيح");
     if (emailAvailable.peek() == std::optional(false))
-        return u"البريد مستخدم مسبقاً"_s;
+        return tr("البريد مستخدم مسبقاً");
     return std::nullopt;
 }
 
@@ -277,23 +285,23 @@ std::optional<QString> AddBranchAdminController::validatePassword(const QString 
     if (isEditing() && value.isEmpty())
         return std::nullopt;
     if (value.toUcs4().size() < kMinPasswordLength)
-        return u"كلمة المرور يجب أن تكون 6 أحرف على الأقل"_s;
+        return tr("كلمة المرور يجب أن تكون 6 أحرف على الأقل");
     return std::nullopt;
 }
 
 std::optional<QString> AddBranchAdminController::validateSalary(const QString &text) const
 {
     if (text.trimmed().isEmpty())
-        return u"مقدار الراتب مطلوب"_s;
+        return tr("مقدار الراتب مطلوب");
     if (!positiveNumber(text))
-        return u"أدخل مقدار راتب صحيح"_s;
+        return tr("أدخل مقدار راتب صحيح");
     return std::nullopt;
 }
 
 std::optional<QString> AddBranchAdminController::validateFirstPayment(const QString &text) const
 {
     if (isMonthly.peek() && text.trimmed().isEmpty())
-        return u"تاريخ اول صرف مطلوب للراتب الشهري"_s;
+        return tr("تاريخ اول صرف مطلوب للراتب الشهري");
     return std::nullopt;
 }
 
@@ -314,14 +322,14 @@ QCoro::Task<> AddBranchAdminController::pickImage()
     std::optional<QString> failure;
     try {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
-        QList<platform::FileFilter> filters {{u"صور"_s, {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
+        QList<platform::FileFilter> filters {{tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         picked = co_await picker->pickFile(std::move(filters));
     } catch (...) {
         failure = displayMessage(std::current_exception());
     }
     if (failure) {
-        const QString message = failure->isEmpty() ? u"تعذر اختيار الصورة"_s : *failure;
-        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, message, kAttention);
+        const QString message = failure->isEmpty() ? tr("تعذر اختيار الصورة") : *failure;
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, message, attention());
         co_return;
     }
     if (!self || !picked || picked->trimmed().isEmpty())
@@ -382,7 +390,7 @@ void AddBranchAdminController::setAttendanceEnabled(bool enabled)
 QCoro::Task<> AddBranchAdminController::onSavePressed()
 {
     if (const std::optional<QString> message = firstValidationMessage()) {
-        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *message, kAttention);
+        co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *message, attention());
         co_return;
     }
     co_await submit();
@@ -400,7 +408,7 @@ QCoro::Task<std::optional<BranchAdminUser>> AddBranchAdminController::_save()
     QPointer self(this);
     const std::optional<double> amount = positiveNumber(salary.peek());
     if (!amount)
-        throw std::invalid_argument("أدخل مقدار راتب صحيح");
+        throw std::invalid_argument(tr("أدخل مقدار راتب صحيح").toStdString());
     const QString salaryType = isMonthly.peek() ? u"monthly"_s : u"daily"_s;
     const std::optional<QString> payout = isMonthly.peek() ? _firstPaymentWire : std::nullopt;
     const auto [start, end] = workTimesForApi();
@@ -462,7 +470,7 @@ QCoro::Task<> AddBranchAdminController::submit()
         co_return;
     if (selectedBranchIds.peek().isEmpty()) {
         co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::warning, u"اختر فرع واحد على الأقل"_s, {});
+            CommonPrompts::DialogKind::warning, tr("اختر فرع واحد على الأقل"), {});
         co_return;
     }
     isSaving.set(true);
@@ -489,11 +497,11 @@ QCoro::Task<> AddBranchAdminController::submit()
             const QString userId = saved->id;
             saved = co_await adminsApi.uploadBranchAdminProfileImage(*path, userId);
         } catch (...) {
-            uploadFailure = u"تم الحفظ لكن فشل رفع الصورة: "_s + displayMessage(std::current_exception());
+            uploadFailure = tr("تم الحفظ لكن فشل رفع الصورة: %1").arg(displayMessage(std::current_exception()));
         }
         if (uploadFailure)
             co_await CommonPrompts::current().showDialog(
-                CommonPrompts::DialogKind::warning, *uploadFailure, kAttention);
+                CommonPrompts::DialogKind::warning, *uploadFailure, attention());
         if (!self)
             co_return;
     }
@@ -505,7 +513,7 @@ QCoro::Task<> AddBranchAdminController::submit()
     Q_EMIT saveFinished();
     if (platform::Navigator *navigator = platform::Navigator::current())
         navigator->closeRoute(_pageRoute, QVariant::fromValue(*saved));
-    const QString done = created ? u"تم إضافة مدير الفرع"_s : u"تم حفظ التعديل"_s;
+    const QString done = created ? tr("تم إضافة مدير الفرع") : tr("تم حفظ التعديل");
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, done, {});
 }
 

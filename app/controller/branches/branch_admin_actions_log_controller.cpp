@@ -13,6 +13,11 @@
 #include <QPointer>
 #include <QTimer>
 
+/* TRANSLATOR corvantile::BranchAdminActionsLogController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -27,24 +32,24 @@ QString normalizedEmail(const QString &email)
 QString actionWord(const QString &action)
 {
     if (action == u"create"_s)
-        return u"إضافة"_s;
+        return BranchAdminActionsLogController::tr("إضافة");
     if (action == u"update"_s)
-        return u"تعديل"_s;
+        return BranchAdminActionsLogController::tr("تعديل");
     if (action == u"delete"_s)
-        return u"حذف"_s;
+        return BranchAdminActionsLogController::tr("حذف");
     if (action == u"cancel"_s)
-        return u"إلغاء"_s;
+        return BranchAdminActionsLogController::tr("إلغاء");
     return action;
 }
 
 QString entityWord(const QString &type)
 {
     if (type == u"employees"_s)
-        return u"موظف"_s;
+        return BranchAdminActionsLogController::tr("موظف");
     if (type == u"tasks"_s)
-        return u"مهمة"_s;
+        return BranchAdminActionsLogController::tr("مهمة");
     if (type == u"finance_payout"_s)
-        return u"صرف راتب"_s;
+        return BranchAdminActionsLogController::tr("صرف راتب");
     return type;
 }
 

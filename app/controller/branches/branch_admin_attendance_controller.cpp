@@ -14,6 +14,11 @@
 
 #include <cmath>
 
+/* TRANSLATOR corvantile::BranchAdminAttendanceController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -37,8 +42,8 @@ int BranchAdminAttendanceController::ratePercent(qint64 present, qint64 workDays
 QString BranchAdminAttendanceController::rateText(qint64 present, qint64 workDays)
 {
     if (workDays <= 0)
-        return u"لا أيام عمل في الفترة المعتمدة"_s;
-    return u"حضور أو إجازة \u200E%1 / %2"_s.arg(present).arg(workDays);
+        return tr("لا أيام عمل في الفترة المعتمدة");
+    return tr("حضور أو إجازة \u200E%1 / %2").arg(present).arg(workDays);
 }
 
 QCoro::Task<> BranchAdminAttendanceController::load()
@@ -47,7 +52,7 @@ QCoro::Task<> BranchAdminAttendanceController::load()
     const quint64 generation = ++_generation;
     if (_employeeId.isEmpty()) {
         isLoading.set(false);
-        errorText.set(u"معرّف الموظف غير متوفر."_s);
+        errorText.set(tr("معرّف الموظف غير متوفر."));
         co_return;
     }
     isLoading.set(true);

@@ -10,6 +10,11 @@
 #include <QPointer>
 #include <QVariantMap>
 
+/* TRANSLATOR corvantile::BranchAdminProfileController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -113,10 +118,10 @@ QCoro::Task<> BranchAdminProfileController::repairProxyEmployee()
         co_return;
     if (proxyEmployeeId.peek())
         co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::success, u"تمت تهيئة سجل مدير الفرع بنجاح."_s, {});
+            CommonPrompts::DialogKind::success, tr("تمت تهيئة سجل مدير الفرع بنجاح."), {});
     else
         co_await CommonPrompts::current().showDialog(
-            CommonPrompts::DialogKind::warning, u"تعذّرت التهيئة حالياً، جرّب مرة أخرى."_s, {});
+            CommonPrompts::DialogKind::warning, tr("تعذّرت التهيئة حالياً، جرّب مرة أخرى."), {});
 }
 
 QCoro::Task<> BranchAdminProfileController::editInfo()

@@ -15,6 +15,11 @@
 
 #include <exception>
 
+/* TRANSLATOR corvantile::BranchAdminsController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -130,13 +135,13 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
 {
     QPointer self(this);
     const bool activate = !admin.isActive;
-    const QString question = activate ? u"هل تريد تفعيل حساب مدير الفرع (%1)؟"_s.arg(admin.email)
-                                      : u"هل تريد تعليق حساب مدير الفرع (%1)؟"_s.arg(admin.email);
-    const QString confirmLabel = activate ? u"تفعيل"_s : u"تعليق"_s;
+    const QString question = activate ? tr("هل تريد تفعيل حساب مدير الفرع (%1)؟").arg(admin.email)
+                                      : tr("هل تريد تعليق حساب مدير الفرع (%1)؟").arg(admin.email);
+    const QString confirmLabel = activate ? tr("تفعيل") : tr("تعليق");
     const CommonPrompts::DialogKind confirmKind
         = activate ? CommonPrompts::DialogKind::success : CommonPrompts::DialogKind::danger;
     const bool confirmed
-        = co_await CommonPrompts::current().confirmInDialog(question, u"إلغاء"_s, confirmLabel, confirmKind);
+        = co_await CommonPrompts::current().confirmInDialog(question, tr("إلغاء"), confirmLabel, confirmKind);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;
@@ -157,7 +162,7 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     co_await loadAll();
     if (!self || isClosed())
         co_return;
-    const QString done = activate ? u"تم تفعيل الحساب"_s : u"تم تعليق الحساب"_s;
+    const QString done = activate ? tr("تم تفعيل الحساب") : tr("تم تعليق الحساب");
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, done, {});
 }
 
@@ -165,9 +170,9 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
 {
     QPointer self(this);
     const QString question
-        = u"حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف."_s.arg(admin.email);
+        = tr("حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف.").arg(admin.email);
     const bool confirmed = co_await CommonPrompts::current().confirmInDialog(
-        question, u"إلغاء"_s, u"حذف نهائي"_s, CommonPrompts::DialogKind::danger);
+        question, tr("إلغاء"), tr("حذف نهائي"), CommonPrompts::DialogKind::danger);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;
@@ -186,7 +191,7 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
     co_await loadAll();
     if (!self || isClosed())
         co_return;
-    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, u"تم حذف مدير الفرع"_s, {});
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, tr("تم حذف مدير الفرع"), {});
 }
 
 } // namespace corvantile

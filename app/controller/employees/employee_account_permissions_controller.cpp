@@ -116,7 +116,8 @@ void EmployeeAccountPermissionsController::onClose()
 
 QString EmployeeAccountPermissionsController::pageTitle()
 {
-    return u"تعديل الصلاحيات"_s;
+    //: Stays Arabic in the Kurdish interface too.
+    return tr("تعديل الصلاحيات");
 }
 
 bool EmployeeAccountPermissionsController::showFinanceSection() const
@@ -350,7 +351,8 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
         if (employeeNumberField.peek().trimmed().isEmpty())
             return tr("يرجى إدخال معرف الموظف (مثل EMP123).");
         if (leaveManageEnabled.peek() && leaveManageEmployeeIds.peek().isEmpty())
-            return u"اختر موظفاً واحداً على الأقل أو أوقف التفويض."_s;
+            //: Stays Arabic in the Kurdish interface too.
+            return tr("اختر موظفاً واحداً على الأقل أو أوقف التفويض.");
     }
     if (showFinanceSection()
         && !isValidFlexibleWorkHoursInput(flexibleWorkHours.peek(), flexibleRequiredHoursField.peek()))
@@ -463,13 +465,19 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString messa
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()
 {
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::info,
-        u"تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول."_s, u"تم الحفظ"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول."),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم الحفظ"));
 }
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogSuccess()
 {
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::success, u"تم تحديث الصلاحيات بنجاح."_s, u"تم الحفظ"_s);
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم تحديث الصلاحيات بنجاح."),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم الحفظ"));
 }
 
 void EmployeeAccountPermissionsController::_closePage(const QVariant &result)

@@ -131,7 +131,10 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
             if (rows.at(row))
                 names << AddEmployeeController::weekdayShortLabel(row);
         }
-        return names.isEmpty() ? u"—"_s : names.join(u"، "_s);
+        return names.isEmpty() ? u"—"_s
+                               : names.join(
+                                   //: Stays Arabic in the Kurdish interface too.
+                                   AddEmployeeController::tr("، "));
     }
     case EmployeeBulkApplyField::fullDayAbsenceDeduction:
         return onOffText(form.fullDayAbsenceDeduction.peek());

@@ -19,6 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::EmployeeProfileAttendanceController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -63,7 +68,7 @@ QCoro::Task<> EmployeeProfileAttendanceController::load()
     if (employeeId.isEmpty()) {
         state.update([](EmployeeProfileAttendanceState &s) {
             s.loading = false;
-            s.error = u"معرّف الموظف غير متوفر."_s;
+            s.error = tr("معرّف الموظف غير متوفر.");
             s.stats.reset();
         });
         co_return;
@@ -173,7 +178,7 @@ QCoro::Task<> EmployeeProfileAttendanceController::_correct(QString day, QString
             co_await load();
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(u"تنبيه"_s, displayMessage(failure));
+            showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
         state.update([](EmployeeProfileAttendanceState &s) { s.busyKey.reset(); });

@@ -115,10 +115,18 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
             co_return;
         _apply(updated);
         Workspace::send(WorkspaceNotice::employeesChanged);
-        showAlert(u"تم"_s, activate ? u"تم تفعيل الموظف"_s : u"تم تعليق الموظف"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        const QString activated = tr("تم تفعيل الموظف");
+        //: Stays Arabic in the Kurdish interface too.
+        const QString suspended = tr("تم تعليق الموظف");
+        showAlert(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("تم", "activation"), activate ? activated : suspended);
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(u"تنبيه"_s, displayMessage(failure));
+            showAlert(
+                //: Stays Arabic in the Kurdish interface too.
+                tr("تنبيه", "activation"), displayMessage(failure));
     }
     if (self)
         state.update([](EmployeeProfileState &s) { s.activationBusy = false; });
@@ -137,8 +145,11 @@ QCoro::Task<> EmployeeProfileController::editEmployee()
     _apply(result.value<EmployeeDetail>());
     if (!co_await platform::delay(*this, std::chrono::milliseconds(0)))
         co_return;
-    co_await CommonPrompts::current().showDialog(
-        CommonPrompts::DialogKind::success, u"تم تحديث بيانات الموظف بنجاح."_s, u"تم بنجاح"_s);
+    co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم تحديث بيانات الموظف بنجاح."),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تم بنجاح"));
 }
 
 QCoro::Task<> EmployeeProfileController::syncToTerminal()

@@ -93,11 +93,13 @@ QCoro::Task<> InstantFingerprintController::submit()
     if (submitting.peek())
         co_return;
     if (!picker.selectAll.peek() && picker.selectedIds.peek().isEmpty()) {
-        showAlert(u"اختر موظفاً واحداً على الأقل أو «كل الموظفين»"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        showAlert(tr("اختر موظفاً واحداً على الأقل أو «كل الموظفين»"));
         co_return;
     }
     if (picker.employees.peek().isEmpty()) {
-        showAlert(u"لا يوجد موظفون في هذا الفرع"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        showAlert(tr("لا يوجد موظفون في هذا الفرع"));
         co_return;
     }
     const QString branch = _resolveBranchId();

@@ -107,7 +107,8 @@ InstantFingerprintLogItem InstantFingerprintLogController::skeletonItem(int inde
 {
     InstantFingerprintLogItem item;
     item.id = u"sk-"_s + QString::number(index);
-    item.employeeName = u"موظف —"_s;
+    //: Stays Arabic in the Kurdish interface too.
+    item.employeeName = tr("موظف —");
     item.jobTitle = u"—"_s;
     item.status = u"completed"_s;
     item.durationMinutes = 5;

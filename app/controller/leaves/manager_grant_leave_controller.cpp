@@ -116,7 +116,8 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
 {
     const std::optional<QString> branch = Workspace::branchId();
     if (!branch) {
-        showAlert(u"اختر الفرع من الشاشة الرئيسية أولاً"_s);
+        //: Stays Arabic in the Kurdish interface too.
+        showAlert(tr("اختر الفرع من الشاشة الرئيسية أولاً"));
         co_return;
     }
     if (!allEmployees.peek() && picked.peek().isEmpty()) {

@@ -14,6 +14,11 @@
 
 #include <QPointer>
 
+/* TRANSLATOR corvantile::NotificationsController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -246,15 +251,15 @@ QString NotificationsController::_timeAgoAr(const QDateTime &createdAt)
     const microseconds elapsed = platform::Clock::now().time_since_epoch() - created;
     const auto minutes = duration_cast<std::chrono::minutes>(elapsed).count();
     if (minutes < 1)
-        return u"الآن"_s;
+        return tr("الآن");
     if (minutes < 60)
-        return u"منذ %1 دقيقة"_s.arg(minutes);
+        return tr("منذ %1 دقيقة").arg(minutes);
     const auto hours = duration_cast<std::chrono::hours>(elapsed).count();
     if (hours < 24)
-        return u"منذ %1 ساعة"_s.arg(hours);
+        return tr("منذ %1 ساعة").arg(hours);
     const auto days = duration_cast<std::chrono::days>(elapsed).count();
     if (days < 8)
-        return u"منذ %1 يوم"_s.arg(days);
+        return tr("منذ %1 يوم").arg(days);
     return AppTimeFormat::ymdDotTime12h(createdAt);
 }
 

@@ -12,17 +12,25 @@
 
 #include <QPointer>
 
+/* TRANSLATOR corvantile::SendAlertController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAlertTitle = u"تنبيه"_s;
+QString alertTitle()
+{
+    return SendAlertController::tr("تنبيه");
+}
 
 void alertAtBottom(const QString &message, std::chrono::milliseconds duration = std::chrono::milliseconds(3000))
 {
-    showAlert(kAlertTitle, message, duration);
+    showAlert(alertTitle(), message, duration);
 }
 
 // The user account when it has one, else the employee; empty when neither is known.
@@ -43,12 +51,11 @@ SendAlertController::SendAlertController(QObject *parent)
 
 SendAlertController::~SendAlertController() = default;
 
-const QStringList &SendAlertController::quickTemplates()
+QStringList SendAlertController::quickTemplates()
 {
-    static const QStringList templates {u"اكمل المهام المطلوبة"_s, u"يرجى اكمال المهام"_s, u"تم تحديث المهام"_s,
-        u"اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة"_s, u"يرجى خفض الصوت"_s, u"اجتماع طارئ الآن"_s,
-        u"تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا"_s};
-    return templates;
+    return {tr("اكمل المهام المطلوبة"), tr("يرجى اكمال المهام"), tr("تم تحديث المهام"),
+        tr("اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة"), tr("يرجى خفض الصوت"), tr("اجتماع طارئ الآن"),
+        tr("تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا")};
 }
 
 void SendAlertController::onInit()
@@ -91,7 +98,7 @@ bool SendAlertController::offersTemplates(const QString &message)
 
 QString SendAlertController::failureText(const QStringList &lines, int reached, int recipients)
 {
-    QString text = u"تم الإرسال مع استثناءات:\n"_s + u"عدد من وصلهم التنبيه: %1 من %2\n"_s.arg(reached).arg(recipients)
+    QString text = tr("تم الإرسال مع استثناءات:\nعدد من وصلهم التنبيه: %1 من %2\n").arg(reached).arg(recipients)
         + lines.mid(0, kShownFailureLines).join(u'\n');
     if (lines.size() > kShownFailureLines)
         text += u"\n..."_s;
@@ -103,19 +110,19 @@ QCoro::Task<> SendAlertController::sendAlert()
     if (sending.peek())
         co_return;
     if (!picker.selectAll.peek() && picker.selectedIds.peek().isEmpty()) {
-        alertAtBottom(u"يرجى تحديد الموظفين أولاً"_s);
+        alertAtBottom(tr("يرجى تحديد الموظفين أولاً"));
         co_return;
     }
     const QString message = messageController.peek().trimmed();
     if (message.isEmpty()) {
-        alertAtBottom(u"يرجى كتابة رسالة التنبيه"_s);
+        alertAtBottom(tr("يرجى كتابة رسالة التنبيه"));
         co_return;
     }
     if (picker.employees.peek().isEmpty()) {
         if (platform::Navigator *navigator = platform::Navigator::current()) {
             platform::Snackbar snackbar;
-            snackbar.title = kAlertTitle;
-            snackbar.message = u"لا يوجد موظفون في هذا الفرع"_s;
+            snackbar.title = alertTitle();
+            snackbar.message = tr("لا يوجد موظفون في هذا الفرع");
             snackbar.position = platform::Snackbar::Position::Top;
             navigator->showSnackbar(snackbar);
         }

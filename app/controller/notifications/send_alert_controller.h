@@ -28,7 +28,7 @@ public:
     explicit SendAlertController(QObject *parent = nullptr);
     ~SendAlertController() override;
 
-    [[nodiscard]] static const QStringList &quickTemplates();
+    [[nodiscard]] static QStringList quickTemplates();
 
     SelectableEmployeePicker picker {SelectableEmployeePicker::Options {.activeOnly = false}};
     // The message box's text; messageText follows it on every change.

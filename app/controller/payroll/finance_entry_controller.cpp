@@ -21,11 +21,19 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR FinanceEntryTexts
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
 
-const QString kAttention = u"تنبيه"_s;
+QString attention()
+{
+    return FinanceEntryTexts::tr("تنبيه");
+}
 
 void notify(const QString &title, const QString &message, platform::Snackbar::Position position)
 {
@@ -59,21 +67,20 @@ double typedAmount(QString text)
 
 } // namespace
 
-const FinanceEntryTexts &FinanceEntryTexts::of(FinanceMovementKind kind)
+FinanceEntryTexts FinanceEntryTexts::of(FinanceMovementKind kind)
 {
-    static const FinanceEntryTexts bonus {u"حدد سبب المكافأة"_s,
-        {u"تحقيق هدف"_s, u"أداء متميز"_s, u"انضباط عالي"_s, otherReason()}, u"يرجى إدخال مقدار المكافأة"_s,
-        u"يرجى تحديد سبب المكافأة"_s, u"مقدار المكافأة غير صالح"_s, u"يرجى إدخال سبب المكافأة"_s,
-        u"تم تسجيل المكافأة"_s};
-    static const FinanceEntryTexts deduction {u"حدد سبب الخصم"_s,
-        {u"تأخير"_s, u"غياب"_s, u"مخالفة الانضباط"_s, otherReason()}, u"يرجى إدخال مقدار الخصم"_s,
-        u"يرجى تحديد سبب الخصم"_s, u"مقدار الخصم غير صالح"_s, u"يرجى إدخال سبب الخصم"_s, u"تم تسجيل الخصم"_s};
-    return kind == FinanceMovementKind::bonus ? bonus : deduction;
+    if (kind == FinanceMovementKind::bonus)
+        return {tr("حدد سبب المكافأة"), {tr("تحقيق هدف"), tr("أداء متميز"), tr("انضباط عالي"), otherReason()},
+            tr("يرجى إدخال مقدار المكافأة"), tr("يرجى تحديد سبب المكافأة"), tr("مقدار المكافأة غير صالح"),
+            tr("يرجى إدخال سبب المكافأة"), tr("تم تسجيل المكافأة")};
+    return {tr("حدد سبب الخصم"), {tr("تأخير"), tr("غياب"), tr("مخالفة الانضباط"), otherReason()},
+        tr("يرجى إدخال مقدار الخصم"), tr("يرجى تحديد سبب الخصم"), tr("مقدار الخصم غير صالح"),
+        tr("يرجى إدخال سبب الخصم"), tr("تم تسجيل الخصم")};
 }
 
 QString FinanceEntryTexts::otherReason()
 {
-    return u"غير ذلك"_s;
+    return tr("غير ذلك");
 }
 
 template <FinanceMovementKind Kind>
@@ -134,7 +141,7 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        notifyBottom(kAttention, displayMessage(e));
+        notifyBottom(attention(), displayMessage(e));
     }
     isLoadingEmployees.set(false);
 }
@@ -194,7 +201,7 @@ template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::toggleAss
 template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::pickReason()
 {
     QPointer self(this);
-    const FinanceEntryTexts &words = texts();
+    const FinanceEntryTexts words = texts();
     const std::optional<QString> choice
         = co_await CommonPrompts::current().pickFromSheet(words.sheetTitle, words.presets);
     if (!self || !choice)
@@ -223,18 +230,18 @@ template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::captureBo
 
 template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onApply()
 {
-    const FinanceEntryTexts &words = texts();
+    const FinanceEntryTexts words = texts();
     const QString amount = amountController.peek().trimmed();
     if (employees.peek().isEmpty()) {
-        notifyTop(kAttention, u"لا يوجد موظفون في هذا الفرع"_s);
+        notifyTop(attention(), FinanceEntryTexts::tr("لا يوجد موظفون في هذا الفرع"));
     } else if (!selectedEmployee()) {
-        notifyTop(kAttention, u"يرجى تحديد الموظف"_s);
+        notifyTop(attention(), FinanceEntryTexts::tr("يرجى تحديد الموظف"));
     } else if (amount.isEmpty() || amount == u"0"_s || amount == u"0.00"_s) {
-        notifyTop(kAttention, words.amountMissing);
+        notifyTop(attention(), words.amountMissing);
     } else if (selectedReason.peek().trimmed().isEmpty()) {
-        notifyTop(kAttention, words.reasonMissing);
+        notifyTop(attention(), words.reasonMissing);
     } else if (isOtherReasonSelected() && customReasonController.peek().trimmed().isEmpty()) {
-        notifyBottom(kAttention, u"عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"_s);
+        notifyBottom(attention(), FinanceEntryTexts::tr("عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص"));
     } else {
         captureBonusOccurredAt();
         PayrollPrompts::current().openMovementConfirmation(Kind);
@@ -248,15 +255,15 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
     const std::optional<Person> person = selectedEmployee();
     if (!person)
         co_return;
-    const FinanceEntryTexts &words = texts();
+    const FinanceEntryTexts words = texts();
     const double amount = typedAmount(amountController.peek());
     if (amount <= 0) {
-        notifyTop(kAttention, words.amountInvalid);
+        notifyTop(attention(), words.amountInvalid);
         co_return;
     }
     const QString reason = buildReasonForApi();
     if (reason.trimmed().isEmpty()) {
-        notifyTop(kAttention, words.reasonBlank);
+        notifyTop(attention(), words.reasonBlank);
         co_return;
     }
     QPointer self(this);
@@ -269,14 +276,14 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
         if (!self)
             co_return;
         Workspace::send(WorkspaceNotice::financeChanged);
-        notifyTop(u"تم"_s, words.success);
+        notifyTop(FinanceEntryTexts::tr("تم"), words.success);
         // Closing the pages removes this controller on the next turn of the event loop, not at once.
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->popUntil(routes::branchHome);
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        notifyBottom(kAttention, displayMessage(e));
+        notifyBottom(attention(), displayMessage(e));
     }
     if (self)
         isSubmitting.set(false);

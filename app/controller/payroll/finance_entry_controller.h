@@ -8,6 +8,7 @@
 #include "platform/controller.h"
 #include "platform/observable.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ using namespace Qt::StringLiterals;
 // The texts in which the bonus flow and the deduction flow differ; Arabic in both interface languages.
 struct FinanceEntryTexts
 {
+    Q_DECLARE_TR_FUNCTIONS(FinanceEntryTexts)
+
+public:
     QString sheetTitle;
     QStringList presets; // the last one is the own reason
     QString amountMissing;
@@ -31,7 +35,7 @@ struct FinanceEntryTexts
     QString reasonBlank;
     QString success;
 
-    [[nodiscard]] static const FinanceEntryTexts &of(FinanceMovementKind kind);
+    [[nodiscard]] static FinanceEntryTexts of(FinanceMovementKind kind);
     // The preset that asks for an own reason.
     [[nodiscard]] static QString otherReason();
 };
@@ -50,7 +54,7 @@ public:
     FinanceEntryController(const FinanceEntryController &) = delete;
     FinanceEntryController &operator=(const FinanceEntryController &) = delete;
 
-    [[nodiscard]] static const FinanceEntryTexts &texts() { return FinanceEntryTexts::of(Kind); }
+    [[nodiscard]] static FinanceEntryTexts texts() { return FinanceEntryTexts::of(Kind); }
 
     // The picker's input: the search text while the list is open, the chosen person's name after a choice.
     platform::Observable<QString> searchController;

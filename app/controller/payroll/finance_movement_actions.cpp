@@ -12,6 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR FinanceMovementActions
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -39,20 +44,20 @@ void FinanceMovementActions::openTask(const QString &taskId)
 
 QString FinanceMovementActions::noun(FinanceMovementKind kind)
 {
-    return kind == FinanceMovementKind::bonus ? u"المكافأة"_s : u"الخصم"_s;
+    return kind == FinanceMovementKind::bonus ? tr("المكافأة") : tr("الخصم");
 }
 
 QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform::RefreshAction onChanged)
 {
     const QString what = noun(movement.kind);
-    const QString attention = u"تنبيه"_s;
+    const QString attention = tr("تنبيه");
     // The service would complete without a request for a blank id; that is no deletion.
     if (movement.id.trimmed().isEmpty()) {
-        notify(attention, u"تعذر حذف %1: المعرّف غير متوفر"_s.arg(what));
+        notify(attention, tr("تعذر حذف %1: المعرّف غير متوفر").arg(what));
         co_return;
     }
     const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
-        u"تأكيد الحذف"_s, u"هل أنت متأكد من حذف هذا %1؟"_s.arg(what), u"إلغاء"_s, u"حذف"_s);
+        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف هذا %1؟").arg(what), tr("إلغاء"), tr("حذف"));
     if (!confirmed)
         co_return;
     try {
@@ -63,7 +68,7 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
             co_await finance.deleteDeduction(movement.id);
         if (onChanged)
             co_await onChanged();
-        notify(u"تم"_s, u"تم حذف "_s + what);
+        notify(tr("تم"), tr("تم حذف %1").arg(what));
     } catch (const std::exception &e) {
         notify(attention, displayMessage(e));
     }

@@ -4,6 +4,7 @@
 
 #include "platform/refresh_runner.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,8 @@ namespace corvantile {
 // What the card of one bonus or deduction does: open the task that caused it, delete it.
 class FinanceMovementActions final
 {
+    Q_DECLARE_TR_FUNCTIONS(FinanceMovementActions)
+
 public:
     FinanceMovementActions() = delete;
 

@@ -23,6 +23,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::NewSalaryPayoutController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -92,7 +97,7 @@ NewSalaryPayoutController::~NewSalaryPayoutController() = default;
 QString NewSalaryPayoutController::title() const
 {
     const QString name = _name.value_or(QString()).trimmed();
-    return name.isEmpty() ? u"صرف راتب جديد"_s : u"صرف راتب — "_s + name;
+    return name.isEmpty() ? tr("صرف راتب جديد") : tr("صرف راتب — %1").arg(name);
 }
 
 QString NewSalaryPayoutController::monthLabel() const
@@ -140,7 +145,7 @@ QCoro::Task<> NewSalaryPayoutController::load()
     if (_employeeId.isEmpty()) {
         state.update([](NewSalaryPayoutState &s) {
             s.loading = false;
-            s.error = u"لم يُحدَّد الموظف."_s;
+            s.error = tr("لم يُحدَّد الموظف.");
         });
         co_return;
     }
@@ -245,7 +250,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
         co_return;
     const std::optional<double> amount = SalarySummaryLogController::parseEditAmount(_amountText);
     if (!amount) {
-        showAlert(QString(), u"أدخل مبلغاً صالحاً للصرف"_s, kSnackbarDuration);
+        showAlert(QString(), tr("أدخل مبلغاً صالحاً للصرف"), kSnackbarDuration);
         co_return;
     }
     QPointer self(this);
@@ -278,7 +283,7 @@ QCoro::Task<> NewSalaryPayoutController::submit()
                 co_return;
             state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
             Workspace::send(WorkspaceNotice::financeChanged);
-            showAlert(QString(), u"تم تسجيل الصرف بنجاح"_s, kSnackbarDuration);
+            showAlert(QString(), tr("تم تسجيل الصرف بنجاح"), kSnackbarDuration);
             Q_EMIT recorded();
             co_return;
         }
@@ -290,7 +295,8 @@ QCoro::Task<> NewSalaryPayoutController::submit()
         co_return;
     }
     state.update([](NewSalaryPayoutState &s) { s.submitting = false; });
-    showAlert(QString(), u"تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً"_s, kSnackbarDuration);
+    showAlert(
+        QString(), tr("تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً"), kSnackbarDuration);
     co_await reloadMonth();
 }
 

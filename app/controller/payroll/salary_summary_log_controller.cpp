@@ -21,7 +21,10 @@
 #include <chrono>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
+/* TRANSLATOR corvantile::SalarySummaryLogController
+
+   Stays Arabic in the Kurdish interface too.
+*/
 
 namespace corvantile {
 
@@ -239,7 +242,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
         next.salaryType = employee.salaryType;
         next.fetchedImage = employee.profileImageUrl;
     } catch (const std::exception &) {
-        noteFailure(u"تعذر جلب الراتب الأساسي من الخادم"_s);
+        noteFailure(tr("تعذر جلب الراتب الأساسي من الخادم"));
     }
     if (superseded())
         co_return;
@@ -489,7 +492,7 @@ QCoro::Task<> SalarySummaryLogController::submitPayoutEdit(FinancePayoutRecord p
 {
     const std::optional<double> amount = parseEditAmount(input.amountText);
     if (!amount) {
-        showAlert(QString(), u"أدخل مبلغاً صالحاً"_s, kSnackbarDuration);
+        showAlert(QString(), tr("أدخل مبلغاً صالحاً"), kSnackbarDuration);
         co_return;
     }
     QPointer self(this);
@@ -505,7 +508,7 @@ QCoro::Task<> SalarySummaryLogController::submitPayoutEdit(FinancePayoutRecord p
     }
     if (!self)
         co_return;
-    showAlert(QString(), u"تم حفظ التعديل"_s, kSnackbarDuration);
+    showAlert(QString(), tr("تم حفظ التعديل"), kSnackbarDuration);
     co_await loadFinance();
 }
 
@@ -523,7 +526,7 @@ QCoro::Task<> SalarySummaryLogController::cancelPayout(FinancePayoutRecord payou
     }
     if (!self)
         co_return;
-    showAlert(QString(), u"تم إلغاء تسجيل الصرف"_s, kSnackbarDuration);
+    showAlert(QString(), tr("تم إلغاء تسجيل الصرف"), kSnackbarDuration);
     co_await loadFinance();
 }
 

@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+/* TRANSLATOR corvantile::BranchAttendanceSettingsController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -27,7 +32,10 @@ QString trimmedArgument(const QVariant &argument, const QString &key)
     return value.isValid() ? value.toString().trimmed() : QString();
 }
 
-const QString kInvalidBranch = u"معرّف الفرع غير صالح"_s;
+QString invalidBranchText()
+{
+    return BranchAttendanceSettingsController::tr("معرّف الفرع غير صالح");
+}
 
 } // namespace
 
@@ -59,7 +67,7 @@ qint64 BranchAttendanceSettingsController::parseMinutes(const QString &text)
 void BranchAttendanceSettingsController::start()
 {
     if (_branchId.isEmpty()) {
-        error.set(kInvalidBranch);
+        error.set(invalidBranchText());
         loading.set(false);
         return;
     }
@@ -69,7 +77,7 @@ void BranchAttendanceSettingsController::start()
 QCoro::Task<> BranchAttendanceSettingsController::load()
 {
     if (_branchId.isEmpty()) {
-        error.set(kInvalidBranch);
+        error.set(invalidBranchText());
         loading.set(false);
         co_return;
     }
@@ -124,8 +132,8 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
         if (platform::Navigator *navigator = platform::Navigator::current()) {
             navigator->closeRoute(_pageRoute, QVariant(true));
             platform::Snackbar done;
-            done.title = u"تم الحفظ"_s;
-            done.message = u"تم تحديث إعدادات الحضور للفرع"_s;
+            done.title = tr("تم الحفظ");
+            done.message = tr("تم تحديث إعدادات الحضور للفرع");
             done.background = AppColors::success();
             done.textColor = QColor(Qt::white);
             navigator->showSnackbar(done);
@@ -134,7 +142,7 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
     } catch (...) {
         if (!self)
             co_return;
-        showAlert(u"خطأ"_s, displayMessage(std::current_exception()));
+        showAlert(tr("خطأ"), displayMessage(std::current_exception()));
     }
     saving.set(false);
 }

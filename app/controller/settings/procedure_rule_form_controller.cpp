@@ -12,15 +12,32 @@
 #include <chrono>
 #include <cmath>
 
+/* TRANSLATOR corvantile::ProcedureRuleFormController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDone = u"تم"_s;
-const QString kWarning = u"تنبيه"_s;
-const QString kBadInput = u"إدخال غير صحيح"_s;
+QString doneTitle()
+{
+    return ProcedureRuleFormController::tr("تم");
+}
+
+QString warningTitle()
+{
+    return ProcedureRuleFormController::tr("تنبيه");
+}
+
+QString badInputTitle()
+{
+    return ProcedureRuleFormController::tr("إدخال غير صحيح");
+}
+
 constexpr std::chrono::milliseconds kLongNotice {5000};
 
 bool isNumber(const QVariant &value)
@@ -86,25 +103,25 @@ QCoro::Task<> ProcedureRuleFormController::submit()
     if (saving.peek())
         co_return;
     if (_branchId.isEmpty()) {
-        showAlert(kWarning, u"معرّف الفرع غير متوفر"_s);
+        showAlert(warningTitle(), tr("معرّف الفرع غير متوفر"));
         co_return;
     }
     const QString title = reasonText.peek().trimmed();
     if (title.isEmpty()) {
-        showAlert(kWarning, u"أدخل سبب الخصم"_s);
+        showAlert(warningTitle(), tr("أدخل سبب الخصم"));
         co_return;
     }
     const std::optional<int> minutes = parseMinutesStrict(minutesText.peek());
     if (!minutes) {
-        showAlert(kBadInput,
-            u"مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90"_s,
+        showAlert(badInputTitle(),
+            tr("مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90"),
             kLongNotice);
         co_return;
     }
     const std::optional<double> amount = parseAmountIqdStrict(amountText.peek());
     if (!amount) {
-        showAlert(kBadInput, u"المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"_s,
-            kLongNotice);
+        showAlert(badInputTitle(),
+            tr("المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000"), kLongNotice);
         co_return;
     }
     QPointer self(this);
@@ -113,21 +130,21 @@ QCoro::Task<> ProcedureRuleFormController::submit()
         QString done;
         if (_ruleId) {
             co_await _api.patchRule(*_ruleId, std::nullopt, title, *minutes, *amount);
-            done = u"تم حفظ التعديلات"_s;
+            done = tr("تم حفظ التعديلات");
         } else {
             const QString kind = isArrival() ? u"arrival"_s : u"departure"_s;
             (void)co_await _api.createRule(_branchId, *minutes, kind, title, *amount);
-            done = u"تم إنشاء القاعدة"_s;
+            done = tr("تم إنشاء القاعدة");
         }
         if (self) {
             saving.set(false);
             if (platform::Navigator *navigator = platform::Navigator::current())
                 navigator->closeRoute(_pageRoute);
         }
-        showAlert(kDone, done);
+        showAlert(doneTitle(), done);
         co_return;
     } catch (...) {
-        showAlert(kWarning, displayMessage(std::current_exception()));
+        showAlert(warningTitle(), displayMessage(std::current_exception()));
     }
     if (self)
         saving.set(false);

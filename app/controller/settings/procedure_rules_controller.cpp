@@ -13,15 +13,31 @@
 
 #include <algorithm>
 
+/* TRANSLATOR corvantile::ProcedureRulesController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDone = u"تم"_s;
-const QString kWarning = u"تنبيه"_s;
-const QString kNoBranch = u"لم يُحدد الفرع. افتح الصفحة من لوحة الفرع."_s;
+QString doneTitle()
+{
+    return ProcedureRulesController::tr("تم");
+}
+
+QString warningTitle()
+{
+    return ProcedureRulesController::tr("تنبيه");
+}
+
+QString noBranchText()
+{
+    return ProcedureRulesController::tr("لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.");
+}
 
 } // namespace
 
@@ -44,21 +60,21 @@ const QList<ProcedureRuleRow> &ProcedureRulesController::shownRules() const
 
 QString ProcedureRulesController::cardLabel(const ProcedureRuleRow &row)
 {
-    return row.title + u" ("_s + QString::number(row.delayMinutes) + u" د)"_s;
+    return tr("%1 (%2 د)").arg(row.title, QString::number(row.delayMinutes));
 }
 
 QString ProcedureRulesController::deleteMessage(const QString &title)
 {
     if (title.trimmed().isEmpty())
-        return u"هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء."_s;
-    return u"هل تريد حذف «"_s + title + u"»؟ لا يمكن التراجع عن هذا الإجراء."_s;
+        return tr("هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.");
+    return tr("هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.").arg(title);
 }
 
 QString ProcedureRulesController::deleteSelectedMessage(qsizetype count)
 {
     if (count == 1)
-        return u"هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء."_s;
-    return u"هل تريد حذف "_s + QString::number(count) + u" قواعد؟ لا يمكن التراجع عن هذا الإجراء."_s;
+        return tr("هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.");
+    return tr("هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.").arg(count);
 }
 
 void ProcedureRulesController::start()
@@ -72,7 +88,7 @@ QCoro::Task<> ProcedureRulesController::load()
 {
     if (_branchId.isEmpty()) {
         loading.set(false);
-        error.set(kNoBranch);
+        error.set(noBranchText());
         co_return;
     }
     const quint64 ticket = ++_loadTicket;
@@ -165,7 +181,7 @@ QCoro::Task<> ProcedureRulesController::setEnabled(QString id, bool enabled)
         if (!self)
             co_return;
         _replaceEnabled(id, previous);
-        showAlert(kWarning, displayMessage(std::current_exception()));
+        showAlert(warningTitle(), displayMessage(std::current_exception()));
     }
 }
 
@@ -173,20 +189,20 @@ QCoro::Task<> ProcedureRulesController::confirmDelete(ProcedureRuleRow row)
 {
     QPointer self(this);
     const std::optional<bool> answer
-        = co_await SettingsPrompts::current().askRuleDeletion(u"حذف القاعدة"_s, deleteMessage(row.title));
+        = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القاعدة"), deleteMessage(row.title));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     try {
         co_await _api.deleteRule(row.id);
     } catch (...) {
-        showAlert(kWarning, displayMessage(std::current_exception()));
+        showAlert(warningTitle(), displayMessage(std::current_exception()));
         co_return;
     }
     if (!self)
         co_return;
     co_await load();
     if (self)
-        showAlert(kDone, u"تم حذف القاعدة"_s);
+        showAlert(doneTitle(), tr("تم حذف القاعدة"));
 }
 
 QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
@@ -197,7 +213,7 @@ QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
         co_return;
     QPointer self(this);
     const std::optional<bool> answer
-        = co_await SettingsPrompts::current().askRuleDeletion(u"حذف القواعد"_s, deleteSelectedMessage(count));
+        = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القواعد"), deleteSelectedMessage(count));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     std::optional<QString> failure;
@@ -218,14 +234,14 @@ QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
         exitSelectionMode();
         co_await load();
         if (self)
-            showAlert(kDone, count == 1 ? u"تم حذف القاعدة"_s : u"تم حذف "_s + QString::number(count) + u" قواعد"_s);
+            showAlert(doneTitle(), count == 1 ? tr("تم حذف القاعدة") : tr("تم حذف %1 قواعد").arg(count));
         co_return;
     }
     co_await load();
     if (!self)
         co_return;
     _keepListedSelection();
-    showAlert(kWarning, *failure);
+    showAlert(warningTitle(), *failure);
 }
 
 void ProcedureRulesController::_keepListedSelection()

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <chrono>
 
-namespace corvantile {
+/* TRANSLATOR corvantile::TerminalSetupCardController
 
-using namespace Qt::StringLiterals;
+   Stays Arabic in the Kurdish interface too.
+*/
+
+namespace corvantile {
 
 TerminalSetupCardController::TerminalSetupCardController(
     QString branchId, std::function<void()> onLinked, QObject *parent)
@@ -20,6 +23,11 @@ TerminalSetupCardController::TerminalSetupCardController(
 { }
 
 TerminalSetupCardController::~TerminalSetupCardController() = default;
+
+QString TerminalSetupCardController::defaultName()
+{
+    return tr("جهاز البصمة");
+}
 
 QString TerminalSetupCardController::lanAddressCharacters(const QString &text)
 {
@@ -52,7 +60,7 @@ QCoro::Task<> TerminalSetupCardController::load()
             serialNumber = current->serialNumber;
             lanIp = current->lanIp.value_or(QString());
         } else {
-            name = kDefaultName;
+            name = defaultName();
         }
         terminal.set(current);
         fieldsFilled.set(fieldsFilled.peek() + 1);
@@ -76,7 +84,7 @@ QCoro::Task<> TerminalSetupCardController::save()
     const QString trimmedLan = lanIp.trimmed();
     const QString trimmedPassword = apiPassword.trimmed();
     if (trimmedName.isEmpty() || trimmedSerial.isEmpty()) {
-        error.set(u"الاسم والرقم التسلسلي مطلوبان"_s);
+        error.set(tr("الاسم والرقم التسلسلي مطلوبان"));
         co_return;
     }
     QPointer self(this);
@@ -98,7 +106,7 @@ QCoro::Task<> TerminalSetupCardController::save()
     expanded.set(false);
     if (_onLinked)
         _onLinked();
-    showAlert(u"تم"_s, u"تم ربط جهاز البصمة بالفرع"_s, std::chrono::milliseconds(4000));
+    showAlert(tr("تم"), tr("تم ربط جهاز البصمة بالفرع"), std::chrono::milliseconds(4000));
     if (self)
         co_await load();
 }

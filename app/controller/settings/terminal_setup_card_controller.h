@@ -14,8 +14,6 @@
 
 namespace corvantile {
 
-using namespace Qt::StringLiterals;
-
 // Links the branch's terminal on the server by name and serial number, with its optional local address and
 // local web password, and edits that link later. The password is never read back from the server.
 class TerminalSetupCardController final : public QObject
@@ -24,7 +22,8 @@ class TerminalSetupCardController final : public QObject
     Q_DISABLE_COPY_MOVE(TerminalSetupCardController)
 
 public:
-    static inline const QString kDefaultName = u"جهاز البصمة"_s;
+    // The name a new terminal link starts with.
+    [[nodiscard]] static QString defaultName();
 
     TerminalSetupCardController(QString branchId, std::function<void()> onLinked, QObject *parent = nullptr);
     ~TerminalSetupCardController() override;

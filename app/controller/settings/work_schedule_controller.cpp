@@ -12,14 +12,26 @@
 
 #include <algorithm>
 
+/* TRANSLATOR corvantile::WorkScheduleController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDone = u"تم"_s;
-const QString kWarning = u"تنبيه"_s;
+QString doneTitle()
+{
+    return WorkScheduleController::tr("تم");
+}
+
+QString warningTitle()
+{
+    return WorkScheduleController::tr("تنبيه");
+}
 
 } // namespace
 
@@ -94,7 +106,7 @@ QCoro::Task<> WorkScheduleController::save()
     const QList<WorkWeekDay> rows = days.peek();
     const QList<int> weekdays = enabledWorkWeekdays(rows);
     if (weekdays.isEmpty()) {
-        showAlert(kWarning, u"فعّل يوم عمل واحداً على الأقل في جدول الأسبوع."_s);
+        showAlert(warningTitle(), tr("فعّل يوم عمل واحداً على الأقل في جدول الأسبوع."));
         saving.set(false);
         co_return;
     }
@@ -112,12 +124,12 @@ QCoro::Task<> WorkScheduleController::save()
         if (!self)
             co_return;
         saving.set(false);
-        showAlert(kDone, u"تم حفظ أوقات وجدول أيام الدوام للمؤسسة"_s);
+        showAlert(doneTitle(), tr("تم حفظ أوقات وجدول أيام الدوام للمؤسسة"));
     } catch (...) {
         if (!self)
             co_return;
         saving.set(false);
-        showAlert(kWarning, displayMessage(std::current_exception()));
+        showAlert(warningTitle(), displayMessage(std::current_exception()));
     }
 }
 
@@ -195,7 +207,7 @@ void WorkScheduleController::applyDayToOtherEnabledDays(int row)
             }
         }
     });
-    showAlert(kDone, u"تم تطبيق أوقات "_s + source.name + u" على بقية أيام الدوام المفعّلة."_s);
+    showAlert(doneTitle(), tr("تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.").arg(source.name));
 }
 
 } // namespace corvantile

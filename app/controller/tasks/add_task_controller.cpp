@@ -122,7 +122,10 @@ bool AddTaskController::isEditing() const
 
 QString AddTaskController::pageTitle() const
 {
-    return isEditing() ? u"تعديل المهمة"_s : tr("اضافة مهمة");
+    if (isEditing())
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("تعديل المهمة");
+    return tr("اضافة مهمة");
 }
 
 QDateTime AddTaskController::dueInstant() const
@@ -370,7 +373,8 @@ QString AddTaskController::_visitStopShortLabel(const std::optional<QString> &ad
 {
     QString text = address.value_or(QString()).trimmed();
     if (text.isEmpty())
-        return u"موقع "_s + QString::number(position + 1);
+        //: Stays Arabic in the Kurdish interface too.
+        return tr("موقع %1").arg(position + 1);
     if (text.size() > 80)
         return text.left(79).trimmed() + u"…"_s;
     return text;
@@ -509,7 +513,8 @@ QCoro::Task<> AddTaskController::_loadTaskForEdit()
             co_return;
         if (task.status == u"completed"_s) {
             loadingTask.set(false);
-            showAlert(u"لا يمكن تعديل مهمة مكتملة"_s);
+            //: Stays Arabic in the Kurdish interface too.
+            showAlert(tr("لا يمكن تعديل مهمة مكتملة"));
             closeForm(_pageRoute);
             co_return;
         }
@@ -721,7 +726,8 @@ std::optional<std::pair<QString, QList<VisitLocation>>> AddTaskController::_kind
             [&id](const TaskAssignee &assignee) { return assignee.id == id; });
         const bool delegate = row != assignees.peek().cend() && row->isDelegate;
         if (!delegate) {
-            showAlert(u"أضف موقع زيارة واحداً على الأقل"_s);
+            //: Stays Arabic in the Kurdish interface too.
+            showAlert(tr("أضف موقع زيارة واحداً على الأقل"));
             return std::nullopt;
         }
         kind = kGeneral;
@@ -821,9 +827,10 @@ QCoro::Task<> AddTaskController::_updateTask()
     }
     if (!self)
         co_return;
-    const QString message = scope == kSeries
-        ? tr("تم تحديث %1 مهمة من السلسلة").arg(QString::number(*_editingSeriesCount))
-        : u"تم حفظ التعديلات"_s;
+    //: Stays Arabic in the Kurdish interface too.
+    const QString saved = tr("تم حفظ التعديلات");
+    const QString message
+        = scope == kSeries ? tr("تم تحديث %1 مهمة من السلسلة").arg(QString::number(*_editingSeriesCount)) : saved;
     co_await _finishSaved(true, message);
 }
 

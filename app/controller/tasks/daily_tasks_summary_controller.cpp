@@ -19,6 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
+/* TRANSLATOR corvantile::DailyTasksSummaryController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 namespace {
@@ -138,7 +143,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         co_return;
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
-        showAlert(u"تنبيه"_s, u"تعذر تحديد الفرع. افتح الملخص من لوحة الفرع."_s);
+        showAlert(tr("تنبيه"), tr("تعذر تحديد الفرع. افتح الملخص من لوحة الفرع."));
         co_return;
     }
     QPointer self(this);
@@ -156,7 +161,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         items.set(itemsDueOn(tasks.items, employees.items, OrganizationTimezone::orgTodayDateOnly()));
     } catch (const std::exception &failure) {
         if (self)
-            showAlert(u"تنبيه"_s, displayMessage(failure));
+            showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
         isLoading.set(false);

@@ -36,9 +36,12 @@ QCoro::Task<QString> sendVisitCheckIn(
         position = {};
     }
     if (!position.isComplete())
-        throw std::runtime_error(u"لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق."_s.toStdString());
+        throw std::runtime_error(
+            //: Stays Arabic in the Kurdish interface too.
+            EmployeeTaskDetailsController::tr("لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.").toStdString());
     co_await TasksApiService().checkInVisitTaskWithFace(photo, stopId, taskId, *position.lat, *position.lng);
-    co_return u"تم تسجيل الوصول والحضور بنجاح"_s;
+    //: Stays Arabic in the Kurdish interface too.
+    co_return EmployeeTaskDetailsController::tr("تم تسجيل الوصول والحضور بنجاح");
 }
 
 const QColor kSuccessGreen(0x38, 0x8E, 0x3C);

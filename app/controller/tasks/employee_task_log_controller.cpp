@@ -18,6 +18,11 @@
 #include <exception>
 #include <utility>
 
+/* TRANSLATOR corvantile::EmployeeTaskLogController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -112,7 +117,7 @@ QCoro::Task<> EmployeeTaskLogController::openAddTask()
 {
     const std::optional<QString> branchId = resolveBranchIdForAddTask();
     if (!branchId) {
-        showAlert(u"تنبيه"_s, u"لم يُعرف الفرع لإضافة مهمة."_s);
+        showAlert(tr("تنبيه"), tr("لم يُعرف الفرع لإضافة مهمة."));
         co_return;
     }
     platform::Navigator *navigator = platform::Navigator::current();

@@ -14,6 +14,11 @@
 #include <cmath>
 #include <exception>
 
+/* TRANSLATOR corvantile::TaskDetailsController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -38,7 +43,7 @@ void showSnackbar(const QString &title, const QString &message, std::optional<QC
 } // namespace
 
 TaskDetailsController::TaskDetailsController(const QVariant &argument, QObject *parent)
-    : TaskDetailsLoadController(argument, kGenericName, parent)
+    : TaskDetailsLoadController(argument, genericName(), parent)
 { }
 
 TaskDetailsController::~TaskDetailsController() = default;
@@ -46,7 +51,7 @@ TaskDetailsController::~TaskDetailsController() = default;
 void TaskDetailsController::start()
 {
     if (taskId.peek().isEmpty()) {
-        errorText.set(u"بيانات المهمة غير صالحة"_s);
+        errorText.set(tr("بيانات المهمة غير صالحة"));
         loading.set(false);
         return;
     }
@@ -67,12 +72,12 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
             co_return;
         _applyAnswer(std::move(row));
         waiving.set(false);
-        showSnackbar(u"تم"_s, u"تم إلغاء الخصم المرجعي لهذه المهمة"_s, QColor(0x1B, 0x5E, 0x20));
+        showSnackbar(tr("تم"), tr("تم إلغاء الخصم المرجعي لهذه المهمة"), QColor(0x1B, 0x5E, 0x20));
     } catch (...) {
         if (!self)
             co_return;
         waiving.set(false);
-        showSnackbar(u"خطأ"_s, displayMessage(std::current_exception()), std::nullopt);
+        showSnackbar(tr("خطأ"), displayMessage(std::current_exception()), std::nullopt);
     }
 }
 

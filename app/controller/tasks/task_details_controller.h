@@ -13,8 +13,6 @@
 
 namespace corvantile {
 
-using namespace Qt::StringLiterals;
-
 // One task as a manager reads it: loads it with its assignee's record, waives the reference deduction and opens
 // the task form. Owned by its page; of overlapping loads the latest answer wins.
 class TaskDetailsController final : public TaskDetailsLoadController
@@ -27,7 +25,7 @@ public:
     explicit TaskDetailsController(const QVariant &argument, QObject *parent = nullptr);
     ~TaskDetailsController() override;
 
-    static inline const QString kGenericName = u"موظف"_s;
+    [[nodiscard]] static QString genericName() { return tr("موظف"); }
 
     platform::Observable<bool> waiving {false};
 
@@ -48,7 +46,7 @@ public:
     [[nodiscard]] static QString amountText(double amount);
 
 private:
-    [[nodiscard]] QString _genericAssigneeName() const override { return kGenericName; }
+    [[nodiscard]] QString _genericAssigneeName() const override { return genericName(); }
 };
 
 } // namespace corvantile

@@ -13,6 +13,11 @@
 #include <exception>
 #include <utility>
 
+/* TRANSLATOR corvantile::TaskHistoryController
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -53,7 +58,7 @@ QCoro::Task<> TaskHistoryController::load()
     const std::optional<QString> branchId = resolveBranchId();
     if (!branchId) {
         loading.set(false);
-        errorText.set(u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
+        errorText.set(tr("لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."));
         employees.set({});
         co_return;
     }
