@@ -2710,6 +2710,11 @@
         <source>يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل.</source>
         <translation>دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت.</translation>
     </message>
+    <message>
+        <source>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::BranchAdminsPage</name>
@@ -2778,6 +2783,47 @@
     <message>
         <source>عرض الترتيب والإحصائيات</source>
         <translation>پیشاندانی ڕیزبەندی و ئامار</translation>
+    </message>
+    <message>
+        <source>المهام النشطة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <comment>the legend</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2930,6 +2976,26 @@
     <message>
         <source>تسجيل الخروج</source>
         <translation>چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل الملف الشخصي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرع: %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف الحساب بالكامل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3350,6 +3416,98 @@
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم ينصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الحضور اليومي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع الحالات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الانصراف أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الحضور أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منصرف أو مجاز %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو مجاز %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا موظفين نشطين اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حالة الوصول والانصراف لموظفي الفرع اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض سجلات الحضور الكاملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::DailyFinancialTableModel</name>
@@ -3404,6 +3562,102 @@
         <source></source>
         <comment>Stays Arabic in the Kurdish interface too.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>ملخص المهام اليومية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الإنجاز اليومي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا مهام مستحقة اليوم بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهام اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الموظفين...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض كل المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام مستحقة اليوم في هذا الفلتر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3918,8 +4172,8 @@
         <translation>سڕینەوە</translation>
     </message>
     <message>
-        <source>هل أنت متأكد من حذف «</source>
-        <translation>دڵنیایت لە سڕینەوەی «</translation>
+        <source>هل أنت متأكد من حذف «%1»؟</source>
+        <translation>دڵنیایت لە سڕینەوەی «%1»؟</translation>
     </message>
 </context>
 <context>
@@ -4481,6 +4735,11 @@
     <message>
         <source>إجازة</source>
         <translation>مۆڵەت</translation>
+    </message>
+    <message>
+        <source>تعديل الصلاحيات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
