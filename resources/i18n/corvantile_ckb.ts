@@ -177,6 +177,14 @@
     </message>
 </context>
 <context>
+    <name>BranchDashboardLegend</name>
+    <message>
+        <source>اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BranchDashboardWording</name>
     <message>
         <source>لا توجد مهام غير منجزة</source>
@@ -2816,12 +2824,6 @@
     </message>
     <message>
         <source>غائب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>اليوم</source>
-        <comment>the legend</comment>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>

@@ -22,6 +22,7 @@
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -348,8 +349,9 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
             text(shell, u"figureNumber"_s, QString::number(openToday), 30, AppColors::appBarTitle(), QFont::ExtraBold));
         //: Stays Arabic in the Kurdish interface too.
         const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), tr("متأخرة"), overdue},
+            // A context of its own: a translator falls back to the donut caption's Kurdish for the same words.
             //: Stays Arabic in the Kurdish interface too.
-            {AppColors::primary(), tr("اليوم", "the legend"), dueToday},
+            {AppColors::primary(), QCoreApplication::translate("BranchDashboardLegend", "اليوم"), dueToday},
             //: Stays Arabic in the Kurdish interface too.
             {Insights::completedColour(), tr("مكتملة"), completed}};
         for (const auto &[colour, label, count] : legend) {
