@@ -374,6 +374,14 @@
     </message>
 </context>
 <context>
+    <name>BranchDashboardLegend</name>
+    <message>
+        <source>اليوم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BranchDashboardWording</name>
     <message>
         <source>لا توجد مهام غير منجزة</source>
@@ -2879,6 +2887,81 @@
         <source>إذا طابقت هذه الأوقات «أوقات الدوام العامة» للمؤسسة، يُحفظ الموظف دون وقت خاص ويُطبَّق الافتراض العام</source>
         <translation>ئەگەر ئەم کاتانە لەگەڵ «کاتە گشتییەکانی دەوام» یەکسان بن، فەرمانبەر بەبێ کاتی تایبەت پاشەکەوت دەکرێت و ڕێکخستنی گشتی جێبەجێ دەبێت</translation>
     </message>
+    <message>
+        <source>إضافة مدير فرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البيانات الشخصية</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المالية والحضور</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحساب والفروع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>صورة (اختياري)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اسم مدير الفرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>رقم الهاتف</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل حضور مدير الفرع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد الإلكتروني</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متاح</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير متاح (مستخدم مسبقاً)</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفروع المسموح بها</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد فروع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddEditBranchController</name>
@@ -3955,6 +4038,26 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminActionsLogBody</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد حركات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminActionsLogController</name>
     <message>
         <source></source>
@@ -3996,6 +4099,11 @@
         <source>تاريخ</source>
         <translation>بەروار</translation>
     </message>
+    <message>
+        <source>سجل حركات المدراء</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::BranchAdminAttendanceController</name>
@@ -4018,6 +4126,362 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminAttendanceRecordCompact</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تسجيل الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminAttendanceSection</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تسجيل الحضور مؤخراً</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض السجل ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض سجل الحضور الكامل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الحضور أو الإجازة (شهري)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد تسجيلات في هذا الشهر بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الفروع: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلّق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعديل الصلاحيات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعليق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف نهائي</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminFilterCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminFinanceSection</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>صرف راتب جديد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص أجر الشهر (يوميات)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الراتب الشهري</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض السجل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>أجر اليوميات (دخول وخروج)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الراتب الاساسي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 يوم × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي الخصومات (هذا الشهر)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اجمالي المكافآت (هذا الشهر)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المبلغ الصافي (هذا الشهر)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدفوع (هذا الشهر)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المتبقي (هذا الشهر)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الخصومات والمكافآت</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminLogCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>خيارات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفاصيل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>المدير: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظف: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminPeriodTabs</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الأسبوع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>هذا الشهر</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminPersonalTab</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>تعديل المعلومات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الاسم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>البريد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الهاتف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الدور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحالة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>فعال</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تاريخ الإنشاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تفعيل حضور مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مفعّل — يمكنه تسجيل حضوره لنفسه فقط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غير مفعّل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>وقت الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل البصمة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد بصمة حضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تم تسجيل بصمة المدير، اضغط لتغييرها</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اضغط لإضافة بصمة حضور مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminPickerDialog</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>اختيار مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض كل مدراء الفروع</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminProfileController</name>
     <message>
         <source></source>
@@ -4034,6 +4498,62 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchAdminProfilePage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ملف مدير الفرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مدير فرع</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملف شخصي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الادارة المالية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل الحضور</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تعذر فتح الإدارة المالية الآن</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::BranchAdminRepairCard</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>جاري التهيئة...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تهيئة سجل المدير</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchAdminSelfAttendanceCard</name>
     <message>
         <source>تسجيل الحضور</source>
@@ -4042,6 +4562,11 @@
     <message>
         <source>يمكنك تسجيل الحضور والانصراف عبر تطبيق الموبايل.</source>
         <translation>دەتوانیت ئامادەبوون و دەرچوون لە ڕێگەی ئەپی مۆبایل تۆمار بکەیت.</translation>
+    </message>
+    <message>
+        <source>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4623,21 @@
     <message>
         <source>إضافة مدير فرع</source>
         <translation>زیادکردنی بەڕێوەبەری لق</translation>
+    </message>
+    <message>
+        <source>إدارة مدراء الفروع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد مدراء فروع</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4237,6 +4777,22 @@
     </message>
 </context>
 <context>
+    <name>corvantile::BranchCardDelegate</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>نشط</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
@@ -4265,6 +4821,41 @@
     <message>
         <source>عرض الترتيب والإحصائيات</source>
         <translation>پیشاندانی ڕیزبەندی و ئامار</translation>
+    </message>
+    <message>
+        <source>المهام النشطة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو إجازة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4549,6 +5140,26 @@
     <message>
         <source>تسجيل الخروج</source>
         <translation>چوونەدەرەوە</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل الملف الشخصي</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفرع: %1</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حذف الحساب بالكامل</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5045,6 +5656,106 @@
     </message>
 </context>
 <context>
+    <name>corvantile::DailyAttendanceSummaryPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>منصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حاضر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم ينصرف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>غائب</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مجاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>معلق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص الحضور اليومي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع الحالات</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الانصراف أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الحضور أو الإجازة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>منصرف أو مجاز %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حضور أو مجاز %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا موظفين نشطين اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>سجل اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>حالة الوصول والانصراف لموظفي الفرع اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الوصول</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الانصراف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن اسم موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض سجلات الحضور الكاملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvantile::DailyFinancialTableModel</name>
     <message>
         <source>اليوم</source>
@@ -5104,6 +5815,110 @@
     </message>
     <message>
         <source>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::DailyTasksSummaryPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ملخص المهام اليومية</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ملخص اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>قيد التنفيذ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متأخرة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لم تبدأ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>توزيع المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>نسبة الإنجاز اليومي</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مكتملة %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا مهام مستحقة اليوم بعد</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الكل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>مهام اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>اختيار الموظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>بحث عن موظف</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الموظفين...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا يوجد موظفون في هذا الفرع.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>عرض كل المهام</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>لا توجد مهام مستحقة اليوم في هذا الفلتر</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنفذ من قبل</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ينتهي عند</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5894,16 +6709,16 @@
         <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
     </message>
     <message>
-        <source>هل أنت متأكد من حذف «</source>
-        <translation>دڵنیایت لە سڕینەوەی «</translation>
-    </message>
-    <message>
         <source>إلغاء</source>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
         <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <source>هل أنت متأكد من حذف «%1»؟</source>
+        <translation>دڵنیایت لە سڕینەوەی «%1»؟</translation>
     </message>
 </context>
 <context>
@@ -6856,6 +7671,11 @@
         <source>إجازة</source>
         <translation>مۆڵەت</translation>
     </message>
+    <message>
+        <source>تعديل الصلاحيات</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvantile::EmployeeSalarySummaryController</name>
@@ -7646,6 +8466,22 @@
     <message>
         <source>إزالة التصفية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvantile::HomePlaceholderPage</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>الشاشة الرئيسية قيد الإنشاء</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>الفروع</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

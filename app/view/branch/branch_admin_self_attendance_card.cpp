@@ -43,7 +43,9 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
         MyText::Style noteStyle;
         noteStyle.color = AppColors::bodyText();
         noteStyle.textAlign = Qt::AlignHCenter;
-        auto *note = new MyText(u"حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع."_s, 14, noteStyle, content);
+        auto *note = new MyText(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع."), 14, noteStyle, content);
         note->setObjectName(u"selfAttendanceTerminalNote"_s);
         column->addWidget(note);
         return;

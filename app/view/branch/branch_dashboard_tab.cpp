@@ -22,6 +22,7 @@
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -341,12 +342,18 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
     } else {
         row->addWidget(_donut(
             _tasksDonut, Insights::tasksSections(overdue, dueToday, completed), QString::number(openToday), shell));
-        figures->addWidget(
-            text(shell, u"figureTitle"_s, u"المهام النشطة"_s, 14, AppColors::bodyText(), QFont::DemiBold));
+        figures->addWidget(text(shell, u"figureTitle"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("المهام النشطة"), 14, AppColors::bodyText(), QFont::DemiBold));
         figures->addWidget(
             text(shell, u"figureNumber"_s, QString::number(openToday), 30, AppColors::appBarTitle(), QFont::ExtraBold));
-        const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), u"متأخرة"_s, overdue},
-            {AppColors::primary(), u"اليوم"_s, dueToday}, {Insights::completedColour(), u"مكتملة"_s, completed}};
+        //: Stays Arabic in the Kurdish interface too.
+        const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), tr("متأخرة"), overdue},
+            // A context of its own: a translator falls back to the donut caption's Kurdish for the same words.
+            //: Stays Arabic in the Kurdish interface too.
+            {AppColors::primary(), QCoreApplication::translate("BranchDashboardLegend", "اليوم"), dueToday},
+            //: Stays Arabic in the Kurdish interface too.
+            {Insights::completedColour(), tr("مكتملة"), completed}};
         for (const auto &[colour, label, count] : legend) {
             auto *line = new QHBoxLayout;
             auto *dot = new QWidget(shell);
@@ -406,12 +413,17 @@ QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
     } else {
         row->addWidget(
             _donut(_attendanceDonut, Insights::attendanceSections(headcount, present, late, absent), percent, shell));
-        figures->addWidget(
-            text(shell, u"figureTitle"_s, u"حضور أو إجازة"_s, 14, AppColors::bodyText(), QFont::DemiBold));
+        figures->addWidget(text(shell, u"figureTitle"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("حضور أو إجازة"), 14, AppColors::bodyText(), QFont::DemiBold));
         figures->addWidget(text(shell, u"figureNumber"_s, percent, 30, AppColors::appBarTitle(), QFont::ExtraBold));
         if (headcount > 0) {
-            const QList<std::tuple<QColor, QString, int>> legend {{Insights::completedColour(), u"حاضر"_s, present},
-                {Insights::lateColour(), u"متأخر"_s, late}, {Insights::overdueColour(), u"غائب"_s, absent}};
+            //: Stays Arabic in the Kurdish interface too.
+            const QList<std::tuple<QColor, QString, int>> legend {{Insights::completedColour(), tr("حاضر"), present},
+                //: Stays Arabic in the Kurdish interface too.
+                {Insights::lateColour(), tr("متأخر"), late},
+                //: Stays Arabic in the Kurdish interface too.
+                {Insights::overdueColour(), tr("غائب"), absent}};
             for (const auto &[colour, label, count] : legend) {
                 auto *line = new QHBoxLayout;
                 auto *dot = new QWidget(shell);

@@ -262,10 +262,15 @@ QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) 
         return shell;
     }
     if (!profile) {
-        column->addWidget(label(shell, u"profileError"_s, me->error.get().value_or(u"تعذر تحميل الملف الشخصي"_s), 13,
-                              AppColors::errorText(), QFont::Normal, 3),
+        column->addWidget(label(shell, u"profileError"_s,
+                              me->error.get().value_or(
+                                  //: Stays Arabic in the Kurdish interface too.
+                                  tr("تعذر تحميل الملف الشخصي")),
+                              13, AppColors::errorText(), QFont::Normal, 3),
             0, Qt::AlignHCenter);
-        auto *retry = new QPushButton(u"إعادة المحاولة"_s, shell);
+        auto *retry = new QPushButton(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("إعادة المحاولة"), shell);
         retry->setObjectName(u"profileRetry"_s);
         retry->setFlat(true);
         connect(retry, &QPushButton::clicked, me, [me] { platform::detach(me, me->load()); });
@@ -334,9 +339,10 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
             .arg(px(10)));
     auto *chipLayout = new QHBoxLayout(chip);
     chipLayout->setContentsMargins(px(10), px(6), px(10), px(6));
-    chipLayout->addWidget(
-        label(chip, u"profileBranch"_s, branchName.isEmpty() ? profile.organizationName : u"الفرع: "_s + branchName, 12,
-            AppColors::primary(), QFont::DemiBold, 2));
+    //: Stays Arabic in the Kurdish interface too.
+    const QString branchLine = tr("الفرع: %1").arg(branchName);
+    chipLayout->addWidget(label(chip, u"profileBranch"_s, branchName.isEmpty() ? profile.organizationName : branchLine,
+        12, AppColors::primary(), QFont::DemiBold, 2));
     column->addWidget(chip);
     column->addWidget(divider(box));
 
@@ -359,8 +365,9 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     });
     column->addWidget(signOut);
     if (roles::isOrgAdmin(profile.role)) {
-        QWidget *remove = _actionRow(
-            box, u"deleteOrganizationAction"_s, int(Shape::Trash), kDelete, u"حذف الحساب بالكامل"_s, false);
+        QWidget *remove = _actionRow(box, u"deleteOrganizationAction"_s, int(Shape::Trash), kDelete,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("حذف الحساب بالكامل"), false);
         connect(qobject_cast<TapTile *>(remove), &TapTile::tapped, _controller.data(),
             [controller = _controller] { platform::detach(controller, controller->onDeleteOrganizationAccountTap()); });
         column->addWidget(remove);

@@ -27,6 +27,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::DailyAttendanceSummaryPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -66,8 +71,12 @@ StatusColours statusColours(Kind kind)
 
 QStringList chipLabels(bool departure)
 {
-    return departure ? QStringList {u"الكل"_s, u"منصرف"_s, u"لم ينصرف"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s}
-                     : QStringList {u"الكل"_s, u"حاضر"_s, u"غائب"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s};
+    const QString present
+        = departure ? DailyAttendanceSummaryPage::tr("منصرف") : DailyAttendanceSummaryPage::tr("حاضر");
+    const QString absent
+        = departure ? DailyAttendanceSummaryPage::tr("لم ينصرف") : DailyAttendanceSummaryPage::tr("غائب");
+    return {DailyAttendanceSummaryPage::tr("الكل"), present, absent, DailyAttendanceSummaryPage::tr("متأخر"),
+        DailyAttendanceSummaryPage::tr("مجاز"), DailyAttendanceSummaryPage::tr("معلق")};
 }
 
 QWidget *whiteCard(const QString &name, QWidget *parent)
@@ -108,7 +117,7 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"ملخص الحضور اليومي"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(tr("ملخص الحضور اليومي"), bar, this));
     auto *body = new QHBoxLayout;
     body->setContentsMargins(px(16), px(14), px(16), px(12));
     body->setSpacing(px(16));
@@ -118,7 +127,7 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     auto *insightsColumn = new QVBoxLayout(insights);
     insightsColumn->setContentsMargins(0, 0, 0, 0);
     insightsColumn->setSpacing(px(10));
-    insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
+    insightsColumn->addWidget(text(tr("ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = plainScrollArea(insights);
     summaryScroll->setWidget(new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
     insightsColumn->addWidget(summaryScroll, 1);
@@ -181,11 +190,11 @@ void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
     const bool departure = _controller->isDepartureTab();
     const QStringList labels = chipLabels(departure);
     if (_controller->totalHeadcount() > 0) {
-        inside->addWidget(text(u"توزيع الحالات"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
+        inside->addWidget(text(tr("توزيع الحالات"), 13, AppColors::secondaryText(), QFont::Bold, card));
         const QList<DailySummaryCount> counts {{_controller->summaryPresent(), AppColors::success(), labels.at(1)},
-            {_controller->summaryLate(), AppColors::late(), u"متأخر"_s},
+            {_controller->summaryLate(), AppColors::late(), tr("متأخر")},
             {_controller->summaryAbsent(), AppColors::error(), labels.at(2)},
-            {_controller->summaryOnLeave(), AppColors::skyDark(), u"مجاز"_s}};
+            {_controller->summaryOnLeave(), AppColors::skyDark(), tr("مجاز")}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
     }
@@ -216,14 +225,14 @@ void DailyAttendanceSummaryPage::_buildRatioPanel(QWidget *card, bool loading)
     const bool departure = _controller->isDepartureTab();
     row->addWidget(dailysummary::completionRing(_controller->percentRounded(), _controller->completionRate(), card));
     lines->addStretch();
-    lines->addWidget(text(departure ? u"نسبة الانصراف أو الإجازة"_s : u"نسبة الحضور أو الإجازة"_s, 15,
+    lines->addWidget(text(departure ? tr("نسبة الانصراف أو الإجازة") : tr("نسبة الحضور أو الإجازة"), 15,
         AppColors::titleText(), 800, card));
     const int total = _controller->totalHeadcount();
-    const QString prefix = (departure ? u"منصرف أو مجاز "_s : u"حضور أو مجاز "_s) + dailysummary::kLeftToRightMark;
-    QLabel *ratio
-        = text(total > 0 ? prefix + QString::number(_controller->presentCount()) + u" / "_s + QString::number(total)
-                         : u"لا موظفين نشطين اليوم"_s,
-            13, AppColors::bodyText(), QFont::Medium, card);
+    const QString counted = dailysummary::kLeftToRightMark + QString::number(_controller->presentCount()) + u" / "_s
+        + QString::number(total);
+    const QString ratioText = departure ? tr("منصرف أو مجاز %1") : tr("حضور أو مجاز %1");
+    QLabel *ratio = text(total > 0 ? ratioText.arg(counted) : tr("لا موظفين نشطين اليوم"), 13, AppColors::bodyText(),
+        QFont::Medium, card);
     ratio->setObjectName(u"attendanceRatioLine"_s);
     lines->addWidget(ratio);
     lines->addWidget(dailysummary::progressLine(_controller->completionRate(), card));
@@ -239,18 +248,18 @@ void DailyAttendanceSummaryPage::_buildTiles(QWidget *card)
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryPresent()), labels.at(1),
                         AppColors::greenDark(), AppColors::greenTint(), card),
         0, 0);
-    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), u"متأخر"_s, AppColors::late(),
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), tr("متأخر"), AppColors::late(),
                         AppColors::lateBackground(), card),
         0, 1);
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryAbsent()), labels.at(2),
                         AppColors::redDark(), AppColors::redTint(), card),
         1, 0);
-    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryOnLeave()), u"مجاز"_s,
+    grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryOnLeave()), tr("مجاز"),
                         AppColors::skyDark(), AppColors::skyTint(), card),
         1, 1);
     if (const int suspended = _controller->summarySuspended(); suspended > 0) {
         grid->addWidget(dailysummary::countTile(
-                            QString::number(suspended), u"معلق"_s, AppColors::error(), AppColors::redSoft(), card),
+                            QString::number(suspended), tr("معلق"), AppColors::error(), AppColors::redSoft(), card),
             2, 0, 1, 2);
     }
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
@@ -262,13 +271,13 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
-    column->addWidget(text(u"سجل اليوم"_s, 16, AppColors::titleText(), 800, box));
-    column->addWidget(text(u"حالة الوصول والانصراف لموظفي الفرع اليوم"_s, 13, AppColors::bodyText(), 500, box));
+    column->addWidget(text(tr("سجل اليوم"), 16, AppColors::titleText(), 800, box));
+    column->addWidget(text(tr("حالة الوصول والانصراف لموظفي الفرع اليوم"), 13, AppColors::bodyText(), 500, box));
 
     auto *tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
-        auto *tab = new SummarySegment(i == 0 ? u"الوصول"_s : u"الانصراف"_s, AppColors::bodyText(), box);
+        auto *tab = new SummarySegment(i == 0 ? tr("الوصول") : tr("الانصراف"), AppColors::bodyText(), box);
         tab->setObjectName(u"attendanceSideTab"_s);
         connect(tab, &SummarySegment::tapped, this, [this, i] {
             if (_controller)
@@ -281,7 +290,7 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
 
     _search = new QLineEdit(box);
     _search->setObjectName(u"attendanceSummarySearch"_s);
-    _search->setPlaceholderText(u"بحث عن اسم موظف"_s);
+    _search->setPlaceholderText(tr("بحث عن اسم موظف"));
     _search->setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
     _search->addAction(
         QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())), QLineEdit::LeadingPosition);
@@ -332,7 +341,7 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
         box);
     column->addWidget(_list, 1);
 
-    auto *link = new QPushButton(u"عرض سجلات الحضور الكاملة"_s, box);
+    auto *link = new QPushButton(tr("عرض سجلات الحضور الكاملة"), box);
     link->setObjectName(u"viewFullRecordsLink"_s);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
@@ -372,7 +381,7 @@ void DailyAttendanceSummaryPage::_buildList(QWidget *content)
         for (int i = 0; i < 6; ++i)
             column->addWidget(_skeletonRow(content));
     } else if (const QList<AttendanceSummaryEmployee> rows = _controller->filteredEmployees(); rows.isEmpty()) {
-        QLabel *empty = text(u"لا توجد نتائج"_s, 14, AppColors::bodyText(), 500, content);
+        QLabel *empty = text(tr("لا توجد نتائج"), 14, AppColors::bodyText(), 500, content);
         empty->setObjectName(u"attendanceSummaryEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         column->addSpacing(px(40));

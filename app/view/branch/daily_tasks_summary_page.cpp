@@ -32,6 +32,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::DailyTasksSummaryPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -95,7 +100,7 @@ DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(u"ملخص المهام اليومية"_s, bar, this));
+    column->addWidget(new CorvantileAppBar(tr("ملخص المهام اليومية"), bar, this));
     auto *body = new QHBoxLayout;
     body->setContentsMargins(px(16), px(14), px(16), px(12));
     body->setSpacing(px(16));
@@ -105,7 +110,7 @@ DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
     auto *insightsColumn = new QVBoxLayout(insights);
     insightsColumn->setContentsMargins(0, 0, 0, 0);
     insightsColumn->setSpacing(px(10));
-    insightsColumn->addWidget(text(u"ملخص اليوم"_s, 16, AppColors::titleText(), 800, insights));
+    insightsColumn->addWidget(text(tr("ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = plainScrollArea(insights);
     summaryScroll->setWidget(new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
     insightsColumn->addWidget(summaryScroll, 1);
@@ -119,15 +124,15 @@ DailyTasksSummaryPage::BadgeStyle DailyTasksSummaryPage::badgeStyleFor(DailyTask
 {
     switch (status) {
     case DailyTaskStatus::inProgress:
-        return {u"قيد التنفيذ"_s, AppColors::mix(Qt::white, AppColors::primary(), 0.12), AppColors::primary()};
+        return {tr("قيد التنفيذ"), AppColors::mix(Qt::white, AppColors::primary(), 0.12), AppColors::primary()};
     case DailyTaskStatus::paused:
-        return {u"متأخرة"_s, AppColors::redTint(), AppColors::redDark()};
+        return {tr("متأخرة"), AppColors::redTint(), AppColors::redDark()};
     case DailyTaskStatus::completed:
-        return {u"مكتملة"_s, AppColors::greenTint(), AppColors::greenDark()};
+        return {tr("مكتملة"), AppColors::greenTint(), AppColors::greenDark()};
     case DailyTaskStatus::pending:
         break;
     }
-    return {u"لم تبدأ"_s, AppColors::subtleBorder(), AppColors::bodyText()};
+    return {tr("لم تبدأ"), AppColors::subtleBorder(), AppColors::bodyText()};
 }
 
 QList<DailyTaskItem> DailyTasksSummaryPage::skeletonTaskRows()
@@ -169,11 +174,11 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
         return;
     }
     if (_controller->totalTasks() > 0) {
-        inside->addWidget(text(u"توزيع المهام"_s, 13, AppColors::secondaryText(), QFont::Bold, card));
-        const QList<DailySummaryCount> counts {{_controller->completedCount(), AppColors::success(), u"مكتملة"_s},
-            {_controller->inProgressCount(), AppColors::primary(), u"قيد التنفيذ"_s},
-            {_controller->overdueCount(), AppColors::error(), u"متأخرة"_s},
-            {_controller->pendingCount(), AppColors::mutedText(), u"لم تبدأ"_s}};
+        inside->addWidget(text(tr("توزيع المهام"), 13, AppColors::secondaryText(), QFont::Bold, card));
+        const QList<DailySummaryCount> counts {{_controller->completedCount(), AppColors::success(), tr("مكتملة")},
+            {_controller->inProgressCount(), AppColors::primary(), tr("قيد التنفيذ")},
+            {_controller->overdueCount(), AppColors::error(), tr("متأخرة")},
+            {_controller->pendingCount(), AppColors::mutedText(), tr("لم تبدأ")}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
     }
@@ -203,12 +208,12 @@ void DailyTasksSummaryPage::_buildCompletion(QWidget *card, bool loading)
     }
     row->addWidget(dailysummary::completionRing(_controller->percentRounded(), _controller->completionRate(), card));
     lines->addStretch();
-    lines->addWidget(text(u"نسبة الإنجاز اليومي"_s, 15, AppColors::titleText(), 800, card));
+    lines->addWidget(text(tr("نسبة الإنجاز اليومي"), 15, AppColors::titleText(), 800, card));
     const int total = _controller->totalTasks();
-    QLabel *ratio = text(total > 0 ? u"مكتملة "_s + dailysummary::kLeftToRightMark
-                + QString::number(_controller->completedCount()) + u" / "_s + QString::number(total)
-                                   : u"لا مهام مستحقة اليوم بعد"_s,
-        13, AppColors::bodyText(), QFont::Medium, card);
+    const QString counted = dailysummary::kLeftToRightMark + QString::number(_controller->completedCount()) + u" / "_s
+        + QString::number(total);
+    QLabel *ratio = text(total > 0 ? tr("مكتملة %1").arg(counted) : tr("لا مهام مستحقة اليوم بعد"), 13,
+        AppColors::bodyText(), QFont::Medium, card);
     ratio->setObjectName(u"tasksCompletionLine"_s);
     lines->addWidget(ratio);
     lines->addWidget(dailysummary::progressLine(_controller->completionRate(), card));
@@ -225,17 +230,17 @@ void DailyTasksSummaryPage::_buildTiles(QWidget *card)
         return dailysummary::countTile(
             QString::number(value), label, AppColors::titleText(), background, card, icon, iconColour);
     };
-    grid->addWidget(tile(_controller->completedCount(), u"مكتملة"_s, AppColors::greenTint(), u"check_circle"_s,
+    grid->addWidget(tile(_controller->completedCount(), tr("مكتملة"), AppColors::greenTint(), u"check_circle"_s,
                         AppColors::greenDark()),
         0, 0);
-    grid->addWidget(tile(_controller->inProgressCount(), u"قيد التنفيذ"_s, AppColors::illustrationBg(), u"task_alt"_s,
+    grid->addWidget(tile(_controller->inProgressCount(), tr("قيد التنفيذ"), AppColors::illustrationBg(), u"task_alt"_s,
                         AppColors::primary()),
         0, 1);
     grid->addWidget(
-        tile(_controller->overdueCount(), u"متأخرة"_s, AppColors::redTint(), u"warning_amber"_s, AppColors::redDark()),
+        tile(_controller->overdueCount(), tr("متأخرة"), AppColors::redTint(), u"warning_amber"_s, AppColors::redDark()),
         1, 0);
     grid->addWidget(
-        tile(_controller->pendingCount(), u"لم تبدأ"_s, AppColors::pageBackground(), u"bell"_s, AppColors::bodyText()),
+        tile(_controller->pendingCount(), tr("لم تبدأ"), AppColors::pageBackground(), u"bell"_s, AppColors::bodyText()),
         1, 1);
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
 }
@@ -249,7 +254,7 @@ QWidget *DailyTasksSummaryPage::_listColumn()
     column->addWidget(new LiveSection([this](QWidget *content) { _buildHeader(content); }, box));
     auto *segments = new QHBoxLayout;
     segments->setSpacing(px(6));
-    const QStringList labels {u"الكل"_s, u"قيد التنفيذ"_s, u"مكتملة"_s};
+    const QStringList labels {tr("الكل"), tr("قيد التنفيذ"), tr("مكتملة")};
     for (int i = 0; i < labels.size(); ++i) {
         auto *segment = new SummarySegment(labels.at(i), kFilterUnselected, box);
         segment->setObjectName(u"tasksStatusSegment"_s);
@@ -287,9 +292,9 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     row->setContentsMargins(0, 0, 0, 0);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
-    titles->addWidget(text(u"مهام اليوم"_s, 16, AppColors::titleText(), 800, content));
+    titles->addWidget(text(tr("مهام اليوم"), 16, AppColors::titleText(), 800, content));
     titles->addWidget(
-        text(u"ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"_s, 12, AppColors::bodyText(), 500, content));
+        text(tr("ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"), 12, AppColors::bodyText(), 500, content));
     row->addLayout(titles, 1);
     const bool active = _controller && !_controller->employeeFilterId.get().value_or(QString()).trimmed().isEmpty();
     auto *chip = new TapTile(content);
@@ -306,7 +311,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     person->setPixmap(
         assetIcon(u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
     line->addWidget(person);
-    line->addWidget(text(u"الموظف"_s, 13, AppColors::secondaryText(), QFont::Bold, chip));
+    line->addWidget(text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
     auto *arrow = new QLabel(chip);
     arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
     line->addWidget(arrow);
@@ -334,8 +339,8 @@ QCoro::Task<> DailyTasksSummaryPage::pickEmployee()
         co_return;
     QPointer self(this);
     EmployeePickerSheet::Options options;
-    options.texts = {u"اختيار الموظف"_s, u"إغلاق"_s, u"بحث عن موظف"_s, u"جارٍ تحميل الموظفين..."_s,
-        u"لا يوجد موظفون في هذا الفرع."_s, u"لا توجد نتائج"_s, u"الكل"_s, u"عرض كل المهام"_s};
+    options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
+        tr("لا يوجد موظفون في هذا الفرع."), tr("لا توجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     options.allRowWithNoResult = true;
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
@@ -369,7 +374,7 @@ void DailyTasksSummaryPage::_buildList(QWidget *content)
         for (const DailyTaskItem &item : skeletonTaskRows())
             column->addWidget(_taskCard(item, true, content));
     } else if (const QList<DailyTaskItem> items = _controller->filteredItems(); items.isEmpty()) {
-        QLabel *empty = text(u"لا توجد مهام مستحقة اليوم في هذا الفلتر"_s, 14, AppColors::bodyText(), 500, content);
+        QLabel *empty = text(tr("لا توجد مهام مستحقة اليوم في هذا الفلتر"), 14, AppColors::bodyText(), 500, content);
         empty->setObjectName(u"tasksSummaryEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         column->addSpacing(px(40));
@@ -446,13 +451,13 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
         who->addWidget(placeholder(120, 14));
         when->addWidget(placeholder(80, 14));
     } else {
-        who->addWidget(text(u"تنفذ من قبل"_s, 11, AppColors::mutedText(), 500, card));
+        who->addWidget(text(tr("تنفذ من قبل"), 11, AppColors::mutedText(), 500, card));
         auto *assignee = new QHBoxLayout;
         assignee->setSpacing(px(8));
         assignee->addWidget(new TaskAssigneeAvatar(item.assigneeName, item.assigneeImageUrl, 16, card));
         assignee->addWidget(text(item.assigneeName, 13, AppColors::secondaryText(), 600, card), 1);
         who->addLayout(assignee);
-        when->addWidget(text(u"ينتهي عند"_s, 11, AppColors::mutedText(), 500, card));
+        when->addWidget(text(tr("ينتهي عند"), 11, AppColors::mutedText(), 500, card));
         QLabel *due = text(item.dueLabel, 13, AppColors::secondaryText(), 600, card);
         due->setObjectName(u"taskDueLabel"_s);
         when->addWidget(due);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent)
     : EmployeeDeleteConfirmDialog(EmployeeDeleteConfirmDialog::tr("تأكيد الحذف"),
-        EmployeeDeleteConfirmDialog::tr("هل أنت متأكد من حذف «") + employeeName + u"»؟"_s, parent)
+        EmployeeDeleteConfirmDialog::tr("هل أنت متأكد من حذف «%1»؟").arg(employeeName), parent)
 { }
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(

@@ -49,7 +49,9 @@ QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeIt
 {
     return {
         {u"edit"_s, tr("تعديل"), AppColors::primary(), true},
-        {u"permissions"_s, u"تعديل الصلاحيات"_s, AppColors::primary(), true},
+        {u"permissions"_s,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("تعديل الصلاحيات"), AppColors::primary(), true},
         {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true},
         {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true},
         {u"transfer"_s, tr("نقل"), AppColors::violet(), true},

@@ -188,7 +188,9 @@ void AddEditBranchAdminPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     if (!_controller()) {
-        layout->addWidget(new CorvantileAppBar(u"إضافة مدير فرع"_s, bar, content));
+        layout->addWidget(new CorvantileAppBar(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("إضافة مدير فرع"), bar, content));
         layout->addStretch(1);
         return;
     }
@@ -255,7 +257,12 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
-    const QStringList labels {u"البيانات الشخصية"_s, u"المالية والحضور"_s, u"الحساب والفروع"_s};
+    //: Stays Arabic in the Kurdish interface too.
+    const QStringList labels {tr("البيانات الشخصية"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("المالية والحضور"),
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الحساب والفروع")};
     for (int index = 0; index < labels.size(); ++index) {
         const bool selected = index == _tab;
         auto *tab = new TapTile(row);
@@ -348,14 +355,22 @@ QWidget *AddEditBranchAdminPage::_personalTab()
     MyText::Style caption;
     caption.color = AppColors::bodyText();
     caption.textAlign = Qt::AlignHCenter;
-    column->addWidget(new MyText(u"صورة (اختياري)"_s, 12, caption, box));
-    column->addWidget(fieldLabel(u"الاسم"_s, box));
+    column->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("صورة (اختياري)"), 12, caption, box));
+    column->addWidget(fieldLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الاسم"), box));
     AuthInputField::Options nameOptions;
     nameOptions.prefix = icon(u"person"_s, AppColors::bodyText(), px(20), box);
-    auto *name = new AuthInputField(_ctl->name, u"اسم مدير الفرع"_s, nameOptions, box);
+    auto *name = new AuthInputField(_ctl->name,
+        //: Stays Arabic in the Kurdish interface too.
+        tr("اسم مدير الفرع"), nameOptions, box);
     name->setObjectName(u"branchAdminName"_s);
     column->addWidget(name);
-    column->addWidget(fieldLabel(u"رقم الهاتف"_s, box));
+    column->addWidget(fieldLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("رقم الهاتف"), box));
     AuthInputField::Options phoneOptions;
     phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
     phoneOptions.prefix = icon(u"phone"_s, AppColors::bodyText(), px(20), box);
@@ -446,14 +461,20 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    texts->addWidget(new MyText(u"تفعيل حضور مدير الفرع"_s, 14, titleStyle, attendance));
+    texts->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تفعيل حضور مدير الفرع"), 14, titleStyle, attendance));
     MyText::Style subtitle;
     subtitle.color = AppColors::bodyText();
-    texts->addWidget(new MyText(u"عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل"_s, 12, subtitle, attendance));
+    texts->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل"), 12, subtitle, attendance));
     switchRow->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(attendance);
     toggle->setObjectName(u"attendanceSwitch"_s);
-    toggle->setLabel(u"تفعيل حضور مدير الفرع"_s);
+    toggle->setLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("تفعيل حضور مدير الفرع"));
     toggle->setChecked(_ctl->attendanceEnabled.peek());
     connect(toggle, &ToggleSwitch::toggled, this, [ctl](bool on) {
         if (ctl)
@@ -506,7 +527,9 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     QVBoxLayout *first = nullptr;
     QWidget *account = card(nullptr, &first);
     const QPointer<AddBranchAdminController> ctl = _ctl;
-    first->addWidget(fieldLabel(u"البريد الإلكتروني"_s, account));
+    first->addWidget(fieldLabel(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("البريد الإلكتروني"), account));
     AuthInputField::Options mail;
     mail.keyboardType = Qt::ImhEmailCharactersOnly;
     mail.prefix = icon(u"mail"_s, AppColors::bodyText(), px(20), account);
@@ -535,7 +558,11 @@ QWidget *AddEditBranchAdminPage::_accountTab()
                 MyText::Style style;
                 style.color = *available ? AppColors::success() : AppColors::errorText();
                 style.fontWeight = QFont::DemiBold;
-                auto *text = new MyText(*available ? u"متاح"_s : u"غير متاح (مستخدم مسبقاً)"_s, 12.5, style, content);
+                //: Stays Arabic in the Kurdish interface too.
+                const QString free = tr("متاح");
+                //: Stays Arabic in the Kurdish interface too.
+                const QString taken = tr("غير متاح (مستخدم مسبقاً)");
+                auto *text = new MyText(*available ? free : taken, 12.5, style, content);
                 text->setObjectName(u"emailAvailability"_s);
                 row->addWidget(text);
             }
@@ -566,7 +593,9 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
-    second->addWidget(new MyText(u"الفروع المسموح بها"_s, 15, titleStyle, branchesCard));
+    second->addWidget(new MyText(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("الفروع المسموح بها"), 15, titleStyle, branchesCard));
     second->addWidget(new LiveSection(
         [ctl](QWidget *content) {
             auto *inner = new QVBoxLayout(content);
@@ -580,7 +609,9 @@ QWidget *AddEditBranchAdminPage::_accountTab()
             if (branches.isEmpty()) {
                 MyText::Style none;
                 none.color = AppColors::bodyText();
-                auto *text = new MyText(u"لا توجد فروع."_s, 13, none, content);
+                auto *text = new MyText(
+                    //: Stays Arabic in the Kurdish interface too.
+                    tr("لا توجد فروع."), 13, none, content);
                 text->setObjectName(u"branchAdminNoBranches"_s);
                 inner->addWidget(text);
                 return;

@@ -24,6 +24,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminActionsLogBody
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -75,7 +80,7 @@ QWidget *BranchAdminActionsLogBody::_filterCard(QWidget *parent)
                 controller->clearBranchAdminFilter();
         };
     return new BranchAdminFilterCard(
-        label.isEmpty() ? u"الكل"_s : label,
+        label.isEmpty() ? tr("الكل") : label,
         [controller] {
             if (controller)
                 platform::detach(controller, controller->openBranchAdminFilter());
@@ -102,7 +107,7 @@ QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
         return _message(parent, *error, true);
     const QList<BranchAdminActionLogRow> rows = _controller->visibleItems();
     if (rows.isEmpty())
-        return _message(parent, u"لا توجد حركات"_s, false);
+        return _message(parent, tr("لا توجد حركات"), false);
     return _cards(parent, rows);
 }
 
@@ -161,7 +166,7 @@ QWidget *BranchAdminActionsLogBody::_message(QWidget *parent, const QString &tex
     shown->setObjectName(u"actionsLogMessage"_s);
     layout->addWidget(shown);
     if (retry) {
-        QPushButton *button = parts::filledButton(u"actionsLogRetry"_s, u"إعادة المحاولة"_s, 40, holder);
+        QPushButton *button = parts::filledButton(u"actionsLogRetry"_s, tr("إعادة المحاولة"), 40, holder);
         const QPointer<BranchAdminActionsLogController> controller = _controller;
         connect(button, &QPushButton::clicked, holder, [controller] {
             if (controller)

@@ -56,7 +56,9 @@ void BranchAdminActionsLogPage::build(QWidget *content)
     calendar->setCursor(Qt::PointingHandCursor);
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::titleText(), px(22), devicePixelRatioF())));
     bar.actions = {calendar};
-    layout->addWidget(new CorvantileAppBar(u"سجل حركات المدراء"_s, bar, content));
+    layout->addWidget(new CorvantileAppBar(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("سجل حركات المدراء"), bar, content));
     if (!ctl) {
         layout->addStretch(1);
         return;

@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminAttendanceRecordCompact
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -64,8 +69,8 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     auto *times = new QHBoxLayout;
     times->setSpacing(px(8));
     times->addWidget(
-        timeField(u"تسجيل الحضور"_s, checkIn, u"login"_s, AppColors::success(), u"checkInField"_s, this), 1);
-    times->addWidget(timeField(u"تسجيل الانصراف"_s, checkOut, u"timer"_s, color, u"checkOutField"_s, this), 1);
+        timeField(tr("تسجيل الحضور"), checkIn, u"login"_s, AppColors::success(), u"checkInField"_s, this), 1);
+    times->addWidget(timeField(tr("تسجيل الانصراف"), checkOut, u"timer"_s, color, u"checkOutField"_s, this), 1);
     column->addLayout(times);
 }
 

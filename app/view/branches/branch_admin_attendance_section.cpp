@@ -20,6 +20,11 @@
 
 #include <array>
 
+/* TRANSLATOR corvantile::BranchAdminAttendanceSection
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -70,14 +75,14 @@ BranchAdminAttendanceSection::BranchAdminAttendanceSection(
     column->setSpacing(px(12));
     column->addWidget(_summaryCard(inner));
     auto *head = new QHBoxLayout;
-    head->addWidget(parts::text(u"تسجيل الحضور مؤخراً"_s, 15, AppColors::titleText(), inner, QFont::Bold), 1);
-    QPushButton *link = parts::linkButton(u"attendanceLogLink"_s, u"عرض السجل ›"_s, inner);
+    head->addWidget(parts::text(tr("تسجيل الحضور مؤخراً"), 15, AppColors::titleText(), inner, QFont::Bold), 1);
+    QPushButton *link = parts::linkButton(u"attendanceLogLink"_s, tr("عرض السجل ›"), inner);
     connect(link, &QPushButton::clicked, this, &BranchAdminAttendanceSection::openFullLog);
     head->addWidget(link);
     column->addLayout(head);
     if (_controller && !_controller->isLoading.get() && !_controller->errorText.get())
         column->addWidget(_recentRows(inner));
-    QPushButton *full = parts::linkButton(u"attendanceFullLogLink"_s, u"عرض سجل الحضور الكامل"_s, inner);
+    QPushButton *full = parts::linkButton(u"attendanceFullLogLink"_s, tr("عرض سجل الحضور الكامل"), inner);
     connect(full, &QPushButton::clicked, this, &BranchAdminAttendanceSection::openFullLog);
     column->addWidget(full, 0, Qt::AlignCenter);
     column->addStretch(1);
@@ -110,7 +115,7 @@ QWidget *BranchAdminAttendanceSection::_summaryCard(QWidget *parent)
         MyText *text = parts::text(*error, 14, AppColors::error(), box, {}, 0, Qt::AlignCenter);
         text->setObjectName(u"attendanceError"_s);
         column->addWidget(text);
-        QPushButton *retry = parts::linkButton(u"attendanceRetry"_s, u"إعادة المحاولة"_s, box);
+        QPushButton *retry = parts::linkButton(u"attendanceRetry"_s, tr("إعادة المحاولة"), box);
         const QPointer<BranchAdminAttendanceController> guarded = _controller;
         connect(retry, &QPushButton::clicked, box, [guarded] {
             if (guarded)
@@ -137,7 +142,7 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
             kRateBlue, holder, QFont::Black);
     percent->setObjectName(u"attendanceRate"_s);
     rate->addWidget(percent);
-    rate->addWidget(parts::text(u"نسبة الحضور أو الإجازة (شهري)"_s, 12, AppColors::bodyText(), holder));
+    rate->addWidget(parts::text(tr("نسبة الحضور أو الإجازة (شهري)"), 12, AppColors::bodyText(), holder));
     line->addLayout(rate, 1);
     MyText *ratio = parts::text(BranchAdminAttendanceController::rateText(stats.presentDays, stats.workDays), 13,
         AppColors::secondaryText(), holder, QFont::Bold);
@@ -158,10 +163,10 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     column->addWidget(bar);
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(8));
-    cards->addWidget(miniCard(u"miniOnTime"_s, u"حاضر"_s, stats.onTimeDays, AppColors::success(), holder), 1);
-    cards->addWidget(miniCard(u"miniLate"_s, u"متأخر"_s, stats.lateDays, AppColors::late(), holder), 1);
-    cards->addWidget(miniCard(u"miniAbsent"_s, u"غائب"_s, stats.absentDays, AppColors::error(), holder), 1);
-    cards->addWidget(miniCard(u"miniLeave"_s, u"إجازة"_s, stats.leaveDays, AppColors::deepPurple(), holder), 1);
+    cards->addWidget(miniCard(u"miniOnTime"_s, tr("حاضر"), stats.onTimeDays, AppColors::success(), holder), 1);
+    cards->addWidget(miniCard(u"miniLate"_s, tr("متأخر"), stats.lateDays, AppColors::late(), holder), 1);
+    cards->addWidget(miniCard(u"miniAbsent"_s, tr("غائب"), stats.absentDays, AppColors::error(), holder), 1);
+    cards->addWidget(miniCard(u"miniLeave"_s, tr("إجازة"), stats.leaveDays, AppColors::deepPurple(), holder), 1);
     column->addLayout(cards);
     return holder;
 }
@@ -177,7 +182,7 @@ QWidget *BranchAdminAttendanceSection::_recentRows(QWidget *parent)
         = _controller->stats.get() ? _controller->stats.get()->rows : QList<EmployeeMonthAttendanceDayRow> {};
     if (rows.isEmpty()) {
         MyText *empty = parts::text(
-            u"لا توجد تسجيلات في هذا الشهر بعد"_s, 13, AppColors::bodyText(), holder, {}, 0, Qt::AlignCenter);
+            tr("لا توجد تسجيلات في هذا الشهر بعد"), 13, AppColors::bodyText(), holder, {}, 0, Qt::AlignCenter);
         empty->setObjectName(u"attendanceEmpty"_s);
         column->addWidget(empty);
         return holder;
@@ -198,7 +203,7 @@ void BranchAdminAttendanceSection::openFullLog()
     EmployeeAttendanceLogSubject subject;
     subject.employeeId = _controller->employeeId();
     subject.name = _name;
-    subject.role = u"مدير فرع"_s;
+    subject.role = tr("مدير فرع");
     subject.profileImageUrl = _profileImageUrl;
     (void)navigator->pushPage(
         [subject](const QVariant &) -> QWidget * { return new EmployeeAttendanceLogPage(subject); });

@@ -19,6 +19,11 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+/* TRANSLATOR corvantile::BranchAdminCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -99,7 +104,7 @@ QString BranchAdminCard::displayName(const BranchAdminUser &admin)
 
 QString BranchAdminCard::branchesLine(const QStringList &names)
 {
-    return u"الفروع: "_s + (names.isEmpty() ? u"—"_s : names.join(u"، "_s));
+    return tr("الفروع: %1").arg(names.isEmpty() ? u"—"_s : names.join(u"، "_s));
 }
 
 QWidget *BranchAdminCard::_avatar()
@@ -146,7 +151,7 @@ QWidget *BranchAdminCard::_texts()
     MyText::Style pillStyle;
     pillStyle.color = active ? AppColors::greenDark() : AppColors::late();
     pillStyle.fontWeight = QFont::ExtraBold;
-    auto *pill = new MyText(active ? u"فعال"_s : u"معلّق"_s, 11.5, pillStyle, column);
+    auto *pill = new MyText(active ? tr("فعال") : tr("معلّق"), 11.5, pillStyle, column);
     pill->setObjectName(u"branchAdminStatus"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
     pill->setContentsMargins(px(8), px(2), px(8), px(2));
@@ -179,7 +184,7 @@ QWidget *BranchAdminCard::_menuButton()
 {
     auto *button = new QToolButton(this);
     button->setObjectName(u"branchAdminMenuButton"_s);
-    button->setToolTip(u"خيارات"_s);
+    button->setToolTip(tr("خيارات"));
     button->setAccessibleName(button->toolTip());
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -201,15 +206,15 @@ QMenu *BranchAdminCard::buildMenu()
     menu->setStyleSheet(u"QMenu { background: white; border: 1px solid "_s + AppColors::border().name()
         + u"; border-radius: 10px; padding: 4px; }"_s);
     const QColor ink = AppColors::secondaryText();
-    menuItem(menu, u"edit"_s, u"edit"_s, u"تعديل"_s, ink, [this] { Q_EMIT editRequested(); });
-    menuItem(
-        menu, u"permissions"_s, u"admin_panel"_s, u"تعديل الصلاحيات"_s, ink, [this] { Q_EMIT permissionsRequested(); });
+    menuItem(menu, u"edit"_s, u"edit"_s, tr("تعديل"), ink, [this] { Q_EMIT editRequested(); });
+    menuItem(menu, u"permissions"_s, u"admin_panel"_s, tr("تعديل الصلاحيات"), ink,
+        [this] { Q_EMIT permissionsRequested(); });
     if (_admin.isActive)
-        menuItem(menu, u"toggle"_s, u"pause"_s, u"تعليق"_s, AppColors::late(), [this] { Q_EMIT toggleRequested(); });
+        menuItem(menu, u"toggle"_s, u"pause"_s, tr("تعليق"), AppColors::late(), [this] { Q_EMIT toggleRequested(); });
     else
-        menuItem(menu, u"toggle"_s, u"play"_s, u"تفعيل"_s, AppColors::success(), [this] { Q_EMIT toggleRequested(); });
+        menuItem(menu, u"toggle"_s, u"play"_s, tr("تفعيل"), AppColors::success(), [this] { Q_EMIT toggleRequested(); });
     menuItem(
-        menu, u"delete"_s, u"delete"_s, u"حذف نهائي"_s, AppColors::errorText(), [this] { Q_EMIT deleteRequested(); });
+        menu, u"delete"_s, u"delete"_s, tr("حذف نهائي"), AppColors::errorText(), [this] { Q_EMIT deleteRequested(); });
     return menu;
 }
 

@@ -14,6 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminFilterCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -52,7 +57,7 @@ BranchAdminFilterCard::BranchAdminFilterCard(
     line->addWidget(square);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
-    column->addWidget(parts::text(u"مدير الفرع"_s, 12, AppColors::bodyText(), this));
+    column->addWidget(parts::text(tr("مدير الفرع"), 12, AppColors::bodyText(), this));
     MyText *shown = parts::text(label, 14, AppColors::titleText(), this, QFont::Bold, 1);
     shown->setObjectName(u"filterLabel"_s);
     column->addWidget(shown);

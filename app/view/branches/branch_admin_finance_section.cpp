@@ -23,6 +23,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminFinanceSection
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -92,7 +97,7 @@ BranchAdminFinanceSection::BranchAdminFinanceSection(EmployeeFinancialProfileCon
     column->setSpacing(px(12));
     column->addWidget(_titleLine(inner));
     column->addWidget(_summaryCard(inner));
-    QPushButton *payout = parts::filledButton(u"newPayoutButton"_s, u"صرف راتب جديد"_s, 54, inner);
+    QPushButton *payout = parts::filledButton(u"newPayoutButton"_s, tr("صرف راتب جديد"), 54, inner);
     connect(payout, &QPushButton::clicked, this, &BranchAdminFinanceSection::openNewPayout);
     column->addWidget(payout);
     column->addWidget(_movements(inner));
@@ -116,8 +121,9 @@ QWidget *BranchAdminFinanceSection::_titleLine(QWidget *parent)
     line->setContentsMargins(0, 0, 0, 0);
     const bool daily = _controller && _controller->isDaily();
     line->addWidget(
-        parts::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 12, AppColors::bodyText(), row), 1);
-    QPushButton *log = parts::linkButton(u"salaryLogLink"_s, u"عرض السجل"_s, row);
+        parts::text(daily ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري"), 12, AppColors::bodyText(), row),
+        1);
+    QPushButton *log = parts::linkButton(u"salaryLogLink"_s, tr("عرض السجل"), row);
     connect(log, &QPushButton::clicked, this, [this] { openSalaryLog(SalarySummaryTab::salaries); });
     line->addWidget(log);
     auto *chevron = new QToolButton(row);
@@ -137,7 +143,7 @@ QWidget *BranchAdminFinanceSection::_summaryCard(QWidget *parent)
     const bool daily = _controller && _controller->isDaily();
     auto *head = new QHBoxLayout;
     head->addWidget(parts::icon(u"payments"_s, AppColors::primary(), px(22), box));
-    head->addWidget(parts::text(daily ? u"ملخص أجر الشهر (يوميات)"_s : u"ملخص الراتب الشهري"_s, 16,
+    head->addWidget(parts::text(daily ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري"), 16,
                         AppColors::titleText(), box, QFont::Bold),
         1);
     auto *toggle = new QToolButton(box);
@@ -156,25 +162,25 @@ QWidget *BranchAdminFinanceSection::_summaryCard(QWidget *parent)
     const EmployeeFinancialProfileState &s = _controller->state.get();
     const std::optional<MonthSalaryFigures> &f = s.figures;
     column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"financeBase"_s, daily ? u"أجر اليوميات (دخول وخروج)"_s : u"الراتب الاساسي"_s,
+    column->addWidget(summaryRow(u"financeBase"_s, daily ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي"),
         f ? formatMoney(f->base) : kUnknown, AppColors::titleText(), false, box));
     if (daily) {
-        MyText *days
-            = parts::text(f ? QString::number(s.completeDays) + u" يوم × "_s + formatMoney(s.salaryAmount) : kUnknown,
-                12, AppColors::bodyText(), box);
+        MyText *days = parts::text(
+            f ? tr("%1 يوم × %2").arg(QString::number(s.completeDays), formatMoney(s.salaryAmount)) : kUnknown, 12,
+            AppColors::bodyText(), box);
         days->setObjectName(u"financeDailyLine"_s);
         column->addWidget(days);
     }
-    column->addWidget(summaryRow(u"financeDeductions"_s, u"اجمالي الخصومات (هذا الشهر)"_s, signedOrZero(f, false),
+    column->addWidget(summaryRow(u"financeDeductions"_s, tr("اجمالي الخصومات (هذا الشهر)"), signedOrZero(f, false),
         AppColors::error(), false, box));
-    column->addWidget(summaryRow(u"financeBonuses"_s, u"اجمالي المكافآت (هذا الشهر)"_s, signedOrZero(f, true),
+    column->addWidget(summaryRow(u"financeBonuses"_s, tr("اجمالي المكافآت (هذا الشهر)"), signedOrZero(f, true),
         AppColors::success(), false, box));
     column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"financeNet"_s, u"المبلغ الصافي (هذا الشهر)"_s,
+    column->addWidget(summaryRow(u"financeNet"_s, tr("المبلغ الصافي (هذا الشهر)"),
         f ? formatMoneyKeepingMinus(f->base - f->deductions + f->bonuses) : kUnknown, kNetBlue, true, box));
-    column->addWidget(summaryRow(u"financePaid"_s, u"المدفوع (هذا الشهر)"_s, f ? formatMoney(f->paid) : kUnknown,
+    column->addWidget(summaryRow(u"financePaid"_s, tr("المدفوع (هذا الشهر)"), f ? formatMoney(f->paid) : kUnknown,
         AppColors::titleText(), false, box));
-    column->addWidget(summaryRow(u"financeRemaining"_s, u"المتبقي (هذا الشهر)"_s,
+    column->addWidget(summaryRow(u"financeRemaining"_s, tr("المتبقي (هذا الشهر)"),
         f ? formatMoneyKeepingMinus(f->remaining()) : kUnknown, AppColors::titleText(), false, box));
     return box;
 }
@@ -187,9 +193,9 @@ QWidget *BranchAdminFinanceSection::_movements(QWidget *parent)
     column->setSpacing(px(8));
     const EmployeeFinancialProfileState s = _controller ? _controller->state.get() : EmployeeFinancialProfileState {};
     auto *head = new QHBoxLayout;
-    head->addWidget(parts::text(u"الخصومات والمكافآت"_s, 15, AppColors::titleText(), holder, QFont::Bold), 1);
+    head->addWidget(parts::text(tr("الخصومات والمكافآت"), 15, AppColors::titleText(), holder, QFont::Bold), 1);
     if (!s.loading && !s.error && !s.movements.isEmpty()) {
-        QPushButton *all = parts::linkButton(u"movementsAllLink"_s, u"عرض الكل"_s, holder);
+        QPushButton *all = parts::linkButton(u"movementsAllLink"_s, tr("عرض الكل"), holder);
         connect(all, &QPushButton::clicked, this, [this] { openSalaryLog(SalarySummaryTab::deductions); });
         head->addWidget(all);
     }
@@ -206,7 +212,7 @@ QWidget *BranchAdminFinanceSection::_movements(QWidget *parent)
     }
     if (s.movements.isEmpty()) {
         MyText *text = parts::text(
-            u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, 14, AppColors::bodyText(), holder, {}, 0, Qt::AlignCenter);
+            tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14, AppColors::bodyText(), holder, {}, 0, Qt::AlignCenter);
         text->setObjectName(u"movementsEmpty"_s);
         column->addWidget(text);
         return holder;
@@ -225,7 +231,7 @@ void BranchAdminFinanceSection::openSalaryLog(SalarySummaryTab tab)
         return;
     (void)SalarySummaryLogPage::open(*navigator,
         SalarySummaryLogRequest {_controller->employeeId(), BranchAdminProfileController::displayName(_admin),
-            u"مدير فرع"_s, tab, _admin.profileImageUrl});
+            tr("مدير فرع"), tab, _admin.profileImageUrl});
 }
 
 void BranchAdminFinanceSection::openNewPayout()

@@ -15,6 +15,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminLogCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -74,7 +79,7 @@ BranchAdminLogCard::BranchAdminLogCard(
 
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(u"logMenuButton"_s);
-    menuButton->setToolTip(u"خيارات"_s);
+    menuButton->setToolTip(tr("خيارات"));
     menuButton->setAccessibleName(menuButton->toolTip());
     menuButton->setAutoRaise(true);
     menuButton->setCursor(Qt::PointingHandCursor);
@@ -82,7 +87,7 @@ BranchAdminLogCard::BranchAdminLogCard(
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(menuButton);
     QAction *details
-        = menu->addAction(QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), u"تفاصيل"_s);
+        = menu->addAction(QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), tr("تفاصيل"));
     details->setData(u"details"_s);
     connect(details, &QAction::triggered, this, &BranchAdminLogCard::openDetails);
     menuButton->setMenu(menu);
@@ -106,14 +111,14 @@ QString BranchAdminLogCard::iconFor(const QString &action)
 
 QString BranchAdminLogCard::actorLine(const BranchAdminActionLogRow &row)
 {
-    return u"المدير: "_s + (blank(row.actorName) ? row.actorEmail : row.actorName->trimmed());
+    return tr("المدير: %1").arg(blank(row.actorName) ? row.actorEmail : row.actorName->trimmed());
 }
 
 QString BranchAdminLogCard::employeeLine(const BranchAdminActionLogRow &row)
 {
     if (blank(row.employeeNumber))
         return {};
-    QString line = u"الموظف: "_s + row.employeeNumber->trimmed();
+    QString line = tr("الموظف: %1").arg(row.employeeNumber->trimmed());
     if (!blank(row.employeeName))
         line += u" — "_s + row.employeeName->trimmed();
     return line;

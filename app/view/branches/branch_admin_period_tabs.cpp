@@ -10,6 +10,11 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+/* TRANSLATOR corvantile::BranchAdminPeriodTabs
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -17,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kLabels {u"اليوم"_s, u"هذا الأسبوع"_s, u"هذا الشهر"_s};
 const QColor kGrey = AppColors::bodyText();
 
 } // namespace
@@ -85,11 +89,12 @@ void BranchAdminPeriodTabs::paintEvent(QPaintEvent *)
     const QRectF fill(this->width() - (_position + 1) * width + 3, 3, width - 6, height() - 6);
     filled.addRoundedRect(fill, radius - 2, radius - 2);
     painter.fillPath(filled, AppColors::primary());
+    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
     for (int i = 0; i < 3; ++i) {
         const double closeness = std::max(0.0, 1.0 - std::abs(_position - i));
         painter.setPen(AppColors::mix(kGrey, Qt::white, closeness));
-        painter.setFont(appFontFor(kLabels.at(i), platform::pxFont(14), QFont::Bold));
-        painter.drawText(segmentRect(i), Qt::AlignCenter, kLabels.at(i));
+        painter.setFont(appFontFor(labels.at(i), platform::pxFont(14), QFont::Bold));
+        painter.drawText(segmentRect(i), Qt::AlignCenter, labels.at(i));
     }
 }
 

@@ -17,6 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminPersonalTab
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -69,7 +74,7 @@ BranchAdminPersonalTab::BranchAdminPersonalTab(
     column->setContentsMargins(px(16), px(14), px(16), px(20));
     column->setSpacing(px(12));
     auto *editRow = new QHBoxLayout;
-    QPushButton *edit = parts::filledButton(u"editInfoButton"_s, u"تعديل المعلومات"_s, 42, inner);
+    QPushButton *edit = parts::filledButton(u"editInfoButton"_s, tr("تعديل المعلومات"), 42, inner);
     connect(edit, &QPushButton::clicked, this, [this] {
         if (_actions.editInfo)
             _actions.editInfo();
@@ -108,14 +113,14 @@ QWidget *BranchAdminPersonalTab::_infoCard(const BranchAdminUser &admin, QWidget
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(14), px(14), px(4));
     column->setSpacing(0);
-    column->addWidget(dataRow(u"الاسم"_s, orDash(admin.fullName), box));
-    column->addWidget(dataRow(u"البريد"_s, admin.email, box));
-    column->addWidget(dataRow(u"الهاتف"_s, orDash(admin.phone), box));
-    column->addWidget(dataRow(u"الدور"_s, u"مدير فرع"_s, box));
-    column->addWidget(dataRow(u"الحالة"_s, admin.isActive ? u"فعال"_s : u"معلق"_s, box));
+    column->addWidget(dataRow(tr("الاسم"), orDash(admin.fullName), box));
+    column->addWidget(dataRow(tr("البريد"), admin.email, box));
+    column->addWidget(dataRow(tr("الهاتف"), orDash(admin.phone), box));
+    column->addWidget(dataRow(tr("الدور"), tr("مدير فرع"), box));
+    column->addWidget(dataRow(tr("الحالة"), admin.isActive ? tr("فعال") : tr("معلق"), box));
     column->addWidget(
-        dataRow(u"الفروع"_s, admin.branchNames.isEmpty() ? u"-"_s : admin.branchNames.join(u"، "_s), box));
-    column->addWidget(dataRow(u"تاريخ الإنشاء"_s, fmtDate(admin.createdAt), box));
+        dataRow(tr("الفروع"), admin.branchNames.isEmpty() ? u"-"_s : admin.branchNames.join(u"، "_s), box));
+    column->addWidget(dataRow(tr("تاريخ الإنشاء"), fmtDate(admin.createdAt), box));
     return box;
 }
 
@@ -125,10 +130,10 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     auto *line = new QHBoxLayout;
-    line->addWidget(parts::text(u"تفعيل حضور مدير الفرع"_s, 15, AppColors::titleText(), box, QFont::Bold), 1);
+    line->addWidget(parts::text(tr("تفعيل حضور مدير الفرع"), 15, AppColors::titleText(), box, QFont::Bold), 1);
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"attendanceSwitch"_s);
-    toggle->setLabel(u"تفعيل حضور مدير الفرع"_s);
+    toggle->setLabel(tr("تفعيل حضور مدير الفرع"));
     toggle->setChecked(shown.attendanceEnabled);
     toggle->setEnabled(!shown.busy);
     connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) {
@@ -138,7 +143,7 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     line->addWidget(toggle);
     column->addLayout(line);
     MyText *note = parts::text(
-        shown.attendanceEnabled ? u"مفعّل — يمكنه تسجيل حضوره لنفسه فقط"_s : u"غير مفعّل"_s, 13, kLabel, box);
+        shown.attendanceEnabled ? tr("مفعّل — يمكنه تسجيل حضوره لنفسه فقط") : tr("غير مفعّل"), 13, kLabel, box);
     note->setObjectName(u"attendanceNote"_s);
     column->addWidget(note);
     return box;
@@ -149,8 +154,8 @@ QWidget *BranchAdminPersonalTab::_timesCard(const BranchAdminPersonalTabData &sh
     QFrame *box = card(u"workTimesCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(14), px(14), px(4));
-    column->addWidget(dataRow(u"وقت الحضور"_s, fmtHhmm(shown.workStart), box));
-    column->addWidget(dataRow(u"وقت الانصراف"_s, fmtHhmm(shown.workEnd), box));
+    column->addWidget(dataRow(tr("وقت الحضور"), fmtHhmm(shown.workStart), box));
+    column->addWidget(dataRow(tr("وقت الانصراف"), fmtHhmm(shown.workEnd), box));
     return box;
 }
 
@@ -179,11 +184,11 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     line->addWidget(square);
     auto *column = new QVBoxLayout;
     MyText *title
-        = parts::text(registered ? u"تم تسجيل البصمة"_s : u"لا يوجد بصمة حضور"_s, 15, accent, button, QFont::Bold);
+        = parts::text(registered ? tr("تم تسجيل البصمة") : tr("لا يوجد بصمة حضور"), 15, accent, button, QFont::Bold);
     title->setObjectName(u"faceTitle"_s);
     column->addWidget(title);
     column->addWidget(
-        parts::text(registered ? u"تم تسجيل بصمة المدير، اضغط لتغييرها"_s : u"اضغط لإضافة بصمة حضور مدير الفرع"_s, 12,
+        parts::text(registered ? tr("تم تسجيل بصمة المدير، اضغط لتغييرها") : tr("اضغط لإضافة بصمة حضور مدير الفرع"), 12,
             kLabel, button));
     line->addLayout(column, 1);
     line->addWidget(parts::icon(u"chevron_left"_s, AppColors::mutedText(), px(18), button));

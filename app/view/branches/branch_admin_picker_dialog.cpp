@@ -16,6 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminPickerDialog
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -87,7 +92,7 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
     column->setContentsMargins(px(16), px(14), px(16), px(16));
     column->setSpacing(px(10));
     auto *head = new QHBoxLayout;
-    head->addWidget(parts::text(u"اختيار مدير فرع"_s, 16, AppColors::titleText(), this, QFont::Bold), 1);
+    head->addWidget(parts::text(tr("اختيار مدير فرع"), 16, AppColors::titleText(), this, QFont::Bold), 1);
     auto *close = new QToolButton(this);
     close->setObjectName(u"pickerCloseButton"_s);
     close->setAutoRaise(true);
@@ -100,7 +105,7 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
     column->addLayout(head);
     _search = new QLineEdit(this);
     _search->setObjectName(u"pickerSearch"_s);
-    _search->setPlaceholderText(u"بحث عن مدير فرع"_s);
+    _search->setPlaceholderText(tr("بحث عن مدير فرع"));
     _search->setFont(appFontFor(u"بحث"_s, platform::pxFont(14), QFont::Normal));
     _search->setStyleSheet(u"QLineEdit { border: 1px solid %1; border-radius: %2px; padding: 6px 10px; }"_s.arg(
         AppColors::border().name(), QString::number(platform::pxRadius(10))));
@@ -152,7 +157,7 @@ QString BranchAdminPickerDialog::rowTitle(const BranchAdminUser &admin)
 
 QString BranchAdminPickerDialog::rowSubtitle(const BranchAdminUser &admin)
 {
-    return admin.branchNames.isEmpty() ? u"مدير فرع"_s : admin.branchNames.first();
+    return admin.branchNames.isEmpty() ? tr("مدير فرع") : admin.branchNames.first();
 }
 
 void BranchAdminPickerDialog::_fillRows()
@@ -170,7 +175,7 @@ void BranchAdminPickerDialog::_fillRows()
         return;
     }
     auto *all = new PickerRow(
-        u"الكل"_s, u"عرض كل مدراء الفروع"_s, std::nullopt, u"group"_s,
+        tr("الكل"), tr("عرض كل مدراء الفروع"), std::nullopt, u"group"_s,
         [this] {
             _choose(BranchAdminFilterChoice {true, std::nullopt, QString()});
         },

@@ -24,6 +24,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminProfilePage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -112,7 +117,7 @@ void BranchAdminProfilePage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
     bar.leading = CorvantileAppBar::leadingBack();
-    layout->addWidget(new CorvantileAppBar(u"ملف مدير الفرع"_s, bar, content));
+    layout->addWidget(new CorvantileAppBar(tr("ملف مدير الفرع"), bar, content));
     if (_controller->isLoading.get()) {
         auto *holder = new QWidget(content);
         holder->setObjectName(u"profileLoading"_s);
@@ -144,7 +149,7 @@ QWidget *BranchAdminProfilePage::_header(QWidget *parent)
         BranchAdminProfileController::displayName(admin), 18, AppColors::titleText(), card, QFont::Bold, 2);
     name->setObjectName(u"profileName"_s);
     column->addWidget(name);
-    column->addWidget(parts::text(u"مدير فرع"_s, 13, AppColors::bodyText(), card));
+    column->addWidget(parts::text(tr("مدير فرع"), 13, AppColors::bodyText(), card));
     column->addStretch(1);
     line->addLayout(column, 1);
     outer->addWidget(card);
@@ -163,10 +168,10 @@ QWidget *BranchAdminProfilePage::_tabBar(QWidget *parent)
                         "transparent; background: transparent; } QTabBar::tab:selected { color: %4; "
                         "border-bottom: 2px solid %4; }"_s.arg(QString::number(px(10)), QString::number(px(14)),
                             AppColors::bodyText().name(), AppColors::primary().name()));
-    tabs->addTab(u"ملف شخصي"_s);
-    tabs->addTab(u"الادارة المالية"_s);
+    tabs->addTab(tr("ملف شخصي"));
+    tabs->addTab(tr("الادارة المالية"));
     if (_controller->attendanceEnabled.get())
-        tabs->addTab(u"سجل الحضور"_s);
+        tabs->addTab(tr("سجل الحضور"));
     tabs->setCurrentIndex(std::min(_tab, tabs->count() - 1));
     connect(tabs, &QTabBar::currentChanged, this,
         [this](int index) { QTimer::singleShot(0, this, [this, index] { showTab(index); }); });
@@ -205,8 +210,8 @@ QWidget *BranchAdminProfilePage::_financeTab(QWidget *parent)
     const bool busy = _controller->isBusy.get();
     if (!_finance || _controller->proxyEmployeeId.get().value_or(QString()).isEmpty())
         return padded(
-            new BranchAdminRepairCard(u"تعذر فتح الإدارة المالية الآن"_s,
-                u"الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن."_s, busy, [this] { _repair(); }),
+            new BranchAdminRepairCard(tr("تعذر فتح الإدارة المالية الآن"),
+                tr("الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن."), busy, [this] { _repair(); }),
             parent);
     auto *section = new BranchAdminFinanceSection(_finance, _controller->admin.get(), _financeExpanded, [this] {
         _financeExpanded = !_financeExpanded;
@@ -219,8 +224,8 @@ QWidget *BranchAdminProfilePage::_attendanceTab(QWidget *parent)
 {
     const bool busy = _controller->isBusy.get();
     if (!_attendance || _controller->proxyEmployeeId.get().value_or(QString()).isEmpty())
-        return padded(new BranchAdminRepairCard(u"سجل الحضور"_s,
-                          u"لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن."_s, busy, [this] { _repair(); }),
+        return padded(new BranchAdminRepairCard(tr("سجل الحضور"),
+                          tr("لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن."), busy, [this] { _repair(); }),
             parent);
     (void)_attendance->isLoading.get();
     const BranchAdminUser &admin = _controller->admin.get();

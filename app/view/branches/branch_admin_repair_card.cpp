@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::BranchAdminRepairCard
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -30,7 +35,7 @@ BranchAdminRepairCard::BranchAdminRepairCard(
     column->addWidget(shownTitle);
     column->addWidget(parts::text(note, 13, AppColors::bodyText(), this));
     QPushButton *button
-        = parts::filledButton(u"repairButton"_s, busy ? u"جاري التهيئة..."_s : u"تهيئة سجل المدير"_s, 44, this);
+        = parts::filledButton(u"repairButton"_s, busy ? tr("جاري التهيئة...") : tr("تهيئة سجل المدير"), 44, this);
     button->setEnabled(!busy);
     connect(button, &QPushButton::clicked, this, [repair = std::move(onRepair)] {
         if (repair)

@@ -65,7 +65,9 @@ void BranchAdminsPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.backgroundColor = kPageFill;
     bar.leading = CorvantileAppBar::leadingBack();
-    layout->addWidget(new CorvantileAppBar(u"إدارة مدراء الفروع"_s, bar, content));
+    layout->addWidget(new CorvantileAppBar(
+        //: Stays Arabic in the Kurdish interface too.
+        tr("إدارة مدراء الفروع"), bar, content));
     _list = nullptr;
     if (!_controller()) {
         layout->addStretch(1);
@@ -101,7 +103,9 @@ QWidget *BranchAdminsPage::_body(QWidget *parent)
     } else if (!admins.isEmpty()) {
         state = _cards(body);
     } else {
-        state = _message(body, u"لا يوجد مدراء فروع"_s, false);
+        state = _message(body,
+            //: Stays Arabic in the Kurdish interface too.
+            tr("لا يوجد مدراء فروع"), false);
     }
     grid->addWidget(state, 0, 0);
     auto *corner = new QWidget(body);
@@ -188,7 +192,9 @@ QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text, bool r
     label->setObjectName(u"branchAdminsMessage"_s);
     column->addWidget(label);
     if (retry) {
-        auto *button = new QPushButton(u"إعادة المحاولة"_s, box);
+        auto *button = new QPushButton(
+            //: Stays Arabic in the Kurdish interface too.
+            tr("إعادة المحاولة"), box);
         button->setObjectName(u"branchAdminsRetry"_s);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "

@@ -12,6 +12,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+/* TRANSLATOR corvantile::BranchCardDelegate
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using platform::px;
@@ -21,8 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kActiveChip = u"نشط"_s;
-const QString kEmployeesSuffix = u" موظف"_s;
+QString activeChip()
+{
+    return BranchCardDelegate::tr("نشط");
+}
 
 constexpr double kRowMarginX = 16;
 constexpr double kRowMarginY = 6;
@@ -167,8 +174,8 @@ BranchCardGeometry BranchCardDelegate::geometry(
     const QRect iconBox(inner, y, px(kIconBox), px(kIconBox));
     QRect chip;
     if (branch.active) {
-        const QFontMetrics chipMetrics(_font(kActiveChip, kChipSize, QFont::Bold));
-        const int chipWidth = chipMetrics.horizontalAdvance(kActiveChip) + 2 * px(10);
+        const QFontMetrics chipMetrics(_font(activeChip(), kChipSize, QFont::Bold));
+        const int chipWidth = chipMetrics.horizontalAdvance(activeChip()) + 2 * px(10);
         const int chipHeight = chipMetrics.height() + px(6);
         chip = QRect(inner + innerWidth - chipWidth, y + (iconBox.height() - chipHeight) / 2, chipWidth, chipHeight);
     }
@@ -273,9 +280,9 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!g.chip.isNull()) {
         p.setBrush(AppColors::greenTint());
         p.drawRoundedRect(g.chip, g.chip.height() / 2.0, g.chip.height() / 2.0);
-        p.setFont(_font(kActiveChip, kChipSize, QFont::Bold));
+        p.setFont(_font(activeChip(), kChipSize, QFont::Bold));
         p.setPen(AppColors::greenDark());
-        p.drawText(g.chip, Qt::AlignCenter, kActiveChip);
+        p.drawText(g.chip, Qt::AlignCenter, activeChip());
     }
 
     p.setFont(_font(branch.name, kNameSize, QFont::Bold));
@@ -289,7 +296,7 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     p.fillRect(g.divider, AuthInputField::fieldBorder());
 
-    const QString count = QString::number(branch.employees) + kEmployeesSuffix;
+    const QString count = tr("%1 موظف").arg(branch.employees);
     p.setFont(_font(count, kCountSize, QFont::DemiBold));
     p.setPen(AppColors::bodyText());
     p.drawText(g.count, int(start), count);

@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+/* TRANSLATOR corvantile::HomePlaceholderPage
+
+   Stays Arabic in the Kurdish interface too.
+*/
+
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -33,10 +38,10 @@ void HomePlaceholderPage::build(QWidget *content)
     style.color = AppColors::appBarTitle();
     style.fontWeight = QFont::Bold;
     style.textAlign = Qt::AlignHCenter;
-    auto *note = new MyText(u"الشاشة الرئيسية قيد الإنشاء"_s, 18, style, content);
+    auto *note = new MyText(tr("الشاشة الرئيسية قيد الإنشاء"), 18, style, content);
     note->setObjectName(u"homePlaceholderText"_s);
     column->addWidget(note);
-    const QString label = u"الفروع"_s;
+    const QString label = tr("الفروع");
     auto *open = new QPushButton(label, content);
     open->setObjectName(u"homeBranchesButton"_s);
     open->setCursor(Qt::PointingHandCursor);

@@ -7,6 +7,7 @@
 #include "view/branch/branch_employee_row_delegate.h"
 #include "view/branch/branch_employees_model.h"
 #include "view/branch/branch_employees_tab.h"
+#include "view/branch/employee_delete_confirm_dialog.h"
 #include "view/branch/employee_filter_chip.h"
 #include "view/branch/employee_row_menu.h"
 #include "widget/employee_transfer_branch_sheet.h"
@@ -161,16 +162,19 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage_data(
     QTest::addColumn<QString>("empty");
     QTest::addColumn<QStringList>("chips"); // the presence filters
     QTest::addColumn<QStringList>("menu"); // the row menu's entries; the permissions entry stays Arabic
+    QTest::addColumn<QString>("deleteQuestion"); // the name in its marks, the question mark after them
     QTest::newRow("Arabic") << false << u"قائمة الموظفين (25)"_s << u"لا يوجد موظفون بهذه النتائج"_s
                             << QStringList {u"الكل"_s, u"حاضر"_s, u"غائب"_s, u"متأخر"_s, u"مجاز"_s, u"معلق"_s}
                             << QStringList {u"تعديل"_s, u"تعديل الصلاحيات"_s, u"الادارة المالية"_s, u"نسخ الملف"_s,
-                                   u"نقل"_s, u"تفعيل"_s, u"تعليق"_s, u"حذف"_s, u"إجازة"_s};
+                                   u"نقل"_s, u"تفعيل"_s, u"تعليق"_s, u"حذف"_s, u"إجازة"_s}
+                            << u"هل أنت متأكد من حذف «%1»؟"_s;
     QTest::newRow("Kurdish") << true << u"لیستی فەرمانبەرەکان (25)"_s << u"هیچ فەرمانبەرێک لە ئەنجامی گەڕان نییە"_s
                              << QStringList {u"هەموو"_s, u"ئامادە"_s, u"نەهاتوو"_s, u"دواکەوتوو"_s, u"لە مۆڵەت"_s,
                                     u"ڕاگرتوو"_s}
                              << QStringList {u"دەستکاری"_s, u"تعديل الصلاحيات"_s, u"بەڕێوەبردنی دارایی"_s,
                                     u"کۆپیکردنی پرۆفایل"_s, u"گواستنەوە"_s, u"چالاککردن"_s, u"ڕاگرتن"_s, u"سڕینەوە"_s,
-                                    u"مۆڵەت"_s};
+                                    u"مۆڵەت"_s}
+                             << u"دڵنیایت لە سڕینەوەی «%1»؟"_s;
 }
 
 void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
@@ -180,6 +184,7 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     QFETCH(QString, empty);
     QFETCH(QStringList, chips);
     QFETCH(QStringList, menu);
+    QFETCH(QString, deleteQuestion);
     const QString lang = kurdish ? u"ckb"_s : u"ar"_s;
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
@@ -233,6 +238,10 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
         SuspendEmployeeConfirmDialog::question(tab->model()->itemAt(activeRow).name));
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY(!app.navigator->isDialogOpen());
+
+    const QString name = tab->model()->itemAt(activeRow).name;
+    const EmployeeDeleteConfirmDialog removal(name);
+    QCOMPARE(removal.findChild<MyText *>(u"employeeDeleteQuestion"_s)->text(), deleteQuestion.arg(name));
 
     // The transfer sheet: pick, confirm, and the wait of a move that never ends here.
     QList<BranchItem> branches = home()->allBranches();

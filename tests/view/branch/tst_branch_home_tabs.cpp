@@ -119,6 +119,11 @@ void TestBranchHomeTabs::screenshotsOfEveryTab_data()
     QTest::addColumn<bool>("kurdish");
     QTest::addColumn<QStringList>("sections"); // the More tab's title and its section titles
     QTest::addColumn<QStringList>("rows"); // its rows, section by section
+    QTest::addColumn<QString>("donutCaption"); // under each donut's number
+    // The dashboard's figure labels and legends stay Arabic, also the legend's "اليوم" beside a translated caption.
+    const QStringList figureTexts {
+        u"المهام النشطة"_s, u"حضور أو إجازة"_s, u"متأخرة"_s, u"اليوم"_s, u"مكتملة"_s, u"حاضر"_s, u"متأخر"_s, u"غائب"_s};
+    QTest::addColumn<QStringList>("figures");
     const QStringList arabicSections {u"المزيد"_s, u"الادارة"_s, u"السجلات"_s, u"الحساب"_s, u"المساعدة والدعم"_s};
     const QStringList kurdishSections {
         u"زیاتر"_s, u"بەڕێوەبەرایەتی"_s, u"تۆمارەکان"_s, u"هەژمار"_s, u"یارمەتی و پاڵپشتی"_s};
@@ -138,12 +143,14 @@ void TestBranchHomeTabs::screenshotsOfEveryTab_data()
         rows.removeAt(1);
         return rows;
     };
-    QTest::newRow("organisation manager, Arabic") << u"org_admin"_s << false << arabicSections << arabicRows;
-    QTest::newRow("organisation manager, Kurdish") << u"org_admin"_s << true << kurdishSections << kurdishRows;
+    QTest::newRow("organisation manager, Arabic")
+        << u"org_admin"_s << false << arabicSections << arabicRows << u"اليوم"_s << figureTexts;
+    QTest::newRow("organisation manager, Kurdish")
+        << u"org_admin"_s << true << kurdishSections << kurdishRows << u"ئەمڕۆ"_s << figureTexts;
     QTest::newRow("branch administrator, Arabic")
-        << u"branch_admin"_s << false << arabicSections << withoutManagerRows(arabicRows);
+        << u"branch_admin"_s << false << arabicSections << withoutManagerRows(arabicRows) << u"اليوم"_s << figureTexts;
     QTest::newRow("branch administrator, Kurdish")
-        << u"branch_admin"_s << true << kurdishSections << withoutManagerRows(kurdishRows);
+        << u"branch_admin"_s << true << kurdishSections << withoutManagerRows(kurdishRows) << u"ئەمڕۆ"_s << figureTexts;
 }
 
 void TestBranchHomeTabs::screenshotsOfEveryTab()
@@ -152,6 +159,8 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
     QFETCH(bool, kurdish);
     QFETCH(QStringList, sections);
     QFETCH(QStringList, rows);
+    QFETCH(QString, donutCaption);
+    QFETCH(QStringList, figures);
     testsupport::WayInFixture app(
         _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     const QString language = kurdish ? u"ckb"_s : u"ar"_s;
@@ -162,6 +171,14 @@ void TestBranchHomeTabs::screenshotsOfEveryTab()
     platform::View::flushPendingRebuilds();
     QTest::qWait(800);
     testsupport::saveScreenshot(app.navigator->view(), u"dashboard_%1_%2.png"_s.arg(role, language));
+    const auto dashboardTexts = [dashboard = page->tabs()->widget(0)](const QString &name) {
+        QStringList texts;
+        for (const MyText *text : dashboard->findChildren<MyText *>(name))
+            texts.append(text->text());
+        return texts;
+    };
+    QCOMPARE(dashboardTexts(u"figureTitle"_s) + dashboardTexts(u"legendLabel"_s), figures);
+    QCOMPARE(dashboardTexts(u"donutCaption"_s), QStringList(2, donutCaption));
     controller->setNavIndex(3);
     auto *statistics = qobject_cast<BranchStatisticsTab *>(page->tabs()->widget(3));
     QVERIFY(statistics);
