@@ -655,6 +655,19 @@
     </message>
 </context>
 <context>
+    <name>EmployeeActivationAlert</name>
+    <message>
+        <source>تم</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>تنبيه</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmployeeBulkApplyMarks</name>
     <message>
         <source>تطبيق التعديل</source>
@@ -7252,18 +7265,6 @@
     </message>
     <message>
         <source>تم تعليق الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تم</source>
-        <comment>activation</comment>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>تنبيه</source>
-        <comment>activation</comment>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>

@@ -21,6 +21,8 @@ struct CatalogEntry
     QString context;
     QString source;
     QString comment;
+    // The source's disambiguation (tr()'s second argument).
+    QString disambiguation;
     QString translation;
     bool unfinished = false;
 };
@@ -39,11 +41,12 @@ QList<CatalogEntry> readCatalog(const QString &path)
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            entries.append({context, {}, {}, {}, false});
+            entries.append({context, {}, {}, {}, {}, false});
         else if (xml.name() == u"source" && !entries.isEmpty())
             entries.last().source = xml.readElementText();
-        else if ((xml.name() == u"extracomment" || xml.name() == u"comment") && !entries.isEmpty()
-            && (xml.name() == u"extracomment" || entries.last().source.isEmpty()))
+        else if (xml.name() == u"comment" && !entries.isEmpty() && !entries.last().source.isEmpty())
+            entries.last().disambiguation = xml.readElementText();
+        else if ((xml.name() == u"extracomment" || xml.name() == u"comment") && !entries.isEmpty())
             entries.last().comment = xml.readElementText();
         else if (xml.name() == u"translation" && !entries.isEmpty()) {
             entries.last().unfinished = xml.attributes().value(u"type"_s) == u"unfinished"_s;
@@ -86,6 +89,24 @@ private Q_SLOTS:
         }
         QVERIFY2(wrong.isEmpty(),
             qPrintable(u"untranslated and unmarked, or marked and translated:\n"_s + wrong.join(u'\n')));
+    }
+
+    // The compiled catalog leaves out what stays Arabic, and a translator that finds no entry for a disambiguated
+    // text answers with the same words' entry without one: that must not be a Kurdish translation.
+    void noTextStaysArabicBesideATranslatedTwin()
+    {
+        const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
+        QSet<QString> translatedPlain;
+        for (const CatalogEntry &entry : entries)
+            if (entry.disambiguation.isEmpty() && !entry.unfinished && !entry.translation.isEmpty())
+                translatedPlain.insert(entry.context + u'\n' + entry.source);
+        QStringList wrong;
+        for (const CatalogEntry &entry : entries) {
+            if (!entry.disambiguation.isEmpty() && entry.unfinished
+                && translatedPlain.contains(entry.context + u'\n' + entry.source))
+                wrong.append(entry.context + u": "_s + entry.source + u" ("_s + entry.disambiguation + u')');
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(u"shown in Kurdish through its twin:\n"_s + wrong.join(u'\n')));
     }
 
     void textsFollowTheInterfaceLanguage_data()

@@ -121,12 +121,12 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
         const QString suspended = tr("تم تعليق الموظف");
         showAlert(
             //: Stays Arabic in the Kurdish interface too.
-            tr("تم", "activation"), activate ? activated : suspended);
+            QCoreApplication::translate("EmployeeActivationAlert", "تم"), activate ? activated : suspended);
     } catch (const std::exception &failure) {
         if (self)
             showAlert(
                 //: Stays Arabic in the Kurdish interface too.
-                tr("تنبيه", "activation"), displayMessage(failure));
+                QCoreApplication::translate("EmployeeActivationAlert", "تنبيه"), displayMessage(failure));
     }
     if (self)
         state.update([](EmployeeProfileState &s) { s.activationBusy = false; });
