@@ -164,7 +164,7 @@ private slots:
         _click(page, u"previousMonthButton"_s);
         QTRY_VERIFY(!page->controller().loading.peek());
         QCOMPARE(_lastQuery(), std::string("year=2026&month=5"));
-        QVERIFY(page->findChild<QToolButton *>(u"nextMonthButton"_s)->isEnabled());
+        QTRY_VERIFY(page->findChild<QToolButton *>(u"nextMonthButton"_s)->isEnabled());
         testsupport::useMachineZone("America/Sao_Paulo");
     }
 
