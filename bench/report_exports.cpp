@@ -1,6 +1,7 @@
 // The 1,000-row attendance and financial month reports written as PDF and XLSX by the client's exports (off the
 // interface thread, as the screens run them), against the same tables written with a bare QPdfWriter and
-// QTextDocument, and with bare libxlsxwriter, in the same run. Goal: at most 1.5 times the bare writer.
+// QTextDocument, and with bare libxlsxwriter, in the same run. Goal: at most 1.5 times the bare writer, and the
+// interface thread never more than 50 ms without turning its event loop while an export runs.
 #include "client_looks_application.h"
 #include "figures.h"
 #include "run_task.h"
@@ -21,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 
 #include <xlsxwriter.h>
 
@@ -38,6 +40,7 @@ namespace {
 constexpr int kRows = 1000;
 constexpr int kRounds = 5;
 constexpr double kGoal = 1.5;
+constexpr double kStallBudgetMs = 50;
 
 using Cell = std::variant<QString, qint64>;
 
@@ -199,18 +202,39 @@ double timedMs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The longest the interface thread went without turning its event loop while the work ran (a 5 ms timer ticks).
+double longestStallMs(const std::function<void()> &work)
+{
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    tick.start(5);
+    work();
+    tick.stop();
+    return std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+}
+
 void compare(const std::string &name, const std::function<QString()> &client, const std::function<void()> &bare)
 {
     std::vector<double> clientMs;
     std::vector<double> bareMs;
+    double stallMs = 0;
     qint64 bytes = 0;
     for (int round = 0; round < kRounds; ++round) {
-        clientMs.push_back(timedMs([&] { bytes = QFile(client()).size(); }));
+        clientMs.push_back(
+            timedMs([&] { stallMs = std::max(stallMs, longestStallMs([&] { bytes = QFile(client()).size(); })); }));
         bareMs.push_back(timedMs(bare));
     }
     std::printf("%s: export %.1f ms (%lld bytes), bare %.1f ms (median of %d)\n", name.c_str(), bench::median(clientMs),
         static_cast<long long>(bytes), bench::median(bareMs), kRounds);
     bench::reportRatio(name + " vs bare writer", bench::median(clientMs) / bench::median(bareMs), kGoal);
+    bench::reportMs(name + ", longest interface stall while it runs", stallMs, kStallBudgetMs);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "service_layer/attendance_report_export.h"
 
+#include "service_layer/report_progress.h"
+
 #include "l10n/app_l10n.h"
 #include "service_layer/financial_report_export.h"
 #include "service_layer/report_files.h"
@@ -96,13 +98,14 @@ double AttendanceReportExport::ratePercent(qint64 presentDays, qint64 workDays)
 }
 
 QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
-    int year, int month, QList<AttendanceMonthlyReportRow> rows)
+    int year, int month, QList<AttendanceMonthlyReportRow> rows, std::shared_ptr<ReportProgress> progress)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
     const QString titleText = QCoreApplication::translate("AttendanceReportExport", "تقرير الحضور الشهري");
-    auto job = [h, titleText, kurdish, year, month, rows = std::move(rows)] {
+    auto job = [progress, h, titleText, kurdish, year, month, rows = std::move(rows)] {
         ReportTablePdf pdf;
+        pdf.progress = progress.get();
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         pdf.landscape = true;
@@ -122,30 +125,32 @@ QCoro::Task<QString> AttendanceReportExport::exportSummaryPdf(
 }
 
 QCoro::Task<QString> AttendanceReportExport::exportSummaryExcel(
-    int year, int month, QList<AttendanceMonthlyReportRow> rows)
+    int year, int month, QList<AttendanceMonthlyReportRow> rows, std::shared_ptr<ReportProgress> progress)
 {
     const Headings h;
-    auto job = [h, year, month, rows = std::move(rows)] {
+    auto job = [progress, h, year, month, rows = std::move(rows)] {
         ReportWorkbook book(h.sheet, ReportWorkbook::Layout::plain);
         book.appendHeadingRow({h.employee, h.work, h.present, h.onTime, h.late, h.absent, h.leave, h.rate});
         for (const AttendanceMonthlyReportRow &row : rows)
             book.appendRow({row.name, row.workDays, row.presentDays, row.onTimeDays, row.lateDays, row.absentDays,
                 row.leaveDays, rateText(row.ratePercent)});
         QString path = ReportFiles::pathFor(summaryFileName(year, month, u"xlsx"_s));
-        book.writeTo(path);
+        book.writeTo(path, progress.get());
         return path;
     };
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
-    int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(int year, int month, QString displayName,
+    EmployeeMonthAttendanceStats stats, std::shared_ptr<ReportProgress> progress)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
     const QString titleText = QCoreApplication::translate("AttendanceReportExport", "تفاصيل الحضور الشهرية");
-    auto job = [h, titleText, kurdish, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
+    auto job = [progress, h, titleText, kurdish, year, month, displayName = std::move(displayName),
+                   stats = std::move(stats)] {
         ReportTablePdf pdf;
+        pdf.progress = progress.get();
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {FinancialReportExport::_cairoFont(), FinancialReportExport::_cairoBoldFont()};
         const QString title = titleText + u" — "_s + displayName + u" — "_s + monthSlash(year, month);
@@ -160,18 +165,18 @@ QCoro::Task<QString> AttendanceReportExport::exportDetailPdf(
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(
-    int year, int month, QString displayName, EmployeeMonthAttendanceStats stats)
+QCoro::Task<QString> AttendanceReportExport::exportDetailExcel(int year, int month, QString displayName,
+    EmployeeMonthAttendanceStats stats, std::shared_ptr<ReportProgress> progress)
 {
     const Headings h;
-    auto job = [h, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
+    auto job = [progress, h, year, month, displayName = std::move(displayName), stats = std::move(stats)] {
         ReportWorkbook book(h.sheet, ReportWorkbook::Layout::plain);
         book.appendRow({displayName, rateLine(h, stats)});
         book.appendHeadingRow({h.day, h.status, h.checkIn, h.checkOut});
         for (const EmployeeMonthAttendanceDayRow &day : stats.rows)
             book.appendRow({day.dayLabel, day.statusText, day.checkInText, day.checkOutText});
         QString path = ReportFiles::pathFor(detailFileName(displayName, year, month, u"xlsx"_s));
-        book.writeTo(path);
+        book.writeTo(path, progress.get());
         return path;
     };
     co_return co_await runReportJob(std::move(job));

@@ -8,7 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 namespace corvantile {
+
+class ReportProgress;
 
 // The attendance report files of a month: the branch summary and one employee's day-by-day detail, each as PDF
 // and XLSX. Built and written off the interface thread; each completes with the written file's path and fails
@@ -19,13 +23,13 @@ public:
     AttendanceReportExport() = delete;
 
     [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(
-        int year, int month, QList<AttendanceMonthlyReportRow> rows);
+        int year, int month, QList<AttendanceMonthlyReportRow> rows, std::shared_ptr<ReportProgress> progress = {});
     [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(
-        int year, int month, QList<AttendanceMonthlyReportRow> rows);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(
-        int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(
-        int year, int month, QString displayName, EmployeeMonthAttendanceStats stats);
+        int year, int month, QList<AttendanceMonthlyReportRow> rows, std::shared_ptr<ReportProgress> progress = {});
+    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(int year, int month, QString displayName,
+        EmployeeMonthAttendanceStats stats, std::shared_ptr<ReportProgress> progress = {});
+    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(int year, int month, QString displayName,
+        EmployeeMonthAttendanceStats stats, std::shared_ptr<ReportProgress> progress = {});
 
     [[nodiscard]] static QString summaryFileName(int year, int month, const QString &extension);
     [[nodiscard]] static QString detailFileName(

@@ -1,5 +1,7 @@
 #include "service_layer/financial_report_export.h"
 
+#include "service_layer/report_progress.h"
+
 #include "core/money_format.h"
 #include "l10n/app_l10n.h"
 #include "service_layer/report_files.h"
@@ -150,13 +152,15 @@ QString FinancialReportExport::_periodLine(const QString &start, const QString &
     return QCoreApplication::translate("FinancialReportExport", "من %1 إلى %2").arg(from, to);
 }
 
-QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(MonthlyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
+    MonthlyFinancialReport report, std::shared_ptr<ReportProgress> progress)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
     const QString titleText = QCoreApplication::translate("FinancialReportExport", "التقرير المالي");
-    auto job = [h, titleText, kurdish, report = std::move(report)] {
+    auto job = [progress, h, titleText, kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.progress = progress.get();
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         pdf.landscape = true;
@@ -176,10 +180,11 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(MonthlyFinancialRep
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(MonthlyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(
+    MonthlyFinancialReport report, std::shared_ptr<ReportProgress> progress)
 {
     const Headings h;
-    auto job = [h, report = std::move(report)] {
+    auto job = [progress, h, report = std::move(report)] {
         ReportWorkbook book(h.summarySheet);
         book.appendHeadingRow(
             {h.employee, h.cycle, h.salary, h.bonuses, h.deductions, h.previous, h.paidMonth, h.remaining});
@@ -188,18 +193,20 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryExcel(MonthlyFinancialR
                 wholeAmount(row.bonuses), wholeAmount(row.deductions), wholeAmount(row.previousPayout),
                 wholeAmount(row.paidInMonth), wholeAmount(row.netRemaining)});
         QString path = ReportFiles::pathFor(summaryFileName(report.year, report.month, u"xlsx"_s));
-        book.writeTo(path);
+        book.writeTo(path, progress.get());
         return path;
     };
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportDetailPdf(EmployeeDailyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportDetailPdf(
+    EmployeeDailyFinancialReport report, std::shared_ptr<ReportProgress> progress)
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
-    auto job = [h, kurdish, report = std::move(report)] {
+    auto job = [progress, h, kurdish, report = std::move(report)] {
         ReportTablePdf pdf;
+        pdf.progress = progress.get();
         pdf.language = kurdish ? u"ckb"_s : u"ar"_s;
         pdf.fonts = {_cairoFont(), _cairoBoldFont()};
         const EmployeeMonthlyReportRow &sum = report.summary;
@@ -227,10 +234,11 @@ QCoro::Task<QString> FinancialReportExport::exportDetailPdf(EmployeeDailyFinanci
     co_return co_await runReportJob(std::move(job));
 }
 
-QCoro::Task<QString> FinancialReportExport::exportDetailExcel(EmployeeDailyFinancialReport report)
+QCoro::Task<QString> FinancialReportExport::exportDetailExcel(
+    EmployeeDailyFinancialReport report, std::shared_ptr<ReportProgress> progress)
 {
     const Headings h;
-    auto job = [h, report = std::move(report)] {
+    auto job = [progress, h, report = std::move(report)] {
         ReportWorkbook book(h.detailSheet);
         book.appendHeadingRow({h.day, h.attendance, h.salary, h.bonuses, h.deductions, h.paidDay, h.dayNet, h.notes});
         for (const DailyFinancialReportRow &day : report.days)
@@ -238,7 +246,7 @@ QCoro::Task<QString> FinancialReportExport::exportDetailExcel(EmployeeDailyFinan
                 wholeAmount(day.bonuses), wholeAmount(day.deductions), wholeAmount(day.paid), wholeAmount(day.dayNet),
                 day.notes.value_or(QString())});
         QString path = ReportFiles::pathFor(detailFileName(report.employeeId, report.year, report.month, u"xlsx"_s));
-        book.writeTo(path);
+        book.writeTo(path, progress.get());
         return path;
     };
     co_return co_await runReportJob(std::move(job));

@@ -8,7 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 namespace corvantile {
+
+class ReportProgress;
 
 // The financial report files (PDF and XLSX) and the hand-off of any written report file to the save dialog. The
 // files are built and written off the interface thread; every operation completes with the written file's path
@@ -18,10 +22,14 @@ class FinancialReportExport final
 public:
     FinancialReportExport() = delete;
 
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(MonthlyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(MonthlyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(EmployeeDailyFinancialReport report);
-    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(EmployeeDailyFinancialReport report);
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryPdf(
+        MonthlyFinancialReport report, std::shared_ptr<ReportProgress> progress = {});
+    [[nodiscard]] static QCoro::Task<QString> exportSummaryExcel(
+        MonthlyFinancialReport report, std::shared_ptr<ReportProgress> progress = {});
+    [[nodiscard]] static QCoro::Task<QString> exportDetailPdf(
+        EmployeeDailyFinancialReport report, std::shared_ptr<ReportProgress> progress = {});
+    [[nodiscard]] static QCoro::Task<QString> exportDetailExcel(
+        EmployeeDailyFinancialReport report, std::shared_ptr<ReportProgress> progress = {});
 
     // Reads the file and offers its bytes to the save dialog under the file's name ("export" when the path has
     // none); completes when the dialog closes, saved or cancelled. Throws when the file cannot be read, no dialog

@@ -1,5 +1,7 @@
 #include "service_layer/report_table_pdf.h"
 
+#include "service_layer/report_progress.h"
+
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 
@@ -24,6 +26,10 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
+
+// The parts of a rendering, as shares of it: filling the table, laying it out, drawing its pages.
+constexpr double kFilled = 0.3;
+constexpr double kLaidOut = 0.6;
 
 constexpr double kMarginPoints = 56.69; // 2 cm
 // The layout's own resolution: higher ones overflow its fixed-point positions on long tables.
@@ -182,9 +188,12 @@ QByteArray ReportTablePdf::render() const
     };
     for (int column = 0; column < columns; ++column)
         fill(headings.at(column), headingPointSize, true);
-    for (const QStringList &cells : rows) {
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QStringList &cells = rows.at(row);
         for (int column = 0; column < columns; ++column)
             fill(column < cells.size() ? cells.at(column) : QString(), cellPointSize, false);
+        if (progress)
+            progress->reachStep(0, kFilled, row + 1, rows.size());
     }
     if (needsKufi) {
         registered.addResource(u":/fonts/NotoKufiArabic-400.ttf"_s);
@@ -200,6 +209,8 @@ QByteArray ReportTablePdf::render() const
     if (!painter.begin(&writer))
         throw std::runtime_error("the report cannot be drawn");
     const int pageCount = document.pageCount();
+    if (progress)
+        progress->reach(kLaidOut);
     const qreal height = body.height();
     for (int index = 0; index < pageCount; ++index) {
         if (index > 0)
@@ -208,6 +219,8 @@ QByteArray ReportTablePdf::render() const
         painter.translate(0, -index * height);
         document.drawContents(&painter, QRectF(0, index * height, body.width(), height));
         painter.restore();
+        if (progress)
+            progress->reachStep(kLaidOut, 1, index + 1, pageCount);
     }
     if (!painter.end() || bytes.isEmpty())
         throw std::runtime_error("the report could not be rendered");

@@ -7,6 +7,8 @@
 
 namespace corvantile {
 
+class ReportProgress;
+
 using namespace Qt::StringLiterals;
 
 // A report page flow: lines of text, then one grid table whose heading row repeats on every page. The pages are
@@ -36,6 +38,8 @@ public:
     QList<QStringList> rows;
     double headingPointSize = 9;
     double cellPointSize = 8;
+    // Told how far the rendering has come, when given.
+    ReportProgress *progress = nullptr;
 
     // The PDF bytes; throws std::runtime_error when a font cannot be registered or nothing could be drawn.
     // Runs on any thread.

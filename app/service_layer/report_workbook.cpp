@@ -1,5 +1,7 @@
 #include "service_layer/report_workbook.h"
 
+#include "service_layer/report_progress.h"
+
 #include "core/money_format.h"
 #include "service_layer/report_column_width.h"
 
@@ -68,7 +70,10 @@ lxw_error layOut(lxw_worksheet *sheet, const ReportWorkbook &book)
     return status;
 }
 
-lxw_error fill(lxw_worksheet *sheet, const ReportWorkbook &book, const Formats &formats)
+// Filling the sheet is this share of the writing; the encoder's close is the rest.
+constexpr double kFilled = 0.4;
+
+lxw_error fill(lxw_worksheet *sheet, const ReportWorkbook &book, const Formats &formats, ReportProgress *progress)
 {
     const QList<QList<ReportWorkbook::Cell>> &rows = book.rows();
     lxw_error status = LXW_NO_ERROR;
@@ -77,6 +82,8 @@ lxw_error fill(lxw_worksheet *sheet, const ReportWorkbook &book, const Formats &
         const QList<ReportWorkbook::Cell> &cells = rows.at(row);
         for (qsizetype column = 0; column < cells.size() && status == LXW_NO_ERROR; ++column)
             status = writeCell(sheet, lxw_row_t(row), lxw_col_t(column), cells.at(column), formats, heading);
+        if (progress)
+            progress->reachStep(0, kFilled, row + 1, rows.size());
     }
     return status;
 }
@@ -114,7 +121,7 @@ QList<double> ReportWorkbook::columnWidths() const
     return widths;
 }
 
-void ReportWorkbook::writeTo(const QString &path) const
+void ReportWorkbook::writeTo(const QString &path, ReportProgress *progress) const
 {
     const QFileInfo target(path);
     // The encoder writes its own file at close; it goes under a hidden name beside the target and is then
@@ -138,7 +145,7 @@ void ReportWorkbook::writeTo(const QString &path) const
     const Formats formats = addFormats(book, _layout);
     lxw_error status = layOut(sheet, *this);
     if (status == LXW_NO_ERROR)
-        status = fill(sheet, *this, formats);
+        status = fill(sheet, *this, formats, progress);
     const lxw_error closed = workbook_close(book);
     if (status != LXW_NO_ERROR || closed != LXW_NO_ERROR || QFileInfo(partial).size() <= 0) {
         QFile::remove(partial);
@@ -149,6 +156,8 @@ void ReportWorkbook::writeTo(const QString &path) const
         QFile::remove(partial);
         throw std::runtime_error("cannot write " + path.toStdString());
     }
+    if (progress)
+        progress->reach(1);
 }
 
 } // namespace corvantile

@@ -8,6 +8,8 @@
 
 namespace corvantile {
 
+class ReportProgress;
+
 // A workbook of one named sheet of text, count and amount cells. Laid out, it reads right to left, each column as
 // wide as its content, its heading row bold and in view while the sheet scrolls, and its amounts grouped; plain, it
 // holds the cells alone.
@@ -42,8 +44,8 @@ public:
     [[nodiscard]] QList<double> columnWidths() const;
 
     // Encodes the workbook into the file at path, replacing it in one step; throws std::runtime_error when the
-    // encoder fails or gives nothing. Runs on any thread.
-    void writeTo(const QString &path) const;
+    // encoder fails or gives nothing. Runs on any thread; tells the progress, when given, how far it has come.
+    void writeTo(const QString &path, ReportProgress *progress = nullptr) const;
 
 private:
     QString _sheetName;

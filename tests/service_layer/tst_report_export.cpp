@@ -2,6 +2,7 @@
 #include "service_layer/financial_report_export.h"
 #include "service_layer/report_column_width.h"
 #include "service_layer/report_files.h"
+#include "service_layer/report_progress.h"
 #include "support/text_language.h"
 #include "utils/app_fonts.h"
 
@@ -182,12 +183,56 @@ private slots:
     void workbooksHoldOneSheetWithTheirCells_data();
     void workbooksHoldOneSheetWithTheirCells();
     void filesGoToAnOwnerOnlyFolderAndTheSecondExportWins();
+    void progressReachesTheWholeWhenTheFileIsWritten_data();
+    void progressReachesTheWholeWhenTheFileIsWritten();
+    void progressNeverGoesBack();
 
     void handOffSuggestsTheNameAndFailsOnUnreadableFiles();
 
 private:
     testsupport::FakePlatformServices _services;
 };
+
+void TestReportExport::progressReachesTheWholeWhenTheFileIsWritten_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("attendance summary, PDF") << 0;
+    QTest::newRow("attendance summary, XLSX") << 1;
+    QTest::newRow("financial detail, PDF") << 2;
+    QTest::newRow("financial detail, XLSX") << 3;
+}
+
+void TestReportExport::progressReachesTheWholeWhenTheFileIsWritten()
+{
+    QFETCH(int, kind);
+    const auto progress = std::make_shared<ReportProgress>();
+    QString path;
+    if (kind == 0)
+        path = awaitTask(AttendanceReportExport::exportSummaryPdf(2025, 3, summaryRows(200), progress));
+    else if (kind == 1)
+        path = awaitTask(AttendanceReportExport::exportSummaryExcel(2025, 3, summaryRows(200), progress));
+    else if (kind == 2)
+        path = awaitTask(FinancialReportExport::exportDetailPdf(financialDetail(), progress));
+    else
+        path = awaitTask(FinancialReportExport::exportDetailExcel(financialDetail(), progress));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(progress->share(), 1.0);
+}
+
+void TestReportExport::progressNeverGoesBack()
+{
+    ReportProgress progress;
+    QCOMPARE(progress.share(), 0.0);
+    progress.reachStep(0, 0.4, 1, 4);
+    QCOMPARE(progress.share(), 0.1);
+    progress.reach(0.6);
+    progress.reach(0.3);
+    QCOMPARE(progress.share(), 0.6);
+    progress.reachStep(0.6, 1, 3, 0);
+    QCOMPARE(progress.share(), 1.0);
+    progress.reach(7);
+    QCOMPARE(progress.share(), 1.0);
+}
 
 void TestReportExport::initTestCase()
 {

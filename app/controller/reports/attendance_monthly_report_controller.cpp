@@ -158,12 +158,12 @@ QCoro::Task<> AttendanceMonthlyReportController::exportSummary(FileKind kind)
 {
     if (exporting.peek() || !rowsMatchShownMonth() || rows.peek().isEmpty())
         co_return;
-    std::function<QCoro::Task<QString>()> write
-        = [kind, y = year.peek(), m = month.peek(), shown = rows.peek()]() mutable {
-              if (kind == FileKind::pdf)
-                  return AttendanceReportExport::exportSummaryPdf(y, m, std::move(shown));
-              return AttendanceReportExport::exportSummaryExcel(y, m, std::move(shown));
-          };
+    FileWriter write = [kind, y = year.peek(), m = month.peek(), shown = rows.peek()](
+                           std::shared_ptr<ReportProgress> progress) mutable {
+        if (kind == FileKind::pdf)
+            return AttendanceReportExport::exportSummaryPdf(y, m, std::move(shown), progress);
+        return AttendanceReportExport::exportSummaryExcel(y, m, std::move(shown), progress);
+    };
     co_await runExport(std::move(write));
 }
 

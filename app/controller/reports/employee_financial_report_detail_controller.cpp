@@ -37,10 +37,10 @@ QCoro::Task<> EmployeeFinancialReportDetailController::exportDetail(FileKind kin
 {
     if (!report.peek() || exporting.peek())
         co_return;
-    std::function<QCoro::Task<QString>()> write = [kind, held = *report.peek()]() mutable {
+    FileWriter write = [kind, held = *report.peek()](std::shared_ptr<ReportProgress> progress) mutable {
         if (kind == FileKind::pdf)
-            return FinancialReportExport::exportDetailPdf(std::move(held));
-        return FinancialReportExport::exportDetailExcel(std::move(held));
+            return FinancialReportExport::exportDetailPdf(std::move(held), progress);
+        return FinancialReportExport::exportDetailExcel(std::move(held), progress);
     };
     co_await runExport(std::move(write));
 }

@@ -67,10 +67,10 @@ QCoro::Task<> FinancialReportController::exportSummary(FileKind kind)
 {
     if (!hasRows() || exporting.peek())
         co_return;
-    std::function<QCoro::Task<QString>()> write = [kind, held = *report.peek()]() mutable {
+    FileWriter write = [kind, held = *report.peek()](std::shared_ptr<ReportProgress> progress) mutable {
         if (kind == FileKind::pdf)
-            return FinancialReportExport::exportSummaryPdf(std::move(held));
-        return FinancialReportExport::exportSummaryExcel(std::move(held));
+            return FinancialReportExport::exportSummaryPdf(std::move(held), progress);
+        return FinancialReportExport::exportSummaryExcel(std::move(held), progress);
     };
     co_await runExport(std::move(write));
 }

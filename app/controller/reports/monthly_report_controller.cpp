@@ -4,6 +4,7 @@
 #include "controller/reports/report_notice.h"
 #include "core/display_message.h"
 #include "service_layer/financial_report_export.h"
+#include "service_layer/report_progress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,13 +44,14 @@ QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportContr
     co_return *chosen == 0 ? FileKind::pdf : FileKind::excel;
 }
 
-QCoro::Task<> MonthlyReportController::runExport(std::function<QCoro::Task<QString>()> write)
+QCoro::Task<> MonthlyReportController::runExport(FileWriter write)
 {
     QPointer self(this);
+    _exportProgress = std::make_shared<ReportProgress>();
     exporting.set(true);
     bool handedOver = false;
     try {
-        QCoro::Task<QString> writing = write();
+        QCoro::Task<QString> writing = write(_exportProgress);
         const QString path = co_await std::move(writing);
         co_await FinancialReportExport::shareFile(path);
         handedOver = true;
@@ -59,6 +61,7 @@ QCoro::Task<> MonthlyReportController::runExport(std::function<QCoro::Task<QStri
     if (!self)
         co_return;
     showReportExportNotice(handedOver);
+    _exportProgress.reset();
     exporting.set(false);
 }
 

@@ -7,9 +7,12 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace corvantile {
+
+class ReportProgress;
 
 // A report screen's month with its load (the latest load wins) and its PDF and Excel files.
 class MonthlyReportController : public ReportMonthController
@@ -25,6 +28,11 @@ public:
     platform::Observable<bool> loading {true};
     platform::Observable<std::optional<QString>> error;
     platform::Observable<bool> exporting {false};
+    // How far the running export has come; null while none runs. Read as `exporting` is.
+    [[nodiscard]] std::shared_ptr<const ReportProgress> runningExport() const
+    {
+        return exporting.get() ? _exportProgress : nullptr;
+    }
 
     virtual QCoro::Task<> load() = 0;
 
@@ -65,10 +73,12 @@ protected:
     // The export chooser of the set's two files, a bottom sheet when asSheet; none when dismissed.
     [[nodiscard]] QCoro::Task<std::optional<FileKind>> chooseFile(FileSet files, bool asSheet);
     // Marks an export running, writes the file, hands it to the save dialog and tells how that went.
-    QCoro::Task<> runExport(std::function<QCoro::Task<QString>()> write);
+    using FileWriter = std::function<QCoro::Task<QString>(std::shared_ptr<ReportProgress>)>;
+    QCoro::Task<> runExport(FileWriter write);
 
 private:
     quint64 _ticket = 0;
+    std::shared_ptr<ReportProgress> _exportProgress;
 };
 
 } // namespace corvantile

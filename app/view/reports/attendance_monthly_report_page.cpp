@@ -81,7 +81,7 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
     if (!_controller->rows.get().isEmpty()) {
         const bool available = !_controller->loading.get() && !_controller->error.get();
         bar.actions.append(report_view::exportButton(
-            _controller->exporting.get(), available,
+            _controller->runningExport(), available,
             [this] {
                 const bool asSheet = report_view::exportChooserIsSheet(window()->width());
                 platform::detach(this, _controller->showExportChooser(asSheet));

@@ -49,7 +49,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
     bar.title = tr("تفاصيل الحضور الشهرية");
     bar.loading = _controller->loading.get();
     bar.hasData = _controller->stats.get().has_value();
-    bar.exporting = _controller->exporting.get();
+    bar.exporting = _controller->runningExport();
     bar.exportEnabled = !bar.loading;
     bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
     bar.onExport = [this] { platform::detach(this, _controller->showExportChooser()); };

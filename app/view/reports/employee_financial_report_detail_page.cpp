@@ -68,7 +68,7 @@ QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
     bar.title = tr("التفاصيل الشهرية");
     bar.loading = _controller->loading.get();
     bar.hasData = _controller->report.get().has_value();
-    bar.exporting = _controller->exporting.get();
+    bar.exporting = _controller->runningExport();
     bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
     bar.onExport = [this] {
         const bool asSheet = report_view::exportChooserIsSheet(window()->width());

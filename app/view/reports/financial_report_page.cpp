@@ -74,7 +74,7 @@ QWidget *FinancialReportPage::_appBar(QWidget *parent)
     const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
     if (held && !held->rows.isEmpty()) {
         bar.actions.append(report_view::exportButton(
-            _controller->exporting.get(), true,
+            _controller->runningExport(), true,
             [this] {
                 const bool asSheet = chooserIsSheetFor(window()->width());
                 platform::detach(this, _controller->showExportChooser(asSheet));

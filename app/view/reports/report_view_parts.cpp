@@ -4,7 +4,9 @@
 #include "core/resolved_upload_url.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "platform/timer.h"
 #include "platform/view.h"
+#include "service_layer/report_progress.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/report_ui_typography.h"
@@ -350,11 +352,18 @@ QWidget *tableCard(QTableView *table, QWidget *parent)
     return box;
 }
 
-QWidget *exportButton(bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent)
+QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool enabled,
+    const std::function<void()> &onPressed, QWidget *parent)
 {
-    if (exporting) {
+    if (running) {
         auto *ring = platform::ProgressRing::turning(AppColors::primary(), 22, parent);
         ring->setObjectName(u"exportBusy"_s);
+        ring->setProgress(running->share());
+        // The writer runs on another thread: the ring looks at its share a few times a second.
+        auto *poll = new platform::Timer(ring);
+        QObject::connect(
+            poll, &platform::Timer::timeout, ring, [ring, running] { ring->setProgress(running->share()); });
+        poll->start(std::chrono::milliseconds(50));
         return ring;
     }
     QToolButton *button

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractItemModel;
@@ -15,6 +16,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace corvantile {
+
+class ReportProgress;
 
 class ReportMonthController;
 
@@ -64,8 +67,9 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
     return windowWidth < 720;
 }
 // The app bar's export button, or a small ring while an export runs.
-[[nodiscard]] QWidget *exportButton(
-    bool exporting, bool enabled, const std::function<void()> &onPressed, QWidget *parent);
+// The export action; while an export runs, a ring that fills as the file is written.
+[[nodiscard]] QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool enabled,
+    const std::function<void()> &onPressed, QWidget *parent);
 // A report table in a white card: every row shown (the page scrolls), sideways scrolling when it is wider.
 [[nodiscard]] QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent);
 // The card around a report table.
@@ -77,7 +81,7 @@ struct DetailBar
     QString title;
     bool loading = false;
     bool hasData = false;
-    bool exporting = false;
+    std::shared_ptr<const ReportProgress> exporting;
     bool exportEnabled = true;
     std::function<void()> onPickMonth;
     std::function<void()> onExport;

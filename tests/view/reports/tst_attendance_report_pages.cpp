@@ -8,6 +8,7 @@
 #include "widget/my_text.h"
 
 #include "platform/detach.h"
+#include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
 
 #include "support/app_session.h"
@@ -310,7 +311,18 @@ void TestAttendanceReportPages::exportHandsTheFileToTheSaveDialog()
     AttendanceMonthlyReportController &controller = page->controller();
     const qsizetype before = _services.fileDialogs->saveRequests().size();
     QSignalSpy busy(&controller.exporting, &platform::ObservableBase::changed);
+    // While the file is written the bar shows a ring that fills, not one that turns.
+    std::optional<double> ringShare;
+    const auto watching = connect(&controller.exporting, &platform::ObservableBase::changed, page, [&] {
+        if (!controller.exporting.peek())
+            return;
+        platform::View::flushPendingRebuilds();
+        if (const auto *ring = page->findChild<platform::ProgressRing *>(u"exportBusy"_s))
+            ringShare = ring->progress();
+    });
     awaitTask(controller.exportSummary(AttendanceMonthlyReportController::FileKind::excel));
+    disconnect(watching);
+    QCOMPARE(ringShare, std::optional<double>(0.0));
     QCOMPARE(busy.size(), 2);
     QCOMPARE(_services.fileDialogs->saveRequests().size(), before + 1);
     QCOMPARE(_services.fileDialogs->saveRequests().last().suggestedName, u"attendance_summary_2026_4.xlsx"_s);
