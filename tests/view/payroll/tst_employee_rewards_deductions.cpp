@@ -179,6 +179,8 @@ void TestEmployeeRewardsDeductions::choiceInForceSendsNothing()
     EmployeeRewardsDeductionsPage *page = _open(app);
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([page] { return !page->controller().state.peek().reloading; }, 5000));
+    // The opening loads of both lists end before the taps, so that a slow one is not taken for one they sent.
+    QVERIFY(testsupport::settleAfter([] { return true; }));
     _server->clearRecordedRequests();
     tap(app.find<AnimatedChoiceButton>(u"rangeWeekTab"_s));
     tap(app.find<AnimatedChoiceButton>(u"segmentBonuses"_s));
