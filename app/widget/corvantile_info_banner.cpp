@@ -1,6 +1,7 @@
 #include "widget/corvantile_info_banner.h"
 
 #include "utils/app_colors.h"
+#include "widget/icon_label.h"
 #include "widget/my_text.h"
 
 #include <QFrame>
@@ -53,9 +54,8 @@ CorvantileInfoBanner::CorvantileInfoBanner(
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(10);
-    auto *glyph = new QLabel(icon, frame);
+    QLabel *glyph = iconLabel(icon, colors.icon, 20, frame);
     glyph->setObjectName(u"bannerIcon"_s);
-    glyph->setStyleSheet(u"color: %1; font-size: 20px; background: transparent;"_s.arg(colors.icon.name()));
     MyText::Style style;
     style.fontWeight = QFont::DemiBold;
     style.color = AppColors::bodyText();

@@ -25,7 +25,7 @@ public:
         QColor icon;
     };
 
-    // icon: a short text or symbol drawn in the icon colour.
+    // icon: the name of an icon of the assets (assets/icons/<name>.svg), drawn in the variant's icon colour.
     CorvantileInfoBanner(
         const QString &text, const QString &icon, CorvantileInfoBannerVariant variant, QWidget *parent = nullptr);
     ~CorvantileInfoBanner() override;

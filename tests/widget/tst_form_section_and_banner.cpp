@@ -60,8 +60,18 @@ private slots:
         QCOMPARE(colors.background, background);
         QCOMPARE(colors.border, border);
         QCOMPARE(colors.icon, icon);
-        CorvantileInfoBanner banner(u"نص طويل"_s, u"ℹ"_s, variant);
+        CorvantileInfoBanner banner(u"نص طويل"_s, u"lightbulb"_s, variant);
         QCOMPARE(banner.findChild<MyText *>(u"bannerText"_s)->text(), u"نص طويل"_s);
+        // The icon is a drawn picture in the variant's colour, not a text symbol.
+        const auto *glyph = banner.findChild<QLabel *>(u"bannerIcon"_s);
+        QVERIFY(glyph && glyph->text().isEmpty());
+        const QImage drawn = glyph->pixmap().toImage();
+        QVERIFY(!drawn.isNull());
+        bool inIconColour = false;
+        for (int y = 0; y < drawn.height() && !inIconColour; ++y)
+            for (int x = 0; x < drawn.width() && !inIconColour; ++x)
+                inIconColour = drawn.pixelColor(x, y).alpha() == 255 && drawn.pixelColor(x, y).rgb() == icon.rgb();
+        QVERIFY(inIconColour);
         QVERIFY(banner.findChild<QWidget *>(u"bannerFrame"_s)->styleSheet().contains(background.name()));
     }
 };

@@ -93,13 +93,13 @@ void RewardPointsSettingsPage::build(QWidget *content)
     body->setObjectName(u"rewardPointsBody"_s);
     column->addWidget(_heroCard(body));
     auto *info = new CorvantileInfoBanner(
-        tr("حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."), u"★"_s,
-        CorvantileInfoBannerVariant::points, body);
+        tr("حدد قيمة النقطة بالدينار. عند منح مكافأة بالنقاط يُحسب المبلغ تلقائياً (النقاط × سعر النقطة)."),
+        u"lightbulb"_s, CorvantileInfoBannerVariant::points, body);
     info->setObjectName(u"pointsInfoBanner"_s);
     column->addWidget(info);
     if (!canEdit) {
         auto *lock = new CorvantileInfoBanner(
-            tr("تعديل سعر النقطة متاح لمدير المؤسسة فقط."), u"!"_s, CorvantileInfoBannerVariant::warning, body);
+            tr("تعديل سعر النقطة متاح لمدير المؤسسة فقط."), u"lock"_s, CorvantileInfoBannerVariant::warning, body);
         lock->setObjectName(u"lockBanner"_s);
         column->addWidget(lock);
     }

@@ -24,10 +24,8 @@ const QList<AllowedFinding> &auditAllowList()
             u"the greeting's own text"_s},
         {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
             u"the greeting's own text"_s},
-        // Not mended yet: the points star drawn as text, the photo button's plus, the salary
+        // Not mended yet: the photo button's plus, the salary
         // summary's link laid out left to right for its chevron.
-        {AuditRule::symbolIcon, {}, u"#bannerIcon"_s, u"not mended yet: the points star as text"_s},
-        {AuditRule::missingGlyph, {}, u"#bannerIcon"_s, u"not mended yet: the points star as text"_s},
         {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"not mended yet: the plus as text"_s},
         {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"not mended yet: laid out for its chevron"_s},
         {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"not mended yet: laid out for its chevron"_s},
