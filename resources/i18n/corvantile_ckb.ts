@@ -3614,6 +3614,10 @@
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>اختيار صورة</source>
+        <translation>هەڵبژاردنی وێنە</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::AddTaskController</name>

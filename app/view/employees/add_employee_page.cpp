@@ -506,10 +506,13 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     add->setObjectName(u"pickProfilePhotoButton"_s);
     add->setFixedSize(px(34), px(34));
     add->setCursor(Qt::PointingHandCursor);
-    add->setText(u"+"_s);
-    add->setStyleSheet(u"QToolButton { background: %1; color: white; border: 2px solid white; border-radius: %2px; "
-                       u"font-size: %3px; font-weight: 800; }"_s.arg(
-                           AppColors::primary().name(), QString::number(px(17)), QString::number(px(20))));
+    const QString pick = tr("اختيار صورة");
+    add->setToolTip(pick);
+    add->setAccessibleName(pick);
+    add->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), add->devicePixelRatioF())));
+    add->setIconSize(QSize(px(20), px(20)));
+    add->setStyleSheet(u"QToolButton { background: %1; border: 2px solid white; border-radius: %2px; }"_s.arg(
+        AppColors::primary().name(), QString::number(px(17))));
     // Lower end corner: lower left in right to left.
     add->move(0, side + px(8) - px(34));
     connect(add, &QToolButton::clicked, c, [c] { platform::detach(c, c->onPickProfileImage()); });

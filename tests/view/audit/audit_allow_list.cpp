@@ -24,9 +24,7 @@ const QList<AllowedFinding> &auditAllowList()
             u"the greeting's own text"_s},
         {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
             u"the greeting's own text"_s},
-        // Not mended yet: the photo button's plus, the salary
-        // summary's link laid out left to right for its chevron.
-        {AuditRule::clippedText, {}, u"#pickProfilePhotoButton"_s, u"not mended yet: the plus as text"_s},
+        // Not mended yet: the salary summary's link laid out left to right for its chevron.
         {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"not mended yet: laid out for its chevron"_s},
         {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"not mended yet: laid out for its chevron"_s},
         // Pickers that open a sheet on a click and take no keyboard focus.
