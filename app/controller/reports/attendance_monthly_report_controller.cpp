@@ -159,7 +159,7 @@ QCoro::Task<> AttendanceMonthlyReportController::exportSummary(FileKind kind)
     if (exporting.peek() || !rowsMatchShownMonth() || rows.peek().isEmpty())
         co_return;
     FileWriter write = [kind, y = year.peek(), m = month.peek(), shown = rows.peek()](
-                           std::shared_ptr<ReportProgress> progress) mutable {
+                           const std::shared_ptr<ReportProgress> &progress) mutable {
         if (kind == FileKind::pdf)
             return AttendanceReportExport::exportSummaryPdf(y, m, std::move(shown), progress);
         return AttendanceReportExport::exportSummaryExcel(y, m, std::move(shown), progress);

@@ -123,7 +123,7 @@ QCoro::Task<> EmployeeAttendanceReportDetailController::exportDetail(FileKind ki
     if (exporting.peek() || loading.peek() || !stats.peek())
         co_return;
     FileWriter write = [kind, y = year.peek(), m = month.peek(), name = _subject.displayName, shown = *stats.peek()](
-                           std::shared_ptr<ReportProgress> progress) mutable {
+                           const std::shared_ptr<ReportProgress> &progress) mutable {
         if (kind == FileKind::pdf)
             return AttendanceReportExport::exportDetailPdf(y, m, std::move(name), std::move(shown), progress);
         return AttendanceReportExport::exportDetailExcel(y, m, std::move(name), std::move(shown), progress);

@@ -37,7 +37,7 @@ QCoro::Task<> EmployeeFinancialReportDetailController::exportDetail(FileKind kin
 {
     if (!report.peek() || exporting.peek())
         co_return;
-    FileWriter write = [kind, held = *report.peek()](std::shared_ptr<ReportProgress> progress) mutable {
+    FileWriter write = [kind, held = *report.peek()](const std::shared_ptr<ReportProgress> &progress) mutable {
         if (kind == FileKind::pdf)
             return FinancialReportExport::exportDetailPdf(std::move(held), progress);
         return FinancialReportExport::exportDetailExcel(std::move(held), progress);

@@ -67,7 +67,7 @@ QCoro::Task<> FinancialReportController::exportSummary(FileKind kind)
 {
     if (!hasRows() || exporting.peek())
         co_return;
-    FileWriter write = [kind, held = *report.peek()](std::shared_ptr<ReportProgress> progress) mutable {
+    FileWriter write = [kind, held = *report.peek()](const std::shared_ptr<ReportProgress> &progress) mutable {
         if (kind == FileKind::pdf)
             return FinancialReportExport::exportSummaryPdf(std::move(held), progress);
         return FinancialReportExport::exportSummaryExcel(std::move(held), progress);
