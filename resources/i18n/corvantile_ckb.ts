@@ -8131,34 +8131,6 @@
         <source>عطّل أي يوم ليكون إجازة أسبوعية خاصة بهذا الموظف. إن طابقت أيام المؤسسة يُستخدم الافتراض العام.</source>
         <translation>هەر ڕۆژێک بکوژێنەوە بۆ پشووی هەفتانەی تایبەت. ئەگەر لەگەڵ ڕۆژەکانی دامەزراوە یەکسان بن، ڕێکخستنی گشتی بەکاردێت.</translation>
     </message>
-    <message>
-        <source>الأحد</source>
-        <translation>یەکشەممە</translation>
-    </message>
-    <message>
-        <source>الإثنين</source>
-        <translation>دووشەممە</translation>
-    </message>
-    <message>
-        <source>الثلاثاء</source>
-        <translation>سێشەممە</translation>
-    </message>
-    <message>
-        <source>الأربعاء</source>
-        <translation>چوارشەممە</translation>
-    </message>
-    <message>
-        <source>الخميس</source>
-        <translation>پێنجشەممە</translation>
-    </message>
-    <message>
-        <source>الجمعة</source>
-        <translation>هەینی</translation>
-    </message>
-    <message>
-        <source>السبت</source>
-        <translation>شەممە</translation>
-    </message>
 </context>
 <context>
     <name>corvantile::EomChampionCard</name>

@@ -1,5 +1,7 @@
 #include "view/employees/employee_working_weekdays_picker.h"
 
+#include "controller/employees/add_employee_controller.h"
+
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
@@ -95,7 +97,7 @@ EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(
     for (int day = 0; day < 7; ++day) {
         const bool on = day < flags.size() && flags.at(day);
         auto *tile = new DayTile(
-            weekdayShort(day), on,
+            AddEmployeeController::weekdayShortLabel(day), on,
             [onToggle, day, on] {
                 if (onToggle)
                     onToggle(day, !on);
@@ -110,28 +112,6 @@ EmployeeWorkingWeekdaysPicker::EmployeeWorkingWeekdaysPicker(
 QWidget *EmployeeWorkingWeekdaysPicker::tile(int row) const
 {
     return findChild<QWidget *>(u"weekdayTile%1"_s.arg(row));
-}
-
-QString EmployeeWorkingWeekdaysPicker::weekdayShort(int row)
-{
-    switch (row) {
-    case 0:
-        return tr("الأحد");
-    case 1:
-        return tr("الإثنين");
-    case 2:
-        return tr("الثلاثاء");
-    case 3:
-        return tr("الأربعاء");
-    case 4:
-        return tr("الخميس");
-    case 5:
-        return tr("الجمعة");
-    case 6:
-        return tr("السبت");
-    default:
-        return u"—"_s;
-    }
 }
 
 } // namespace corvantile

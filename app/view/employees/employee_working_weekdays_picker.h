@@ -20,8 +20,6 @@ public:
 
     EmployeeWorkingWeekdaysPicker(const QList<bool> &flags, const Toggle &onToggle, QWidget *parent = nullptr);
 
-    // The day's name in the interface language; "—" outside 0 to 6.
-    [[nodiscard]] static QString weekdayShort(int row);
     // The tile of a row, for tests.
     [[nodiscard]] QWidget *tile(int row) const;
 };

@@ -441,10 +441,10 @@ void TestAddEmployeePage::weekdayNamesFollowTheInterfaceLanguage()
     const testsupport::TextLanguageScope language(kurdish);
     QStringList shown;
     for (int row = 0; row < 7; ++row)
-        shown.append(EmployeeWorkingWeekdaysPicker::weekdayShort(row));
+        shown.append(AddEmployeeController::weekdayShortLabel(row));
     QCOMPARE(shown, names);
-    QCOMPARE(EmployeeWorkingWeekdaysPicker::weekdayShort(-1), u"—"_s);
-    QCOMPARE(EmployeeWorkingWeekdaysPicker::weekdayShort(7), u"—"_s);
+    QCOMPARE(AddEmployeeController::weekdayShortLabel(-1), u"—"_s);
+    QCOMPARE(AddEmployeeController::weekdayShortLabel(7), u"—"_s);
 }
 
 void TestAddEmployeePage::documentThumbnails()
