@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -69,14 +70,40 @@ private:
     QList<int> _ids;
 };
 
-QTextCharFormat charFormat(const QString &text, double pointSize, bool bold, bool *needsKufi)
+// The report's faces, read in the rendering's own thread and freed there: a font engine must stay in the thread
+// that made it, and the interface's fonts share theirs with every default QFont.
+class DocumentFaces final
 {
-    // Cairo is the reports' face; a text that Cairo cannot draw whole (Kurdish letters) goes to Noto Kufi Arabic.
-    const QFont chosen = appFontFor(text, QLocale(QLocale::Arabic), 16);
-    if (chosen.family() == u"Noto Kufi Arabic"_s)
-        *needsKufi = true;
+public:
+    explicit DocumentFaces(const QByteArray &cairo)
+        : _cairo(cairo.isEmpty() ? QRawFont(u":/fonts/Cairo-400.ttf"_s, 16) : QRawFont(cairo, 16))
+    { }
+
+    // Cairo when it covers the text, else Noto Kufi Arabic when that does, else the system's face.
+    QString familyFor(const QString &text)
+    {
+        if (rawFontCovers(_cairo, text))
+            return u"cairo"_s;
+        if (!_kufi.isValid())
+            _kufi = QRawFont(u":/fonts/NotoKufiArabic-400.ttf"_s, 16);
+        if (rawFontCovers(_kufi, text)) {
+            needsKufi = true;
+            return u"Noto Kufi Arabic"_s;
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+
+    bool needsKufi = false;
+
+private:
+    QRawFont _cairo;
+    QRawFont _kufi;
+};
+
+QTextCharFormat charFormat(const QString &family, double pointSize, bool bold)
+{
     QTextCharFormat format;
-    format.setFontFamilies({chosen.family()});
+    format.setFontFamilies({family});
     format.setFontPointSize(pointSize);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return format;
@@ -146,12 +173,13 @@ QByteArray ReportTablePdf::render() const
         throw std::runtime_error("the report page cannot be set");
     const QRect body = page.paintRectPixels(kResolution);
 
+    DocumentFaces faces(fonts.value(0));
     QTextDocument document;
+    document.setDefaultFont(QFont(QStringList {u"cairo"_s}));
     QTextFrameFormat root = document.rootFrame()->frameFormat();
     root.setLayoutDirection(Qt::RightToLeft);
     document.rootFrame()->setFrameFormat(root);
 
-    bool needsKufi = false;
     QTextCursor cursor(&document);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Line &line = lines.at(i);
@@ -159,7 +187,7 @@ QByteArray ReportTablePdf::render() const
             cursor.setBlockFormat(rightToLeftBlock(line.gapAfter));
         else
             cursor.insertBlock(rightToLeftBlock(line.gapAfter));
-        cursor.insertText(line.text, charFormat(line.text, line.pointSize, line.bold, &needsKufi));
+        cursor.insertText(line.text, charFormat(faces.familyFor(line.text), line.pointSize, line.bold));
     }
     if (!lines.isEmpty())
         cursor.insertBlock(rightToLeftBlock());
@@ -183,7 +211,7 @@ QByteArray ReportTablePdf::render() const
     QTextCursor cell = grid->cellAt(0, 0).firstCursorPosition();
     const auto fill = [&](const QString &text, double pointSize, bool bold) {
         cell.setBlockFormat(rightToLeftBlock(0, text));
-        cell.insertText(text, charFormat(text, pointSize, bold, &needsKufi));
+        cell.insertText(text, charFormat(faces.familyFor(text), pointSize, bold));
         cell.movePosition(QTextCursor::NextCell);
     };
     for (int column = 0; column < columns; ++column)
@@ -195,7 +223,7 @@ QByteArray ReportTablePdf::render() const
         if (progress)
             progress->reachStep(0, kFilled, row + 1, rows.size());
     }
-    if (needsKufi) {
+    if (faces.needsKufi) {
         registered.addResource(u":/fonts/NotoKufiArabic-400.ttf"_s);
         registered.addResource(u":/fonts/NotoKufiArabic-700.ttf"_s);
     }

@@ -54,15 +54,7 @@ const QRawFont &characterSource(Face face)
 
 bool covers(Face face, const QString &text)
 {
-    const QRawFont &font = characterSource(face);
-    for (const char32_t character : text.toUcs4()) {
-        const QChar::Category category = QChar::category(character);
-        if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control)
-            continue;
-        if (!font.supportsCharacter(character))
-            return false;
-    }
-    return true;
+    return rawFontCovers(characterSource(face), text);
 }
 
 bool load(Face face, int weight)
@@ -80,7 +72,7 @@ bool load(Face face, int weight)
 }
 
 // A face is registered once something asks for it: the first-frame weights before loadAppFonts has run, every
-// weight after. Report writers ask from their own threads.
+// weight after.
 struct FaceUse
 {
     QMutex mutex;
@@ -113,6 +105,18 @@ bool use(Face face)
 }
 
 } // namespace
+
+bool rawFontCovers(const QRawFont &font, const QString &text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const QChar::Category category = QChar::category(character);
+        if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control)
+            continue;
+        if (!font.supportsCharacter(character))
+            return false;
+    }
+    return true;
+}
 
 QString appFontFamily(const QLocale &locale)
 {

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+class QRawFont;
+
 namespace corvantile {
 
 // The bundled face of an interface language, as the family the interface asks for: "Noto Kufi Arabic" under Central
@@ -11,6 +13,12 @@ namespace corvantile {
 [[nodiscard]] QString appFontFamily(const QLocale &locale);
 // The face of the current interface language.
 [[nodiscard]] QString appFontFamily();
+
+// Whether the font has a glyph for every visible character of the text (spaces and format marks need none).
+[[nodiscard]] bool rawFontCovers(const QRawFont &font, const QString &text);
+
+// The functions below keep their fonts for the life of the program and are for the interface's thread only: a font
+// engine made in one thread and released in another corrupts the first thread's font cache.
 
 // Whether the language's face has a glyph for every visible character of the text.
 [[nodiscard]] bool appFontCovers(const QString &text, const QLocale &locale);
