@@ -5,11 +5,15 @@
 
 #include "platform/design_size.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +58,83 @@ private:
     QPointer<QAbstractButton> _submit;
 };
 
+// Paints a card under its widget's content, when the widget paints.
+class CardPainter final : public QObject
+{
+public:
+    static constexpr char kName[] = "kitCardPainter";
+
+    CardPainter(QWidget *card, const CardLook &look)
+        : QObject(card)
+        , _card(card)
+        , _look(look)
+    {
+        setObjectName(kName);
+        card->installEventFilter(this);
+    }
+
+    void setLook(const CardLook &look)
+    {
+        _look = look;
+        _card->update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _card && event->type() == QEvent::Paint)
+            paint();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void paint() const
+    {
+        QPainter painter(_card);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double inset = _look.borderWidth > 0 ? _look.borderWidth / 2.0 : 0;
+        if (_look.borderWidth > 0 && _look.border.isValid())
+            painter.setPen(QPen(_look.border, _look.borderWidth));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.setBrush(_look.fill.isValid() ? QBrush(_look.fill) : QBrush(Qt::NoBrush));
+        const double radius = qMax(0.0, _look.radius - inset);
+        painter.drawRoundedRect(QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+
+    QWidget *_card;
+    CardLook _look;
+};
+
 } // namespace
+
+void paintCard(QWidget *widget, const CardLook &look)
+{
+    // A frame keeps its content inside the border, as a frame's own border would.
+    if (qobject_cast<QFrame *>(widget)) {
+        const int inset = qMax(0, look.borderWidth);
+        widget->setContentsMargins(inset, inset, inset, inset);
+    }
+    if (QObject *painter
+        = widget->findChild<QObject *>(QLatin1StringView(CardPainter::kName), Qt::FindDirectChildrenOnly)) {
+        static_cast<CardPainter *>(painter)->setLook(look);
+        return;
+    }
+    new CardPainter(widget, look);
+}
+
+void seeThrough(QAbstractScrollArea *area)
+{
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+}
+
+void setSeeThroughWidget(QScrollArea *area, QWidget *content)
+{
+    seeThrough(area);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+}
 
 void submitOnEnter(QWidget *form, QAbstractButton *submit)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QAbstractButton;
+class QAbstractScrollArea;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 // Builders for the pieces every page repeats. The application style draws them by the "kind" property they set,
@@ -14,6 +17,23 @@ namespace corvantile::kit {
 [[nodiscard]] QPushButton *primaryButton(const QString &label, QWidget *parent);
 // Gives a button of a page's own the filled look, with corners of a design radius.
 void makePrimary(QPushButton *button, double designRadius = 12);
+
+// A card's face: its fill, and a border of a width in pixels (none when 0) around corners of a radius in pixels.
+struct CardLook
+{
+    QColor fill;
+    QColor border;
+    int radius = 0;
+    int borderWidth = 1;
+};
+
+// Paints the look under the widget's own content on every paint, without a style sheet; a later call replaces it.
+void paintCard(QWidget *widget, const CardLook &look);
+
+// Lets what lies under a scroll area or a list show through where its content does not cover it.
+void seeThrough(QAbstractScrollArea *area);
+// Sets the scroll area's content, see-through too, so the page's background shows behind it.
+void setSeeThroughWidget(QScrollArea *area, QWidget *content);
 
 // Enter in the form (a field, a list, anything but a multi-line text or a button, which takes it itself) presses the
 // form's main button, when it is enabled and shown. Lasts as long as the button.

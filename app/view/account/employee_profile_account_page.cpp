@@ -22,6 +22,7 @@
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -65,8 +66,7 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 14px; }"_s.arg(name).arg(
-        AppColors::cardBorder().name()));
+    kit::paintCard(frame, {AppColors::surface(), AppColors::cardBorder(), 14, 1});
     return frame;
 }
 

@@ -6,6 +6,7 @@
 #include "widget/page_frame.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -33,9 +34,7 @@ QVBoxLayout *scaffold(QWidget *content, const QString &title, const QString &bod
 void applyCardLook(QWidget *card, const QString &name)
 {
     card->setObjectName(name);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(name, AppColors::subtleBorder().name())
-                            .arg(pxRadius(16)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::subtleBorder(), pxRadius(16), 1});
 }
 
 QWidget *card(const QString &name, QWidget *parent)

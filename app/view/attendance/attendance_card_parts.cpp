@@ -9,6 +9,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -58,11 +59,8 @@ QWidget *pillFrame(const QString &name, const QColor &fill, const QColor &border
 {
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
-    pill->setAttribute(Qt::WA_StyledBackground);
     pill->setMaximumWidth(maxWidth);
-    pill->setStyleSheet(
-        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(name, fill.name(), border.name())
-            .arg(px(16)));
+    kit::paintCard(pill, {fill, border, px(16), 1});
     auto *row = new QHBoxLayout(pill);
     row->setContentsMargins(px(12), px(6), px(12), px(6));
     row->setSpacing(px(6));

@@ -5,6 +5,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 
@@ -49,12 +50,9 @@ void CheckoutCountdownChip::build(QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     auto *chip = new QWidget(content);
     chip->setObjectName(due ? u"checkoutDueChip"_s : u"checkoutRemainingChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-            .arg(chip->objectName(), due ? AppColors::greenSoft().name() : AppColors::selectedBackground().name(),
-                due ? AppColors::greenBorder().name() : AppColors::blueBorder().name())
-            .arg(px(14)));
+    kit::paintCard(chip,
+        {due ? AppColors::greenSoft() : AppColors::selectedBackground(),
+            due ? AppColors::greenBorder() : AppColors::blueBorder(), px(14), 1});
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(px(12), px(6), px(12), px(6));
     row->setSpacing(px(6));

@@ -6,6 +6,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +40,7 @@ QWidget *timeBlock(const QString &name, const QString &icon, const QString &titl
 {
     auto *block = new QFrame(parent);
     block->setObjectName(name);
-    block->setStyleSheet(u"#%1 { background: %3; border: 1px solid %4; border-radius: %2px; }"_s.arg(name)
-                             .arg(platform::pxRadius(10))
-                             .arg(AppColors::pageBackground().name(), AppColors::sectionDivider().name()));
+    kit::paintCard(block, {AppColors::pageBackground(), AppColors::sectionDivider(), platform::pxRadius(10), 1});
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     column->setSpacing(platform::px(4));

@@ -16,6 +16,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -54,9 +55,7 @@ QFrame *whiteBox(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
-                           .arg(platform::pxRadius(14))
-                           .arg(AppColors::cardBorder().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(14), 1});
     return box;
 }
 
@@ -65,8 +64,7 @@ QWidget *summaryBox(
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, fill.name()).arg(platform::pxRadius(12)));
+    kit::paintCard(box, {fill, QColor(), platform::pxRadius(12), 0});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
     auto *number = new MyText(attendanceLogCounterText(value), 24, styled(accent, QFont::ExtraBold), box);

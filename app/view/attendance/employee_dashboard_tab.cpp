@@ -17,6 +17,7 @@
 #include "platform/refresh_runner.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,10 +74,7 @@ QWidget *quickActionTile(const QuickAction &action, platform::ShimmerEffect *shi
 {
     auto *tile = new TapTile(parent);
     tile->setObjectName(action.name);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(action.name, AppColors::border().name())
-                            .arg(px(16)));
+    kit::paintCard(tile, {AppColors::surface(), AppColors::border(), px(16), 1});
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(12));

@@ -98,8 +98,7 @@ void LoginPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    scroll->viewport()->setAutoFillBackground(false);
+    kit::seeThrough(scroll);
     outer->addWidget(scroll);
 
     auto *page = new QWidget();

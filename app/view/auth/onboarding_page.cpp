@@ -147,7 +147,7 @@ QWidget *OnboardingPage::_slideContent(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
 
     auto *body = new QWidget();
     body->setObjectName(u"onboardingSlideBody"_s);

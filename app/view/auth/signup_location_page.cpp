@@ -14,6 +14,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/web_mercator.h"
+#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -39,10 +40,7 @@ constexpr int kSliderSteps = 100; // 5 m each, 5..500
 QWidget *card(const QString &name, QWidget *card)
 {
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(name, AuthInputField::fieldBorder().name())
-                            .arg(pxRadius(16)));
+    kit::paintCard(card, {AppColors::surface(), AuthInputField::fieldBorder(), pxRadius(16), 1});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 14));
     shadow->setOffset(0, 3);

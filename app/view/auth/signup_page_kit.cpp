@@ -14,6 +14,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +100,7 @@ QVBoxLayout *scaffold(QWidget *content, QWidget *bar, QWidget *bottomButton)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    scroll->viewport()->setAutoFillBackground(false);
+    kit::seeThrough(scroll);
     outer->addWidget(scroll, 1);
     auto *body = new QWidget();
     body->setObjectName(u"signupScrollBody"_s);

@@ -21,6 +21,7 @@
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -246,10 +247,7 @@ QWidget *BranchDashboardTab::_insightShell(QWidget *parent, const QString &name)
 {
     auto *shell = new TapTile(parent);
     shell->setObjectName(name);
-    shell->setAttribute(Qt::WA_StyledBackground);
-    shell->setStyleSheet(
-        u"#%1 { background: %2; border: 1px solid white; border-radius: %3px; }"_s.arg(name, _cardBackground.name())
-            .arg(px(18)));
+    kit::paintCard(shell, {_cardBackground, AppColors::surface(), px(18), 1});
     auto *shadow = new QGraphicsDropShadowEffect(shell);
     shadow->setBlurRadius(px(12));
     shadow->setOffset(0, px(2));
@@ -269,9 +267,8 @@ QWidget *BranchDashboardTab::_badge(QWidget *parent, const QString &name, bool l
     }
     auto *badge = new QWidget(parent);
     badge->setObjectName(name);
-    badge->setAttribute(Qt::WA_StyledBackground);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, pill.name()).arg(px(12)));
+    kit::paintCard(badge, {pill, QColor(), px(12), 0});
     auto *layout = new QHBoxLayout(badge);
     layout->setContentsMargins(px(10), px(3), px(10), px(3));
     layout->addWidget(text(badge, u"badgeText"_s, value, 12, textColour, QFont::Bold));

@@ -18,6 +18,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,10 +61,7 @@ QWidget *whiteCard(QWidget *parent, const QString &name)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(name, AppColors::cardBorder().name())
-                            .arg(px(16)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(16), 1});
     return card;
 }
 

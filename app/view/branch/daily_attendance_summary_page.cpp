@@ -18,6 +18,7 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,10 +84,7 @@ QWidget *whiteCard(const QString &name, QWidget *parent)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-                            .arg(AppColors::cardBorder().name())
-                            .arg(px(18)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(18), 1});
     return card;
 }
 
@@ -96,8 +94,6 @@ QScrollArea *plainScrollArea(QWidget *parent)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget"
-                        " { background: transparent; }"_s);
     return area;
 }
 
@@ -129,7 +125,7 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     insightsColumn->setSpacing(px(10));
     insightsColumn->addWidget(text(tr("ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = plainScrollArea(insights);
-    summaryScroll->setWidget(new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
+    kit::setSeeThroughWidget(summaryScroll, new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
     insightsColumn->addWidget(summaryScroll, 1);
     body->addWidget(insights, 5);
     body->addWidget(_listColumn(), 7);
@@ -330,7 +326,7 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
 
     _list = plainScrollArea(box);
     _list->setObjectName(u"attendanceSummaryList"_s);
-    _list->setWidget(new LiveSection([this](QWidget *content) { _buildList(content); }));
+    kit::setSeeThroughWidget(_list, new LiveSection([this](QWidget *content) { _buildList(content); }));
     QPointer<DailyAttendanceSummaryController> controller = _controller;
     new platform::PullToRefresh(
         _list,

@@ -89,8 +89,6 @@ QScrollArea *scrollingTab(const QList<QWidget *> &cards)
     auto *area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
-                        "transparent; }"_s);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(16), px(16), px(16));
@@ -98,7 +96,7 @@ QScrollArea *scrollingTab(const QList<QWidget *> &cards)
     for (QWidget *each : cards)
         column->addWidget(AddEditBranchAdminPage::centeredContent(each, inner));
     column->addStretch(1);
-    area->setWidget(inner);
+    kit::setSeeThroughWidget(area, inner);
     return area;
 }
 
@@ -113,10 +111,7 @@ QWidget *timeTile(
     auto *tile = new TapTile(box);
     tile->setObjectName(name);
     tile->setCursor(Qt::PointingHandCursor);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-                            .arg(AuthInputField::fieldBorder().name())
-                            .arg(px(12)));
+    kit::paintCard(tile, {AppColors::surface(), AuthInputField::fieldBorder(), px(12), 1});
     auto *line = new QHBoxLayout(tile);
     line->setContentsMargins(px(12), px(12), px(12), px(12));
     line->setSpacing(px(8));

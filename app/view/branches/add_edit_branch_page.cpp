@@ -16,6 +16,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -134,7 +135,7 @@ void AddEditBranchPage::build(QWidget *content)
     scroll->setObjectName(u"branchFormScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *column = new QWidget(scroll);
     column->setObjectName(u"branchFormColumn"_s);
     fillBackground(column, AppColors::workspaceBackground());

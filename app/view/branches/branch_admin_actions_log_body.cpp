@@ -14,6 +14,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -118,7 +119,7 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *inner = new QWidget;
     inner->setObjectName(u"actionsLogCards"_s);
     inner->setStyleSheet(u"#actionsLogCards { background: transparent; }"_s);

@@ -9,6 +9,7 @@
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,8 +47,7 @@ QFrame *box(const QString &name, const QColor &fill, const QColor &border, int r
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(
-        name, fill.name(), border.name(), QString::number(platform::pxRadius(radius))));
+    kit::paintCard(frame, {fill, border, platform::pxRadius(radius)});
     return frame;
 }
 

@@ -4,6 +4,7 @@
 #include "view/branches/branch_list_model.h"
 
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

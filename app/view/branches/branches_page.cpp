@@ -17,6 +17,7 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -163,8 +164,6 @@ QWidget *BranchesPage::_state(QWidget *parent, bool loading)
     area->setObjectName(loading ? u"branchesLoading"_s : u"branchesEmpty"_s);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
-                        "transparent; }"_s);
     auto *inner = new QWidget;
     inner->setMinimumHeight(int(platform::ViewEnvironment::instance().windowSize().height() * 0.75));
     auto *column = new QVBoxLayout(inner);
@@ -198,7 +197,7 @@ QWidget *BranchesPage::_state(QWidget *parent, bool loading)
         column->addWidget(hint);
     }
     column->addStretch(1);
-    area->setWidget(inner);
+    kit::setSeeThroughWidget(area, inner);
     auto *pull = new platform::PullToRefresh(area, _runner, parent);
     pull->setColor(AppColors::primary());
     return pull;

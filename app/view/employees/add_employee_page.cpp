@@ -24,6 +24,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
@@ -99,8 +100,7 @@ QWidget *card(const QString &name, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border-radius: %2px; }"_s.arg(name, QString::number(px(18))));
+    kit::paintCard(box, {AppColors::surface(), QColor(), px(18), 0});
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 3);
@@ -404,10 +404,10 @@ QWidget *AddEmployeePage::_scrollTab(QWidget *parent, const QString &name, int w
     scroll->setObjectName(name);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *holder = new QWidget(scroll);
     holder->setObjectName(name + u"Holder"_s);
-    holder->setStyleSheet(u"#%1 { background: %2; }"_s.arg(holder->objectName(), background().name()));
+    kit::paintCard(holder, {background(), QColor(), 0, 0});
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, px(16), 0, px(24));
     auto *content = new QWidget(holder);

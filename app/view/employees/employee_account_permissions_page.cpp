@@ -21,6 +21,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -164,8 +165,7 @@ QWidget *segment(const QString &name, const QString &first, const QString &secon
 {
     auto *track = new QWidget(parent);
     track->setObjectName(name);
-    track->setAttribute(Qt::WA_StyledBackground);
-    track->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, kSegmentTrack.name()).arg(px(12)));
+    kit::paintCard(track, {kSegmentTrack, QColor(), px(12), 0});
     auto *row = new QHBoxLayout(track);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
@@ -186,10 +186,7 @@ QWidget *timeTile(
     auto *tile = new TapTile(parent);
     tile->setObjectName(name);
     tile->setCursor(Qt::PointingHandCursor);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-                            .arg(AuthInputField::fieldBorder().name())
-                            .arg(px(12)));
+    kit::paintCard(tile, {AppColors::surface(), AuthInputField::fieldBorder(), px(12), 1});
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
@@ -316,8 +313,6 @@ QWidget *EmployeeAccountPermissionsPage::_form(QWidget *parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: "
-                        "transparent; }"_s);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), px(16), px(16), px(16));
@@ -332,7 +327,7 @@ QWidget *EmployeeAccountPermissionsPage::_form(QWidget *parent)
     for (QWidget *card : cards)
         column->addWidget(AddEditBranchAdminPage::centeredContent(card, inner));
     column->addStretch(1);
-    area->setWidget(inner);
+    kit::setSeeThroughWidget(area, inner);
     return area;
 }
 
@@ -574,7 +569,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     list->setUniformItemSizes(true);
     list->setFrameShape(QFrame::NoFrame);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(list);
     list->setCursor(Qt::PointingHandCursor);
     auto *empty = note(
         //: Stays Arabic in the Kurdish interface too.

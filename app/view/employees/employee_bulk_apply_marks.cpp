@@ -11,6 +11,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -111,9 +112,7 @@ QWidget *fieldWrap(AddEmployeeController *form, EmployeeBulkApplyField field, QW
         column->addWidget(chip, 0, Qt::AlignLeading);
     auto *frame = new QWidget(holder);
     frame->setObjectName(objectNameFor("bulkApplyWrap", field));
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        frame->objectName(), AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    kit::paintCard(frame, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1});
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(px(10), px(10), px(10), px(10));
     wrapped->setParent(frame);
@@ -127,9 +126,7 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
 {
     auto *card = new QWidget(parent);
     card->setObjectName(objectNameFor("bulkApplyToggle", field));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        card->objectName(), AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    kit::paintCard(card, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(12), px(10), px(12), px(12));
     column->setSpacing(px(8));

@@ -10,6 +10,7 @@
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -35,9 +36,7 @@ QFrame *card(const QString &name, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
-                           .arg(platform::pxRadius(14))
-                           .arg(AppColors::sectionDivider().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::sectionDivider(), platform::pxRadius(14), 1});
     return box;
 }
 
@@ -174,9 +173,7 @@ QWidget *miniCard(const QString &name, const QString &label, const QString &valu
     box->setObjectName(name);
     QColor edge = colour;
     edge.setAlphaF(0.2F);
-    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                           .arg(name, tint.name(), edge.name(QColor::HexArgb))
-                           .arg(platform::pxRadius(12)));
+    kit::paintCard(box, {tint, edge, platform::pxRadius(12), 1});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
     row->setSpacing(px(8));

@@ -17,6 +17,7 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,11 +60,7 @@ QWidget *card(const QString &name, QWidget *parent, const QColor &background = Q
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(name)
-                           .arg(AppColors::css(background))
-                           .arg(AppColors::cardBorder().name())
-                           .arg(px(16)));
+    kit::paintCard(box, {background, AppColors::cardBorder(), px(16)});
     return box;
 }
 
@@ -124,7 +121,7 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *section = new LiveSection([this](QWidget *content) { _build(content); }, scroll);
     section->setObjectName(u"logBody"_s);
     section->setAutoFillBackground(false);

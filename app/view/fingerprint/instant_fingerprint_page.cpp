@@ -19,6 +19,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,10 +60,7 @@ QWidget *sectionCard(const QString &name, const QString &title, const QString &h
 {
     auto *card = new QWidget(parent);
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-                            .arg(AppColors::cardBorder().name())
-                            .arg(px(16)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(16), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(14), px(16), px(16));
     column->setSpacing(px(6));
@@ -116,7 +114,7 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     auto *body = new QWidget(scroll);
     body->setObjectName(u"requestBody"_s);
     body->setStyleSheet(u"#requestBody { background: transparent; }"_s);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *stack = new QVBoxLayout(body);
     stack->setContentsMargins(px(16), px(16), px(16), 0);
     stack->setSpacing(px(14));

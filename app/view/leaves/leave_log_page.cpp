@@ -22,6 +22,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -220,11 +221,9 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         tile->setObjectName(name);
         tile->setProperty("selected", selected);
         tile->setCursor(Qt::PointingHandCursor);
-        tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                                .arg(name, selected ? AppColors::primary().name() : AppColors::pageBackground().name(),
-                                    selected ? AppColors::primary().name() : AppColors::border().name())
-                                .arg(px(18)));
+        kit::paintCard(tile,
+            {selected ? AppColors::primary() : AppColors::pageBackground(),
+                selected ? AppColors::primary() : AppColors::border(), px(18), 1});
         auto *line = new QHBoxLayout(tile);
         line->setContentsMargins(px(10), px(6), px(10), px(6));
         line->setSpacing(px(6));
@@ -300,11 +299,8 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         tile->setObjectName(name);
         tile->setProperty("selected", selected);
         tile->setCursor(Qt::PointingHandCursor);
-        tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(
-            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                .arg(name, selected ? colour.name() : u"white"_s, selected ? colour.name() : AppColors::border().name())
-                .arg(px(16)));
+        kit::paintCard(
+            tile, {selected ? colour : AppColors::surface(), selected ? colour : AppColors::border(), px(16), 1});
         auto *inner = new QHBoxLayout(tile);
         inner->setContentsMargins(px(12), px(6), px(12), px(6));
         inner->setSpacing(px(4));
@@ -340,7 +336,7 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setMouseTracking(true);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(list);
     list->setItemDelegate(new LeaveLogEntryDelegate(list));
     _model->setEntries(shown, true);
     list->setModel(_model);

@@ -7,6 +7,7 @@
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,12 +76,9 @@ void LeavePaidQuestionSheet::_paintChoices()
     for (TapTile *row : {_paidRow, _unpaidRow}) {
         const bool selected = (row == _paidRow) == _paid;
         row->setProperty("selected", selected);
-        row->setStyleSheet(
-            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                .arg(row->objectName(),
-                    selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                    selected ? AppColors::primary().name() : AppColors::border().name())
-                .arg(px(12)));
+        kit::paintCard(row,
+            {selected ? AppColors::selectedBackground() : AppColors::pageBackground(),
+                selected ? AppColors::primary() : AppColors::border(), px(12), 1});
         row->findChild<QLabel *>(u"radio"_s)
             ->setPixmap(assetIcon(selected ? u"check_circle_filled"_s : u"circle"_s,
                 selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));

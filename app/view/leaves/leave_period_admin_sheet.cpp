@@ -15,6 +15,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,9 +175,7 @@ QWidget *LeavePeriodEditSheet::_tapRow(
     auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: %3; border-radius: %2px; }"_s.arg(name).arg(px(12)).arg(
-        AppColors::pageBackground().name()));
+    kit::paintCard(row, {AppColors::pageBackground(), QColor(), px(12), 0});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(8), px(12), px(8));
     auto *texts = new QVBoxLayout;

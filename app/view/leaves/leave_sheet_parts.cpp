@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,10 +25,7 @@ QVBoxLayout *card(QWidget *sheet, const QString &objectName)
     outer->setContentsMargins(px(16), 0, px(16), px(12));
     auto *box = new QWidget(sheet);
     box->setObjectName(objectName + u"Card"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(box->objectName())
-                           .arg(px(18))
-                           .arg(AppColors::sectionDivider().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::sectionDivider(), px(18), 1});
     outer->addWidget(box);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(18), px(12), px(18), px(14));

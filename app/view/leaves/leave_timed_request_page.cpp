@@ -15,6 +15,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -71,10 +72,7 @@ QWidget *LeaveTimedRequestPage::_pickerRow(const QString &name, const QString &l
     auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(row, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), px(10), px(14), px(10));
     auto *texts = new QVBoxLayout;
@@ -104,10 +102,7 @@ QWidget *LeaveTimedRequestPage::_card(const QString &name, const QString &title,
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));

@@ -16,6 +16,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
@@ -47,10 +48,7 @@ QWidget *card(const QString &name, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     return box;
 }
 
@@ -78,10 +76,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(16)));
+    kit::paintCard(row, {AppColors::surface(), AppColors::cardBorder(), px(16), 1});
     auto *shadow = new QGraphicsDropShadowEffect(row);
     shadow->setBlurRadius(px(14));
     shadow->setOffset(0, px(3));
@@ -134,12 +129,9 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
     row->setObjectName(rowName);
     row->setProperty("selected", selected);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(
-        u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-            .arg(rowName, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                selected ? AppColors::primary().name() : AppColors::border().name())
-            .arg(px(12)));
+    kit::paintCard(row,
+        {selected ? AppColors::selectedBackground() : AppColors::pageBackground(),
+            selected ? AppColors::primary() : AppColors::border(), px(12), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));

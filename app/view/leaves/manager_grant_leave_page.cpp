@@ -13,6 +13,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,10 +43,7 @@ QWidget *card(const QString &name, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     return box;
 }
 
@@ -71,10 +69,7 @@ QWidget *ManagerGrantLeavePage::_pickerRow(
     auto *row = new TapTile(parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(name, AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(row, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), px(10), px(14), px(10));
     auto *texts = new QVBoxLayout;
@@ -106,12 +101,9 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         row->setObjectName(name);
         row->setProperty("selected", selected);
         row->setCursor(Qt::PointingHandCursor);
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(
-            u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                .arg(name, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name(),
-                    selected ? AppColors::primary().name() : AppColors::border().name())
-                .arg(px(12)));
+        kit::paintCard(row,
+            {selected ? AppColors::selectedBackground() : AppColors::pageBackground(),
+                selected ? AppColors::primary() : AppColors::border(), px(12), 1});
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->setSpacing(px(10));

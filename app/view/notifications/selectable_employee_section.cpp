@@ -8,6 +8,7 @@
 #include "widget/selectable_employee_tile.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -93,7 +94,7 @@ QListView *SelectableEmployeeSection::openList(QWidget *parent) const
     auto *list = new QListView(parent);
     list->setObjectName(u"employeeList"_s);
     list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(list);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(true);

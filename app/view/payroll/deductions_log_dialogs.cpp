@@ -14,6 +14,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/overlay_options.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -38,8 +39,7 @@ QWidget *dialogCard(const QString &objectName)
     auto *card = new QWidget;
     card->setObjectName(objectName);
     card->setLayoutDirection(Qt::RightToLeft);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#%1 { background: white; border-radius: %2px; }"_s.arg(objectName).arg(px(20)));
+    kit::paintCard(card, {AppColors::surface(), QColor(), px(20), 0});
     return card;
 }
 
@@ -65,11 +65,9 @@ QWidget *periodRow(const QString &label, int index, bool marked, std::function<v
     row->setObjectName(name);
     row->setProperty("marked", marked);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                           .arg(name, marked ? AppColors::primaryTint().name() : u"white"_s,
-                               marked ? AppColors::primary().name() : AppColors::sectionDivider().name())
-                           .arg(px(12)));
+    kit::paintCard(row,
+        {marked ? AppColors::primaryTint() : AppColors::surface(),
+            marked ? AppColors::primary() : AppColors::sectionDivider(), px(12), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->addWidget(text(label, 14, marked ? QFont::ExtraBold : QFont::DemiBold,

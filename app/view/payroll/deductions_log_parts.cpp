@@ -7,6 +7,7 @@
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -23,10 +24,15 @@ using platform::px;
 
 namespace {
 
-QString rgba(QColor color, double alpha)
+QColor withAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(alpha));
-    return color.name(QColor::HexArgb);
+    return color;
+}
+
+QString rgba(const QColor &color, double alpha)
+{
+    return withAlpha(color, alpha).name(QColor::HexArgb);
 }
 
 QLabel *iconLabel(const QString &icon, const QColor &color, int size, QWidget *parent)
@@ -119,10 +125,7 @@ QWidget *statTile(
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(objectName);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-                            .arg(objectName, rgba(color, 0.06), rgba(color, 0.14))
-                            .arg(px(12)));
+    kit::paintCard(tile, {withAlpha(color, 0.06), withAlpha(color, 0.14), px(12)});
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(10), px(8), px(10), px(8));
     column->setSpacing(px(4));
@@ -188,12 +191,9 @@ QWidget *filterDialogRow(const QString &objectName, const QString &icon, const Q
     row->setObjectName(objectName);
     row->setProperty("active", active);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(
-        u"#%1 { background: %4; border: 1px solid %2; border-radius: %3px; }"_s
-            .arg(objectName, active ? rgba(AppColors::primary(), 0.35) : AppColors::sectionDivider().name())
-            .arg(px(14))
-            .arg(AppColors::pageBackground().name()));
+    kit::paintCard(row,
+        {AppColors::pageBackground(), active ? withAlpha(AppColors::primary(), 0.35) : AppColors::sectionDivider(),
+            px(14), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));

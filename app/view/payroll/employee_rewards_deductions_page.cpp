@@ -20,6 +20,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -68,9 +69,7 @@ QFrame *whiteBox(const QString &name, int radius, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, AppColors::border().name())
-            .arg(platform::pxRadius(radius)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::border(), platform::pxRadius(radius)});
     softShadow(box);
     return box;
 }

@@ -13,6 +13,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -124,7 +125,7 @@ QVBoxLayout *scrollingColumn(QVBoxLayout *page, QWidget *content)
     scroll->setObjectName(u"entryScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *inner = new QWidget(scroll);
     inner->setObjectName(u"entryColumn"_s);
     inner->setStyleSheet(u"#entryColumn { background: transparent; }"_s);

@@ -22,6 +22,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,7 +147,7 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    _list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(_list);
     _delegate = new PayrollCardDelegate(_list);
     const int inner = int(width) - 2 * int(px(12)) - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
     _delegate->setCellWidth(inner / columnsFor(window()->width()));

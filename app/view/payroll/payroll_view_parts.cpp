@@ -8,6 +8,7 @@
 
 #include "platform/design_size.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -69,9 +70,7 @@ QFrame *card(const QString &name, const QColor &border, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, border.name())
-            .arg(platform::pxRadius(14)));
+    kit::paintCard(box, {AppColors::surface(), border, platform::pxRadius(14), 1});
     return box;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -80,9 +81,7 @@ QFrame *card(const QString &name, QWidget *parent, const QColor &border = AppCol
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name, border.name())
-            .arg(platform::pxRadius(14)));
+    kit::paintCard(box, {AppColors::surface(), border, platform::pxRadius(14), 1});
     return box;
 }
 

@@ -2,6 +2,7 @@
 #include "utils/app_colors.h"
 
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,9 +18,7 @@ QWidget *AttendanceSettingsWidgets::card(const QString &name, QWidget *parent)
 {
     auto *frame = new QWidget(parent);
     frame->setObjectName(name);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 14px; }"_s.arg(name).arg(
-        AppColors::cardBorder().name()));
+    kit::paintCard(frame, {AppColors::surface(), AppColors::cardBorder(), 14, 1});
     return frame;
 }
 

@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 
 #include "platform/detach.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,10 +157,7 @@ QWidget *BranchFingerprintTerminalStatusCard::_statusChip(const QString &name, c
     auto *chip = new QWidget(card);
     chip->setObjectName(name);
     chip->setProperty("kind", kind);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(name,
-        AppColors::css(AppColors::mix(colour, Qt::white, 0.9)),
-        AppColors::css(AppColors::mix(colour, Qt::white, 0.6))));
+    kit::paintCard(chip, {AppColors::mix(colour, Qt::white, 0.9), AppColors::mix(colour, Qt::white, 0.6), 12});
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);

@@ -7,6 +7,7 @@
 #include "view/settings/settings_text_label.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,13 +27,11 @@ QWidget *tile(const QString &name, const QString &icon, const QString &label, co
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
     QColor ground = colour;
     ground.setAlphaF(0.08F);
     QColor edge = colour;
     edge.setAlphaF(0.18F);
-    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(
-        name, ground.name(QColor::HexArgb), edge.name(QColor::HexArgb), QString::number(platform::pxRadius(14))));
+    kit::paintCard(box, {ground, edge, platform::pxRadius(14), 1});
     box->setFixedSize(width, qRound(width / ratio));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));

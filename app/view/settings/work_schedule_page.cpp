@@ -10,6 +10,7 @@
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,8 +50,7 @@ TapTile *timeBox(const QString &name, const QString &caption, const QString &ico
     box->setObjectName(name);
     box->setEnabled(enabled);
     box->setCursor(Qt::PointingHandCursor);
-    box->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-        name, AppColors::pageBackground().name(), AppColors::cardBorder().name()));
+    kit::paintCard(box, {AppColors::pageBackground(), AppColors::cardBorder(), 12, 1});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));

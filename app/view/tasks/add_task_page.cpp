@@ -24,6 +24,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -50,12 +51,11 @@ namespace {
 
 constexpr int kVisibleAssigneeRows = 5;
 
-QFrame *card(const QString &name, QWidget *parent, const QString &background = u"white"_s)
+QFrame *card(const QString &name, QWidget *parent, const QColor &background = AppColors::surface())
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setStyleSheet(u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s.arg(
-        name, background, AuthInputField::fieldBorder().name(), QString::number(platform::pxRadius(14))));
+    kit::paintCard(frame, {background, AuthInputField::fieldBorder(), platform::pxRadius(14)});
     return frame;
 }
 
@@ -347,8 +347,7 @@ void AddTaskPage::_buildAssigneePicker(AddTaskController &c, QWidget *content)
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
-    list->viewport()->setAutoFillBackground(false);
+    kit::seeThrough(list);
     auto *model = new TaskAssigneeListModel(list);
     model->setRows(c.filteredAssignees());
     model->setSelectedId(c.selectedAssigneeId.peek());

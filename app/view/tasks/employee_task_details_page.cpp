@@ -24,6 +24,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -131,7 +132,7 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     scroll->setWidget(_buildBody(*task, scroll));
     column->addWidget(scroll, 1);
 }

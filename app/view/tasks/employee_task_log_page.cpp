@@ -20,6 +20,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,7 +138,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *inner = new QWidget(scroll);
     inner->setStyleSheet(u"background: transparent;"_s);
     auto *stack = new QVBoxLayout(inner);

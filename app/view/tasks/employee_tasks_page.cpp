@@ -23,6 +23,7 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -368,7 +369,7 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(false);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(list);
     auto *model = new EmployeeTasksListModel(list);
     list->setModel(model);
     auto *delegate = new EmployeeTaskCardDelegate(list);

@@ -21,6 +21,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -156,7 +157,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     auto *scroll = new QScrollArea(box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kit::seeThrough(scroll);
     auto *body = new QWidget(scroll);
     body->setStyleSheet(u"background: transparent;"_s);
     auto *column = new QVBoxLayout(body);

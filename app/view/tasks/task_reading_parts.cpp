@@ -8,6 +8,7 @@
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,10 +27,7 @@ QWidget *borderedCard(const QString &name, int radius, QWidget *parent, QVBoxLay
 {
     auto *box = new QWidget(parent);
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { background: white; border: 1px solid %3; border-radius: %2px; }"_s.arg(name)
-                           .arg(px(radius))
-                           .arg(AppColors::cardBorder().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), px(radius)});
     *column = new QVBoxLayout(box);
     (*column)->setContentsMargins(px(16), px(16), px(16), px(16));
     (*column)->setSpacing(px(12));
@@ -90,9 +88,8 @@ QWidget *statCard(const QString &name, const QString &label, const QString &valu
 {
     auto *card = new QWidget(parent);
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->setStyleSheet(u"#%1 { background: %2; border-radius: %3px; }"_s.arg(name, background.name()).arg(px(12)));
+    kit::paintCard(card, {background, QColor(), px(12), 0});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
@@ -113,7 +110,7 @@ QListView *cardList(const QString &name, QAbstractItemModel *model)
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(list);
     list->setModel(model);
     return list;
 }
