@@ -8,6 +8,7 @@
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -143,6 +144,82 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(6, 24), AppColors::primary());
         // Rounded: the corner shows what is behind the button.
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+    }
+
+    // The card paints its fill inside its border, rounds its corners, lies under its content, and takes a new look
+    // in place of the old one.
+    void cardPaintsItsFillBorderAndCornersUnderItsContent()
+    {
+        QWidget card;
+        auto *column = new QVBoxLayout(&card);
+        column->setContentsMargins(40, 40, 40, 40);
+        auto *content = new QLabel(&card);
+        content->setAutoFillBackground(true);
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, AppColors::primary());
+        content->setPalette(palette);
+        column->addWidget(content);
+        kit::paintCard(&card, {AppColors::surface(), AppColors::error(), 16, 2});
+
+        QImage drawn = render(card, {200, 120});
+        QCOMPARE(drawn.pixelColor(20, 20), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 60), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(100, 60), AppColors::primary());
+
+        kit::paintCard(&card, {AppColors::success(), QColor(), 0, 0});
+        drawn = render(card, {200, 120});
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::success());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::success());
+        QCOMPARE(card.children().size(), 3);
+        QVERIFY(card.styleSheet().isEmpty());
+    }
+
+    // A frame's content stays inside the border, as it would inside a frame's own border.
+    void frameCardKeepsItsContentInsideTheBorder()
+    {
+        QFrame frame;
+        auto *column = new QVBoxLayout(&frame);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget(&frame);
+        column->addWidget(content);
+        kit::paintCard(&frame, {AppColors::surface(), AppColors::border(), 8, 1});
+        frame.resize(100, 60);
+        column->activate();
+        QCOMPARE(content->geometry(), QRect(1, 1, 98, 58));
+    }
+
+    // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through
+    // content too.
+    void seeThroughScrollAreaShowsWhatLiesUnder_data()
+    {
+        QTest::addColumn<bool>("contentSeeThrough");
+        QTest::newRow("area only") << false;
+        QTest::newRow("area and content") << true;
+    }
+    void seeThroughScrollAreaShowsWhatLiesUnder()
+    {
+        QFETCH(bool, contentSeeThrough);
+        QWidget page;
+        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *area = new QScrollArea(&page);
+        area->setFrameShape(QFrame::NoFrame);
+        column->addWidget(area);
+        auto *content = new QWidget;
+        content->setFixedSize(50, 50);
+        if (contentSeeThrough) {
+            kit::setSeeThroughWidget(area, content);
+        } else {
+            kit::seeThrough(area);
+            area->setWidget(content);
+        }
+        const QImage drawn = render(page, {200, 200});
+        QCOMPARE(drawn.pixelColor(150, 150), AppColors::error());
+        QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
+        QVERIFY(area->styleSheet().isEmpty());
     }
 };
 
