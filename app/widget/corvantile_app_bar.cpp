@@ -9,6 +9,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,8 +68,7 @@ CorvantileAppBar::CorvantileAppBar(const QString &title, Options options, QWidge
     auto *line = new QWidget(this);
     line->setObjectName(u"appBarBottomLine"_s);
     line->setFixedHeight(1);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    kit::paintCard(line, {AuthInputField::fieldBorder(), QColor(), 0, 0});
     column->addWidget(line);
 }
 

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -61,7 +62,7 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
     auto *divider = new QFrame(card);
     divider->setObjectName(u"sectionDivider"_s);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: %1; border: none;"_s.arg(AppColors::sectionDivider().name()));
+    kit::paintCard(divider, {AppColors::sectionDivider(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addSpacing(12);
     if (content) {

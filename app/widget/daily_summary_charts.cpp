@@ -9,6 +9,7 @@
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
 #include "platform/distribution_bar.h"
+#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ QWidget *distribution(const QList<DailySummaryCount> &counts, QWidget *parent)
         line->setSpacing(px(6));
         auto *dot = new QWidget(entry);
         dot->setFixedSize(px(8), px(8));
-        dot->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(count.colour.name()).arg(px(4)));
+        kit::paintCard(dot, {count.colour, QColor(), px(4), 0});
         line->addWidget(dot);
         QLabel *label = text(count.label + QLatin1Char(' ') + kLeftToRightMark + QString::number(count.count), 12,
             AppColors::bodyText(), QFont::Medium, entry);
@@ -150,7 +151,7 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
         auto *disc = new QLabel(tile);
         disc->setFixedSize(px(34), px(34));
         disc->setAlignment(Qt::AlignCenter);
-        disc->setStyleSheet(u"background: white; border-radius: %1px;"_s.arg(px(17)));
+        kit::paintCard(disc, {AppColors::surface(), QColor(), px(17), 0});
         disc->setPixmap(assetIcon(icon, iconColour, px(18), tile->devicePixelRatioF()));
         row->addWidget(disc);
     }

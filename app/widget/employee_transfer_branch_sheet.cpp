@@ -11,6 +11,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -221,7 +222,7 @@ void EmployeeTransferSheet::_buildPick(QVBoxLayout *column)
             auto *divider = new QFrame(list);
             divider->setObjectName(u"transferBranchDivider"_s);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
+            kit::paintCard(divider, {AppColors::sectionDivider(), QColor(), 0, 0});
             rows->addWidget(divider);
         }
         const BranchItem branch = _branches.at(i);

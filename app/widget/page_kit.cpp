@@ -123,6 +123,17 @@ void paintCard(QWidget *widget, const CardLook &look)
     new CardPainter(widget, look);
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
 void seeThrough(QAbstractScrollArea *area)
 {
     area->setAutoFillBackground(false);

@@ -30,6 +30,9 @@ struct CardLook
 // Paints the look under the widget's own content on every paint, without a style sheet; a later call replaces it.
 void paintCard(QWidget *widget, const CardLook &look);
 
+// Draws the widget's text in the colour, in every state, without a style sheet.
+void setTextColour(QWidget *widget, const QColor &colour);
+
 // Lets what lies under a scroll area or a list show through where its content does not cover it.
 void seeThrough(QAbstractScrollArea *area);
 // Sets the scroll area's content, see-through too, so the page's background shows behind it.

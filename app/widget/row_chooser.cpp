@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ RowChooser::RowChooser(
     heading->setObjectName(u"chooserTitle"_s);
     heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     heading->setFont(appFontFor(title, 17, QFont::ExtraBold));
-    heading->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setTextColour(heading, AppColors::appBarTitle());
     column->addWidget(heading);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         auto *row = new QPushButton(this);
@@ -40,11 +41,11 @@ RowChooser::RowChooser(
         line->setContentsMargins(8, 0, 8, 0);
         auto *label = new QLabel(rows.at(index), row);
         label->setFont(appFontFor(rows.at(index), 15));
-        label->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
+        kit::setTextColour(label, AppColors::appBarTitle());
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *chevron = new QLabel(u"‹"_s, row);
         chevron->setFont(appFontFor(chevron->text(), 22, QFont::Bold));
-        chevron->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
+        kit::setTextColour(chevron, AppColors::primary());
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1);
         line->addWidget(chevron);

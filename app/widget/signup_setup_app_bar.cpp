@@ -7,6 +7,7 @@
 #include "widget/page_frame.h"
 
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -24,8 +25,7 @@ namespace {
 QWidget *filled(const QColor &color, int radius, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(color.name()).arg(radius));
+    kit::paintCard(box, {color, QColor(), radius, 0});
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ QWidget *taskTimelineItem(
     auto *dotBox = new QFrame(row);
     dotBox->setObjectName(u"timelineDot"_s);
     dotBox->setFixedSize(px(9), px(9));
-    dotBox->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(dot.name()).arg(px(9) / 2.0));
+    kit::paintCard(dotBox, {dot, QColor(), px(9), 0});
     marker->addWidget(dotBox, 0, Qt::AlignHCenter);
     if (!last) {
         auto *joint = new QFrame(row);

@@ -10,6 +10,7 @@
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -219,8 +220,7 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(assetIcon(visited ? u"check_circle"_s : u"place"_s, visited ? kVisitedGreen : kPendingAmber,
         px(20), tile->devicePixelRatioF()));
-    badge->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(
-        visited ? AppColors::greenSoft().name() : AppColors::orangeBackground().name(), QString::number(px(10))));
+    kit::paintCard(badge, {visited ? AppColors::greenSoft() : AppColors::orangeBackground(), QColor(), px(10), 0});
     row->addWidget(badge, 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));

@@ -3,6 +3,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QLabel>
 
@@ -14,7 +15,7 @@ QLabel *wrappedLabel(const QString &value, int size, QFont::Weight weight, const
 {
     auto *label = new QLabel(value, parent);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    kit::setTextColour(label, colour);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setWordWrap(true);
     return label;

@@ -176,6 +176,21 @@ private Q_SLOTS:
         QVERIFY(card.styleSheet().isEmpty());
     }
 
+    // The text keeps its colour when its widget is disabled, as a style sheet's colour did.
+    void textColourHoldsInEveryState()
+    {
+        QLabel label(u"██████"_s);
+        label.setFont(QFont(u"DejaVu Sans"_s, 20));
+        kit::setTextColour(&label, AppColors::error());
+        label.setEnabled(false);
+        const QImage drawn = render(label, label.sizeHint());
+        bool found = false;
+        for (int x = 0; x < drawn.width() && !found; ++x)
+            found = drawn.pixelColor(x, drawn.height() / 2) == AppColors::error();
+        QVERIFY(found);
+        QVERIFY(label.styleSheet().isEmpty());
+    }
+
     // A frame's content stays inside the border, as it would inside a frame's own border.
     void frameCardKeepsItsContentInsideTheBorder()
     {

@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "widget/forward_chevron.h"
 #include "widget/icon_label.h"
+#include "widget/page_kit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -96,7 +97,7 @@ void AccountSalaryCard::build(QWidget *content)
         message->setObjectName(u"salaryCardError"_s);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::errorText().name()));
+        kit::setTextColour(message, AppColors::errorText());
         layout->addWidget(message);
     }
 }

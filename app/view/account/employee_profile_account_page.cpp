@@ -120,7 +120,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         icon->setPixmap(assetIcon(item.icon, item.color, 18, row->devicePixelRatioF()));
         icon->setFixedSize(34, 34);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(item.tint.name()));
+        kit::paintCard(icon, {item.tint, QColor(), 10, 0});
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(label(item.title, 14, 700, AppColors::titleText().name(), row));
@@ -145,7 +145,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         if (i + 1 < items.size()) {
             auto *divider = new QFrame(box);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(u"background: %1; border: none;"_s.arg(AppColors::sectionDivider().name()));
+            kit::paintCard(divider, {AppColors::sectionDivider(), QColor(), 0, 0});
             rows->addWidget(divider);
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -217,7 +218,7 @@ void PrivacyPolicyPage::build(QWidget *content)
     picture->setAlignment(Qt::AlignCenter);
     if (!art.isNull())
         picture->setPixmap(art.scaledToHeight(170, Qt::SmoothTransformation));
-    picture->setStyleSheet(u"background: %1; border-radius: 14px;"_s.arg(AppColors::illustrationBg().name()));
+    kit::paintCard(picture, {AppColors::illustrationBg(), QColor(), 14, 0});
     column->addWidget(picture);
 
     const std::optional<PrivacyPolicy> &policy = c.policy.get();

@@ -11,6 +11,7 @@
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -54,8 +55,7 @@ QWidget *activitySheet(RegisterController &c)
     auto *handle = new QWidget(sheet);
     handle->setObjectName(u"sheetGrabHandle"_s);
     handle->setFixedSize(40, 4);
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::border().name()));
+    kit::paintCard(handle, {AppColors::border(), QColor(), 2, 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(signup::text(
         SignupCompanyInfoPage::tr("نوع النشاط التجاري"), 17, AppColors::appBarTitle(), QFont::Bold, sheet));

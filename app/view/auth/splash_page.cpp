@@ -14,6 +14,7 @@
 #include "platform/navigator.h"
 #include "platform/timer.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLoggingCategory>
@@ -78,8 +79,7 @@ QWidget *dot(const QColor &colour, QWidget *parent)
     auto *widget = new QWidget(parent);
     const int side = px(8);
     widget->setFixedSize(side, side);
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(colour.name()).arg(side / 2));
+    kit::paintCard(widget, {colour, QColor(), side / 2, 0});
     return widget;
 }
 

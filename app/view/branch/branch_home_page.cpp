@@ -17,6 +17,7 @@
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QMetaObject>
@@ -57,8 +58,7 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     row->addWidget(navigation);
     auto *line = new QWidget(this);
     line->setObjectName(u"branchSideNavigationLine"_s);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::border().name()));
+    kit::paintCard(line, {AppColors::border(), QColor(), 0, 0});
     line->setFixedWidth(1);
     row->addWidget(line);
 

@@ -25,6 +25,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -299,9 +300,7 @@ QWidget *BranchTasksTab::_buildFilterBar()
         stack->addWidget(label);
         auto *underline = new QWidget(item);
         underline->setFixedHeight(px(2));
-        underline->setAttribute(Qt::WA_StyledBackground);
-        underline->setStyleSheet(
-            u"background: %1;"_s.arg(i == selected ? AppColors::primary().name() : u"transparent"_s));
+        kit::paintCard(underline, {i == selected ? AppColors::primary() : QColor(Qt::transparent), QColor(), 0, 0});
         stack->addWidget(underline);
         connect(item, &TapTile::tapped, this, [this, i] {
             if (_board)

@@ -433,7 +433,7 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
     column->addLayout(top);
     auto *divider = new QWidget(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
+    kit::paintCard(divider, {AppColors::sectionDivider(), QColor(), 0, 0});
     column->addWidget(divider);
     auto *bottom = new QHBoxLayout;
     auto *who = new QVBoxLayout;

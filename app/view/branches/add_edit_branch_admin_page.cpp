@@ -273,8 +273,7 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
         column->addWidget(new MyText(labels.at(index), 15, style, tab));
         auto *indicator = new QWidget(tab);
         indicator->setFixedHeight(px(3));
-        indicator->setAttribute(Qt::WA_StyledBackground);
-        indicator->setStyleSheet(u"background: %1;"_s.arg(selected ? AppColors::primary().name() : u"transparent"_s));
+        kit::paintCard(indicator, {selected ? AppColors::primary() : QColor(Qt::transparent), QColor(), 0, 0});
         column->addWidget(indicator);
         connect(tab, &TapTile::tapped, this, [this, index] { setCurrentTab(index); });
         line->addWidget(tab, 1);
@@ -439,8 +438,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
         box));
     auto *divider = new QWidget(box);
     divider->setFixedHeight(1);
-    divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    kit::paintCard(divider, {AuthInputField::fieldBorder(), QColor(), 0, 0});
     column->addWidget(divider);
     auto *attendance = new QWidget(box);
     attendance->setObjectName(u"attendanceSwitchBox"_s);

@@ -16,6 +16,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
+    kit::paintCard(line, {AppColors::sectionBorder(), QColor(), 0, 0});
     return line;
 }
 

@@ -576,7 +576,7 @@ QWidget *AddEmployeePage::_idDocThumb(int index, const EmployeeIdDocSlot &slot, 
     const auto broken = [](QWidget *p) {
         QLabel *icon = glyph(u"broken_image"_s, AppColors::mutedText(), 26, p);
         icon->setObjectName(u"idDocBroken"_s);
-        icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(avatarBackground().name()).arg(px(12)));
+        kit::paintCard(icon, {avatarBackground(), QColor(), px(12), 0});
         return icon;
     };
     bool previewable = true;
@@ -591,7 +591,7 @@ QWidget *AddEmployeePage::_idDocThumb(int index, const EmployeeIdDocSlot &slot, 
         previewable = false;
         QLabel *icon = glyph(u"image"_s, AppColors::mutedText(), 26, frame);
         icon->setObjectName(u"idDocPlaceholder"_s);
-        icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(avatarBackground().name()).arg(px(12)));
+        kit::paintCard(icon, {avatarBackground(), QColor(), px(12), 0});
         inside->addWidget(icon);
     }
     thumb->setProperty("previewable", previewable);
@@ -890,7 +890,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     row->setSpacing(px(12));
     auto *iconTile = glyph(u"center_focus"_s, Qt::white, 22, header);
     iconTile->setFixedSize(px(44), px(44));
-    iconTile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(px(12)));
+    kit::paintCard(iconTile, {AppColors::primary(), QColor(), px(12), 0});
     row->addWidget(iconTile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(3));
@@ -952,8 +952,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             r->setSpacing(px(8));
             auto *bar = new QWidget(line);
             bar->setFixedSize(px(4), px(16));
-            bar->setAttribute(Qt::WA_StyledBackground);
-            bar->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(AppColors::primary().name()));
+            kit::paintCard(bar, {AppColors::primary(), QColor(), 2, 0});
             r->addWidget(bar);
             r->addWidget(new MyText(text, 14, textStyle(AppColors::titleText(), QFont::Bold), line), 1);
             return line;
@@ -1012,7 +1011,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             tile.setAlphaF(0.12F);
             auto *icon = glyph(rule.icon, rule.color, 16, rules);
             icon->setFixedSize(px(28), px(28));
-            icon->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(tile.name(QColor::HexArgb)).arg(px(8)));
+            kit::paintCard(icon, {tile, QColor(), px(8), 0});
             line->addWidget(icon, 0, Qt::AlignTop);
             line->addWidget(new MyText(rule.text, 12, textStyle(AppColors::secondaryText()), rules), 1);
             rulesColumn->addLayout(line);

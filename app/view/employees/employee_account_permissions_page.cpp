@@ -154,8 +154,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setFixedHeight(1);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    kit::paintCard(line, {AuthInputField::fieldBorder(), QColor(), 0, 0});
     return line;
 }
 

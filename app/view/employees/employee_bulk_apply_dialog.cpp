@@ -16,6 +16,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
+#include "widget/page_kit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -117,8 +118,7 @@ QWidget *EmployeeBulkApplyDialog::_header()
     tile->setFixedSize(px(40), px(40));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(u"content_copy"_s, AppColors::primary(), px(20), devicePixelRatioF()));
-    tile->setStyleSheet(
-        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(12)));
+    kit::paintCard(tile, {AppColors::selectedBackground(), QColor(), px(12), 0});
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));

@@ -93,8 +93,7 @@ QWidget *fieldSuffix(AddEmployeeController *form, EmployeeBulkApplyField field, 
     if (trailing) {
         auto *separator = new QWidget(suffix);
         separator->setFixedSize(1, px(22));
-        separator->setAttribute(Qt::WA_StyledBackground);
-        separator->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+        kit::paintCard(separator, {AuthInputField::fieldBorder(), QColor(), 0, 0});
         row->addWidget(separator);
         trailing->setParent(suffix);
         row->addWidget(trailing);
@@ -151,8 +150,7 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
         column->addWidget(strip);
         auto *divider = new QWidget(card);
         divider->setFixedHeight(1);
-        divider->setAttribute(Qt::WA_StyledBackground);
-        divider->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+        kit::paintCard(divider, {AuthInputField::fieldBorder(), QColor(), 0, 0});
         column->addWidget(divider);
     }
     auto *head = new QHBoxLayout;
@@ -161,8 +159,7 @@ QWidget *toggleField(AddEmployeeController *form, EmployeeBulkApplyField field, 
     iconTile->setFixedSize(px(36), px(36));
     iconTile->setAlignment(Qt::AlignCenter);
     iconTile->setPixmap(assetIcon(texts.icon, AppColors::primary(), px(18), card->devicePixelRatioF()));
-    iconTile->setStyleSheet(
-        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name(), QString::number(px(10))));
+    kit::paintCard(iconTile, {AppColors::selectedBackground(), QColor(), px(10), 0});
     head->addWidget(iconTile, 0, Qt::AlignTop);
     MyText::Style titleStyle;
     titleStyle.color = AppColors::titleText();

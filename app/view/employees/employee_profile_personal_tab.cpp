@@ -15,6 +15,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -246,9 +247,8 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     tile->setFixedSize(px(44), px(44));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(u"face"_s, colour, px(24), tile->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s
-                            .arg(registered ? AppColors::blueMist().name() : AppColors::orangeTint().name())
-                            .arg(platform::pxRadius(12)));
+    kit::paintCard(
+        tile, {registered ? AppColors::blueMist() : AppColors::orangeTint(), QColor(), platform::pxRadius(12), 0});
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
@@ -258,7 +258,7 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     const QString missingTitle = tr("لا يوجد بصمة حضور");
     QLabel *title = dailysummary::text(registered ? registeredTitle : missingTitle, 15, colour, QFont::Bold, card);
     title->setObjectName(u"faceCardTitle"_s);
-    title->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
+    kit::setTextColour(title, colour);
     texts->addWidget(title);
     //: Stays Arabic in the Kurdish interface too.
     const QString registeredHint = tr("تم تسجيل بصمة الموظف، اضغط لتغييرها");

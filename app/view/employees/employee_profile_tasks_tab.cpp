@@ -15,6 +15,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -210,7 +211,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     auto *lower = new QHBoxLayout;
     auto *who = new QVBoxLayout;
     QLabel *byCaption = dailysummary::text(tr("تنفذ من قبل"), 11, kGrey, QFont::Normal, card);
-    byCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
+    kit::setTextColour(byCaption, kGrey);
     who->addWidget(byCaption);
     auto *person = new QHBoxLayout;
     person->addWidget(new TaskAssigneeAvatar(employee.displayName, employee.profileImagePath, 16, card));
@@ -220,7 +221,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     auto *due = new QVBoxLayout;
     QLabel *dueCaption = dailysummary::text(tr("ينتهي عند"), 11, kGrey, QFont::Normal, card);
     dueCaption->setAlignment(Qt::AlignLeft);
-    dueCaption->setStyleSheet(u"color: %1;"_s.arg(kGrey.name()));
+    kit::setTextColour(dueCaption, kGrey);
     due->addWidget(dueCaption);
     QLabel *dueText = dailysummary::text(
         AppTimeFormat::dayMonthAndTime12hOrg(task.dueDate), 13, AppColors::titleText(), QFont::DemiBold, card);

@@ -345,8 +345,7 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     outer->setSpacing(px(12));
     auto *stripe = new QWidget(tile);
     stripe->setFixedWidth(px(4));
-    stripe->setAttribute(Qt::WA_StyledBackground);
-    stripe->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(style.accent.name()).arg(px(2)));
+    kit::paintCard(stripe, {style.accent, QColor(), px(2), 0});
     // The stripe runs along the start edge: on the right in a right-to-left layout.
     outer->addWidget(stripe);
 

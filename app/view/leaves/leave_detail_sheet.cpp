@@ -11,6 +11,7 @@
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +47,7 @@ public:
         row->addWidget(icon);
         auto *text = new QLabel(hint, this);
         text->setFont(appFontFor(hint, platform::pxFont(13), QFont::DemiBold));
-        text->setStyleSheet(u"color: white; background: transparent;"_s);
+        kit::setTextColour(text, AppColors::surface());
         row->addWidget(text);
         row->addStretch(1);
     }
@@ -67,7 +68,7 @@ QLabel *detailLabel(const QString &text, int size, QFont::Weight weight, const Q
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(text, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
+    kit::setTextColour(label, color);
     return label;
 }
 

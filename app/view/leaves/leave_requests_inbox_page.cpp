@@ -16,6 +16,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
+    kit::setTextColour(label, color);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -261,8 +262,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
 
     auto *divider = new QWidget(card);
     divider->setFixedHeight(1);
-    divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
+    kit::paintCard(divider, {AppColors::sectionDivider(), QColor(), 0, 0});
     column->addWidget(divider);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(px(10));

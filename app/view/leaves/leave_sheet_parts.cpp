@@ -38,7 +38,7 @@ QLabel *label(const QString &text, int size, int weight, const QColor &color, QW
     auto *shown = new QLabel(text, parent);
     shown->setWordWrap(true);
     shown->setFont(appFontFor(text, platform::pxFont(size), QFont::Weight(weight)));
-    shown->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
+    kit::setTextColour(shown, color);
     shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shown;
 }

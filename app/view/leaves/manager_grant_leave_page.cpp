@@ -34,7 +34,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name()));
+    kit::setTextColour(label, color);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

@@ -65,7 +65,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color.name(QColor::HexArgb)));
+    kit::setTextColour(label, color);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -89,9 +89,7 @@ QWidget *filterCard(
     square->setFixedSize(px(38), px(38));
     square->setAlignment(Qt::AlignCenter);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
-    square->setStyleSheet(u"background: %1; border-radius: %2px;"_s
-                              .arg(active ? AppColors::primaryTint().name() : AppColors::subtleBorder().name())
-                              .arg(px(10)));
+    kit::paintCard(square, {active ? AppColors::primaryTint() : AppColors::subtleBorder(), QColor(), px(10), 0});
     square->setPixmap(
         assetIcon(u"tune"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20), card->devicePixelRatioF()));
     row->addWidget(square);

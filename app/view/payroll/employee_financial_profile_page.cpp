@@ -25,6 +25,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/view_environment.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -185,8 +186,7 @@ QWidget *EmployeeFinancialProfilePage::_appBar(QWidget *parent)
             assetIcon(u"person"_s, AppColors::mutedText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
         person->setAlignment(Qt::AlignCenter);
         person->setFixedSize(size, size);
-        person->setStyleSheet(
-            u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(size / 2));
+        kit::paintCard(person, {AppColors::selectedBackground(), QColor(), size / 2, 0});
         return person;
     };
     QWidget *avatar = nullptr;

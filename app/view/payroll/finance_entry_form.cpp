@@ -364,7 +364,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     auto *currency = new QLabel(FinanceEntryForm::tr("د.ع"), content);
     currency->setAlignment(Qt::AlignCenter);
     currency->setMinimumSize(px(52), px(48));
-    currency->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(currency, AppColors::bodyText());
     amountOptions.prefix = currency;
     auto *amount = new AuthInputField(c.amountController, QString(), amountOptions, content);
     amount->setObjectName(u"amountField"_s);

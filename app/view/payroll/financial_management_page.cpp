@@ -227,7 +227,7 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     icon->setPixmap(QIcon(u":/assets/icons/fact_check.svg"_s).pixmap(int(px(26)), int(px(26))));
     icon->setFixedSize(int(px(40)), int(px(40)));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(u"background: %1; border-radius: 10px;"_s.arg(AppColors::selectedBackground().name()));
+    kit::paintCard(icon, {AppColors::selectedBackground(), QColor(), 10, 0});
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(tr("التقرير المالي"), entry);
     title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));

@@ -91,7 +91,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionDivider().name()));
+    kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
     return line;
 }
 

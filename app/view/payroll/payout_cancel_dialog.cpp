@@ -4,6 +4,7 @@
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,7 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
                                "لا يمكن التراجع من التطبيق."),
         this);
     text->setWordWrap(true);
-    text->setStyleSheet(u"color: %1;"_s.arg(AppColors::secondaryText().name()));
+    kit::setTextColour(text, AppColors::secondaryText());
     column->addWidget(text);
     auto *label = new QLabel(tr("سبب الإلغاء (اختياري)"), this);
     label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));

@@ -62,7 +62,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(AppColors::sectionBorder().name()));
+    kit::paintCard(line, {AppColors::sectionBorder(), QColor(), 0, 0});
     return line;
 }
 

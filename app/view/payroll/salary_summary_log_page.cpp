@@ -129,8 +129,7 @@ QWidget *infoBox(const QString &name, const QString &icon, const QString &label,
     disc->setPixmap(assetIcon(icon, AppColors::primary(), px(18), box->devicePixelRatioF()));
     disc->setAlignment(Qt::AlignCenter);
     disc->setFixedSize(px(34), px(34));
-    disc->setStyleSheet(
-        u"background: %1; border-radius: %2px;"_s.arg(AppColors::selectedBackground().name()).arg(px(17)));
+    kit::paintCard(disc, {AppColors::selectedBackground(), QColor(), px(17), 0});
     row->addWidget(disc);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -267,8 +266,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
         icon->setPixmap(assetIcon(u"person"_s, AppColors::bodyText(), int(size * 0.5), into->devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
         icon->setFixedSize(size, size);
-        icon->setStyleSheet(
-            u"background: %1; border-radius: %2px;"_s.arg(AppColors::subtleBorder().name()).arg(size / 2));
+        kit::paintCard(icon, {AppColors::subtleBorder(), QColor(), size / 2, 0});
         return icon;
     };
     const std::optional<QString> url = resolvedUploadUrl(_controller->effectiveProfileImage());

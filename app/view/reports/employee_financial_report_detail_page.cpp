@@ -17,6 +17,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -127,10 +128,10 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(_subject.name, panel);
     name->setFont(appFontFor(_subject.name, 18, QFont::ExtraBold));
-    name->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setTextColour(name, AppColors::appBarTitle());
     auto *role = new QLabel(_subject.role, panel);
     role->setFont(appFontFor(_subject.role, 14));
-    role->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(role, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(role);
     head->addLayout(names, 1);
@@ -149,7 +150,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     if (!held) {
         auto *shown = new QLabel(
             u"%1/%2"_s.arg(_controller->year.peek()).arg(_controller->month.peek(), 2, 10, QLatin1Char('0')), panel);
-        shown->setStyleSheet(u"border: none; color: %1;"_s.arg(AppColors::bodyText().name()));
+        kit::setTextColour(shown, AppColors::bodyText());
         column->addWidget(shown);
         return panel;
     }

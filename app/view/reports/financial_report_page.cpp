@@ -18,6 +18,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -109,7 +110,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
     note->setObjectName(u"salaryCycleNote"_s);
     note->setWordWrap(true);
     note->setFont(appFontFor(noteText, 12));
-    note->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(note, AppColors::bodyText());
     list->addWidget(note);
     list->addSpacing(int(px(14)));
     const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
@@ -186,10 +187,10 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(row.name, card);
     name->setFont(appFontFor(row.name, 16, QFont::ExtraBold));
-    name->setStyleSheet(u"color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setTextColour(name, AppColors::appBarTitle());
     auto *role = new QLabel(row.role, card);
     role->setFont(appFontFor(row.role, 13));
-    role->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(role, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(role);
     const QString period = FinancialReportExport::_periodLine(row.periodStart, row.periodEnd);

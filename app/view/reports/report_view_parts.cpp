@@ -17,6 +17,7 @@
 #include "widget/page_frame.h"
 
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -208,7 +209,7 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Scaled sizes fall below the design size in a narrow window, where the Kufi face reads too small.
     text->setFont(appFontFor(text->text(), std::max(15, int(textSize)), QFont::Bold));
-    text->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
+    kit::setTextColour(text, AppColors::primary());
     // In the right-to-left row the first widget stands at the right.
     row->addWidget(back);
     row->addWidget(text, 1);
@@ -241,11 +242,11 @@ QWidget *summaryLine(
     auto *name = new QLabel(label, holder);
     name->setWordWrap(true);
     name->setFont(appFontFor(label, size));
-    name->setStyleSheet(u"color: %1; border: none;"_s.arg(ReportUiTypography::detailLabelColor().name()));
+    kit::setTextColour(name, ReportUiTypography::detailLabelColor());
     auto *shown = new QLabel(value, holder);
     shown->setObjectName(u"lineValue"_s);
     shown->setFont(appFontFor(value, size, emphasised ? QFont::ExtraBold : QFont::Bold));
-    shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.value_or(AppColors::appBarTitle()).name()));
+    kit::setTextColour(shown, colour.value_or(AppColors::appBarTitle()));
     row->addWidget(name, 1);
     row->addWidget(shown);
     return holder;
@@ -276,11 +277,11 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
     auto *name = new QLabel(label, box);
     name->setWordWrap(true);
     name->setFont(appFontFor(label, std::max(12, int(ReportUiTypography::chipLabel())), QFont::DemiBold));
-    name->setStyleSheet(u"color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(name, AppColors::bodyText());
     auto *shown = new QLabel(value, box);
     shown->setObjectName(u"chipValue"_s);
     shown->setFont(appFontFor(value, std::max(17, int(ReportUiTypography::chipValue())), QFont::ExtraBold));
-    shown->setStyleSheet(u"color: %1; border: none;"_s.arg(colour.name()));
+    kit::setTextColour(shown, colour);
     column->addWidget(name);
     column->addWidget(shown);
     return box;

@@ -21,6 +21,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -345,8 +346,7 @@ QWidget *EmployeeOfMonthPage::_sectionTitle(const QString &title, QWidget *paren
     layout->setSpacing(platform::px(8));
     auto *bar = new QWidget(row);
     bar->setFixedSize(platform::px(4), platform::px(20));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(kGold.name()));
+    kit::paintCard(bar, {kGold, QColor(), 2, 0});
     layout->addWidget(bar);
     layout->addWidget(settingsTextLabel(title, 17, QFont::ExtraBold, AppColors::titleText(), row), 1);
     return row;

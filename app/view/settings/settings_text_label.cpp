@@ -3,6 +3,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QLabel>
 
@@ -15,7 +16,7 @@ QLabel *settingsTextLabel(
 {
     auto *label = new QLabel(shown, parent);
     label->setFont(appFontFor(shown, platform::pxFont(designSize), weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name(QColor::HexArgb)));
+    kit::setTextColour(label, colour);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ QWidget *taskFormIconTile(const QString &iconName, const QColor &icon, const QCo
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(assetIcon(iconName, icon, platform::px(22), box->devicePixelRatioF()));
-    box->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(tile.name()).arg(platform::pxRadius(12)));
+    kit::paintCard(box, {tile, QColor(), platform::pxRadius(12), 0});
     return box;
 }
 
