@@ -19,10 +19,14 @@ namespace corvantile {
 
 namespace {
 
-// The fill of the kit's filled button, by state.
-QColor primaryFill(const QStyleOption *option)
+// The fill of the kit's filled button, by state: its "fill" and "disabledFill" properties, else the primary ones.
+QColor primaryFill(const QStyleOption *option, const QWidget *widget)
 {
-    const QColor fill = (option->state & QStyle::State_Enabled) ? AppColors::primary() : AppColors::primaryDisabled();
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const QVariant own = widget->property(enabled ? "fill" : "disabledFill");
+    const QColor fill = own.isValid() ? own.value<QColor>()
+        : enabled                     ? AppColors::primary()
+                                      : AppColors::primaryDisabled();
     return (option->state & (QStyle::State_Sunken | QStyle::State_On)) ? fill.darker(112) : fill;
 }
 
@@ -46,7 +50,7 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(primaryFill(option));
+    painter->setBrush(primaryFill(option, widget));
     painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter->restore();
     return true;

@@ -165,6 +165,14 @@ void makePrimary(QPushButton *button, double designRadius)
     button->setPalette(palette);
 }
 
+void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColor &disabledFill)
+{
+    makePrimary(button);
+    button->setProperty("cornerRadius", radius);
+    button->setProperty("fill", fill);
+    button->setProperty("disabledFill", disabledFill.isValid() ? disabledFill : fill);
+}
+
 QPushButton *primaryButton(const QString &label, QWidget *parent)
 {
     auto *button = new QPushButton(label, parent);

@@ -17,6 +17,9 @@ namespace corvantile::kit {
 [[nodiscard]] QPushButton *primaryButton(const QString &label, QWidget *parent);
 // Gives a button of a page's own the filled look, with corners of a design radius.
 void makePrimary(QPushButton *button, double designRadius = 12);
+// The filled look in a fill of the button's own (and, when given, another one while it is disabled), with white text
+// and corners of a radius in pixels.
+void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColor &disabledFill = {});
 
 // A card's face: its fill, and a border of a width in pixels (none when 0) around corners of a radius in pixels.
 struct CardLook

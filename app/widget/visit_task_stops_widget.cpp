@@ -244,9 +244,7 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     button->setFont(appFontFor(caption, pxFont(14), QFont::Bold));
     button->setEnabled(inside && !busy);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                          "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name(),
-                              QString::number(px(12)), AppColors::primaryDisabled().name()));
+    kit::makeFilled(button, AppColors::primary(), px(12), AppColors::primaryDisabled());
     if (busy) {
         auto *ring = new platform::ProgressRing(button);
         ring->setObjectName(u"visitStopBusy"_s);

@@ -144,6 +144,13 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(6, 24), AppColors::primary());
         // Rounded: the corner shows what is behind the button.
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        // A fill of its own, and another one while disabled.
+        auto *danger = new QPushButton(u"حذف"_s, &holder);
+        kit::makeFilled(danger, AppColors::error(), 10, AppColors::border());
+        QCOMPARE(render(*danger, {200, 48}).pixelColor(12, 24), AppColors::error());
+        danger->setEnabled(false);
+        QCOMPARE(render(*danger, {200, 48}).pixelColor(12, 24), AppColors::border());
+        QVERIFY(danger->styleSheet().isEmpty());
     }
 
     // The card paints its fill inside its border, rounds its corners, lies under its content, and takes a new look

@@ -337,8 +337,7 @@ void AddEditBranchPage::_buildSaveBar(QWidget *content)
     save->setFixedHeight(pxHeight(52));
     save->setFont(appFontFor(label, pxFont(16), QFont::Bold));
     save->setCursor(Qt::PointingHandCursor);
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s.arg(
-        AppColors::primary().name(), QString::number(px(14))));
+    kit::makeFilled(save, AppColors::primary(), px(14));
     if (busy)
         platform::ProgressRing::centreIn(save, Qt::white, 20)->setObjectName(u"saveBranchProgress"_s);
     connect(save, &QPushButton::clicked, c, [c] { platform::detach(c, c->submit()); });

@@ -17,6 +17,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
+#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -303,8 +304,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     confirm->setFixedHeight(pxHeight(52));
     confirm->setFont(appFontFor(label, pxFont(16), QFont::Bold));
     confirm->setCursor(Qt::PointingHandCursor);
-    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s.arg(
-        AppColors::primary().name(), QString::number(px(14))));
+    kit::makeFilled(confirm, AppColors::primary(), px(14));
     connect(confirm, &QPushButton::clicked, this, &BranchMapPickerPage::_confirm);
     layout->addWidget(confirm);
     return panel;

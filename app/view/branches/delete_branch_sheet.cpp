@@ -5,6 +5,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -101,9 +102,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     confirm->setCursor(Qt::PointingHandCursor);
     confirm->setFont(appFontFor(deleteLabel, platform::pxFont(15), QFont::Bold));
     confirm->setMinimumHeight(pxHeight(46));
-    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                               .arg(AppColors::error().name())
-                               .arg(platform::pxRadius(12)));
+    kit::makeFilled(confirm, AppColors::error(), platform::pxRadius(12));
     connect(confirm, &QPushButton::clicked, this, &DeleteBranchSheet::confirmed);
     column->addWidget(confirm);
 

@@ -738,10 +738,7 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
     save->setFixedHeight(px(50));
     save->setFont(appFontFor(save->text(), platform::pxFont(16), QFont::Bold));
     save->setEnabled(!_ctl->isSaving.peek());
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                        "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
-                            .arg(px(14))
-                            .arg(AppColors::primary().lighter(150).name()));
+    kit::makeFilled(save, AppColors::primary(), px(14), AppColors::primary().lighter(150));
     const QPointer<Ctl> ctl = _ctl;
     connect(save, &QPushButton::clicked, this, [ctl] {
         if (ctl)

@@ -18,6 +18,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -208,9 +209,7 @@ QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
     payout->setObjectName(u"newPayoutButton"_s);
     payout->setFixedHeight(px(46));
     payout->setFont(appFontFor(payoutText, platform::pxFont(14), QFont::Bold));
-    payout->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s.arg(primary.name())
-            .arg(platform::pxRadius(12)));
+    kit::makeFilled(payout, primary, platform::pxRadius(12));
     connect(payout, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openNewPayout);
     column->addWidget(payout);
     return box;

@@ -9,6 +9,7 @@
 #include "widget/fade_scale_effect.h"
 
 #include "platform/design_size.h"
+#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -157,9 +158,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     _confirmButton->setObjectName(u"confirmButton"_s);
     _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
     _confirmButton->setMinimumHeight(platform::px(46));
-    _confirmButton->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                                  "QPushButton:disabled { background: %3; }"_s.arg(kNavy.name(),
-                                      QString::number(platform::pxRadius(12)), AppColors::emptyStateIcon().name()));
+    kit::makeFilled(_confirmButton, kNavy, platform::pxRadius(12), AppColors::emptyStateIcon());
     connect(_confirmButton, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::_confirm);
     buttons->addWidget(cancel, 1);
     buttons->addWidget(_confirmButton, 2);

@@ -59,10 +59,7 @@ QPushButton *filledButton(const QString &label, const QString &name, const QColo
     button->setObjectName(name);
     button->setMinimumHeight(px(48));
     button->setFont(appFontFor(label, pxFont(15), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                          "QPushButton:disabled { background: %3; }"_s.arg(colour.name())
-                              .arg(px(12))
-                              .arg(AppColors::greenBorder().name()));
+    kit::makeFilled(button, colour, px(12), AppColors::greenBorder());
     return button;
 }
 

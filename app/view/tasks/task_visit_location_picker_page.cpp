@@ -16,6 +16,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -412,9 +413,7 @@ void TaskVisitLocationPickerPage::_buildConfirm(QWidget *content)
     confirm->setFont(appFontFor(label, pxFont(16), QFont::Bold));
     confirm->setCursor(Qt::PointingHandCursor);
     confirm->setEnabled(_controller->selected.get().has_value());
-    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                           "QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name(),
-                               QString::number(px(14)), AppColors::emptyStateIcon().name()));
+    kit::makeFilled(confirm, AppColors::primary(), px(14), AppColors::emptyStateIcon());
     connect(confirm, &QPushButton::clicked, this, &TaskVisitLocationPickerPage::_confirm);
     row->addWidget(confirm);
 }
