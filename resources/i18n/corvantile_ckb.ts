@@ -597,6 +597,18 @@
     </message>
 </context>
 <context>
+    <name>DailySummaryFrame</name>
+    <message>
+        <source></source>
+        <comment>Stays Arabic in the Kurdish interface too.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ملخص اليوم</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeductionsLogDialogs</name>
     <message>
         <source>تصفية السجل</source>
@@ -5716,10 +5728,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ملخص اليوم</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>توزيع الحالات</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5844,10 +5852,6 @@
     </message>
     <message>
         <source>ملخص المهام اليومية</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ملخص اليوم</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

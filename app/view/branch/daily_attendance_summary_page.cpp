@@ -4,10 +4,9 @@
 #include "utils/app_colors.h"
 #include "view/attendance/manager_attendance_actions.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/daily_summary_frame.h"
 #include "widget/live_section.h"
-#include "widget/page_frame.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -80,23 +79,6 @@ QStringList chipLabels(bool departure)
         DailyAttendanceSummaryPage::tr("مجاز"), DailyAttendanceSummaryPage::tr("معلق")};
 }
 
-QWidget *whiteCard(const QString &name, QWidget *parent)
-{
-    auto *card = new QWidget(parent);
-    card->setObjectName(name);
-    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(18), 1});
-    return card;
-}
-
-QScrollArea *plainScrollArea(QWidget *parent)
-{
-    auto *area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return area;
-}
-
 } // namespace
 
 DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
@@ -105,30 +87,9 @@ DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
     , _shimmer(dataSkeletonEffect(this))
 {
     setObjectName(u"dailyAttendanceSummaryPage"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, kPageBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(tr("ملخص الحضور اليومي"), bar, this));
-    auto *body = new QHBoxLayout;
-    body->setContentsMargins(px(16), px(14), px(16), px(12));
-    body->setSpacing(px(16));
-    column->addLayout(body, 1);
-
-    auto *insights = new QWidget(this);
-    auto *insightsColumn = new QVBoxLayout(insights);
-    insightsColumn->setContentsMargins(0, 0, 0, 0);
-    insightsColumn->setSpacing(px(10));
-    insightsColumn->addWidget(text(tr("ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
-    QScrollArea *summaryScroll = plainScrollArea(insights);
-    kit::setSeeThroughWidget(summaryScroll, new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
-    insightsColumn->addWidget(summaryScroll, 1);
-    body->addWidget(insights, 5);
-    body->addWidget(_listColumn(), 7);
+    dailysummary::buildPage(
+        this, tr("ملخص الحضور اليومي"), [this](QWidget *content) { _buildSummaryCard(content); },
+        [this] { return _listColumn(); });
 }
 
 DailyAttendanceSummaryPage::~DailyAttendanceSummaryPage() = default;
@@ -159,28 +120,14 @@ ManagerDayAttendanceContext DailyAttendanceSummaryPage::dayContextForSummaryEmpl
 
 void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
 {
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    QWidget *card = whiteCard(u"attendanceSummaryCard"_s, content);
-    column->addWidget(card);
-    column->addStretch();
-    auto *inside = new QVBoxLayout(card);
-    inside->setContentsMargins(px(16), px(16), px(16), px(16));
-    inside->setSpacing(px(14));
+    QWidget *card = dailysummary::summaryCard(u"attendanceSummaryCard"_s, content);
+    auto *inside = static_cast<QVBoxLayout *>(card->layout());
     if (!_controller)
         return;
     const bool loading = _controller->isLoading.get();
     _buildRatioPanel(card, loading);
     if (loading) {
-        for (int i = 0; i < 2; ++i) {
-            auto *tiles = new QHBoxLayout;
-            for (int j = 0; j < 2; ++j) {
-                auto *tile = new platform::SkeletonBox(_shimmer, px(14), card);
-                tile->setFixedHeight(px(64));
-                tiles->addWidget(tile);
-            }
-            inside->addLayout(tiles);
-        }
+        dailysummary::skeletonTiles(inside, _shimmer, card);
         return;
     }
     const bool departure = _controller->isDepartureTab();
@@ -205,17 +152,7 @@ void DailyAttendanceSummaryPage::_buildRatioPanel(QWidget *card, bool loading)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(8));
     if (loading) {
-        auto *ring = new platform::SkeletonBox(_shimmer, -1, card);
-        ring->setFixedSize(px(112), px(112));
-        row->addWidget(ring);
-        for (const int width : {150, 110, 0}) {
-            auto *line = new platform::SkeletonBox(_shimmer, px(6), card);
-            line->setFixedHeight(px(12));
-            if (width > 0)
-                line->setFixedWidth(px(width));
-            lines->addWidget(line);
-        }
-        row->addLayout(lines, 1);
+        dailysummary::skeletonRatio(row, lines, _shimmer, card);
         return;
     }
     const bool departure = _controller->isDepartureTab();
@@ -324,7 +261,7 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
             &DailyAttendanceSummaryPage::_syncSegments);
     }
 
-    _list = plainScrollArea(box);
+    _list = dailysummary::scrollArea(box);
     _list->setObjectName(u"attendanceSummaryList"_s);
     kit::setSeeThroughWidget(_list, new LiveSection([this](QWidget *content) { _buildList(content); }));
     QPointer<DailyAttendanceSummaryController> controller = _controller;
@@ -393,7 +330,7 @@ void DailyAttendanceSummaryPage::_buildList(QWidget *content)
 
 QWidget *DailyAttendanceSummaryPage::_rowCard(const AttendanceSummaryEmployee &row, QWidget *parent)
 {
-    QWidget *card = whiteCard(u"attendanceRowCard"_s, parent);
+    QWidget *card = dailysummary::card(u"attendanceRowCard"_s, parent);
     card->setProperty("employeeId", row.employeeId);
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
@@ -457,7 +394,7 @@ QWidget *DailyAttendanceSummaryPage::_menuButton(const AttendanceSummaryEmployee
 
 QWidget *DailyAttendanceSummaryPage::_skeletonRow(QWidget *parent)
 {
-    QWidget *card = whiteCard(u"attendanceSkeletonRow"_s, parent);
+    QWidget *card = dailysummary::card(u"attendanceSkeletonRow"_s, parent);
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(12));

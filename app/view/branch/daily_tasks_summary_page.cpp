@@ -6,11 +6,10 @@
 #include "view/branch/daily_tasks_picker_source.h"
 #include "view/tasks/task_details_page_factory.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/daily_summary_frame.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/live_section.h"
-#include "widget/page_frame.h"
 #include "widget/summary_segment.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
@@ -46,25 +45,7 @@ using platform::px;
 
 namespace {
 
-const QColor kPageBackground = AppColors::pageBackground();
 const QColor kFilterUnselected = AppColors::bodyText();
-
-QWidget *whiteCard(const QString &name, QWidget *parent)
-{
-    auto *card = new QWidget(parent);
-    card->setObjectName(name);
-    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(18), 1});
-    return card;
-}
-
-QScrollArea *plainScrollArea(QWidget *parent)
-{
-    auto *area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return area;
-}
 
 DailyTaskItem skeletonRow(int index, const QString &title, DailyTaskStatus status, const QString &due)
 {
@@ -88,30 +69,9 @@ DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
     , _pickerSource(new DailyTasksPickerSource(_controller, this))
 {
     setObjectName(u"dailyTasksSummaryPage"_s);
-    setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, kPageBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(tr("ملخص المهام اليومية"), bar, this));
-    auto *body = new QHBoxLayout;
-    body->setContentsMargins(px(16), px(14), px(16), px(12));
-    body->setSpacing(px(16));
-    column->addLayout(body, 1);
-
-    auto *insights = new QWidget(this);
-    auto *insightsColumn = new QVBoxLayout(insights);
-    insightsColumn->setContentsMargins(0, 0, 0, 0);
-    insightsColumn->setSpacing(px(10));
-    insightsColumn->addWidget(text(tr("ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
-    QScrollArea *summaryScroll = plainScrollArea(insights);
-    kit::setSeeThroughWidget(summaryScroll, new LiveSection([this](QWidget *content) { _buildSummaryCard(content); }));
-    insightsColumn->addWidget(summaryScroll, 1);
-    body->addWidget(insights, 5);
-    body->addWidget(_listColumn(), 7);
+    dailysummary::buildPage(
+        this, tr("ملخص المهام اليومية"), [this](QWidget *content) { _buildSummaryCard(content); },
+        [this] { return _listColumn(); });
 }
 
 DailyTasksSummaryPage::~DailyTasksSummaryPage() = default;
@@ -143,14 +103,8 @@ QList<DailyTaskItem> DailyTasksSummaryPage::skeletonTaskRows()
 
 void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
 {
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    QWidget *card = whiteCard(u"tasksSummaryCard"_s, content);
-    column->addWidget(card);
-    column->addStretch();
-    auto *inside = new QVBoxLayout(card);
-    inside->setContentsMargins(px(16), px(16), px(16), px(16));
-    inside->setSpacing(px(14));
+    QWidget *card = dailysummary::summaryCard(u"tasksSummaryCard"_s, content);
+    auto *inside = static_cast<QVBoxLayout *>(card->layout());
     if (!_controller)
         return;
     (void)_controller->items.get();
@@ -158,15 +112,7 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
     const bool loading = _controller->isLoading.get();
     _buildCompletion(card, loading);
     if (loading) {
-        for (int i = 0; i < 2; ++i) {
-            auto *tiles = new QHBoxLayout;
-            for (int j = 0; j < 2; ++j) {
-                auto *tile = new platform::SkeletonBox(_shimmer, px(14), card);
-                tile->setFixedHeight(px(64));
-                tiles->addWidget(tile);
-            }
-            inside->addLayout(tiles);
-        }
+        dailysummary::skeletonTiles(inside, _shimmer, card);
         return;
     }
     if (_controller->totalTasks() > 0) {
@@ -189,17 +135,7 @@ void DailyTasksSummaryPage::_buildCompletion(QWidget *card, bool loading)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(8));
     if (loading) {
-        auto *ring = new platform::SkeletonBox(_shimmer, -1, card);
-        ring->setFixedSize(px(112), px(112));
-        row->addWidget(ring);
-        for (const int width : {150, 110, 0}) {
-            auto *line = new platform::SkeletonBox(_shimmer, px(6), card);
-            line->setFixedHeight(px(12));
-            if (width > 0)
-                line->setFixedWidth(px(width));
-            lines->addWidget(line);
-        }
-        row->addLayout(lines, 1);
+        dailysummary::skeletonRatio(row, lines, _shimmer, card);
         return;
     }
     row->addWidget(dailysummary::completionRing(_controller->percentRounded(), _controller->completionRate(), card));
@@ -267,7 +203,7 @@ QWidget *DailyTasksSummaryPage::_listColumn()
         connect(&_controller->statusFilter, &platform::ObservableBase::changed, this,
             &DailyTasksSummaryPage::_syncSegments);
 
-    _list = plainScrollArea(box);
+    _list = dailysummary::scrollArea(box);
     _list->setObjectName(u"tasksSummaryList"_s);
     kit::setSeeThroughWidget(_list, new LiveSection([this](QWidget *content) { _buildList(content); }));
     QPointer<DailyTasksSummaryController> controller = _controller;
