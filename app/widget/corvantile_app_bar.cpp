@@ -5,11 +5,11 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

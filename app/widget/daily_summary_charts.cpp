@@ -4,12 +4,12 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/flow_layout.h"
+#include "widget/page_kit.h"
 
 #include "platform/bar_chart.h"
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
 #include "platform/distribution_bar.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

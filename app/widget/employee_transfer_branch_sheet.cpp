@@ -5,13 +5,13 @@
 #include "utils/app_fonts.h"
 #include "widget/confirm_info_row.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

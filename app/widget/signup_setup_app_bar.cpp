@@ -5,9 +5,9 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

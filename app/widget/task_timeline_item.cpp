@@ -1,10 +1,10 @@
 #include "widget/task_timeline_item.h"
 
 #include "utils/app_colors.h"
+#include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,11 +6,11 @@
 #include "utils/map_tiles.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -1,9 +1,9 @@
 #include "widget/wrapped_label.h"
 
 #include "utils/app_fonts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QLabel>
 

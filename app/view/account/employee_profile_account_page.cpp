@@ -18,11 +18,11 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/forward_chevron.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "view/account/usage_guide_topic.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "controller/branch/employee_home_controller.h"
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 

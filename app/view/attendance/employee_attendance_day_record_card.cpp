@@ -4,9 +4,9 @@
 #include "view/attendance/manager_attendance_actions.h"
 #include "widget/icon_label.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

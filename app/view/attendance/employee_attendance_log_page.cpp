@@ -9,6 +9,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/calendar_dialog.h"
 #include "platform/design_size.h"
@@ -16,7 +17,6 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

@@ -7,11 +7,11 @@
 #include "widget/auth_input_field.h"
 #include "widget/live_section.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

@@ -8,13 +8,13 @@
 #include "widget/auth_input_field.h"
 #include "widget/branch_map_preview.h"
 #include "widget/live_section.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/web_mercator.h"
-#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

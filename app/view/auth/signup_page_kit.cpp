@@ -8,13 +8,13 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/signup_setup_app_bar.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/delay.h"
 #include "platform/design_size.h"
@@ -14,7 +15,6 @@
 #include "platform/navigator.h"
 #include "platform/timer.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLoggingCategory>

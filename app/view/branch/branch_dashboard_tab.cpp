@@ -10,6 +10,7 @@
 #include "widget/icon_label.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -21,7 +22,6 @@
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>

@@ -12,12 +12,12 @@
 #include "view/branch/branch_side_navigation.h"
 #include "view/branch/branch_statistics_tab.h"
 #include "view/branch/branch_tasks_tab.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QMetaObject>

@@ -12,13 +12,13 @@
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

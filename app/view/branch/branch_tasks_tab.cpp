@@ -16,6 +16,7 @@
 #include "widget/employee_picker_sheet.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/paged_list_filler.h"
 #include "widget/tap_tile.h"
 
@@ -25,7 +26,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

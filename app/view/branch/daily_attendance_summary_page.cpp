@@ -7,6 +7,7 @@
 #include "widget/daily_summary_charts.h"
 #include "widget/daily_summary_frame.h"
 #include "widget/live_section.h"
+#include "widget/page_kit.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -17,7 +18,6 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

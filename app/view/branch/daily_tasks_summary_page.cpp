@@ -10,6 +10,7 @@
 #include "widget/daily_summary_frame.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/live_section.h"
+#include "widget/page_kit.h"
 #include "widget/summary_segment.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
@@ -22,7 +23,6 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,12 +11,12 @@
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

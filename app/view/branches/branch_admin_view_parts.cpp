@@ -6,10 +6,10 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QLabel>

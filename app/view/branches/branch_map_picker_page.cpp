@@ -11,13 +11,13 @@
 #include "widget/live_section.h"
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
-#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "view/branches/branch_card_delegate.h"
 #include "view/branches/branch_list_model.h"
+#include "widget/page_kit.h"
 
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

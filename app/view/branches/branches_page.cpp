@@ -10,6 +10,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -17,7 +18,6 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>

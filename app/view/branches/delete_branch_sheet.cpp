@@ -3,9 +3,9 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QPainter>
 #include <QPainterPath>

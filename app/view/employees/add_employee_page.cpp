@@ -17,6 +17,7 @@
 #include "widget/my_text.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
@@ -24,7 +25,6 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>

@@ -14,6 +14,7 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
@@ -21,7 +22,6 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -11,12 +11,12 @@
 #include "widget/auth_input_field.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

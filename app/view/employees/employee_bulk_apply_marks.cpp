@@ -6,12 +6,12 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

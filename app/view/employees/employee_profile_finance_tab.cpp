@@ -13,12 +13,12 @@
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,11 +6,11 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QFrame>

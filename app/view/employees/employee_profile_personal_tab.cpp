@@ -9,13 +9,13 @@
 #include "widget/app_dialog.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -10,12 +10,12 @@
 #include "view/tasks/task_details_page_factory.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 #include "widget/task_assignee_avatar.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -10,6 +10,7 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
@@ -17,7 +18,6 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

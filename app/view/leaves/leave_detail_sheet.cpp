@@ -7,11 +7,11 @@
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

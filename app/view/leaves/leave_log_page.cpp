@@ -13,6 +13,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -22,7 +23,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

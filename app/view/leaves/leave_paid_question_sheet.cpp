@@ -3,11 +3,11 @@
 #include "utils/app_colors.h"
 #include "view/leaves/leave_sheet_parts.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "view/leaves/leave_log_ui.h"
 #include "view/leaves/leave_sheet_parts.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
@@ -15,7 +16,6 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -16,7 +17,6 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/selectable_employee_list_model.h"
 #include "widget/selectable_employee_tile.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

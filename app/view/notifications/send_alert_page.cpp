@@ -11,12 +11,12 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

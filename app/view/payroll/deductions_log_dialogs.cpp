@@ -9,12 +9,12 @@
 #include "view/payroll/deductions_log_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/overlay_options.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

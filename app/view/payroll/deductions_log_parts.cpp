@@ -3,11 +3,11 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>

@@ -19,13 +19,13 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -8,12 +8,12 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "view/payroll/payout_cancel_dialog.h"
 
 #include "utils/app_colors.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

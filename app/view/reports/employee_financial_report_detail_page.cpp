@@ -12,12 +12,12 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/daily_financial_table_model.h"
 #include "view/reports/report_view_parts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>

@@ -13,12 +13,12 @@
 #include "view/reports/report_view_parts.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/forward_chevron.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>

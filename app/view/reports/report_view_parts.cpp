@@ -15,9 +15,9 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/load_failure.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QApplication>
 #include <QCoreApplication>

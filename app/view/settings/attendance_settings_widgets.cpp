@@ -1,8 +1,8 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "utils/app_colors.h"
+#include "widget/page_kit.h"
 
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/app_icon.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 
 #include "platform/detach.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

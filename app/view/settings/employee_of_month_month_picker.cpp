@@ -7,9 +7,9 @@
 #include "view/settings/settings_text_label.h"
 #include "widget/asset_picture.h"
 #include "widget/fade_scale_effect.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "view/settings/eom_ring_avatar.h"
 #include "view/settings/settings_icon_label.h"
 #include "view/settings/settings_text_label.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

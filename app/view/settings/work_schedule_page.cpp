@@ -5,12 +5,12 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -18,13 +18,13 @@
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGridLayout>

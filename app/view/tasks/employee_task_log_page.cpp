@@ -13,6 +13,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
@@ -20,7 +21,6 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
-#include "widget/page_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

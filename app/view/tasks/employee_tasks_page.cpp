@@ -13,6 +13,7 @@
 #include "widget/live_section.h"
 #include "widget/network_image_preview_dialog.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -23,7 +24,6 @@
 #include "platform/pull_to_refresh.h"
 #include "platform/refresh_runner.h"
 #include "platform/view_environment.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

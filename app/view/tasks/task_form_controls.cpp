@@ -4,10 +4,10 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
-#include "widget/page_kit.h"
 
 #include <QCoreApplication>
 #include <QLabel>

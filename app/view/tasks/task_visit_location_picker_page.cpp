@@ -11,12 +11,12 @@
 #include "widget/map_geofence_pin_marker.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/tile_map_view.h"
-#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
