@@ -2,14 +2,13 @@
 
 #include "utils/app_colors.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_kit.h"
 
 #include "platform/pull_to_refresh.h"
 
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,31 +20,6 @@ namespace {
 
 // Paints its widget's background before the widget paints itself. Unlike a palette, the colour is not handed
 // down to the widget's children.
-class BackgroundPainter final : public QObject
-{
-public:
-    BackgroundPainter(const QColor &colour, QWidget *widget)
-        : QObject(widget)
-        , _colour(colour)
-    { }
-
-    void setColour(const QColor &colour) { _colour = colour; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == parent()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            QPainter painter(widget);
-            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), _colour);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QColor _colour;
-};
-
 QWidget *appBar(const PageFrameOptions &options, QWidget *parent)
 {
     CorvantileAppBar::Options bar;
@@ -114,14 +88,7 @@ PageFrame::PageFrame(QWidget *content, Options options)
 
 void fillBackground(QWidget *widget, const QColor &colour)
 {
-    for (QObject *child : widget->children()) {
-        if (auto *painter = dynamic_cast<BackgroundPainter *>(child)) {
-            painter->setColour(colour);
-            widget->update();
-            return;
-        }
-    }
-    widget->installEventFilter(new BackgroundPainter(colour, widget));
+    kit::paintCard(widget, {colour, QColor(), 0, 0});
 }
 
 } // namespace corvantile

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -83,17 +84,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == _card && event->type() == QEvent::Paint)
-            paint();
+            paint(static_cast<QPaintEvent *>(event)->rect());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void paint() const
+    void paint(const QRect &exposed) const
     {
         QPainter painter(_card);
+        const bool bordered = _look.borderWidth > 0 && _look.border.isValid();
+        if (!bordered && _look.radius <= 0) {
+            painter.fillRect(exposed, _look.fill);
+            return;
+        }
         painter.setRenderHint(QPainter::Antialiasing);
         const double inset = _look.borderWidth > 0 ? _look.borderWidth / 2.0 : 0;
-        if (_look.borderWidth > 0 && _look.border.isValid())
+        if (bordered)
             painter.setPen(QPen(_look.border, _look.borderWidth));
         else
             painter.setPen(Qt::NoPen);
@@ -111,10 +117,8 @@ private:
 void paintCard(QWidget *widget, const CardLook &look)
 {
     // A frame keeps its content inside the border, as a frame's own border would.
-    if (qobject_cast<QFrame *>(widget)) {
-        const int inset = qMax(0, look.borderWidth);
-        widget->setContentsMargins(inset, inset, inset, inset);
-    }
+    if (qobject_cast<QFrame *>(widget) && look.borderWidth > 0)
+        widget->setContentsMargins(look.borderWidth, look.borderWidth, look.borderWidth, look.borderWidth);
     if (QObject *painter
         = widget->findChild<QObject *>(QLatin1StringView(CardPainter::kName), Qt::FindDirectChildrenOnly)) {
         static_cast<CardPainter *>(painter)->setLook(look);
