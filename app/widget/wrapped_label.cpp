@@ -21,4 +21,11 @@ QLabel *wrappedLabel(const QString &value, int size, QFont::Weight weight, const
     return label;
 }
 
+QLabel *passiveLabel(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    QLabel *label = wrappedLabel(value, size, weight, colour, parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 } // namespace corvantile

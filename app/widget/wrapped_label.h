@@ -13,5 +13,8 @@ namespace corvantile {
 // no background.
 [[nodiscard]] QLabel *wrappedLabel(
     const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent);
+// The same label letting clicks through to what it lies on, such as a tile that is tapped.
+[[nodiscard]] QLabel *passiveLabel(
+    const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent);
 
 } // namespace corvantile

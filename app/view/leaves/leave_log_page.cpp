@@ -15,6 +15,7 @@
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -49,16 +50,6 @@ const QColor kApproved = AppColors::success();
 const QColor kRejected = AppColors::error();
 const QColor kCancelled = AppColors::bodyText();
 
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 QString ymdSlashed(const QDate &day)
 {
     return u"%1/%2/%3"_s.arg(day.year(), 4, 10, QLatin1Char('0'))
@@ -75,13 +66,13 @@ QWidget *statPill(const QString &name, const QString &label, qsizetype count, co
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
-    QLabel *number = text(QString::number(count), 20, QFont::Black, colour, pill);
+    QLabel *number = passiveLabel(QString::number(count), 20, QFont::Black, colour, pill);
     number->setObjectName(name + u"Count"_s);
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
     QColor faded = colour;
     faded.setAlphaF(0.85F);
-    QLabel *caption = text(label, 12, QFont::DemiBold, faded, pill);
+    QLabel *caption = passiveLabel(label, 12, QFont::DemiBold, faded, pill);
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(false);
     column->addWidget(caption);
@@ -181,8 +172,8 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     titleRow->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
-    titles->addWidget(text(tr("سجل الإجازات"), 17, QFont::ExtraBold, Qt::white, box));
-    titles->addWidget(text(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"), 12, QFont::Normal,
+    titles->addWidget(passiveLabel(tr("سجل الإجازات"), 17, QFont::ExtraBold, Qt::white, box));
+    titles->addWidget(passiveLabel(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"), 12, QFont::Normal,
         QColor(255, 255, 255, 220), box));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
@@ -211,7 +202,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(passiveLabel(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
     QPointer<LeaveLogController> controller(_controller);
@@ -233,8 +224,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(glyph);
         const QFont font = appFontFor(label, platform::pxFont(13), QFont::DemiBold);
-        QLabel *caption = text(QFontMetrics(font).elidedText(label, Qt::ElideRight, px(140)), 13, QFont::DemiBold,
-            selected ? QColor(Qt::white) : AppColors::titleText(), tile);
+        QLabel *caption = passiveLabel(QFontMetrics(font).elidedText(label, Qt::ElideRight, px(140)), 13,
+            QFont::DemiBold, selected ? QColor(Qt::white) : AppColors::titleText(), tile);
         caption->setObjectName(name + u"Label"_s);
         caption->setWordWrap(false);
         line->addWidget(caption);
@@ -310,7 +301,7 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
             check->setAttribute(Qt::WA_TransparentForMouseEvents);
             inner->addWidget(check);
         }
-        QLabel *caption = text(label, 13, selected ? QFont::Bold : QFont::Normal,
+        QLabel *caption = passiveLabel(label, 13, selected ? QFont::Bold : QFont::Normal,
             selected ? QColor(Qt::white) : AppColors::titleText(), tile);
         caption->setWordWrap(false);
         inner->addWidget(caption);
@@ -383,7 +374,7 @@ QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
         const QString message = c.selectedDay.peek() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
             : !c.selectedEmployee.peek() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
                                          : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
-        QLabel *shownMessage = text(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
+        QLabel *shownMessage = passiveLabel(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
         shownMessage->setObjectName(u"leaveLogEmpty"_s);
         shownMessage->setAlignment(Qt::AlignCenter);
         inner->addWidget(shownMessage);
@@ -465,7 +456,7 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
         column->addWidget(progress);
     }
     if (error) {
-        QLabel *box = text(*error, 13, QFont::DemiBold, AppColors::failureText(), top);
+        QLabel *box = passiveLabel(*error, 13, QFont::DemiBold, AppColors::failureText(), top);
         box->setObjectName(u"leaveLogError"_s);
         box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         box->setStyleSheet(u"QLabel { color: "_s + AppColors::failureText().name() + u"; background: "_s
@@ -477,7 +468,7 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     }
     if (!loading && !shown.isEmpty()) {
         const bool dayPicked = _controller->selectedDay.peek().has_value();
-        QLabel *heading = text((dayPicked ? tr("مطابقة الفلتر (%1)") : tr("السجل (%1)")).arg(shown.size()), 15,
+        QLabel *heading = passiveLabel((dayPicked ? tr("مطابقة الفلتر (%1)") : tr("السجل (%1)")).arg(shown.size()), 15,
             QFont::Bold, AppColors::appBarTitle(), top);
         heading->setObjectName(u"leaveLogHeading"_s);
         column->addWidget(heading);

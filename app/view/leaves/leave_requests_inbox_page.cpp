@@ -11,6 +11,7 @@
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -33,16 +34,6 @@ namespace corvantile {
 using platform::px;
 
 namespace {
-
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 QLabel *icon(const QString &name, const QColor &color, int side, QWidget *parent)
 {
@@ -122,15 +113,16 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    texts->addWidget(text(tr("طلبات الموظفين — موافقة أو رفض"), 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
+    texts->addWidget(
+        passiveLabel(tr("طلبات الموظفين — موافقة أو رفض"), 16, QFont::ExtraBold, AppColors::appBarTitle(), box));
     const qsizetype count = c.requests.get().size();
     if (!c.loading.get() && !c.error.get() && count > 0) {
-        QLabel *line
-            = text(QString::number(count) + tr(" طلب بانتظار المراجعة"), 13, QFont::Bold, AppColors::primary(), box);
+        QLabel *line = passiveLabel(
+            QString::number(count) + tr(" طلب بانتظار المراجعة"), 13, QFont::Bold, AppColors::primary(), box);
         line->setObjectName(u"inboxCount"_s);
         texts->addWidget(line);
     }
-    texts->addWidget(text(tr("اسحب للأسفل لتحديث القائمة"), 12, QFont::Normal, AppColors::bodyText(), box));
+    texts->addWidget(passiveLabel(tr("اسحب للأسفل لتحديث القائمة"), 12, QFont::Normal, AppColors::bodyText(), box));
     row->addLayout(texts, 1);
     return box;
 }
@@ -148,7 +140,7 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
         + AppColors::roseBorder().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
-    QLabel *label = text(message, 14, QFont::DemiBold, AppColors::failureText(), box);
+    QLabel *label = passiveLabel(message, 14, QFont::DemiBold, AppColors::failureText(), box);
     label->setObjectName(u"inboxErrorText"_s);
     inner->addWidget(label);
     column->addWidget(box);
@@ -173,7 +165,7 @@ QWidget *LeaveRequestsInboxPage::_emptyState(QWidget *parent) const
     column->setContentsMargins(0, px(40), 0, px(40));
     column->setSpacing(px(10));
     column->addWidget(icon(u"inbox"_s, AppColors::mutedText(), 52, box), 0, Qt::AlignHCenter);
-    QLabel *label = text(tr("لا توجد طلبات معلّقة."), 15, QFont::DemiBold, AppColors::bodyText(), box);
+    QLabel *label = passiveLabel(tr("لا توجد طلبات معلّقة."), 15, QFont::DemiBold, AppColors::bodyText(), box);
     label->setObjectName(u"inboxEmptyText"_s);
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
@@ -206,11 +198,11 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     top->addWidget(avatar, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;
     who->setSpacing(px(4));
-    QLabel *name = text(request.employeeName, 15, QFont::Bold, AppColors::appBarTitle(), upper);
+    QLabel *name = passiveLabel(request.employeeName, 15, QFont::Bold, AppColors::appBarTitle(), upper);
     name->setObjectName(u"leaveRequestName"_s);
     who->addWidget(name);
     if (const QString job = request.jobTitle.value_or(QString()).trimmed(); !job.isEmpty())
-        who->addWidget(text(job, 12, QFont::Normal, AppColors::bodyText(), upper));
+        who->addWidget(passiveLabel(job, 12, QFont::Normal, AppColors::bodyText(), upper));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(6));
     chips->addWidget(
@@ -225,7 +217,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     auto *when = new QVBoxLayout;
     when->setSpacing(px(4));
     when->addWidget(icon(u"calendar"_s, AppColors::primary(), 18, upper), 0, Qt::AlignHCenter);
-    QLabel *dates = text(leaveRequestDateLine(request), 13, QFont::Bold, AppColors::primary(), upper);
+    QLabel *dates = passiveLabel(leaveRequestDateLine(request), 13, QFont::Bold, AppColors::primary(), upper);
     dates->setObjectName(u"leaveRequestDates"_s);
     dates->setWordWrap(false);
     when->addWidget(dates);
@@ -242,20 +234,20 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         auto *noteRow = new QHBoxLayout(noteBox);
         noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
         noteRow->addWidget(icon(u"note"_s, AppColors::bodyText(), 16, noteBox), 0, Qt::AlignTop);
-        noteRow->addWidget(text(note, 13, QFont::Normal, AppColors::secondaryText(), noteBox), 1);
+        noteRow->addWidget(passiveLabel(note, 13, QFont::Normal, AppColors::secondaryText(), noteBox), 1);
         upperColumn->addWidget(noteBox);
     }
     if (!request.attachmentUrl.value_or(QString()).trimmed().isEmpty()) {
         auto *mark = new QHBoxLayout;
         mark->setSpacing(px(6));
         mark->addWidget(icon(u"attach"_s, AppColors::primary(), 16, upper));
-        QLabel *attached = text(tr("المرفق"), 13, QFont::Bold, AppColors::primary(), upper);
+        QLabel *attached = passiveLabel(tr("المرفق"), 13, QFont::Bold, AppColors::primary(), upper);
         attached->setObjectName(u"leaveRequestAttachment"_s);
         mark->addWidget(attached);
         mark->addStretch(1);
         upperColumn->addLayout(mark);
     }
-    upperColumn->addWidget(text(tr("اضغط لعرض التفاصيل"), 11, QFont::Normal, AppColors::mutedText(), upper));
+    upperColumn->addWidget(passiveLabel(tr("اضغط لعرض التفاصيل"), 11, QFont::Normal, AppColors::mutedText(), upper));
     column->addWidget(upper);
     connect(upper, &TapTile::tapped, _controller,
         [controller = _controller, request] { platform::detach(controller, controller->showDetail(request)); });

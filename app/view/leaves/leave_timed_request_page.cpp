@@ -11,6 +11,7 @@
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -32,16 +33,6 @@ namespace corvantile {
 using platform::px;
 
 namespace {
-
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 QString dayLabel(const QDate &day)
 {
@@ -77,8 +68,8 @@ QWidget *LeaveTimedRequestPage::_pickerRow(const QString &name, const QString &l
     line->setContentsMargins(px(14), px(10), px(14), px(10));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(text(label, 12, QFont::Normal, AppColors::bodyText(), row));
-    QLabel *shown = text(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
+    texts->addWidget(passiveLabel(label, 12, QFont::Normal, AppColors::bodyText(), row));
+    QLabel *shown = passiveLabel(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
     shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);
     line->addLayout(texts, 1);
@@ -106,7 +97,7 @@ QWidget *LeaveTimedRequestPage::_card(const QString &name, const QString &title,
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(passiveLabel(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
     body->setParent(box);
     column->addWidget(body);
     return box;
@@ -133,8 +124,9 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
             .arg(px(12))
             .arg(px(6))
             .arg(AppColors::titleText().name()));
-    QLabel *counter = text(u"%1/%2"_s.arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength),
-        11, QFont::Normal, AppColors::mutedText(), holder);
+    QLabel *counter
+        = passiveLabel(u"%1/%2"_s.arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength), 11,
+            QFont::Normal, AppColors::mutedText(), holder);
     counter->setObjectName(u"timedLeaveNoteCounter"_s);
     QPointer<LeaveTimedRequestController> controller(_controller);
     connect(note, &QPlainTextEdit::textChanged, holder, [controller, note, counter] {
@@ -194,7 +186,7 @@ void LeaveTimedRequestPage::build(QWidget *content)
                                  "- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
                                  "- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)");
     column->addWidget(_card(u"timedLeaveMechanismCard"_s, tr("الآلية"),
-        text(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
+        passiveLabel(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
 
     leaveSubmitFooter(frame, u"timedLeave"_s, tr("اجازة"), !c.submitting.get(), false, px(kMaxContentWidth),

@@ -4,7 +4,6 @@
 #include "core/token_storage.h"
 #include "routes.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "view/leaves/leave_page_frame.h"
 #include "view/leaves/leave_timed_request_page.h"
 #include "view/leaves/manager_grant_leave_page.h"
@@ -13,6 +12,7 @@
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -33,16 +33,6 @@ namespace corvantile {
 using platform::px;
 
 namespace {
-
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 QWidget *card(const QString &name, QWidget *parent)
 {
@@ -94,8 +84,8 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     line->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(text(title, 15, QFont::Bold, AppColors::primary(), row));
-    texts->addWidget(text(subtitle, 12, QFont::Normal, AppColors::bodyText(), row));
+    texts->addWidget(passiveLabel(title, 15, QFont::Bold, AppColors::primary(), row));
+    texts->addWidget(passiveLabel(subtitle, 12, QFont::Normal, AppColors::bodyText(), row));
     line->addLayout(texts, 1);
     auto *chevron = new QLabel(row);
     chevron->setFixedSize(px(24), px(24));
@@ -121,8 +111,8 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
-    column->addWidget(text(description, 13, QFont::Normal, AppColors::bodyText(), box));
+    column->addWidget(passiveLabel(title, 15, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(passiveLabel(description, 13, QFont::Normal, AppColors::bodyText(), box));
     const bool selected = value == _choice;
     const QString rowName = name + u"Radio"_s;
     auto *row = new TapTile(box);
@@ -140,7 +130,7 @@ QWidget *LeavesPage::_choiceCard(const QString &name, const QString &title, cons
         selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));
     radio->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(radio);
-    line->addWidget(text(radioLabel, 14, QFont::DemiBold, AppColors::appBarTitle(), row), 1);
+    line->addWidget(passiveLabel(radioLabel, 14, QFont::DemiBold, AppColors::appBarTitle(), row), 1);
     connect(row, &TapTile::tapped, this, [this, value] {
         _choice = value;
         scheduleRebuild();
@@ -175,10 +165,11 @@ void LeavesPage::build(QWidget *content)
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
     infoColumn->setSpacing(px(6));
-    infoColumn->addWidget(text(tr("أنواع الإجازات"), 15, QFont::Bold, AppColors::appBarTitle(), info));
-    infoColumn->addWidget(text(tr("اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
-                                  "الزمنية تكون لمدة زمنية محددة."),
-        13, QFont::Normal, AppColors::secondaryText(), info));
+    infoColumn->addWidget(passiveLabel(tr("أنواع الإجازات"), 15, QFont::Bold, AppColors::appBarTitle(), info));
+    infoColumn->addWidget(
+        passiveLabel(tr("اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
+                        "الزمنية تكون لمدة زمنية محددة."),
+            13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
 
     if (isManager()) {

@@ -2,13 +2,13 @@
 
 #include "controller/leaves/manager_grant_leave_controller.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "view/leaves/leave_page_frame.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -28,16 +28,6 @@ namespace corvantile {
 using platform::px;
 
 namespace {
-
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 QWidget *card(const QString &name, QWidget *parent)
 {
@@ -74,8 +64,8 @@ QWidget *ManagerGrantLeavePage::_pickerRow(
     line->setContentsMargins(px(14), px(10), px(14), px(10));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
-    texts->addWidget(text(label, 12, QFont::Normal, AppColors::bodyText(), row));
-    QLabel *shown = text(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
+    texts->addWidget(passiveLabel(label, 12, QFont::Normal, AppColors::bodyText(), row));
+    QLabel *shown = passiveLabel(value, 15, QFont::Bold, AppColors::appBarTitle(), row);
     shown->setObjectName(name + u"Value"_s);
     texts->addWidget(shown);
     line->addLayout(texts, 1);
@@ -94,7 +84,7 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
-    column->addWidget(text(tr("نوع الإجازة (قرار المشرف)"), 15, QFont::Bold, AppColors::appBarTitle(), box));
+    column->addWidget(passiveLabel(tr("نوع الإجازة (قرار المشرف)"), 15, QFont::Bold, AppColors::appBarTitle(), box));
     const bool paid = c.paid.get();
     const auto option = [&](const QString &name, const QString &label, bool selected, bool value) {
         auto *row = new TapTile(box);
@@ -112,7 +102,7 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
             selected ? AppColors::primary() : AppColors::mutedText(), px(22), devicePixelRatioF()));
         radio->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(radio);
-        line->addWidget(text(label, 14, QFont::DemiBold, AppColors::appBarTitle(), row), 1);
+        line->addWidget(passiveLabel(label, 14, QFont::DemiBold, AppColors::appBarTitle(), row), 1);
         connect(row, &TapTile::tapped, _controller, [controller = _controller, value] { controller->paid.set(value); });
         column->addWidget(row);
     };
@@ -132,9 +122,10 @@ void ManagerGrantLeavePage::build(QWidget *content)
     QWidget *info = card(u"grantInfoCard"_s, holder);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
-    infoColumn->addWidget(text(tr("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم "
-                                  "عمل = الراتب ÷ 30 من الراتب المعروض."),
-        13, QFont::Normal, AppColors::secondaryText(), info));
+    infoColumn->addWidget(
+        passiveLabel(tr("اختر الموظفين والفترة، ثم حدّد براتب أو بدون راتب. بدون راتب (يومي/شهري): يُخصم يوم "
+                        "عمل = الراتب ÷ 30 من الراتب المعروض."),
+            13, QFont::Normal, AppColors::secondaryText(), info));
     column->addWidget(info);
     QPointer<ManagerGrantLeaveController> controller(_controller);
     const auto run = [controller](QCoro::Task<> (ManagerGrantLeaveController::*step)()) {

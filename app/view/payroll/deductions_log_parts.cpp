@@ -1,10 +1,10 @@
 #include "view/payroll/deductions_log_parts.h"
 
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
+#include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
@@ -61,13 +61,7 @@ QToolButton *clearButton(const QString &objectName, const QColor &color, std::fu
 
 QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(value, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    label->setFont(appFontFor(value, platform::pxFont(size), weight));
-    kit::setTextColour(label, color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return passiveLabel(value, size, weight, color, parent);
 }
 
 QWidget *filterCard(
