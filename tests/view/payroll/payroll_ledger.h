@@ -29,8 +29,8 @@ public:
         : _db(server.dbPath().toStdString())
     {
         const auto any = _db.queryOne("SELECT org_id, branch_id FROM employees WHERE is_branch_admin_proxy = 0");
-        _org = (*any)["org_id"].get<std::string>();
-        _branch = (*any)["branch_id"].get<std::string>();
+        _org = any.value()["org_id"].get<std::string>();
+        _branch = any.value()["branch_id"].get<std::string>();
         id = devserver::crypto::newId();
         _db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, job_title, salary, salary_type, "
                     "created_at) VALUES (?, ?, ?, 'سارا أحمد', 'محاسبة', ?, ?, ?)",

@@ -79,11 +79,11 @@ public:
         : _db(server.dbPath().toStdString())
     {
         const auto any = _db.queryOne("SELECT org_id, branch_id FROM employees WHERE is_branch_admin_proxy = 0");
-        _org = (*any)["org_id"].get<std::string>();
+        _org = any.value()["org_id"].get<std::string>();
         id = devserver::crypto::newId();
         _db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, salary, salary_type, created_at) "
                     "VALUES (?, ?, ?, ?, 500000, 'monthly', '2025-01-01T00:00:00.000Z')",
-            {id, _org, (*any)["branch_id"].get<std::string>(), std::string(name)});
+            {id, _org, any.value()["branch_id"].get<std::string>(), std::string(name)});
     }
     QStringList deductions(int count, double amount = 1000)
     {
