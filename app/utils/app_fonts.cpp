@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QFontDatabase>
-#include <QMutex>
 #include <QRawFont>
 #include <QSet>
 
@@ -75,7 +74,6 @@ bool load(Face face, int weight)
 // weight after.
 struct FaceUse
 {
-    QMutex mutex;
     QSet<Face> used;
     bool everyWeight = false;
 };
@@ -97,7 +95,6 @@ template <typename Weights> bool loadWeights(Face face, const Weights &weights)
 bool use(Face face)
 {
     FaceUse &state = faceUse();
-    const QMutexLocker lock(&state.mutex);
     if (state.used.contains(face))
         return true;
     state.used.insert(face);
@@ -169,7 +166,6 @@ bool loadFirstFrameFonts(const QLocale &locale)
 bool loadAppFonts()
 {
     FaceUse &state = faceUse();
-    const QMutexLocker lock(&state.mutex);
     state.everyWeight = true;
     state.used.insert(faceOf(platform::ViewEnvironment::instance().locale()));
     bool allLoaded = true;

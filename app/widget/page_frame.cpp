@@ -18,8 +18,6 @@ namespace corvantile {
 
 namespace {
 
-// Paints its widget's background before the widget paints itself. Unlike a palette, the colour is not handed
-// down to the widget's children.
 QWidget *appBar(const PageFrameOptions &options, QWidget *parent)
 {
     CorvantileAppBar::Options bar;
