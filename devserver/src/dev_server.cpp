@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,7 @@ struct DevServer::Impl
     ServerState state;
     httplib::Server http;
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
     int port = 0;
 };
 
@@ -223,7 +225,13 @@ int DevServer::start()
         impl.port = impl.http.bind_to_port(options.host, options.port) ? options.port : -1;
     if (impl.port <= 0)
         throw std::runtime_error("cannot bind " + options.host + ":" + std::to_string(options.port));
-    impl.thread = std::thread([&impl] { impl.http.listen_after_bind(); });
+    impl.thread = std::thread([&impl] {
+        impl.http.listen_after_bind();
+        impl.listenEnded = true;
+    });
+    // The listener's stop() does nothing until it runs: a stop right after start would leave it blocked in accept().
+    while (!impl.http.is_running() && !impl.listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return impl.port;
 }
 

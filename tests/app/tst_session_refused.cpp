@@ -6,6 +6,7 @@
 
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
         QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_s, u"e"_s, u"org_admin"_s));
         (void)testsupport::awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
         QVERIFY(!TokenStorage::accessToken());
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -385,6 +385,20 @@ private Q_SLOTS:
         QVERIFY2(text.find(manager["email"].get<std::string>()) == std::string::npos, text.c_str());
     }
 
+    // A stop that comes before the listener has begun must still end it, not leave it waiting for a connection.
+    void stopRightAfterStartEnds()
+    {
+        QTemporaryDir dir;
+        devserver::ServerOptions options;
+        options.dbPath = dir.filePath(u"stop.db"_s).toStdString();
+        options.clock = testsupport::TestClock::serverSource();
+        for (int round = 0; round < 20; ++round) {
+            devserver::DevServer server(options);
+            QVERIFY(server.start() > 0);
+            server.stop();
+        }
+    }
+
     void delayedAnswersAreCountedOnceWrittenOut()
     {
         testsupport::DevServerFixture server(false, [](devserver::ServerOptions &options) {

@@ -1,6 +1,5 @@
 #include "core/api_config.h"
 #include "core/api_exception.h"
-#include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
 #include "platform/key_value_store.h"
 #include "service_layer/finance_api_service.h"
@@ -8,6 +7,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,7 +98,7 @@ void TestFinanceApiService::_useEmployee(const QString &number)
 
 void TestFinanceApiService::cleanupTestCase()
 {
-    CorvantileApiClient::closeIdleConnections();
+    testsupport::closeConnectionsOnceSettled();
     ApiConfig::setBaseUrlForTesting({});
     _server.reset();
 }

@@ -1,5 +1,4 @@
 #include "core/api_exception.h"
-#include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
 #include "database.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_images.h"
 
 #include <QTest>
@@ -67,7 +67,7 @@ void TestNotificationsAttendanceServices::initTestCase()
 
 void TestNotificationsAttendanceServices::cleanupTestCase()
 {
-    CorvantileApiClient::closeIdleConnections();
+    testsupport::closeConnectionsOnceSettled();
     _env.reset();
     _server.reset();
 }

@@ -9,6 +9,7 @@
 #include "support/compare_json.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_images.h"
 
 #include <QBuffer>
@@ -91,7 +92,7 @@ void TestTasksApiService::initTestCase()
 
 void TestTasksApiService::cleanupTestCase()
 {
-    CorvantileApiClient::closeIdleConnections();
+    testsupport::closeConnectionsOnceSettled();
     _env.reset();
     _server.reset();
 }

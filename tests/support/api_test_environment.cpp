@@ -1,9 +1,9 @@
 #include "support/api_test_environment.h"
 
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/key_value_store.h"
 #include "support/demo_session.h"
+#include "support/settled_replies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +19,7 @@ ApiTestEnvironment::ApiTestEnvironment(const QString &baseUrl)
 
 ApiTestEnvironment::~ApiTestEnvironment()
 {
-    corvantile::CorvantileApiClient::closeIdleConnections();
+    testsupport::closeConnectionsOnceSettled();
     corvantile::ApiConfig::setBaseUrlForTesting({});
     corvantile::ApiConfig::setRequestTimeoutForTesting({});
     corvantile::ApiConfig::setUnauthorizedHandler({});

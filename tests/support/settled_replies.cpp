@@ -1,6 +1,7 @@
 #include "support/settled_replies.h"
 
 #include "core/api_config.h"
+#include "core/corvantile_api_client.h"
 #include "platform/view.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,15 @@ QByteArray verbOf(const QNetworkReply &reply)
     }
 }
 
+// QUrl::toString() refuses FullyDecoded for a whole URL (it answers an empty text), so the parts are joined here.
+QString decodedPathAndQuery(const QUrl &url)
+{
+    QString text = url.path(QUrl::FullyDecoded);
+    if (url.hasQuery())
+        text += u'?' + url.query(QUrl::FullyDecoded);
+    return text;
+}
+
 // Every reply of the application's network managers.
 QList<QNetworkReply *> allReplies()
 {
@@ -74,8 +84,7 @@ QStringList runningRequests(
     for (const QNetworkReply *reply : allReplies()) {
         const QByteArray verb = verbOf(*reply);
         if (reply->isRunning() && toCurrentServers(reply->url()) && (method.isEmpty() || verb == method)
-            && reply->url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyDecoded).contains(path)
-            && !(leftOut && leftOut->contains(reply)))
+            && decodedPathAndQuery(reply->url()).contains(path) && !(leftOut && leftOut->contains(reply)))
             running.append(QString::fromLatin1(verb) + u' ' + reply->url().toString(QUrl::RemoveQuery));
     }
     return running;
@@ -115,6 +124,14 @@ bool settleAfter(const std::function<bool()> &answered, const QString &path, int
         drainEvents();
     } while (!settled());
     return true;
+}
+
+void closeConnectionsOnceSettled()
+{
+    constexpr int kSettleLimitMs = 5000;
+    if (!settleAfter([] { return true; }, u"/"_s, kSettleLimitMs))
+        qWarning("closing the connections under requests still running");
+    corvantile::CorvantileApiClient::closeIdleConnections();
 }
 
 void drainEvents()

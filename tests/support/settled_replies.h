@@ -34,6 +34,10 @@ private:
 [[nodiscard]] bool settleAfter(
     const std::function<bool()> &answered, const QString &path = QStringLiteral("/"), int limitMs = 10'000);
 
+// Waits (a few seconds at most) for the client's requests still on their way, then closes its connections, so that
+// the next test opens fresh ones. Closing them first would leave such a request hanging until its timeout.
+void closeConnectionsOnceSettled();
+
 // Runs what is queued on the event loop now and what that queues in turn, and every pending view rebuild.
 void drainEvents();
 

@@ -1,6 +1,5 @@
 #include "controller/account/me_profile_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
 #include "platform/controller_registry.h"
@@ -44,7 +43,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

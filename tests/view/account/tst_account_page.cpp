@@ -1,12 +1,12 @@
 #include "controller/account/me_profile_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/view_environment.h"
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 #include "support/text_symbols.h"
 #include "view/account/employee_profile_account_page.h"
@@ -34,7 +34,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

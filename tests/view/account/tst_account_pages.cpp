@@ -3,7 +3,6 @@
 #include "controller/account/privacy_policy_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/progress_ring.h"
 #include "platform/snackbar_queue.h"
@@ -14,6 +13,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 #include "view/account/notification_settings_page.h"
 #include "view/account/personal_info_page.h"
@@ -62,7 +62,7 @@ private slots:
     {
         _window.reset();
         _session.reset();
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

@@ -1,7 +1,6 @@
 #include "controller/account/account_salary_card_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "core/organization_timezone.h"
 #include "database.h"
 #include "platform/controller_registry.h"
@@ -10,6 +9,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 #include "view/account/account_salary_card.h"
 
@@ -91,7 +91,7 @@ void TestAccountSalaryCard::initTestCase()
 
 void TestAccountSalaryCard::cleanupTestCase()
 {
-    CorvantileApiClient::closeIdleConnections();
+    testsupport::closeConnectionsOnceSettled();
     ApiConfig::setBaseUrlForTesting({});
     _server.reset();
 }
@@ -280,7 +280,7 @@ void TestAccountSalaryCard::failedPayoutsFetchShowsNoFigure()
         true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     ApiConfig::setBaseUrlForTesting(broken.baseUrl());
     const auto backToShared = qScopeGuard([this] {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
     });
     _signInAs(u"1001"_s);

@@ -1,10 +1,10 @@
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "route_table.h"
 
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/tab_stops.h"
 #include "widget/window_fixture.h"
 
@@ -70,7 +70,7 @@ private Q_SLOTS:
     {
         _window.reset();
         _session.reset();
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

@@ -3,7 +3,6 @@
 #include "controller/settings/terminal_setup_card_controller.h"
 #include "core/api_config.h"
 #include "core/build_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
@@ -51,7 +50,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

@@ -1,7 +1,6 @@
 #include "controller/settings/employee_of_month_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -74,7 +73,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

@@ -4,7 +4,6 @@
 #include "controller/settings/procedure_rules_controller.h"
 #include "controller/settings/settings_prompts.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "route_table.h"
 #include "routes.h"
 #include "view/settings/procedure_rule_card.h"
@@ -27,6 +26,7 @@
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/settled_replies.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -83,7 +83,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

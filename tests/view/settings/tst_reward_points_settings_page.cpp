@@ -2,7 +2,6 @@
 #include "controller/settings/locale_controller.h"
 #include "controller/settings/reward_points_settings_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
@@ -44,7 +43,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }

@@ -2,7 +2,6 @@
 #include "controller/settings/locale_controller.h"
 #include "controller/settings/work_schedule_controller.h"
 #include "core/api_config.h"
-#include "core/corvantile_api_client.h"
 #include "route_table.h"
 #include "routes.h"
 #include "view/settings/work_schedule_page.h"
@@ -67,7 +66,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CorvantileApiClient::closeIdleConnections();
+        testsupport::closeConnectionsOnceSettled();
         ApiConfig::setBaseUrlForTesting({});
         _server.reset();
     }
