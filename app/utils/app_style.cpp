@@ -56,6 +56,11 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
     return true;
 }
 
+bool isTextButton(const QWidget *widget)
+{
+    return widget && widget->property("kind").toString() == u"text"_s;
+}
+
 // The bar under a page's body (its "kind" property): the surface with a line along its top.
 bool drawKitFooter(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
@@ -128,6 +133,9 @@ void AppStyle::drawPrimitive(
 {
     if (element == PE_PanelButtonCommand && drawKitButton(option, painter, widget))
         return;
+    // A text button has no panel, pressed or not.
+    if (element == PE_PanelButtonCommand && isTextButton(widget))
+        return;
     // Controls get the keyboard's mark from KeyboardFocus; a list still shows its current row, from the keyboard
     // only: a click leaves no ring behind.
     if (element == PE_FrameFocusRect) {
@@ -155,7 +163,26 @@ void AppStyle::drawControl(
 {
     if (element == CE_ShapedFrame && drawKitFooter(option, painter, widget))
         return;
+    if (element == CE_PushButtonLabel && widget && widget->property("iconAfterText").toBool()) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            // The label lays its icon out on the start side: told the other direction, it puts it at the end.
+            QStyleOptionButton mirrored(*button);
+            mirrored.direction = button->direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+            QProxyStyle::drawControl(element, &mirrored, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize AppStyle::sizeFromContents(
+    ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
+{
+    if (type == CT_PushButton && isTextButton(widget)) {
+        const QSize padding = widget->property("padding").toSize();
+        return contentsSize + QSize(2 * padding.width(), 2 * padding.height());
+    }
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
 void installAppStyle()

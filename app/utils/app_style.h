@@ -4,10 +4,11 @@
 
 namespace corvantile {
 
-// The one look of the application over Fusion: the palette from AppColors, the kit's filled buttons and footer bar
-// (chosen by their "kind" property), scroll bars whose thumb stands out from the track, and the keyboard's focus
-// mark (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No application-wide style
-// sheet: with one, every widget made would be matched against it.
+// The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons and
+// footer bar (chosen by their "kind" property), a button's icon after its text when asked ("iconAfterText"), scroll
+// bars whose thumb stands out from the track, and the keyboard's focus mark (KeyboardFocus) on every control Tab
+// reaches; plain scroll areas are no Tab stop. No application-wide style sheet: with one, every widget made would be
+// matched against it.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
         const QWidget *widget = nullptr) const override;
 };
 

@@ -6,6 +6,7 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -82,7 +83,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     _close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
     _close->setIconSize(QSize(px(22), px(22)));
     _close->setFixedSize(px(40), px(40));
-    _close->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
+    kit::makeTextButton(_close, {});
     header->addWidget(_close);
     column->addLayout(header);
 

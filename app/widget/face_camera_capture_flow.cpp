@@ -10,6 +10,7 @@
 #include "widget/face_capture_error_text.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/camera_error.h"
 #include "platform/camera_session.h"
@@ -97,8 +98,7 @@ QPushButton *actionButton(
                                   .arg(radius));
         break;
     case ButtonKind::text:
-        button->setStyleSheet(
-            u"QPushButton { background: transparent; color: %1; border: none; }"_s.arg(colour.name()));
+        kit::makeTextButton(button, colour);
         break;
     }
     return button;

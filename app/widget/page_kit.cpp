@@ -177,6 +177,22 @@ void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColo
     button->setProperty("disabledFill", disabledFill.isValid() ? disabledFill : fill);
 }
 
+void makeTextButton(QPushButton *button, const QColor &colour, QSize padding)
+{
+    button->setFlat(true);
+    button->setProperty(kKindProperty, u"text"_s);
+    button->setProperty("padding", padding);
+    if (colour.isValid())
+        setTextColour(button, colour);
+    button->updateGeometry();
+}
+
+void placeIconAfterText(QPushButton *button)
+{
+    button->setProperty(kIconAfterTextProperty, true);
+    button->update();
+}
+
 QPushButton *primaryButton(const QString &label, QWidget *parent)
 {
     auto *button = new QPushButton(label, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QAbstractButton;
@@ -41,11 +42,21 @@ void seeThrough(QAbstractScrollArea *area);
 // Sets the scroll area's content, see-through too, so the page's background shows behind it.
 void setSeeThroughWidget(QScrollArea *area, QWidget *content);
 
+// A button drawn as its text (and icon) alone in a colour (the palette's when none is given), with room of a size in
+// pixels on each side: a link or a text action, as large as a border-less style sheet with that padding made it.
+void makeTextButton(QPushButton *button, const QColor &colour, QSize padding = QSize(0, 0));
+
+// Draws the button's icon after its text in the reading direction (at its left in right to left), as a link's
+// chevron, while the button itself keeps the page's direction.
+void placeIconAfterText(QPushButton *button);
+
 // Enter in the form (a field, a list, anything but a multi-line text or a button, which takes it itself) presses the
 // form's main button, when it is enabled and shown. Lasts as long as the button.
 void submitOnEnter(QWidget *form, QAbstractButton *submit);
 
 // The property the application style and its sheet select by.
 inline constexpr char kKindProperty[] = "kind";
+// The property that puts a button's icon after its text.
+inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
 
 } // namespace corvantile::kit

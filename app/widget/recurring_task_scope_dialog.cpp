@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -123,8 +124,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setFont(appFontFor(cancelText, platform::pxFont(15), QFont::DemiBold));
     _cancel->setMinimumHeight(px(44));
-    _cancel->setStyleSheet(
-        u"QPushButton { background: transparent; border: none; color: %1; }"_s.arg(AppColors::bodyText().name()));
+    kit::makeTextButton(_cancel, AppColors::bodyText());
     column->addWidget(_cancel);
 
     connect(_single, &TapTile::tapped, this, [this] { Q_EMIT chosen(RecurringTaskScope::single); });

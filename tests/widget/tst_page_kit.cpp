@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -181,6 +183,79 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(100, 0), AppColors::success());
         QCOMPARE(card.children().size(), 3);
         QVERIFY(card.styleSheet().isEmpty());
+    }
+
+    void iconGoesAfterTheTextInTheReadingDirection_data()
+    {
+        QTest::addColumn<bool>("textButton");
+        QTest::newRow("a plain button") << false;
+        QTest::newRow("a text button of the kit") << true;
+    }
+
+    // A right-to-left link draws its chevron at its left, after the text, and stays right to left itself.
+    void iconGoesAfterTheTextInTheReadingDirection()
+    {
+        QFETCH(bool, textButton);
+        QPixmap mark(16, 16);
+        mark.fill(AppColors::error());
+        QPushButton link(u"عرض السجل"_s);
+        link.setLayoutDirection(Qt::RightToLeft);
+        link.setFlat(true);
+        link.setIcon(QIcon(mark));
+        if (textButton)
+            kit::makeTextButton(&link, AppColors::primary(), {6, 4});
+        const auto markAtTheLeft = [&link] {
+            const QImage drawn = render(link, {220, 40});
+            int first = -1;
+            for (int x = 0; x < drawn.width() && first < 0; ++x)
+                first = drawn.pixelColor(x, 20) == AppColors::error() ? x : -1;
+            return first >= 0 && first < 220 / 2;
+        };
+        QVERIFY(!markAtTheLeft());
+        kit::placeIconAfterText(&link);
+        QVERIFY(markAtTheLeft());
+        QCOMPARE(link.layoutDirection(), Qt::RightToLeft);
+    }
+
+    void textButtonIsItsTextAloneAtTheSizeOfItsPadding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QSize>("padding");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("an Arabic link with padding")
+            << u"عرض الكل"_s << u"QPushButton { border: none; padding: 4px 6px; }"_s << QSize(6, 4) << false;
+        QTest::newRow("an underlined Kurdish link without padding")
+            << u"دووبارە ناردنەوەی کۆد"_s << u"QPushButton { border: none; }"_s << QSize(0, 0) << true;
+    }
+
+    // The text button takes the size a sheet's padding gave, draws its text in its colour and no panel, even pressed.
+    void textButtonIsItsTextAloneAtTheSizeOfItsPadding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sheet);
+        QFETCH(QSize, padding);
+        QFETCH(bool, underlined);
+        QWidget holder;
+        QFont font = appFontFor(text, 14, QFont::DemiBold);
+        font.setUnderline(underlined);
+        auto *sheeted = new QPushButton(text, &holder);
+        sheeted->setFont(font);
+        sheeted->setStyleSheet(sheet);
+        auto *button = new QPushButton(text, &holder);
+        button->setFont(font);
+        kit::makeTextButton(button, AppColors::error(), padding);
+        QCOMPARE(button->sizeHint(), sheeted->sizeHint());
+        QVERIFY(button->sizeHint().width() >= button->fontMetrics().horizontalAdvance(text));
+        QVERIFY(button->styleSheet().isEmpty());
+        button->setDown(true);
+        const QImage drawn = render(*button, button->sizeHint());
+        QCOMPARE(drawn.pixelColor(1, 1), AppColors::pageBackground());
+        bool inColour = false;
+        for (int x = 0; x < drawn.width() && !inColour; ++x)
+            for (int y = 0; y < drawn.height() && !inColour; ++y)
+                inColour = drawn.pixelColor(x, y) == AppColors::error();
+        QVERIFY(inColour);
     }
 
     // The text keeps its colour when its widget is disabled, as a style sheet's colour did.

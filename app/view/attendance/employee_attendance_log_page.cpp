@@ -184,7 +184,9 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
     bar->setObjectName(u"logAppBar"_s);
     bar->setStyleSheet(
         u"#logAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    bar->setFixedHeight(platform::px(72));
+    // At least as high as the back button, which keeps its size in a narrow window.
+    bar->setMinimumHeight(platform::px(72));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(platform::px(8), 0, platform::px(16), 0);
     row->setSpacing(platform::px(12));

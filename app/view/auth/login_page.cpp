@@ -70,8 +70,7 @@ QPushButton *linkButton(const QString &text, double size, QWidget *parent)
     QFont font = appFontFor(text, pxFont(size), QFont::DemiBold);
     font.setUnderline(true);
     button->setFont(font);
-    button->setStyleSheet(u"QPushButton { border: none; background: transparent; color: %1; padding: 2px; }"_s.arg(
-        AppColors::primary().name()));
+    kit::makeTextButton(button, AppColors::primary(), {2, 2});
     return button;
 }
 

@@ -117,7 +117,7 @@ QWidget *OnboardingPage::_topRow(int current, QWidget *parent)
         back->setFlat(true);
         back->setIcon(AppIcon::icon(AppIcon::Glyph::BackChevron, AppColors::appBarTitle(), px(24)));
         back->setIconSize(QSize(px(24), px(24)));
-        back->setStyleSheet(u"QPushButton { border: none; background: transparent; }"_s);
+        kit::makeTextButton(back, {});
         connect(back, &QPushButton::clicked, this, [] { controller().previousPage(); });
         layout->addWidget(back);
     }
@@ -130,8 +130,7 @@ QWidget *OnboardingPage::_topRow(int current, QWidget *parent)
     QFont font = appFontFor(skipLabel, pxFont(15), QFont::DemiBold);
     font.setUnderline(true);
     skip->setFont(font);
-    skip->setStyleSheet(u"QPushButton { border: none; background: transparent; color: %1; padding: 8px; }"_s.arg(
-        AppColors::skipLink().name()));
+    kit::makeTextButton(skip, AppColors::skipLink(), {8, 8});
     connect(skip, &QPushButton::clicked, this, [] { controller().skip(); });
     layout->addWidget(skip);
     return row;

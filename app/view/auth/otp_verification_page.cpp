@@ -6,6 +6,7 @@
 #include "view/auth/signup_page_kit.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -37,8 +38,7 @@ void resendArea(RegisterController &c, QWidget *content)
         QFont font = appFontFor(label, pxFont(14), QFont::DemiBold);
         font.setUnderline(true);
         link->setFont(font);
-        link->setStyleSheet(
-            u"QPushButton { border: none; background: transparent; color: %1; }"_s.arg(AppColors::primary().name()));
+        kit::makeTextButton(link, AppColors::primary());
         QObject::connect(link, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.resendOtp()); });
         row->addWidget(link, 0, Qt::AlignRight | Qt::AlignAbsolute);
         row->addStretch(1);

@@ -199,8 +199,7 @@ QWidget *locationSummaryCard(RegisterController &c, platform::LatLng point, QWid
     edit->setCursor(Qt::PointingHandCursor);
     edit->setFlat(true);
     edit->setFont(appFontFor(editLabel, pxFont(14), QFont::DemiBold));
-    edit->setStyleSheet(
-        u"QPushButton { border: none; background: transparent; color: %1; }"_s.arg(AppColors::primary().name()));
+    kit::makeTextButton(edit, AppColors::primary());
     QObject::connect(edit, &QPushButton::clicked, box, [&c] { openPicker(c); });
     titleRow->addWidget(edit);
     column->addLayout(titleRow);

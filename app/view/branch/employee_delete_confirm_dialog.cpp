@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -50,10 +51,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"employeeDeleteCancel"_s);
     _cancel->setFont(appFontFor(cancelText, platform::pxFont(14), QFont::DemiBold));
-    _cancel->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; padding: %2px %3px; }"_s
-                               .arg(AppColors::primary().name())
-                               .arg(px(8))
-                               .arg(px(14)));
+    kit::makeTextButton(_cancel, AppColors::primary(), {px(14), px(8)});
     const QString deleteText = tr("حذف");
     _delete = new QPushButton(deleteText, this);
     _delete->setObjectName(u"employeeDeleteConfirm"_s);

@@ -7,6 +7,8 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
+#include "widget/tap_tile.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
@@ -163,11 +165,11 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
 {
     const QColor accent = registered ? AppColors::blue() : AppColors::late();
     const QColor fill = registered ? AppColors::blueMist() : AppColors::orangeTint();
-    auto *button = new QPushButton(parent);
+    // A tile, not a button: it grows with its texts.
+    auto *button = new TapTile(parent);
     button->setObjectName(u"faceCard"_s);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        u"#faceCard { background: white; border: none; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintCard(button, {AppColors::surface(), QColor(), platform::pxRadius(16), 0});
     auto *shadow = new QGraphicsDropShadowEffect(button);
     shadow->setBlurRadius(px(16));
     shadow->setOffset(0, px(3));
@@ -194,7 +196,7 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     line->addWidget(parts::icon(u"chevron_left"_s, AppColors::mutedText(), px(18), button));
     for (QWidget *child : button->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(button, &QPushButton::clicked, this, [this] {
+    connect(button, &TapTile::tapped, this, [this] {
         if (_actions.face)
             _actions.face();
     });

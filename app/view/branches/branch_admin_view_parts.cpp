@@ -72,8 +72,7 @@ QPushButton *linkButton(const QString &name, const QString &shown, QWidget *pare
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(shown, platform::pxFont(13), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { border: none; color: %1; padding: 4px 6px; background: transparent; }"_s.arg(
-        AppColors::primary().name()));
+    kit::makeTextButton(button, AppColors::primary(), {6, 4});
     return button;
 }
 

@@ -112,8 +112,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setFont(appFontFor(cancelLabel, platform::pxFont(15), QFont::DemiBold));
     cancel->setMinimumHeight(pxHeight(42));
-    cancel->setStyleSheet(
-        u"QPushButton { background: transparent; color: %1; border: none; }"_s.arg(AppColors::primary().name()));
+    kit::makeTextButton(cancel, AppColors::primary());
     connect(cancel, &QPushButton::clicked, this, &DeleteBranchSheet::cancelled);
     column->addWidget(cancel);
 }

@@ -6,6 +6,7 @@
 #include "view/attendance/employee_attendance_log_page.h"
 #include "view/employees/employee_profile_parts.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -68,7 +69,7 @@ QFrame *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"attendanceRetryButton"_s);
         retry->setFlat(true);
-        retry->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
+        kit::makeTextButton(retry, AppColors::primary());
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         profileparts::failedSummary(column,
             profileparts::message(

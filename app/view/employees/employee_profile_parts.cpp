@@ -120,8 +120,7 @@ QWidget *columnHeader(
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(link, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(
-        u"QPushButton { border: none; color: %1; padding: 2px 4px; }"_s.arg(AppColors::primary().name()));
+    kit::makeTextButton(button, AppColors::primary(), {4, 2});
     QObject::connect(button, &QPushButton::clicked, row, onTap);
     line->addWidget(button);
     auto *chevron = new QToolButton(row);

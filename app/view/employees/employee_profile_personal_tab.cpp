@@ -10,6 +10,7 @@
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/page_kit.h"
+#include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -175,7 +176,7 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
             tr("اضغط لاختيار اتصال أو نسخ الرقم"));
         number->setFont(appFontFor(phone, platform::pxFont(14), QFont::Bold));
         number->setIcon(QIcon(assetIcon(u"phone"_s, AppColors::primary(), px(16), number->devicePixelRatioF())));
-        number->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name()));
+        kit::makeTextButton(number, AppColors::primary());
         QString dial = phone;
         dial.remove(QRegularExpression(u"\\s"_s));
         connect(number, &QPushButton::clicked, this,
@@ -234,12 +235,12 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
 {
     const bool registered = _controller.state.get().record->faceEncodingSaved;
     const QColor colour = registered ? AppColors::primary() : AppColors::late();
-    auto *card = new QPushButton(parent);
+    // A tile, not a button: it grows with its wrapped hint.
+    auto *card = new TapTile(parent);
     card->setObjectName(u"faceCard"_s);
     card->setCursor(Qt::PointingHandCursor);
     card->setMinimumHeight(px(72));
-    card->setStyleSheet(u"#faceCard { background: white; border: 1px solid "_s + AppColors::sectionDivider().name()
-        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::sectionDivider(), platform::pxRadius(14), 1});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(14), px(10), px(14), px(10));
     row->setSpacing(px(10));
@@ -266,16 +267,14 @@ QWidget *EmployeeProfilePersonalTab::_faceCard(QWidget *parent)
     const QString missingHint = tr("اضغط لإضافة بصمة حضور الموظف");
     QLabel *subtitle = dailysummary::text(
         registered ? registeredHint : missingHint, 12, AppColors::mutedText(), QFont::Normal, card);
-    subtitle->setStyleSheet(u"color: "_s + AppColors::mutedText().name() + u";"_s);
+    kit::setTextColour(subtitle, AppColors::mutedText());
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     auto *chevron = new QLabel(card);
     chevron->setPixmap(assetIcon(u"chevron_left"_s, AppColors::mutedText(), px(18), chevron->devicePixelRatioF()));
     row->addWidget(chevron);
-    card->setMinimumHeight(std::max(px(72), row->sizeHint().height()));
-    connect(
-        card, &QPushButton::clicked, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
+    connect(card, &TapTile::tapped, this, [this] { platform::detach(this, showMobileBiometricEnrollmentDialog()); });
     return card;
 }
 

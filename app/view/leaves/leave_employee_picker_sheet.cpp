@@ -8,6 +8,7 @@
 #include "view/leaves/leave_picker_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -58,7 +59,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
     _close->setIconSize(QSize(px(22), px(22)));
     _close->setFixedSize(px(40), px(40));
-    _close->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
+    kit::makeTextButton(_close, {});
     header->addWidget(_close);
     column->addLayout(header);
 

@@ -68,9 +68,7 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; padding: %2px; }"_s
-                              .arg(AppColors::secondaryText().name())
-                              .arg(px(6)));
+    kit::makeTextButton(button, AppColors::secondaryText(), {px(6), px(6)});
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -39,8 +40,8 @@ const QColor kErrorBorder = AppColors::redBorder();
 
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent)
 {
-    QPushButton *button = payroll_view_parts::linkButton(name, text, {6, u"chevron_right"_s, 18}, parent);
-    button->setLayoutDirection(Qt::LeftToRight);
+    QPushButton *button = payroll_view_parts::linkButton(name, text, {6, u"chevron_left"_s, 18}, parent);
+    kit::placeIconAfterText(button);
     return button;
 }
 

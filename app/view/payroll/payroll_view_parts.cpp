@@ -86,9 +86,7 @@ QPushButton *linkButton(const QString &name, const QString &text, const LinkLook
         button->setIconSize(QSize(side, side));
         button->setIcon(QIcon(assetIcon(*look.icon, AppColors::primary(), side, button->devicePixelRatioF())));
     }
-    button->setStyleSheet(
-        u"QPushButton { border: none; color: %1; padding: 4px %2px; }"_s.arg(AppColors::primary().name())
-            .arg(look.horizontalPadding));
+    kit::makeTextButton(button, AppColors::primary(), {look.horizontalPadding, 4});
     return button;
 }
 

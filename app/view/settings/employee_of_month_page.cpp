@@ -182,7 +182,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     middle->setEnabled(!loading);
     middle->setFlat(true);
     middle->setCursor(Qt::PointingHandCursor);
-    middle->setStyleSheet(u"QPushButton { background: transparent; border: none; }"_s);
+    kit::makeTextButton(middle, {});
     auto *middleRow = new QHBoxLayout(middle);
     middleRow->setContentsMargins(0, 0, 0, 0);
     middleRow->addStretch(1);

@@ -86,6 +86,8 @@ QWidget *slot(const EmployeeMonthRankingRow *row, const Place &place, QWidget *p
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(platform::px(4), 0, platform::px(4), 0);
     layout->setSpacing(platform::px(4));
+    // Each place stands on the row's floor, however many lines its name takes.
+    layout->addStretch(1);
     if (!row) {
         layout->addSpacing(platform::px(place.pedestal + 80));
         column->setProperty("empty", true);
@@ -115,7 +117,8 @@ QWidget *slot(const EmployeeMonthRankingRow *row, const Place &place, QWidget *p
     QLabel *name = text(row->fullName, first ? 28 : 24, QFont::Bold, AppColors::titleText(), column);
     name->setObjectName(u"podiumName"_s);
     name->setWordWrap(true);
-    name->setMaximumHeight(QFontMetrics(name->font()).lineSpacing() * 2 + 2);
+    // Room for two lines always: the place's height must not hang on where its name wraps.
+    name->setFixedHeight(QFontMetrics(name->font()).lineSpacing() * 2 + 2);
     layout->addWidget(name);
     QLabel *score = text(eomScoreText(row->score), first ? 32 : 26, QFont::ExtraBold, place.colour, column);
     score->setObjectName(u"podiumScore"_s);
@@ -141,7 +144,7 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
     row->setSpacing(0);
     for (const Place &place : kPlaces) {
         const std::optional<qsizetype> at = eomPodiumRowIndex(top.size(), place.place);
-        row->addWidget(slot(at ? &top.at(*at) : nullptr, place, this), place.stretch, Qt::AlignBottom);
+        row->addWidget(slot(at ? &top.at(*at) : nullptr, place, this), place.stretch);
     }
     column->addLayout(row);
 }

@@ -6,6 +6,7 @@
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
@@ -52,7 +53,7 @@ QPushButton *textButton(const QString &text, const QColor &color, const QString 
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::DemiBold));
-    button->setStyleSheet(u"QPushButton { color: %1; border: none; background: transparent; }"_s.arg(color.name()));
+    kit::makeTextButton(button, color);
     return button;
 }
 

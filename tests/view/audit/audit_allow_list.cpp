@@ -24,9 +24,6 @@ const QList<AllowedFinding> &auditAllowList()
             u"the greeting's own text"_s},
         {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
             u"the greeting's own text"_s},
-        // Not mended yet: the salary summary's link laid out left to right for its chevron.
-        {AuditRule::alignment, {}, u"#showAllMovementsButton"_s, u"not mended yet: laid out for its chevron"_s},
-        {AuditRule::alignment, {}, u"#openSalaryLogButton"_s, u"not mended yet: laid out for its chevron"_s},
         // Pickers that open a sheet on a click and take no keyboard focus.
         {AuditRule::tabUnreachable, {}, u"employeePicker/employeeSearch/"_s, u"fixed by the keyboard work"_s},
         {AuditRule::tabUnreachable, {}, u"#employeeSummary"_s, u"fixed by the keyboard work"_s},
@@ -49,12 +46,6 @@ const QList<AllowedFinding> &auditAllowList()
         {AuditRule::outside, {}, u"/QLabel#syncIcon"_s, u"not mended yet: a 48 px affix in a lower input box"_s},
         {AuditRule::outside, routes::branchBranchAdminsAddEdit, u"formCard/branchAdmin"_s,
             u"not mended yet: the input box's start icon lies past the box"_s},
-        {AuditRule::outside, {}, u"logAppBar/QToolButton#backButton"_s,
-            u"not mended yet: a 56 px back button in a 51 px bar"_s},
-        {AuditRule::outside, {}, u"/faceCard/"_s,
-            u"not mended yet: the face card's button is lower than its contents"_s},
-        {AuditRule::outside, {}, u"eomPodium/podiumPlace1/"_s,
-            u"not mended yet: the winner's column is lower than its badge and name"_s},
         {AuditRule::clippedText, {}, u"financeMovementCard/"_s,
             u"not mended yet: the movement card's amount and kind chip are lower than their text"_s},
         {AuditRule::alignment, routes::branchAddEmployee,
