@@ -119,6 +119,14 @@ void DeductionsLogList::resizeEvent(QResizeEvent *event)
 void DeductionsLogList::_measure()
 {
     _measuredWidth = viewport()->width();
+    // Cards made at another scale keep its fonts and spacing: they are made again at this one.
+    if (px(kScaleProbe) != _entryScale) {
+        _entryScale = px(kScaleProbe);
+        for (auto it = _live.cbegin(); it != _live.cend(); ++it)
+            if (it.value())
+                setIndexWidget(_model->index(it.key()), nullptr);
+        _live.clear();
+    }
     _extraLines.clear();
     // A card with a reason of one line; a reason of two adds a line of the title's font.
     FinanceMovement sample;

@@ -65,6 +65,9 @@ private:
     // Per row: whether its reason takes a second line; -1 until asked.
     mutable QList<qint8> _extraLines;
     int _measuredWidth = -1;
+    // px() of a design length when the live cards were made, which tells a change of scale.
+    static constexpr int kScaleProbe = 1000;
+    int _entryScale = -1;
     bool _syncPending = false;
 };
 

@@ -46,8 +46,6 @@ const QList<AllowedFinding> &auditAllowList()
         {AuditRule::outside, {}, u"/QLabel#syncIcon"_s, u"not mended yet: a 48 px affix in a lower input box"_s},
         {AuditRule::outside, routes::branchBranchAdminsAddEdit, u"formCard/branchAdmin"_s,
             u"not mended yet: the input box's start icon lies past the box"_s},
-        {AuditRule::clippedText, {}, u"financeMovementCard/"_s,
-            u"not mended yet: the movement card's amount and kind chip are lower than their text"_s},
         {AuditRule::alignment, routes::branchAddEmployee,
             u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
             u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},

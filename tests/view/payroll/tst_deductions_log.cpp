@@ -8,6 +8,7 @@
 #include "view/payroll/deductions_log_list.h"
 #include "view/payroll/deductions_log_model.h"
 #include "view/payroll/deductions_log_page.h"
+#include "view/payroll/finance_movement_card.h"
 #include "widget/granular_date_pick_result.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/my_text.h"
@@ -40,6 +41,8 @@
 #include <QUrlQuery>
 
 #include <qcoro/qcorosignal.h>
+
+#include <algorithm>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -227,6 +230,7 @@ private slots:
     void amountTileSaysWhenItCoversLoadedPagesOnly();
     void panelBesideTheListFrom920_data();
     void panelBesideTheListFrom920();
+    void cardsMadeAgainAtANewScaleFitTheirRows();
     void screenshots_data();
     void screenshots();
 
@@ -874,6 +878,28 @@ void TestDeductionsLog::panelBesideTheListFrom920_data()
     QTest::addColumn<bool>("beside");
     QTest::newRow("920 puts it beside the list") << 920 << true;
     QTest::newRow("919 puts it above") << 919 << false;
+}
+
+// A narrower window shrinks the design's scale: the cards shown are made again at it, not squeezed into the
+// shorter rows with the fonts of the wider window.
+void TestDeductionsLog::cardsMadeAgainAtANewScaleFitTheirRows()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    app.navigator->view()->resize(1280, 720);
+    DeductionsLogPage *page = _open(app);
+    QVERIFY(page);
+    const auto cards = [page] { return page->findChildren<FinanceMovementCard *>(); };
+    QTRY_VERIFY(!cards().isEmpty());
+    app.navigator->view()->resize(900, 700);
+    platform::View::flushPendingRebuilds();
+    const auto everyCardFits = [&cards] {
+        const QList<FinanceMovementCard *> shown = cards();
+        return !shown.isEmpty() && std::all_of(shown.cbegin(), shown.cend(), [](const FinanceMovementCard *card) {
+            return card->height() >= card->minimumSizeHint().height();
+        });
+    };
+    QTRY_VERIFY(everyCardFits());
 }
 
 void TestDeductionsLog::panelBesideTheListFrom920()
