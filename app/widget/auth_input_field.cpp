@@ -9,12 +9,28 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
+
+namespace {
+
+// An affix takes at least the box's affix size; one made smaller (a fixed icon) grows to it with its picture centred,
+// so the row lays it out at the size it is drawn.
+void fitAffix(QWidget *affix, QSize size)
+{
+    const bool grows = affix->maximumWidth() < size.width() || affix->maximumHeight() < size.height();
+    affix->setMinimumSize(size);
+    affix->setMaximumSize(affix->maximumSize().expandedTo(size));
+    if (auto *label = qobject_cast<QLabel *>(affix); label && grows)
+        label->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace
 
 AuthInputField::AuthInputField(
     platform::Observable<QString> &value, const QString &hint, Options options, QWidget *parent)
@@ -46,7 +62,7 @@ AuthInputField::AuthInputField(
     row->setSpacing(0);
     const QSize affix(qRound(scale.w(48)), qRound(scale.h(48)));
     if (options.prefix) {
-        options.prefix->setMinimumSize(affix);
+        fitAffix(options.prefix, affix);
         row->addWidget(options.prefix);
     }
 
@@ -79,7 +95,7 @@ AuthInputField::AuthInputField(
     row->addWidget(_edit, 1);
 
     if (options.suffix) {
-        options.suffix->setMinimumSize(affix);
+        fitAffix(options.suffix, affix);
         row->addWidget(options.suffix);
     }
     // Tab in reading order, whichever was made first.

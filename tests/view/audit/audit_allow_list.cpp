@@ -42,10 +42,7 @@ const QList<AllowedFinding> &auditAllowList()
             u"the add button at the bottom end corner"_s},
         {AuditRule::alignment, routes::branchBranchAdmins, u"branchAdminsBody/QWidget"_s,
             u"the add button at the bottom end corner"_s},
-        // Found by the audit and not mended yet: the integrator's list.
-        {AuditRule::outside, {}, u"/QLabel#syncIcon"_s, u"not mended yet: a 48 px affix in a lower input box"_s},
-        {AuditRule::outside, routes::branchBranchAdminsAddEdit, u"formCard/branchAdmin"_s,
-            u"not mended yet: the input box's start icon lies past the box"_s},
+        // Found by the audit and not mended yet.
         {AuditRule::alignment, routes::branchAddEmployee,
             u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
             u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},
