@@ -24,6 +24,8 @@
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
+#include "database.h"
+
 #include <qcoro/qcorotimer.h>
 
 #include <QAbstractItemModelTester>
@@ -112,6 +114,8 @@ private slots:
     void swipeMovesTheFilterFromTheThreshold_data();
     void swipeMovesTheFilterFromTheThreshold();
     void modelPassesTheTesterAndPatchesOnlyChangedRows();
+    void presencePatchFromTheServerUnderTheTester_data();
+    void presencePatchFromTheServerUnderTheTester();
     void pictureSideFollowsThePixelRatio_data();
     void pictureSideFollowsThePixelRatio();
     void transferFailureStaysOnTheConfirmationUntilARetry();
@@ -123,6 +127,8 @@ private slots:
 
 private:
     BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchRosterController **roster);
+    static BranchEmployeesTab *_openTab(
+        testsupport::WayInFixture &app, testsupport::DevServerFixture &server, BranchRosterController **roster);
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
 };
@@ -140,7 +146,13 @@ void TestBranchEmployeesTab::cleanup()
 
 BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchRosterController **out)
 {
-    app.api.signInAs(*_server, "org_admin");
+    return _openTab(app, *_server, out);
+}
+
+BranchEmployeesTab *TestBranchEmployeesTab::_openTab(
+    testsupport::WayInFixture &app, testsupport::DevServerFixture &server, BranchRosterController **out)
+{
+    app.api.signInAs(server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
     (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
     auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
@@ -410,6 +422,70 @@ void TestBranchEmployeesTab::modelPassesTheTesterAndPatchesOnlyChangedRows()
     patched.removeAt(2);
     model.setEmployees(patched);
     QCOMPARE(reset.count(), 1);
+}
+
+// Two shown employees lose their check-in of the anchor day on the server; the next presence refresh, under the
+// model tester, turns their rows absent where they stand (every other row as it was, only their rows reported
+// changed), or takes them out of the present chip's rows.
+void TestBranchEmployeesTab::presencePatchFromTheServerUnderTheTester_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::newRow("all: the rows turn absent in place") << 0;
+    QTest::newRow("present: the rows leave the chip") << 1;
+}
+
+void TestBranchEmployeesTab::presencePatchFromTheServerUnderTheTester()
+{
+    QFETCH(int, chip);
+    // Its own stand-in, since the test removes check-ins.
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    BranchRosterController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, server, &c);
+    QVERIFY(tab);
+    BranchEmployeesModel *model = tab->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+    c->setEmployeeFilter(chip);
+    const QList<BranchEmployeeItem> before = model->employees();
+    QStringList gone;
+    for (const BranchEmployeeItem &item : before) {
+        if (item.presence == BranchEmployeePresence::present && gone.size() < 2)
+            gone.append(item.id);
+    }
+    QCOMPARE(gone.size(), 2);
+    devserver::Database db(server.dbPath().toStdString());
+    for (const QString &id : gone)
+        db.execute("DELETE FROM attendance WHERE employee_id = ? AND work_date = ?",
+            {id.toStdString(), c->employeeAnchorYmd().toStdString()});
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+
+    QList<BranchEmployeeItem> expected;
+    QList<int> patchedRows;
+    for (const BranchEmployeeItem &item : before) {
+        if (!gone.contains(item.id)) {
+            expected.append(item);
+        } else if (chip == 0) {
+            patchedRows.append(int(expected.size()));
+            expected.append(item.withPresence(BranchEmployeePresence::absent, u"—"_s));
+        }
+    }
+    QCOMPARE(model->employees(), expected);
+    QCOMPARE(model->rowCount(), expected.size());
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->index(row).data().toString(), expected.at(row).name);
+    if (chip != 0)
+        return;
+    QCOMPARE(reset.count(), 0);
+    QList<int> told;
+    for (const QList<QVariant> &signal : changed) {
+        for (int row = signal.at(0).value<QModelIndex>().row(); row <= signal.at(1).value<QModelIndex>().row(); ++row)
+            told.append(row);
+    }
+    QCOMPARE(told, patchedRows);
 }
 
 void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio_data()
