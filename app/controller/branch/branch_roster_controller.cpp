@@ -325,6 +325,7 @@ void BranchRosterController::_syncFilteredEmployeesAfterPresencePatch(const QLis
     filteredEmployees.update([&](QList<BranchEmployeeItem> &list) {
         for (const qsizetype row : rows)
             list[row] = all.at(row);
+        Q_EMIT filteredEmployeesRowsReplaced(rows);
     });
 }
 

@@ -88,6 +88,11 @@ public:
     [[nodiscard]] QString employeeAnchorYmd() const;
     [[nodiscard]] QString branchId() const;
 
+Q_SIGNALS:
+    // A presence patch wrote these rows of filteredEmployees, each keeping its id; sent before filteredEmployees
+    // tells its change, so that a view can follow those rows instead of comparing the whole list.
+    void filteredEmployeesRowsReplaced(const QList<qsizetype> &rows);
+
 protected:
     void onInit() override;
     void onClose() override;

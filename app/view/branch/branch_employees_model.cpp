@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -91,6 +92,25 @@ void BranchEmployeesModel::setEmployees(const QList<BranchEmployeeItem> &items)
     for (const int row : *changed)
         _items[row] = items.at(row);
     _tellChangedRuns(*changed);
+}
+
+void BranchEmployeesModel::replaceRows(const QList<BranchEmployeeItem> &items, const QList<qsizetype> &rows)
+{
+    const bool samePlaces = items.size() == _items.size()
+        && std::all_of(rows.cbegin(), rows.cend(),
+            [&](qsizetype row) { return row >= 0 && row < items.size() && items.at(row).id == _items.at(row).id; });
+    if (!samePlaces) {
+        setEmployees(items);
+        return;
+    }
+    QList<int> changed;
+    for (const qsizetype row : rows) {
+        if (items.at(row).sameAs(_items.at(row)))
+            continue;
+        _items[row] = items.at(row);
+        changed.append(static_cast<int>(row));
+    }
+    _tellChangedRuns(changed);
 }
 
 std::optional<QList<int>> BranchEmployeesModel::_changedRows(const QList<BranchEmployeeItem> &items) const

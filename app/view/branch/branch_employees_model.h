@@ -32,6 +32,9 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     void setEmployees(const QList<BranchEmployeeItem> &items);
+    // The rows given of items replace the shown ones, when items is as long and each of those rows keeps its id;
+    // otherwise as setEmployees().
+    void replaceRows(const QList<BranchEmployeeItem> &items, const QList<qsizetype> &rows);
     [[nodiscard]] const QList<BranchEmployeeItem> &employees() const { return _items; }
     [[nodiscard]] const BranchEmployeeItem &itemAt(int row) const { return _items.at(row); }
     // The side in device pixels: 56 units × the device pixel ratio, rounded, within 56..256.

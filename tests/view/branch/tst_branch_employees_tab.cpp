@@ -114,6 +114,8 @@ private slots:
     void swipeMovesTheFilterFromTheThreshold_data();
     void swipeMovesTheFilterFromTheThreshold();
     void modelPassesTheTesterAndPatchesOnlyChangedRows();
+    void replacedRowsAreTheOnlyRowsTold_data();
+    void replacedRowsAreTheOnlyRowsTold();
     void presencePatchFromTheServerUnderTheTester_data();
     void presencePatchFromTheServerUnderTheTester();
     void pictureSideFollowsThePixelRatio_data();
@@ -422,6 +424,62 @@ void TestBranchEmployeesTab::modelPassesTheTesterAndPatchesOnlyChangedRows()
     patched.removeAt(2);
     model.setEmployees(patched);
     QCOMPARE(reset.count(), 1);
+}
+
+// The rows a presence patch names: those that changed are told, one dataChanged() per run; a named row that lost its
+// place (another id there, or a list of another length) makes the model take the whole list instead.
+void TestBranchEmployeesTab::replacedRowsAreTheOnlyRowsTold_data()
+{
+    QTest::addColumn<QList<qsizetype>>("late");
+    QTest::addColumn<QList<qsizetype>>("named");
+    QTest::addColumn<bool>("shorter");
+    QTest::addColumn<int>("otherIdAt");
+    QTest::addColumn<QList<int>>("told");
+    QTest::addColumn<int>("resets");
+    QTest::newRow("changed rows, two runs")
+        << QList<qsizetype> {2, 3, 7} << QList<qsizetype> {2, 3, 7} << false << -1 << QList<int> {2, 3, 7, 7} << 0;
+    QTest::newRow("a named row that did not change")
+        << QList<qsizetype> {5} << QList<qsizetype> {1, 5} << false << -1 << QList<int> {5, 5} << 0;
+    QTest::newRow("another id in a named row")
+        << QList<qsizetype> {4} << QList<qsizetype> {4} << false << 4 << QList<int> {} << 1;
+    QTest::newRow("a shorter list") << QList<qsizetype> {4} << QList<qsizetype> {4} << true << -1 << QList<int> {} << 1;
+}
+
+void TestBranchEmployeesTab::replacedRowsAreTheOnlyRowsTold()
+{
+    QFETCH(QList<qsizetype>, late);
+    QFETCH(QList<qsizetype>, named);
+    QFETCH(bool, shorter);
+    QFETCH(int, otherIdAt);
+    QFETCH(QList<int>, told);
+    QFETCH(int, resets);
+    BranchEmployeesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<BranchEmployeeItem> rows;
+    for (int i = 0; i < 10; ++i) {
+        BranchEmployeeItem item;
+        item.id = QString::number(i);
+        item.name = u"موظف %1"_s.arg(i);
+        item.presence = BranchEmployeePresence::present;
+        rows.append(item);
+    }
+    model.setEmployees(rows);
+    QList<BranchEmployeeItem> next = rows;
+    for (const qsizetype row : late)
+        next[row] = rows.at(row).withPresence(BranchEmployeePresence::late, u"9:12"_s);
+    if (otherIdAt >= 0)
+        next[otherIdAt].id = u"another"_s;
+    if (shorter)
+        next.removeLast();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.replaceRows(next, named);
+    QList<int> firstAndLast;
+    for (const QList<QVariant> &signal : changed)
+        firstAndLast << signal.at(0).value<QModelIndex>().row() << signal.at(1).value<QModelIndex>().row();
+    QCOMPARE(firstAndLast, told);
+    QCOMPARE(reset.count(), resets);
+    QCOMPARE(model.employees(), next);
 }
 
 // Two shown employees lose their check-in of the anchor day on the server; the next presence refresh, under the
