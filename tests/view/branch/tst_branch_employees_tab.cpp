@@ -535,6 +535,7 @@ void TestBranchEmployeesTab::presencePatchFromTheServerUnderTheTester()
     QCOMPARE(model->rowCount(), expected.size());
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->index(row).data().toString(), expected.at(row).name);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-presence-patched-chip-%1.png"_s.arg(chip));
     if (chip != 0)
         return;
     QCOMPARE(reset.count(), 0);
