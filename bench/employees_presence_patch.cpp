@@ -1,11 +1,13 @@
-// Times a presence patch over 5,000 employees of which 50 change: the roster list patched and handed to the
-// employees tab, whose model redraws only the changed rows; against a bare loop that replaces the same items in a
-// std::vector. The best of many rounds of each, so that the cache and the allocator are warm for both.
+// Times a presence patch over 5,000 employees of which 50 change: the presence map of those 50 applied by the
+// roster controller and followed by the employees tab, whose model redraws only the changed rows; against a bare
+// loop that replaces the same items in a std::vector. The best of many rounds of each, so that the cache and the
+// allocator are warm for both.
 
 #include "client_looks_application.h"
 #include "figures.h"
 
 #include "controller/branch/branch_roster_controller.h"
+#include "view/branch/branch_employees_model.h"
 #include "view/branch/branch_employees_tab.h"
 
 #include <QElapsedTimer>
@@ -62,6 +64,17 @@ QHash<QString, Change> changesOfRound(int round)
     return map;
 }
 
+// The same changes as the server's presence rows.
+BranchRosterController::RosterPresenceMap presenceMapOf(const QHash<QString, Change> &changes)
+{
+    BranchRosterController::RosterPresenceMap map;
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        const bool late = change->presence == BranchEmployeePresence::late;
+        map.insert(change.key(), {change.key(), late ? u"late"_s : u"present"_s, change->label});
+    }
+    return map;
+}
+
 template <typename List> void replaceChanged(List &list, const QHash<QString, Change> &map)
 {
     for (auto &item : list) {
@@ -90,17 +103,17 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     std::vector<QHash<QString, Change>> rounds;
-    for (int round = 0; round < kRounds; ++round)
+    std::vector<BranchRosterController::RosterPresenceMap> presenceRounds;
+    for (int round = 0; round < kRounds; ++round) {
         rounds.push_back(changesOfRound(round));
+        presenceRounds.push_back(presenceMapOf(rounds.back()));
+    }
 
     qint64 patchBest = std::numeric_limits<qint64>::max();
     QElapsedTimer timer;
     for (int round = 0; round < kRounds; ++round) {
         timer.start();
-        QList<BranchEmployeeItem> patched = controller.employees.peek();
-        replaceChanged(patched, rounds.at(round));
-        controller.employees.set(patched);
-        controller.filteredEmployees.set(std::move(patched));
+        controller.applyRosterPresencePatchOrDefer(presenceRounds.at(round));
         patchBest = std::min(patchBest, timer.nsecsElapsed());
         QCoreApplication::processEvents();
     }
@@ -111,6 +124,12 @@ int main(int argc, char *argv[])
         timer.start();
         replaceChanged(bare, rounds.at(round));
         bareBest = std::min(bareBest, timer.nsecsElapsed());
+    }
+    const QList<BranchEmployeeItem> &shown = tab.model()->employees();
+    if (controller.employees.peek() != controller.filteredEmployees.peek() || controller.employees.peek() != shown
+        || !std::equal(bare.cbegin(), bare.cend(), shown.cbegin(), shown.cend())) {
+        std::fprintf(stderr, "the roster, its filtered list, the tab's rows and the bare loop differ\n");
+        return 1;
     }
 
     std::printf("employees: %d, changed per patch: %d, rounds: %d\n", kEmployees, kChanges, kRounds);

@@ -310,14 +310,23 @@ void BranchRosterController::_refreshFilteredEmployees()
     filteredEmployees.set(std::move(narrowed));
 }
 
-void BranchRosterController::_syncFilteredEmployeesAfterPresencePatch()
+void BranchRosterController::_syncFilteredEmployeesAfterPresencePatch(const QList<qsizetype> &rows)
 {
     if (employeeFilterIndex.peek() != 0) {
         _refreshFilteredEmployees();
         return;
     }
-    // Same length: the positions match, so sharing the list is the position-by-position copy.
-    filteredEmployees.update([this](QList<BranchEmployeeItem> &list) { list = employees.peek(); });
+    const QList<BranchEmployeeItem> &all = employees.peek();
+    if (filteredEmployees.peek().size() != all.size()) {
+        filteredEmployees.set(all);
+        return;
+    }
+    // The same positions hold the same items but for the patched rows.
+    filteredEmployees.update([&](QList<BranchEmployeeItem> &list) {
+        for (const qsizetype row : rows)
+            list[row] = all.at(row);
+        Q_EMIT filteredEmployeesRowsReplaced(rows);
+    });
 }
 
 QCoro::Task<> BranchRosterController::pickEmployeeAttendanceAnchorDate()
@@ -402,7 +411,7 @@ QCoro::Task<> BranchRosterController::refreshEmployeesAttendanceForAnchorDate()
         RosterPresenceMap map;
         for (const BranchEmployeePresenceItem &row : result.items)
             map.insert(row.employeeId, row);
-        _applyRosterPresencePatchOrDefer(std::move(map));
+        applyRosterPresencePatchOrDefer(std::move(map));
         co_return;
     }
     try {
@@ -449,7 +458,7 @@ QCoro::Task<> BranchRosterController::_presenceFallback(Ticket ticket, CivilDate
     _patchEmployeesPresenceFallback(earliest, onLeave);
 }
 
-void BranchRosterController::_applyRosterPresencePatchOrDefer(RosterPresenceMap map)
+void BranchRosterController::applyRosterPresencePatchOrDefer(RosterPresenceMap map)
 {
     if (_employeesTabScrolling) {
         _deferredRosterPresencePatch = std::move(map);
@@ -462,30 +471,28 @@ void BranchRosterController::_applyRosterPresencePatchOrDefer(RosterPresenceMap 
 
 void BranchRosterController::_applyRosterPresencePatch(const RosterPresenceMap &map)
 {
-    QList<BranchEmployeeItem> list = employees.peek();
-    bool changed = false;
+    const QList<BranchEmployeeItem> &list = employees.peek();
+    QList<PatchedRow> patched;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const BranchEmployeeItem &item = list.at(i);
         const auto found = map.constFind(item.id);
         if (found == map.cend())
             continue;
         const BranchEmployeePresence presence = presenceFromRosterApi(found->presence);
-        const QString label = BranchEmployeeItem::shownTimeLabel(found->timeLabel);
+        QString label = BranchEmployeeItem::shownTimeLabel(found->timeLabel);
         if (presence == item.presence && label == item.timeLabel)
             continue;
-        list[i] = item.withPresence(presence, label);
-        changed = true;
+        patched.append({i, item.withPresence(presence, std::move(label))});
     }
-    if (changed)
-        _commitPresencePatch(std::move(list));
+    _commitPresencePatch(std::move(patched));
 }
 
 void BranchRosterController::_patchEmployeesPresenceFallback(
     const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave)
 {
     using Reason = RosterFallbackPresence::Reason;
-    QList<BranchEmployeeItem> list = employees.peek();
-    bool changed = false;
+    const QList<BranchEmployeeItem> &list = employees.peek();
+    QList<PatchedRow> patched;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const BranchEmployeeItem &item = list.at(i);
         const auto checkIn = checkIns.constFind(item.id);
@@ -511,17 +518,25 @@ void BranchRosterController::_patchEmployeesPresenceFallback(
         }
         if (decided.presence == item.presence && label == item.timeLabel)
             continue;
-        list[i] = item.withPresence(decided.presence, label);
-        changed = true;
+        patched.append({i, item.withPresence(decided.presence, std::move(label))});
     }
-    if (changed)
-        _commitPresencePatch(std::move(list));
+    _commitPresencePatch(std::move(patched));
 }
 
-void BranchRosterController::_commitPresencePatch(QList<BranchEmployeeItem> patched)
+// Writes only the patched rows, so that a list no other holder shares is patched where it stands, not copied.
+void BranchRosterController::_commitPresencePatch(QList<PatchedRow> patched)
 {
-    employees.update([&](QList<BranchEmployeeItem> &list) { list = std::move(patched); });
-    _syncFilteredEmployeesAfterPresencePatch();
+    if (patched.isEmpty())
+        return;
+    QList<qsizetype> rows;
+    rows.reserve(patched.size());
+    employees.update([&](QList<BranchEmployeeItem> &list) {
+        for (PatchedRow &change : patched) {
+            rows.append(change.row);
+            list[change.row] = std::move(change.item);
+        }
+    });
+    _syncFilteredEmployeesAfterPresencePatch(rows);
 }
 
 void BranchRosterController::_removeEmployeeLocally(const QString &id)

@@ -42,6 +42,8 @@ public:
     static constexpr std::chrono::milliseconds kEmployeesScrollIdle {450};
     static constexpr int kEmployeeFilterCount = 6;
 
+    using RosterPresenceMap = QHash<QString, BranchEmployeePresenceItem>;
+
     explicit BranchRosterController(Workspace *workspace, QObject *parent = nullptr);
     ~BranchRosterController() override;
 
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] QCoro::Task<> notifyEmployeesListChanged();
     // Presence of the loaded rows on the anchor day; never fails.
     [[nodiscard]] QCoro::Task<> refreshEmployeesAttendanceForAnchorDate();
+    // Presence by employee id for the loaded rows: applied at once, or held while the list scrolls.
+    void applyRosterPresencePatchOrDefer(RosterPresenceMap map);
     void setEmployeeFilter(int index);
     void setEmployeeSearchQuery(const QString &text);
     // The rows of one presence (a filter index) for every search.
@@ -84,6 +88,11 @@ public:
     [[nodiscard]] QString employeeAnchorYmd() const;
     [[nodiscard]] QString branchId() const;
 
+Q_SIGNALS:
+    // A presence patch wrote these rows of filteredEmployees, each keeping its id; sent before filteredEmployees
+    // tells its change, so that a view can follow those rows instead of comparing the whole list.
+    void filteredEmployeesRowsReplaced(const QList<qsizetype> &rows);
+
 protected:
     void onInit() override;
     void onClose() override;
@@ -95,7 +104,12 @@ private:
         quint64 generation = 0;
         QString branchId;
     };
-    using RosterPresenceMap = QHash<QString, BranchEmployeePresenceItem>;
+    // A row of employees and the item a presence patch puts there.
+    struct PatchedRow
+    {
+        qsizetype row = 0;
+        BranchEmployeeItem item;
+    };
 
     [[nodiscard]] Ticket _rosterTicket() const { return {_generation, branchId()}; }
     [[nodiscard]] bool _isCurrentRoster(const Ticket &ticket) const;
@@ -109,11 +123,10 @@ private:
     void _onNotice(WorkspaceNotice notice, const QObject *sender);
     void _reset();
     void _refreshFilteredEmployees();
-    void _syncFilteredEmployeesAfterPresencePatch();
-    void _applyRosterPresencePatchOrDefer(RosterPresenceMap map);
+    void _syncFilteredEmployeesAfterPresencePatch(const QList<qsizetype> &rows);
     void _applyRosterPresencePatch(const RosterPresenceMap &map);
     void _patchEmployeesPresenceFallback(const QHash<QString, QDateTime> &checkIns, const QSet<QString> &onLeave);
-    void _commitPresencePatch(QList<BranchEmployeeItem> patched);
+    void _commitPresencePatch(QList<PatchedRow> patched);
     [[nodiscard]] static QCoro::Task<> _moveEmployee(
         QPointer<BranchRosterController> self, QString employeeId, QString origin, BranchItem target);
     void _onEmployeesTabScrollIdle();

@@ -7,7 +7,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvantile {
 
@@ -79,35 +81,64 @@ QHash<int, QByteArray> BranchEmployeesModel::roleNames() const
 
 void BranchEmployeesModel::setEmployees(const QList<BranchEmployeeItem> &items)
 {
-    if (items.size() != _items.size()) {
+    const std::optional<QList<int>> changed = _changedRows(items);
+    if (!changed) {
         beginResetModel();
         _items = items;
         endResetModel();
         return;
     }
-    int first = -1;
-    int last = -1;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items.at(i).id != _items.at(i).id) {
-            beginResetModel();
-            _items = items;
-            endResetModel();
-            return;
-        }
+    // Row by row, so that rows not shared with another list are written where they stand.
+    for (const int row : *changed)
+        _items[row] = items.at(row);
+    _tellChangedRuns(*changed);
+}
+
+void BranchEmployeesModel::replaceRows(const QList<BranchEmployeeItem> &items, const QList<qsizetype> &rows)
+{
+    const bool samePlaces = items.size() == _items.size()
+        && std::all_of(rows.cbegin(), rows.cend(),
+            [&](qsizetype row) { return row >= 0 && row < items.size() && items.at(row).id == _items.at(row).id; });
+    if (!samePlaces) {
+        setEmployees(items);
+        return;
     }
-    const QList<BranchEmployeeItem> old = std::exchange(_items, items);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const bool same = items.at(i).sameAs(old.at(i));
-        if (!same && first < 0)
-            first = static_cast<int>(i);
-        if (same && first >= 0) {
-            Q_EMIT dataChanged(index(first), index(static_cast<int>(i) - 1));
-            first = -1;
-        }
-        last = static_cast<int>(i);
+    QList<int> changed;
+    for (const qsizetype row : rows) {
+        if (items.at(row).sameAs(_items.at(row)))
+            continue;
+        _items[row] = items.at(row);
+        changed.append(static_cast<int>(row));
     }
-    if (first >= 0)
-        Q_EMIT dataChanged(index(first), index(last));
+    _tellChangedRuns(changed);
+}
+
+std::optional<QList<int>> BranchEmployeesModel::_changedRows(const QList<BranchEmployeeItem> &items) const
+{
+    if (items.size() != _items.size())
+        return std::nullopt;
+    QList<int> changed;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const BranchEmployeeItem &next = items.at(i);
+        const BranchEmployeeItem &shown = _items.at(i);
+        if (next.sameAs(shown))
+            continue;
+        if (next.id != shown.id)
+            return std::nullopt;
+        changed.append(static_cast<int>(i));
+    }
+    return changed;
+}
+
+void BranchEmployeesModel::_tellChangedRuns(const QList<int> &rows)
+{
+    qsizetype first = 0;
+    for (qsizetype i = 1; i <= rows.size(); ++i) {
+        if (i < rows.size() && rows.at(i) == rows.at(i - 1) + 1)
+            continue;
+        Q_EMIT dataChanged(index(rows.at(first)), index(rows.at(i - 1)));
+        first = i;
+    }
 }
 
 int BranchEmployeesModel::pictureDecodeSide(double devicePixelRatio)

@@ -135,6 +135,10 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
     if (_roster) {
         BranchRosterController &c = *_roster;
         connect(&c.filteredEmployees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncRows);
+        connect(&c, &BranchRosterController::filteredEmployeesRowsReplaced, this, [this](const QList<qsizetype> &rows) {
+            _model->replaceRows(_roster->filteredEmployees.peek(), rows);
+            _patchedRowsFollowed = true;
+        });
         connect(&c.employees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeesLoading, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeeFilterIndex, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncChips);
@@ -257,7 +261,8 @@ void BranchEmployeesTab::_syncRows()
     if (!_roster)
         return;
     const QList<BranchEmployeeItem> &rows = _roster->filteredEmployees.peek();
-    if (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows))
+    const bool followed = std::exchange(_patchedRowsFollowed, false);
+    if (!followed && (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows)))
         _model->setEmployees(rows);
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
         const QString text = tr("قائمة الموظفين (") + QString::number(rows.size()) + u")"_s;

@@ -94,6 +94,8 @@ private:
     platform::ProgressRing *_footer = nullptr;
     PagedListFiller *_filler = nullptr;
     bool _nearEndNotified = false;
+    // The model took a presence patch's rows already; the list change that follows needs no comparison.
+    bool _patchedRowsFollowed = false;
     bool _dragging = false;
     bool _horizontalDrag = false;
     QPointF _dragFrom;

@@ -24,6 +24,8 @@
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
+#include "database.h"
+
 #include <qcoro/qcorotimer.h>
 
 #include <QAbstractItemModelTester>
@@ -112,6 +114,10 @@ private slots:
     void swipeMovesTheFilterFromTheThreshold_data();
     void swipeMovesTheFilterFromTheThreshold();
     void modelPassesTheTesterAndPatchesOnlyChangedRows();
+    void replacedRowsAreTheOnlyRowsTold_data();
+    void replacedRowsAreTheOnlyRowsTold();
+    void presencePatchFromTheServerUnderTheTester_data();
+    void presencePatchFromTheServerUnderTheTester();
     void pictureSideFollowsThePixelRatio_data();
     void pictureSideFollowsThePixelRatio();
     void transferFailureStaysOnTheConfirmationUntilARetry();
@@ -123,6 +129,8 @@ private slots:
 
 private:
     BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchRosterController **roster);
+    static BranchEmployeesTab *_openTab(
+        testsupport::WayInFixture &app, testsupport::DevServerFixture &server, BranchRosterController **roster);
 
     std::unique_ptr<testsupport::DevServerFixture> _server;
 };
@@ -140,7 +148,13 @@ void TestBranchEmployeesTab::cleanup()
 
 BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchRosterController **out)
 {
-    app.api.signInAs(*_server, "org_admin");
+    return _openTab(app, *_server, out);
+}
+
+BranchEmployeesTab *TestBranchEmployeesTab::_openTab(
+    testsupport::WayInFixture &app, testsupport::DevServerFixture &server, BranchRosterController **out)
+{
+    app.api.signInAs(server, "org_admin");
     const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
     (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
     auto *controller = platform::ControllerRegistry::instance().find<BranchHomeController>();
@@ -410,6 +424,127 @@ void TestBranchEmployeesTab::modelPassesTheTesterAndPatchesOnlyChangedRows()
     patched.removeAt(2);
     model.setEmployees(patched);
     QCOMPARE(reset.count(), 1);
+}
+
+// The rows a presence patch names: those that changed are told, one dataChanged() per run; a named row that lost its
+// place (another id there, or a list of another length) makes the model take the whole list instead.
+void TestBranchEmployeesTab::replacedRowsAreTheOnlyRowsTold_data()
+{
+    QTest::addColumn<QList<qsizetype>>("late");
+    QTest::addColumn<QList<qsizetype>>("named");
+    QTest::addColumn<bool>("shorter");
+    QTest::addColumn<int>("otherIdAt");
+    QTest::addColumn<QList<int>>("told");
+    QTest::addColumn<int>("resets");
+    QTest::newRow("changed rows, two runs")
+        << QList<qsizetype> {2, 3, 7} << QList<qsizetype> {2, 3, 7} << false << -1 << QList<int> {2, 3, 7, 7} << 0;
+    QTest::newRow("a named row that did not change")
+        << QList<qsizetype> {5} << QList<qsizetype> {1, 5} << false << -1 << QList<int> {5, 5} << 0;
+    QTest::newRow("another id in a named row")
+        << QList<qsizetype> {4} << QList<qsizetype> {4} << false << 4 << QList<int> {} << 1;
+    QTest::newRow("a shorter list") << QList<qsizetype> {4} << QList<qsizetype> {4} << true << -1 << QList<int> {} << 1;
+}
+
+void TestBranchEmployeesTab::replacedRowsAreTheOnlyRowsTold()
+{
+    QFETCH(QList<qsizetype>, late);
+    QFETCH(QList<qsizetype>, named);
+    QFETCH(bool, shorter);
+    QFETCH(int, otherIdAt);
+    QFETCH(QList<int>, told);
+    QFETCH(int, resets);
+    BranchEmployeesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<BranchEmployeeItem> rows;
+    for (int i = 0; i < 10; ++i) {
+        BranchEmployeeItem item;
+        item.id = QString::number(i);
+        item.name = u"موظف %1"_s.arg(i);
+        item.presence = BranchEmployeePresence::present;
+        rows.append(item);
+    }
+    model.setEmployees(rows);
+    QList<BranchEmployeeItem> next = rows;
+    for (const qsizetype row : late)
+        next[row] = rows.at(row).withPresence(BranchEmployeePresence::late, u"9:12"_s);
+    if (otherIdAt >= 0)
+        next[otherIdAt].id = u"another"_s;
+    if (shorter)
+        next.removeLast();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.replaceRows(next, named);
+    QList<int> firstAndLast;
+    for (const QList<QVariant> &signal : changed)
+        firstAndLast << signal.at(0).value<QModelIndex>().row() << signal.at(1).value<QModelIndex>().row();
+    QCOMPARE(firstAndLast, told);
+    QCOMPARE(reset.count(), resets);
+    QCOMPARE(model.employees(), next);
+}
+
+// Two shown employees lose their check-in of the anchor day on the server; the next presence refresh, under the
+// model tester, turns their rows absent where they stand (every other row as it was, only their rows reported
+// changed), or takes them out of the present chip's rows.
+void TestBranchEmployeesTab::presencePatchFromTheServerUnderTheTester_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::newRow("all: the rows turn absent in place") << 0;
+    QTest::newRow("present: the rows leave the chip") << 1;
+}
+
+void TestBranchEmployeesTab::presencePatchFromTheServerUnderTheTester()
+{
+    QFETCH(int, chip);
+    // Its own stand-in, since the test removes check-ins.
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    BranchRosterController *c = nullptr;
+    BranchEmployeesTab *tab = _openTab(app, server, &c);
+    QVERIFY(tab);
+    BranchEmployeesModel *model = tab->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+    c->setEmployeeFilter(chip);
+    const QList<BranchEmployeeItem> before = model->employees();
+    QStringList gone;
+    for (const BranchEmployeeItem &item : before) {
+        if (item.presence == BranchEmployeePresence::present && gone.size() < 2)
+            gone.append(item.id);
+    }
+    QCOMPARE(gone.size(), 2);
+    devserver::Database db(server.dbPath().toStdString());
+    for (const QString &id : gone)
+        db.execute("DELETE FROM attendance WHERE employee_id = ? AND work_date = ?",
+            {id.toStdString(), c->employeeAnchorYmd().toStdString()});
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    awaitTask(c->refreshEmployeesAttendanceForAnchorDate());
+
+    QList<BranchEmployeeItem> expected;
+    QList<int> patchedRows;
+    for (const BranchEmployeeItem &item : before) {
+        if (!gone.contains(item.id)) {
+            expected.append(item);
+        } else if (chip == 0) {
+            patchedRows.append(int(expected.size()));
+            expected.append(item.withPresence(BranchEmployeePresence::absent, u"—"_s));
+        }
+    }
+    QCOMPARE(model->employees(), expected);
+    QCOMPARE(model->rowCount(), expected.size());
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->index(row).data().toString(), expected.at(row).name);
+    testsupport::saveScreenshot(app.navigator->view(), u"employees-presence-patched-chip-%1.png"_s.arg(chip));
+    if (chip != 0)
+        return;
+    QCOMPARE(reset.count(), 0);
+    QList<int> told;
+    for (const QList<QVariant> &signal : changed) {
+        for (int row = signal.at(0).value<QModelIndex>().row(); row <= signal.at(1).value<QModelIndex>().row(); ++row)
+            told.append(row);
+    }
+    QCOMPARE(told, patchedRows);
 }
 
 void TestBranchEmployeesTab::pictureSideFollowsThePixelRatio_data()
