@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     for (int round = 0; round < kRounds; ++round) {
         timer.start();
-        controller.applyRosterPresencePatchOrDefer(presenceRounds.at(round));
+        controller._applyRosterPresencePatchOrDefer(presenceRounds.at(round));
         patchBest = std::min(patchBest, timer.nsecsElapsed());
         QCoreApplication::processEvents();
     }

@@ -411,7 +411,7 @@ QCoro::Task<> BranchRosterController::refreshEmployeesAttendanceForAnchorDate()
         RosterPresenceMap map;
         for (const BranchEmployeePresenceItem &row : result.items)
             map.insert(row.employeeId, row);
-        applyRosterPresencePatchOrDefer(std::move(map));
+        _applyRosterPresencePatchOrDefer(std::move(map));
         co_return;
     }
     try {
@@ -458,7 +458,7 @@ QCoro::Task<> BranchRosterController::_presenceFallback(Ticket ticket, CivilDate
     _patchEmployeesPresenceFallback(earliest, onLeave);
 }
 
-void BranchRosterController::applyRosterPresencePatchOrDefer(RosterPresenceMap map)
+void BranchRosterController::_applyRosterPresencePatchOrDefer(RosterPresenceMap map)
 {
     if (_employeesTabScrolling) {
         _deferredRosterPresencePatch = std::move(map);

@@ -69,8 +69,9 @@ public:
     [[nodiscard]] QCoro::Task<> notifyEmployeesListChanged();
     // Presence of the loaded rows on the anchor day; never fails.
     [[nodiscard]] QCoro::Task<> refreshEmployeesAttendanceForAnchorDate();
-    // Presence by employee id for the loaded rows: applied at once, or held while the list scrolls.
-    void applyRosterPresencePatchOrDefer(RosterPresenceMap map);
+    // Presence by employee id for the loaded rows: applied at once, or held while the list scrolls. Public for
+    // the benchmark that drives it.
+    void _applyRosterPresencePatchOrDefer(RosterPresenceMap map);
     void setEmployeeFilter(int index);
     void setEmployeeSearchQuery(const QString &text);
     // The rows of one presence (a filter index) for every search.
