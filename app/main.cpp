@@ -5,6 +5,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/controller_registry.h"
+#include "platform/font_configuration_load.h"
 #include "platform/key_value_store.h"
 #include "platform/view_environment.h"
 #include "platform/window_opening.h"
@@ -32,6 +33,7 @@ void startApp(QMainWindow &window)
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     // The root view registers the other weights after the first frame.
+    platform::finishFontConfigurationLoad();
     loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 
     window.setWindowTitle(
