@@ -40,9 +40,12 @@ void startApp(QMainWindow &window)
         //: Stays Arabic in the Kurdish interface too.
         QCoreApplication::translate("MainWindow", "كورفانتيل — المؤسسة"));
     window.setLayoutDirection(Qt::RightToLeft);
+    const auto opening = platform::WindowOpening::on(window.screen()->availableGeometry());
+    // The first page is built at the scale of the size the window opens at, instead of again when it takes it.
+    platform::ViewEnvironment::instance().setWindowSize(opening.geometry.size());
     auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);
-    platform::WindowOpening::on(window.screen()->availableGeometry()).show(window);
+    opening.show(window);
 }
 
 } // namespace corvantile

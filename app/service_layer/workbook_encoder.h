@@ -10,8 +10,8 @@ class ReportWorkbook;
 
 // Encodes the workbook into the file named partialName, with its scratch files in scratchFolder; throws
 // std::runtime_error when the encoder fails. Tells the progress, when given, how far the filling has come.
-using WorkbookEncoder = void (*)(
-    const ReportWorkbook &book, const QByteArray &partialName, const QByteArray &scratchFolder, ReportProgress *progress);
+using WorkbookEncoder = void (*)(const ReportWorkbook &book, const QByteArray &partialName,
+    const QByteArray &scratchFolder, ReportProgress *progress);
 
 // The encoder lives in a library of its own (libxlsxwriter with the compression and cryptography libraries it pulls
 // in), loaded on the first workbook, so that the client starts without them. Throws std::runtime_error when the
