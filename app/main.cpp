@@ -5,6 +5,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/controller_registry.h"
+#include "platform/font_configuration_load.h"
 #include "platform/key_value_store.h"
 #include "platform/view_environment.h"
 #include "platform/window_opening.h"
@@ -32,15 +33,19 @@ void startApp(QMainWindow &window)
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
     // The root view registers the other weights after the first frame.
+    platform::finishFontConfigurationLoad();
     loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
 
     window.setWindowTitle(
         //: Stays Arabic in the Kurdish interface too.
         QCoreApplication::translate("MainWindow", "كورفانتيل — المؤسسة"));
     window.setLayoutDirection(Qt::RightToLeft);
+    const auto opening = platform::WindowOpening::on(window.screen()->availableGeometry());
+    // The first page is built at the scale of the size the window opens at, instead of again when it takes it.
+    platform::ViewEnvironment::instance().setWindowSize(opening.geometry.size());
     auto *root = new CorvantileApp(&window);
     window.setCentralWidget(root);
-    platform::WindowOpening::on(window.screen()->availableGeometry()).show(window);
+    opening.show(window);
 }
 
 } // namespace corvantile

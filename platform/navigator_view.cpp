@@ -57,7 +57,9 @@ void NavigatorView::resizeEvent(QResizeEvent *event)
     _pages->setGeometry(rect());
     for (auto *overlay : findChildren<OverlayBarrier *>(Qt::FindDirectChildrenOnly))
         overlay->setGeometry(rect());
-    _placeSnackbar();
+    // A hidden snackbar is placed when it shows; measuring its message costs a font of its own.
+    if (!_snackbar->isHidden())
+        _placeSnackbar();
 }
 
 void NavigatorView::_onSnackbarChanged()

@@ -34,6 +34,7 @@ public:
     void appendRow(QList<Cell> cells) { _rows.append(std::move(cells)); }
     // Appends the row of column headings, drawn bold; it and every row above it stay in view.
     void appendHeadingRow(QList<Cell> cells);
+    [[nodiscard]] const QString &sheetName() const { return _sheetName; }
     [[nodiscard]] const QList<QList<Cell>> &rows() const { return _rows; }
     [[nodiscard]] std::optional<qsizetype> headingRow() const { return _headingRow; }
     [[nodiscard]] Layout layout() const { return _layout; }

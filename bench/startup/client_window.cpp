@@ -6,10 +6,13 @@
 #include "main_host_window.h"
 #include "register_native_services.h"
 
+#include "platform/font_configuration_load.h"
+
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
+    platform::startFontConfigurationLoad();
     startup::FirstPaintApplication application(argc, argv);
     startup::mark("application");
     // Keep the user's real data folders out of it.

@@ -24,6 +24,30 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The splash's build count when a widget of the window first paints.
+class FirstPaintWatch final : public QObject
+{
+public:
+    bool painted = false;
+    int splashBuilds = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || painted)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (const auto *splash = widget ? widget->window()->findChild<platform::View *>(u"splashPage"_s) : nullptr) {
+            painted = true;
+            splashBuilds = splash->buildCount();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 class CorvantileAppTest final : public QObject
 {
     Q_OBJECT
@@ -170,6 +194,18 @@ private Q_SLOTS:
             qPrintable(
                 u"%1 opens at %2"_s.arg(QDebug::toString(available), QDebug::toString(_window->frameGeometry()))));
         QTRY_COMPARE(navigator().view()->size(), _window->centralWidget()->size());
+    }
+
+    // An earlier window's size, whose scale is not the opening window's, must not make the splash build twice.
+    void firstFrameShowsTheSplashBuiltOnce()
+    {
+        platform::ViewEnvironment::instance().setWindowSize(QSize(360, 640));
+        FirstPaintWatch watch;
+        qApp->installEventFilter(&watch);
+        start(std::nullopt);
+        QTRY_VERIFY(watch.painted);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.splashBuilds, 1);
     }
 
     void windowSizeScalesTheViews_data()

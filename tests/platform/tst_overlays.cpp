@@ -296,6 +296,18 @@ private Q_SLOTS:
         QCOMPARE(widget->geometry().bottom(), 720 - 16 - 1);
     }
 
+    void shownSnackbarFollowsTheWindowWhenItResizes()
+    {
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        navigator->showSnackbar(u"تنبيه"_s, u"تم الحفظ"_s);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
+        QVERIFY(widget && widget->isVisible());
+        navigator->view()->resize(900, 700);
+        QCOMPARE(widget->geometry().bottom(), 700 - 16 - 1);
+        QCOMPARE(widget->geometry().width(), 900 - 2 * 16);
+    }
+
     void snackbarTakesItsOwnColoursOrTheDarkCard_data()
     {
         QTest::addColumn<QColor>("background");
