@@ -12,6 +12,7 @@
 #include "service_layer/tasks_api_service.h"
 #include "utils/app_time_format.h"
 
+#include "platform/clock.h"
 #include "platform/detach.h"
 
 #include <QLoggingCategory>
@@ -255,8 +256,7 @@ QList<BranchTaskItem> BranchTaskBoardController::filteredTasks() const
     choice.status = taskFilter.peek();
     choice.employeeId = taskEmployeeFilterId.peek().value_or(QString()).trimmed();
     // The clock is read on every call: a task turns overdue without a reload.
-    const qint64 now = OrganizationTimezone::orgNowUtc().toMSecsSinceEpoch();
-    return _filter.shown(tasks.peek(), choice, now);
+    return _filter.shown(tasks.peek(), choice, platform::Clock::nowMsSinceEpoch());
 }
 
 void BranchTaskBoardController::setTaskPeriod(int index)

@@ -62,9 +62,9 @@ private:
         // The same row showing the same thing.
         friend bool operator==(const Entry &a, const Entry &b)
         {
-            return a.header == b.header && a.sectionKey == b.sectionKey && a.count == b.count
-                && a.taskId == b.taskId && a.title == b.title && a.status == b.status && a.due == b.due
-                && a.proofNote == b.proofNote && a.proofImage == b.proofImage;
+            return a.header == b.header && a.sectionKey == b.sectionKey && a.count == b.count && a.taskId == b.taskId
+                && a.title == b.title && a.status == b.status && a.due == b.due && a.proofNote == b.proofNote
+                && a.proofImage == b.proofImage;
         }
     };
     [[nodiscard]] static QList<Entry> _entriesOf(const EmployeeTaskTab &tab, const CivilDate &anchor);
