@@ -361,6 +361,8 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const EmployeeTaskTab &show
     list->setObjectName(u"employeeTasksList%1"_s.arg(tab));
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows laid out before the vertical bar showed are as wide as the list was then: never a sideways scroll.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(false);
     kit::seeThrough(list);
     auto *model = new EmployeeTasksListModel(list);
