@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     });
     std::printf(
         "filteredTasks over %d tasks after a filter change: %.3f ms (%lld kept); bare loop: %.3f ms (%lld kept); "
-        "read again unchanged: %.4f ms\n",
+        "read again unchanged: %.4f ms; after new tasks: %.3f ms\n",
         kTasks, filtered / 1e6, static_cast<long long>(kept), bare / 1e6, static_cast<long long>(bareKept),
         reread / 1e6, reload / 1e6);
     bench::reportRatio("task board filter vs plain loop", static_cast<double>(filtered) / static_cast<double>(bare), 2);

@@ -69,7 +69,6 @@ private:
     };
     [[nodiscard]] static QList<Entry> _entriesOf(const EmployeeTaskTab &tab, const CivilDate &anchor);
     [[nodiscard]] static Entry _cardOf(const TaskListRow &task, int taskIndex);
-    void _follow(const QList<Entry> &next);
     void _renumber(const QList<Entry> &next);
 
     QList<TaskListRow> _tasks;
