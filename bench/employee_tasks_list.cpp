@@ -1,6 +1,6 @@
-// The employee's task list with 5,000 tasks: a status-chip change that rebuilds the three tabs (filters, periods,
-// sections, due lines, layout and paint of the visible rows) against a plain loop that only sorts the same rows
-// into their tabs and sections; then a full scroll of the month tab against a bare QListView over the same titles.
+// The employee's task list with 5,000 tasks: a status-chip change that gives the three tabs their new rows (filters,
+// periods, sections, due lines, layout and paint of the visible rows) against a plain loop that only sorts the same
+// rows into their tabs and sections; then a full scroll of the month tab against a bare QListView over the same titles.
 
 #include "client_looks_application.h"
 #include "figures.h"
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     platform::View::flushPendingRebuilds();
     QCoreApplication::processEvents();
 
-    // A chip change: the page rebuilds its three tabs and paints the one shown.
+    // A chip change: the three tabs' lists take their new rows and the one shown is painted.
     QElapsedTimer timer;
     timer.start();
     for (int change = 1; change <= kChanges; ++change) {
@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
 
     std::printf("tasks: %d, month tab rows %lld, viewport %dx%d\n", kRows, qlonglong(titles.size()), viewport.width(),
         viewport.height());
-    std::printf("chip change, three tabs rebuilt   %8.2f ms\n", rebuild);
+    std::printf("chip change, three tabs changed   %8.2f ms\n", rebuild);
     std::printf("plain sort into tabs and sections %8.2f ms (%zu placements)\n", loop, sorted / kChanges);
     bench::reportRatio("employee task list chip change vs plain sort", rebuild / loop, 2);
     bench::reportMs("employee task list chip change", rebuild, 16);

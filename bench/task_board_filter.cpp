@@ -1,6 +1,7 @@
-// Times filteredTasks over 5,000 loaded tasks (week period, overdue filter, one employee) against a bare loop over
-// the same items comparing precomputed day numbers; and rebuilding the tasks tab's card list for 5,000 tasks
-// against a bare QListView over the same titles. The best of many rounds of each.
+// Times filteredTasks over 5,000 loaded tasks (week period, overdue filter, one employee) right after its employee
+// filter changed, so that it passes over the tasks again, against a bare loop over the same items comparing
+// precomputed day numbers; then a read with nothing changed, and one after new tasks. And rebuilding the tasks tab's
+// card list for 5,000 tasks against a bare QListView over the same titles. The best of many rounds of each.
 
 #include "client_looks_application.h"
 #include "figures.h"
@@ -61,8 +62,18 @@ int main(int argc, char *argv[])
     controller.setTaskFilter(1);
     controller.setTaskEmployeeFilter(u"7"_s);
 
-    qsizetype kept = 0;
-    const qint64 filtered = bench::bestNanoseconds(kRounds, [&] { kept = controller.filteredTasks().size(); });
+    qsizetype kept = controller.filteredTasks().size();
+    const qint64 filtered = bench::bestNanoseconds(kRounds, [&] {
+        controller.setTaskEmployeeFilter(u"8"_s);
+        controller.setTaskEmployeeFilter(u"7"_s);
+        kept = controller.filteredTasks().size();
+    });
+    const qint64 reread = bench::bestNanoseconds(kRounds, [&] { kept = controller.filteredTasks().size(); });
+    // As after a page arrives: every task's keys are read again too.
+    const qint64 reload = bench::bestNanoseconds(kRounds, [&] {
+        controller.tasks.refresh();
+        kept = controller.filteredTasks().size();
+    });
     const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
     const qint64 first = sunday.toJulianDay();
     const qint64 last = first + 6;
@@ -87,8 +98,11 @@ int main(int argc, char *argv[])
         }
         bareKept = out.size();
     });
-    std::printf("filteredTasks over %d tasks: %.3f ms (%lld kept); bare loop: %.3f ms (%lld kept)\n", kTasks,
-        filtered / 1e6, static_cast<long long>(kept), bare / 1e6, static_cast<long long>(bareKept));
+    std::printf(
+        "filteredTasks over %d tasks after a filter change: %.3f ms (%lld kept); bare loop: %.3f ms (%lld kept); "
+        "read again unchanged: %.4f ms; after new tasks: %.3f ms\n",
+        kTasks, filtered / 1e6, static_cast<long long>(kept), bare / 1e6, static_cast<long long>(bareKept),
+        reread / 1e6, reload / 1e6);
     bench::reportRatio("task board filter vs plain loop", static_cast<double>(filtered) / static_cast<double>(bare), 2);
 
     controller.setTaskPeriod(9);

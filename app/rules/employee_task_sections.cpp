@@ -16,6 +16,8 @@ bool isCompleted(const TaskListRow &task)
     return task.status == u"completed"_s;
 }
 
+constexpr std::array kTabPeriods {EmployeeTaskPeriod::today, EmployeeTaskPeriod::week, EmployeeTaskPeriod::month};
+
 int periodIndex(EmployeeTaskPeriod period)
 {
     switch (period) {
@@ -27,6 +29,23 @@ int periodIndex(EmployeeTaskPeriod period)
         return 3;
     }
     return 0;
+}
+
+TaskPeriodWindow periodWindow(EmployeeTaskPeriod period, const CivilDate &anchor)
+{
+    return taskPeriodWindow(periodIndex(period), anchor).value_or(TaskPeriodWindow {anchor, anchor});
+}
+
+bool dueInWindow(const TaskListRow &task, const CivilDate &due, const TaskPeriodWindow &window)
+{
+    if (!isCompleted(task) && due < window.first)
+        return true;
+    return window.contains(due);
+}
+
+bool employeeMatches(const TaskListRow &task, QStringView employee)
+{
+    return employee.isEmpty() || QStringView(task.employeeId).trimmed() == employee;
 }
 
 } // namespace
@@ -51,7 +70,7 @@ QList<TaskListRow> filterEmployeeTasks(
     for (const TaskListRow &task : tasks) {
         if (!employeeTaskMatchesStatusFilter(task, statusFilter))
             continue;
-        if (!employee.isEmpty() && task.employeeId.trimmed() != employee)
+        if (!employeeMatches(task, employee))
             continue;
         kept.append(task);
     }
@@ -60,12 +79,7 @@ QList<TaskListRow> filterEmployeeTasks(
 
 bool employeeTaskInPeriod(const TaskListRow &task, EmployeeTaskPeriod period, const CivilDate &anchor)
 {
-    const TaskPeriodWindow window
-        = taskPeriodWindow(periodIndex(period), anchor).value_or(TaskPeriodWindow {anchor, anchor});
-    const CivilDate due = OrganizationTimezone::dateOnlyOrg(task.dueDate);
-    if (!isCompleted(task) && due < window.first)
-        return true;
-    return window.contains(due);
+    return dueInWindow(task, OrganizationTimezone::dateOnlyOrg(task.dueDate), periodWindow(period, anchor));
 }
 
 QList<TaskListRow> filterEmployeeTasksForPeriod(
@@ -78,9 +92,44 @@ QList<TaskListRow> filterEmployeeTasksForPeriod(
     return kept;
 }
 
+QList<CivilDate> employeeTaskDueDays(const QList<TaskListRow> &tasks)
+{
+    QList<CivilDate> days;
+    days.reserve(tasks.size());
+    for (const TaskListRow &task : tasks)
+        days.append(OrganizationTimezone::dateOnlyOrg(task.dueDate));
+    return days;
+}
+
+std::array<EmployeeTaskTab, 3> employeeTaskTabs(const QList<TaskListRow> &tasks, const QList<CivilDate> &dueDays,
+    int statusFilter, const QString &employeeFilterId, const CivilDate &anchor)
+{
+    const QString employee = employeeFilterId.trimmed();
+    std::array<TaskPeriodWindow, kTabPeriods.size()> windows;
+    for (std::size_t tab = 0; tab < kTabPeriods.size(); ++tab)
+        windows.at(tab) = periodWindow(kTabPeriods.at(tab), anchor);
+    std::array<EmployeeTaskTab, 3> tabs;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskListRow &task = tasks.at(i);
+        if (!employeeTaskMatchesStatusFilter(task, statusFilter) || !employeeMatches(task, employee))
+            continue;
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            if (!dueInWindow(task, dueDays.at(i), windows.at(tab)))
+                continue;
+            tabs.at(tab).tasks.append(task);
+            tabs.at(tab).dueDays.append(dueDays.at(i));
+        }
+    }
+    return tabs;
+}
+
 EmployeeTaskSection employeeTaskSection(const TaskListRow &task, const CivilDate &anchor)
 {
-    const CivilDate due = OrganizationTimezone::dateOnlyOrg(task.dueDate);
+    return employeeTaskSection(task, OrganizationTimezone::dateOnlyOrg(task.dueDate), anchor);
+}
+
+EmployeeTaskSection employeeTaskSection(const TaskListRow &task, const CivilDate &due, const CivilDate &anchor)
+{
     if (!isCompleted(task) && due < anchor)
         return EmployeeTaskSection::overdue;
     if (due == anchor)

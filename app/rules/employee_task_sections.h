@@ -28,8 +28,24 @@ inline constexpr std::array kEmployeeTaskSections {EmployeeTaskSection::overdue,
 [[nodiscard]] bool employeeTaskInPeriod(const TaskListRow &task, EmployeeTaskPeriod period, const CivilDate &anchor);
 [[nodiscard]] QList<TaskListRow> filterEmployeeTasksForPeriod(
     const QList<TaskListRow> &tasks, EmployeeTaskPeriod period, const CivilDate &anchor);
+// One tab's rows in list order, each with its due day on the organisation's calendar.
+struct EmployeeTaskTab
+{
+    QList<TaskListRow> tasks;
+    QList<CivilDate> dueDays;
+};
+
+// Each row's due day on the organisation's calendar, in list order.
+[[nodiscard]] QList<CivilDate> employeeTaskDueDays(const QList<TaskListRow> &tasks);
+// The today, week and month tabs of the rows that pass filterEmployeeTasks(), in one pass; dueDays is
+// employeeTaskDueDays() of tasks.
+[[nodiscard]] std::array<EmployeeTaskTab, 3> employeeTaskTabs(const QList<TaskListRow> &tasks,
+    const QList<CivilDate> &dueDays, int statusFilter, const QString &employeeFilterId, const CivilDate &anchor);
 // Relative to the anchor: unfinished and due before it overdue; due on it today; the day after tomorrow; else later.
 [[nodiscard]] EmployeeTaskSection employeeTaskSection(const TaskListRow &task, const CivilDate &anchor);
+// The same with the task's due day already known.
+[[nodiscard]] EmployeeTaskSection employeeTaskSection(
+    const TaskListRow &task, const CivilDate &due, const CivilDate &anchor);
 [[nodiscard]] QString employeeTaskSectionKey(EmployeeTaskSection section);
 // The title of a section key ("overdue", "today", "tomorrow", "later"); any other key is its own title.
 [[nodiscard]] QString taskSectionTitle(const QString &key);

@@ -13,10 +13,15 @@ using namespace Qt::StringLiterals;
 
 QString employeeTaskDueLine(const TaskListRow &task)
 {
-    const CivilDate due = OrganizationTimezone::dateOnlyOrg(task.dueDate);
+    return employeeTaskDueLine(task.dueDate);
+}
+
+QString employeeTaskDueLine(const QDateTime &dueDate)
+{
+    const CivilDate due = OrganizationTimezone::dateOnlyOrg(dueDate);
     const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const CivilDate tomorrow = CivilDate::fromQDate(today.toQDate().addDays(1));
-    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(task.dueDate);
+    const CivilDateTime wall = OrganizationTimezone::utcToOrgWallNaive(dueDate);
     const QDateTime wallValue(wall.date().toQDate(), wall.time(), Qt::UTC);
     const QString time = AppTimeFormat::time12h(wallValue, false);
     QString lead;

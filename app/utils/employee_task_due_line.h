@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace corvantile {
@@ -10,5 +11,6 @@ struct TaskListRow;
 // "يستحق اليوم", "يستحق غداً", "متأخرة" or "يستحق dd/MM" in the interface language, then " | " and the 12-hour due
 // time.
 [[nodiscard]] QString employeeTaskDueLine(const TaskListRow &task);
+[[nodiscard]] QString employeeTaskDueLine(const QDateTime &due);
 
 } // namespace corvantile

@@ -12,11 +12,13 @@
 #include "service_layer/tasks_api_service.h"
 #include "utils/app_time_format.h"
 
+#include "platform/clock.h"
 #include "platform/detach.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace corvantile {
 
@@ -69,7 +71,12 @@ BranchTaskBoardController::BranchTaskBoardController(Workspace *workspace, QObje
     : platform::Controller(parent)
     , taskPeriodAnchorDate(OrganizationTimezone::orgTodayDateOnly())
     , _workspace(workspace)
-{ }
+{
+    connect(&tasks, &platform::ObservableBase::changed, this, [this] { _filter.tasksChanged(); });
+    for (const platform::ObservableBase *choice : std::initializer_list<const platform::ObservableBase *> {
+             &taskFilter, &taskPeriod, &taskPeriodAnchorDate, &taskEmployeeFilterId})
+        connect(choice, &platform::ObservableBase::changed, this, [this] { _filter.choiceChanged(); });
+}
 
 BranchTaskBoardController::~BranchTaskBoardController() = default;
 
@@ -242,46 +249,14 @@ QCoro::Task<> BranchTaskBoardController::_loadBranchStaff()
     branchStaffLoading.set(false);
 }
 
-bool BranchTaskBoardController::_isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now)
-{
-    if (item.status == u"overdue"_s)
-        return true;
-    if (item.status == u"completed"_s)
-        return false;
-    return item.dueAt < now;
-}
-
 QList<BranchTaskItem> BranchTaskBoardController::filteredTasks() const
 {
-    const std::optional<TaskPeriodWindow> window = taskPeriodWindow(taskPeriod.peek(), taskPeriodAnchorDate.peek());
-    const int filter = taskFilter.peek();
-    const QString employeeId = taskEmployeeFilterId.peek().value_or(QString()).trimmed();
-    // The overdue filter reads the clock on every call: a task turns overdue without a reload.
-    const QDateTime now = OrganizationTimezone::orgNowUtc();
-    const auto statusMatches = [&](const BranchTaskItem &item) {
-        switch (filter) {
-        case 1:
-            return _isOverdueFilterMatch(item, now);
-        case 2:
-            return item.status == u"in_progress"_s;
-        case 3:
-            return item.status == u"completed"_s;
-        default:
-            return true;
-        }
-    };
-    QList<BranchTaskItem> shown;
-    // The cheapest tests first: the employee's id, the day, then the status with its clock comparison.
-    for (const BranchTaskItem &item : tasks.peek()) {
-        if (!employeeId.isEmpty() && QStringView(item.employeeId).trimmed() != employeeId)
-            continue;
-        if (window && !window->contains(item.dueDay))
-            continue;
-        if (!statusMatches(item))
-            continue;
-        shown.append(item);
-    }
-    return shown;
+    TaskBoardFilter::Choice choice;
+    choice.window = taskPeriodWindow(taskPeriod.peek(), taskPeriodAnchorDate.peek());
+    choice.status = taskFilter.peek();
+    choice.employeeId = taskEmployeeFilterId.peek().value_or(QString()).trimmed();
+    // The clock is read on every call: a task turns overdue without a reload.
+    return _filter.shown(tasks.peek(), choice, platform::Clock::nowMsSinceEpoch());
 }
 
 void BranchTaskBoardController::setTaskPeriod(int index)

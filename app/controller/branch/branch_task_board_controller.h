@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/branch/task_board_filter.h"
 #include "controller/branch/workspace.h"
 #include "core/civil_date.h"
 #include "model/branch/branch_task_item.h"
@@ -61,7 +62,8 @@ public:
     [[nodiscard]] QCoro::Task<> loadMoreTasksIfNeeded();
     // The tab was selected: page 1 again; never fails.
     [[nodiscard]] QCoro::Task<> refreshSelectedTab();
-    // The loaded tasks of the period, status filter and employee filter, computed on every call.
+    // The loaded tasks of the period, status filter and employee filter, worked out again only after one of them
+    // changed or the clock turned a left-out task overdue.
     [[nodiscard]] QList<BranchTaskItem> filteredTasks() const;
     // Each ignores an index outside 0..3.
     void setTaskPeriod(int index);
@@ -105,7 +107,6 @@ private:
     void _onBranchChanged();
     void _onNotice(WorkspaceNotice notice, const QObject *sender);
     void _reset();
-    [[nodiscard]] static bool _isOverdueFilterMatch(const BranchTaskItem &item, const QDateTime &now);
     void _removeTasksWhere(const std::function<bool(const BranchTaskItem &)> &match);
 
     QPointer<Workspace> _workspace;
@@ -114,6 +115,8 @@ private:
     int _tasksPage = 1;
     QHash<QString, QString> _employeeNamesById;
     QHash<QString, std::optional<QString>> _employeeImagesById;
+    // Kept across reads of filteredTasks().
+    mutable TaskBoardFilter _filter;
 };
 
 } // namespace corvantile

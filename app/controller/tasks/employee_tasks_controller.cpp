@@ -34,7 +34,9 @@ QString orDash(const QString &text)
 EmployeeTasksController::EmployeeTasksController(QObject *parent)
     : platform::Controller(parent)
     , anchorDay(OrganizationTimezone::orgTodayDateOnly())
-{ }
+{
+    connect(&tasks, &platform::ObservableBase::changed, this, [this] { _taskDueDays.reset(); });
+}
 
 EmployeeTasksController::~EmployeeTasksController() = default;
 
@@ -149,6 +151,13 @@ QCoro::Task<> EmployeeTasksController::openTask(TaskListRow task)
     const QVariant result = co_await navigator->push(routes::employeeTaskDetails, argument);
     if (self && !isClosed() && result.typeId() == QMetaType::Bool && result.toBool())
         co_await loadTasks();
+}
+
+const QList<CivilDate> &EmployeeTasksController::taskDueDays() const
+{
+    if (!_taskDueDays || _taskDueDays->size() != tasks.peek().size())
+        _taskDueDays = employeeTaskDueDays(tasks.peek());
+    return *_taskDueDays;
 }
 
 QList<TaskListRow> EmployeeTasksController::filteredTasks() const

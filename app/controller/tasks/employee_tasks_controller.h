@@ -63,6 +63,9 @@ public:
     [[nodiscard]] QList<TaskListRow> filteredTasks() const;
     [[nodiscard]] QList<TaskListRow> filteredTasksForPeriod(EmployeeTaskPeriod period) const;
     [[nodiscard]] bool isEmployeeRole() const;
+    // Each task's due day on the organisation's calendar, in the order of tasks; worked out again only after the
+    // tasks change.
+    [[nodiscard]] const QList<CivilDate> &taskDueDays() const;
 
 protected:
     void onInit() override;
@@ -71,6 +74,7 @@ private:
     [[nodiscard]] QCoro::Task<> _loadEmployeesDirectoryIfPossible(quint64 ticket);
 
     quint64 _loadTicket = 0;
+    mutable std::optional<QList<CivilDate>> _taskDueDays;
 };
 
 } // namespace corvantile

@@ -47,8 +47,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array kPeriods {EmployeeTaskPeriod::today, EmployeeTaskPeriod::week, EmployeeTaskPeriod::month};
-
 QPushButton *flatButton(const QString &text, const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -117,9 +115,9 @@ void EmployeeTasksPage::build(QWidget *content)
     column->addWidget(new LiveSection([this](QWidget *section) { _fillOne(section, _buildChips(section)); }, content));
     auto *stack = new QStackedWidget(content);
     stack->setObjectName(u"employeeTasksTabPages"_s);
-    const std::array<QList<TaskListRow>, 3> shown = _shownTabs();
+    const std::array<EmployeeTaskTab, 3> shown = _shownTabs();
     _shownState = _stateOf(shown);
-    for (int tab = 0; tab < int(kPeriods.size()); ++tab)
+    for (int tab = 0; tab < int(shown.size()); ++tab)
         stack->addWidget(_buildTabBody(tab, shown.at(std::size_t(tab)), stack));
     stack->setCurrentIndex(_tab);
     column->addWidget(stack, 1);
@@ -133,28 +131,23 @@ void EmployeeTasksPage::_fillOne(QWidget *section, QWidget *part)
 }
 
 // What each tab lists now: nothing while loading or failed. Read without subscribing; _follow() watches.
-std::array<QList<TaskListRow>, 3> EmployeeTasksPage::_shownTabs() const
+std::array<EmployeeTaskTab, 3> EmployeeTasksPage::_shownTabs() const
 {
-    std::array<QList<TaskListRow>, 3> shown;
     const EmployeeTasksController &c = *_controller;
     if (c.loading.peek() || c.errorText.peek())
-        return shown;
-    // Narrowed once by the filters; each tab takes its period of it.
-    const QList<TaskListRow> kept = filterEmployeeTasks(
-        c.tasks.peek(), c.statusFilterIndex.peek(), c.employeeFilterId.peek().value_or(QString()));
-    for (std::size_t tab = 0; tab < kPeriods.size(); ++tab)
-        shown.at(tab) = filterEmployeeTasksForPeriod(kept, kPeriods.at(tab), c.anchorDay.peek());
-    return shown;
+        return {};
+    return employeeTaskTabs(c.tasks.peek(), c.taskDueDays(), c.statusFilterIndex.peek(),
+        c.employeeFilterId.peek().value_or(QString()), c.anchorDay.peek());
 }
 
 // Which tabs list tasks, and what the others show in their place.
-EmployeeTasksPage::ShownState EmployeeTasksPage::_stateOf(const std::array<QList<TaskListRow>, 3> &shown) const
+EmployeeTasksPage::ShownState EmployeeTasksPage::_stateOf(const std::array<EmployeeTaskTab, 3> &shown) const
 {
     ShownState state;
     state.loading = _controller->loading.peek();
     state.error = _controller->errorText.peek();
     for (std::size_t tab = 0; tab < shown.size(); ++tab)
-        state.listed.at(tab) = !shown.at(tab).isEmpty();
+        state.listed.at(tab) = !shown.at(tab).tasks.isEmpty();
     return state;
 }
 
@@ -163,14 +156,14 @@ void EmployeeTasksPage::_follow()
 {
     if (!isBuilt() || !_controller)
         return;
-    const std::array<QList<TaskListRow>, 3> shown = _shownTabs();
+    const std::array<EmployeeTaskTab, 3> shown = _shownTabs();
     if (_stateOf(shown) != _shownState) {
         scheduleRebuild();
         return;
     }
     for (std::size_t tab = 0; tab < shown.size(); ++tab) {
         if (EmployeeTasksListModel *model = tabModel(int(tab)))
-            model->setTasks(shown.at(tab), _controller->anchorDay.peek());
+            model->setTab(shown.at(tab), _controller->anchorDay.peek());
     }
 }
 
@@ -348,9 +341,9 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
         _controller->setEmployeeFilter(picked->id);
 }
 
-QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &shown, QWidget *parent)
+QWidget *EmployeeTasksPage::_buildTabBody(int tab, const EmployeeTaskTab &shown, QWidget *parent)
 {
-    if (!shown.isEmpty())
+    if (!shown.tasks.isEmpty())
         return new platform::PullToRefresh(_buildTabList(tab, shown, parent), _refresh, parent);
     auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(u"employeeTasksState%1"_s.arg(tab));
@@ -362,12 +355,14 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, const QList<TaskListRow> &sho
     return new platform::PullToRefresh(scroll, _refresh, parent);
 }
 
-QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &shown, QWidget *parent)
+QListView *EmployeeTasksPage::_buildTabList(int tab, const EmployeeTaskTab &shown, QWidget *parent)
 {
     auto *list = new QListView(parent);
     list->setObjectName(u"employeeTasksList%1"_s.arg(tab));
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows laid out before the vertical bar showed are as wide as the list was then: never a sideways scroll.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(false);
     kit::seeThrough(list);
     auto *model = new EmployeeTasksListModel(list);
@@ -375,7 +370,7 @@ QListView *EmployeeTasksPage::_buildTabList(int tab, const QList<TaskListRow> &s
     auto *delegate = new EmployeeTaskCardDelegate(list);
     list->setItemDelegate(delegate);
     _lists.at(std::size_t(tab)) = list;
-    model->setTasks(shown, _controller->anchorDay.peek());
+    model->setTab(shown, _controller->anchorDay.peek());
     connect(delegate, &EmployeeTaskCardDelegate::thumbnailTapped, this,
         [](const QString &url) { showNetworkImagePreviewDialog(url); });
     connect(list, &QListView::clicked, this, [controller = _controller, model, delegate](const QModelIndex &index) {

@@ -2,6 +2,7 @@
 
 #include "core/civil_date.h"
 #include "model/tasks/task_list_row.h"
+#include "rules/employee_task_sections.h"
 
 #include "platform/view.h"
 
@@ -52,8 +53,8 @@ private:
     [[nodiscard]] QWidget *_buildChips(QWidget *parent);
     [[nodiscard]] QWidget *_buildEmployeeChip(QWidget *parent);
     // Every state of a tab (loading, failed, empty, listed) sits in a list that can be pulled to reload.
-    [[nodiscard]] QWidget *_buildTabBody(int tab, const QList<TaskListRow> &shown, QWidget *parent);
-    [[nodiscard]] QListView *_buildTabList(int tab, const QList<TaskListRow> &shown, QWidget *parent);
+    [[nodiscard]] QWidget *_buildTabBody(int tab, const EmployeeTaskTab &shown, QWidget *parent);
+    [[nodiscard]] QListView *_buildTabList(int tab, const EmployeeTaskTab &shown, QWidget *parent);
     // What a tab shows in place of its list: the loading ring, the failure with its retry, or the empty text.
     [[nodiscard]] QWidget *_buildTabState(QWidget *parent);
     // The picker over a copy of the directory; a chosen employee becomes the filter. Nothing while it is empty.
@@ -66,8 +67,8 @@ private:
         friend bool operator==(const ShownState &, const ShownState &) = default;
     };
     static void _fillOne(QWidget *section, QWidget *part);
-    [[nodiscard]] std::array<QList<TaskListRow>, 3> _shownTabs() const;
-    [[nodiscard]] ShownState _stateOf(const std::array<QList<TaskListRow>, 3> &shown) const;
+    [[nodiscard]] std::array<EmployeeTaskTab, 3> _shownTabs() const;
+    [[nodiscard]] ShownState _stateOf(const std::array<EmployeeTaskTab, 3> &shown) const;
     void _follow();
 
     QPointer<EmployeeTasksController> _controller;

@@ -6,6 +6,7 @@
 #include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/tasks_prompts.h"
+#include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -53,9 +55,40 @@ public:
     }
 };
 
+// One task of the board, due that many minutes from the test clock's now.
+BranchTaskItem boardTask(const QString &id, const QString &employee, const QString &status, int minutesAhead)
+{
+    BranchTaskItem item;
+    item.id = id;
+    item.employeeId = employee;
+    item.status = status;
+    item.dueAt = testsupport::workingMorning().addSecs(qint64(minutesAhead) * 60);
+    item.dueDay = OrganizationTimezone::dateOnlyOrg(item.dueAt);
+    return item;
+}
+
+// On the anchor day: a (e1, pending, in two hours), c (e2, completed), d (e1, in progress, in an hour); b (e2,
+// overdue) the day before.
+QList<BranchTaskItem> boardOfTheDay()
+{
+    return {boardTask(u"a"_s, u"e1"_s, u"pending"_s, 120), boardTask(u"b"_s, u"e2"_s, u"overdue"_s, -24 * 60),
+        boardTask(u"c"_s, u" e2 "_s, u"completed"_s, -30), boardTask(u"d"_s, u"e1"_s, u"in_progress"_s, 60)};
+}
+
+QStringList idsOf(const QList<BranchTaskItem> &items)
+{
+    QStringList ids;
+    for (const BranchTaskItem &item : items)
+        ids.append(item.id);
+    return ids;
+}
+
+using BoardChange = std::function<void(BranchTaskBoardController &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(WorkspaceChange)
+Q_DECLARE_METATYPE(BoardChange)
 
 class TestTaskBoard final : public QObject
 {
@@ -86,6 +119,63 @@ private slots:
         platform::ControllerRegistry::instance().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _env.reset();
+    }
+
+    // The shown tasks are kept between reads and worked out again after any of their inputs changes.
+    void shownTasksFollowEachInput_data()
+    {
+        QTest::addColumn<BoardChange>("change");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("status filter") << BoardChange([](auto &c) { c.setTaskFilter(3); }) << QStringList {u"c"_s};
+        QTest::newRow("employee filter, trimmed")
+            << BoardChange([](auto &c) { c.setTaskEmployeeFilter(u"e2 "_s); }) << QStringList {u"c"_s};
+        QTest::newRow("an employee with no task")
+            << BoardChange([](auto &c) { c.setTaskEmployeeFilter(u"e9"_s); }) << QStringList {};
+        QTest::newRow("period") << BoardChange([](auto &c) { c.setTaskPeriod(1); })
+                                << QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+        QTest::newRow("anchor day") << BoardChange([](auto &c) {
+            c.taskPeriodAnchorDate.set(CivilDate::fromQDate(c.taskPeriodAnchorDate.peek().toQDate().addDays(-1)));
+        }) << QStringList {u"b"_s};
+        QTest::newRow("a task edited in place") << BoardChange([](auto &c) {
+            c.tasks.update([](QList<BranchTaskItem> &all) { all[0].dueDay = all[1].dueDay; });
+        }) << QStringList {u"c"_s, u"d"_s};
+        QTest::newRow("new tasks") << BoardChange([](auto &c) {
+            c.tasks.set({boardTask(u"x"_s, u"e1"_s, u"pending"_s, 10)});
+        }) << QStringList {u"x"_s};
+        QTest::newRow("the clock alone, under the overdue filter") << BoardChange([](auto &c) {
+            c.setTaskFilter(1);
+            QCOMPARE(idsOf(c.filteredTasks()), QStringList {});
+            testsupport::TestClock::set(testsupport::workingMorning().addSecs(90 * 60));
+        }) << QStringList {u"d"_s};
+    }
+    void shownTasksFollowEachInput()
+    {
+        QFETCH(BoardChange, change);
+        QFETCH(QStringList, shown);
+        testsupport::TestClock::reset();
+        BranchTaskBoardController board {nullptr};
+        board.tasks.set(boardOfTheDay());
+        QCOMPARE(idsOf(board.filteredTasks()), (QStringList {u"a"_s, u"c"_s, u"d"_s}));
+        change(board);
+        QCOMPARE(idsOf(board.filteredTasks()), shown);
+        QCOMPARE(idsOf(board.filteredTasks()), shown);
+        testsupport::TestClock::reset();
+    }
+
+    // Under the overdue filter a kept answer gives way as the clock passes each left-out due time.
+    void overdueFilterFollowsTheClock()
+    {
+        testsupport::TestClock::reset();
+        BranchTaskBoardController board {nullptr};
+        board.tasks.set(boardOfTheDay());
+        board.setTaskFilter(1);
+        QCOMPARE(idsOf(board.filteredTasks()), QStringList {});
+        for (const auto &[minutes, shown] : {std::pair {59, QStringList {}}, std::pair {61, QStringList {u"d"_s}},
+                 std::pair {119, QStringList {u"d"_s}}, std::pair {121, QStringList {u"a"_s, u"d"_s}}}) {
+            testsupport::TestClock::set(testsupport::workingMorning().addSecs(qint64(minutes) * 60));
+            QCOMPARE(idsOf(board.filteredTasks()), shown);
+        }
+        testsupport::TestClock::reset();
     }
 
     void withoutPageCountPagingStopsAtTheFirstEmptyPage()

@@ -164,6 +164,42 @@ private slots:
         QCOMPARE(ids(filterEmployeeTasks(rows, 0, u"   "_s)), (QStringList {u"a"_s, u"b"_s}));
     }
 
+    // The one-pass tabs keep what the two filters keep one after the other, each row with its own due day.
+    void tabsInOnePass_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("employee");
+        QTest::newRow("every task") << 0 << QString();
+        QTest::newRow("in progress") << 1 << QString();
+        QTest::newRow("completed") << 2 << QString();
+        QTest::newRow("one employee, trimmed") << 0 << u" e2 "_s;
+        QTest::newRow("in progress of one employee") << 1 << u"e1"_s;
+    }
+    void tabsInOnePass()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, employee);
+        const CivilDate anchor {2026, 5, 13};
+        QList<TaskListRow> rows;
+        const QStringList statuses {u"pending"_s, u"in_progress"_s, u"overdue"_s, u"completed"_s};
+        // From late March to late June: before, inside and after each period.
+        for (int i = 0; i < 48; ++i)
+            rows.append(taskDue(u"t%1"_s.arg(i), QDate(2026, 5, 13).addDays(i * 2 - 48), statuses.at(i % 4),
+                i % 3 == 0 ? u"e2 "_s : u"e1"_s));
+        const std::array<EmployeeTaskTab, 3> tabs
+            = employeeTaskTabs(rows, employeeTaskDueDays(rows), filter, employee, anchor);
+        const QList<TaskListRow> kept = filterEmployeeTasks(rows, filter, employee);
+        const std::array periods {EmployeeTaskPeriod::today, EmployeeTaskPeriod::week, EmployeeTaskPeriod::month};
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            const EmployeeTaskTab &shown = tabs.at(tab);
+            QCOMPARE(ids(shown.tasks), ids(filterEmployeeTasksForPeriod(kept, periods.at(tab), anchor)));
+            QCOMPARE(shown.dueDays.size(), shown.tasks.size());
+            for (qsizetype i = 0; i < shown.tasks.size(); ++i)
+                QCOMPARE(shown.dueDays.at(i), OrganizationTimezone::dateOnlyOrg(shown.tasks.at(i).dueDate));
+        }
+        QVERIFY(!tabs.at(2).tasks.isEmpty());
+    }
+
     void sectionTitles()
     {
         QCOMPARE(taskSectionTitle(u"overdue"_s), u"متأخرة"_s);

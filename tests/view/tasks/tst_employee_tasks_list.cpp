@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -65,6 +66,47 @@ void pullDown(QWidget *widget)
     for (int step = 1; step <= 4; ++step)
         sendMouse(widget, QEvent::MouseMove, from + by * step / 4, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+}
+
+// 09:00 in Baghdad, that many days from the anchor.
+TaskListRow taskAround(const QString &id, const QString &status, const CivilDate &anchor, int days = 0)
+{
+    TaskListRow task;
+    task.id = id;
+    task.employeeId = u"e1"_s;
+    task.title = id;
+    task.status = status;
+    task.dueDate = QDateTime(anchor.toQDate().addDays(days), QTime(6, 0), Qt::UTC);
+    return task;
+}
+
+// Two overdue tasks (o1 started, o2 pending), then the anchor day's t1 and t2 (completed), t3 (pending) and t4
+// (started); or, interleaved, twenty of the anchor day, completed and pending by turns.
+QList<TaskListRow> tasksOfTheDay(const CivilDate &anchor, bool interleaved)
+{
+    QList<TaskListRow> tasks;
+    if (interleaved) {
+        for (int i = 0; i < 20; ++i)
+            tasks.append(taskAround(u"i%1"_s.arg(i), i % 2 == 0 ? u"completed"_s : u"pending"_s, anchor));
+        return tasks;
+    }
+    return {taskAround(u"o1"_s, u"in_progress"_s, anchor, -3), taskAround(u"o2"_s, u"pending"_s, anchor, -2),
+        taskAround(u"t1"_s, u"completed"_s, anchor), taskAround(u"t2"_s, u"completed"_s, anchor),
+        taskAround(u"t3"_s, u"pending"_s, anchor), taskAround(u"t4"_s, u"in_progress"_s, anchor)};
+}
+
+// A header as "#key:count", a card as its task's id.
+QStringList rowsShown(const QAbstractItemModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        rows.append(index.data(EmployeeTasksListModel::IsHeaderRole).toBool()
+                ? u"#%1:%2"_s.arg(index.data(EmployeeTasksListModel::SectionKeyRole).toString())
+                      .arg(index.data(EmployeeTasksListModel::CountRole).toInt())
+                : index.data(EmployeeTasksListModel::TitleRole).toString());
+    }
+    return rows;
 }
 
 } // namespace
@@ -199,6 +241,64 @@ private slots:
             QCOMPARE(page->tabList(2), month);
         }
         QCOMPARE(page->tabModel(2)->tasks().size(), all);
+        QCOMPARE(page->buildCount(), builds);
+    }
+
+    // A status chip moves the today tab's rows in place while few runs of rows change, and resets the list once
+    // when many would; either way the rows shown are the chip's, and the first chip brings back every row.
+    void chipChangesTheRowsShown_data()
+    {
+        QTest::addColumn<bool>("interleaved");
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("completed chip drops the unfinished runs in place")
+            << false << 2 << QStringList {u"#today:2"_s, u"t1"_s, u"t2"_s} << true;
+        QTest::newRow("in progress chip keeps the started tasks in place")
+            << false << 1 << QStringList {u"#overdue:1"_s, u"o1"_s, u"#today:1"_s, u"t4"_s} << true;
+        QStringList everyOther {u"#today:10"_s};
+        for (int i = 0; i < 20; i += 2)
+            everyOther.append(u"i%1"_s.arg(i));
+        QTest::newRow("interleaved statuses reset the list once") << true << 2 << everyOther << false;
+    }
+    void chipChangesTheRowsShown()
+    {
+        QFETCH(bool, interleaved);
+        QFETCH(int, chip);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, inPlace);
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<EmployeeTasksController>();
+        const QList<TaskListRow> fixture = tasksOfTheDay(c->anchorDay.peek(), interleaved);
+        c->tasks.update([&fixture](QList<TaskListRow> &all) { all = fixture; });
+        (void)_app->page();
+        EmployeeTasksListModel *today = page->tabModel(0);
+        QVERIFY(today);
+        const QStringList every = rowsShown(*today);
+        QCOMPARE(every.size(), interleaved ? 21 : 8);
+        QAbstractItemModelTester tester(today, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy resets(today, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(today, &QAbstractItemModel::rowsRemoved);
+        const int builds = page->buildCount();
+
+        QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip)), Qt::LeftButton);
+        (void)_app->page();
+        QCOMPARE(page->tabModel(0), today);
+        QCOMPARE(rowsShown(*today), rows);
+        QCOMPARE(resets.size(), inPlace ? 0 : 1);
+        QCOMPARE(removals.isEmpty(), !inPlace);
+        // The cards still open their own tasks.
+        for (int row = 0; row < today->rowCount(); ++row) {
+            const QModelIndex index = today->index(row, 0);
+            if (!index.data(EmployeeTasksListModel::IsHeaderRole).toBool())
+                QCOMPARE(today->tasks().at(index.data(EmployeeTasksListModel::TaskIndexRole).toInt()).id,
+                    index.data(EmployeeTasksListModel::TitleRole).toString());
+        }
+
+        QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip0"_s), Qt::LeftButton);
+        (void)_app->page();
+        QCOMPARE(rowsShown(*today), every);
         QCOMPARE(page->buildCount(), builds);
     }
 

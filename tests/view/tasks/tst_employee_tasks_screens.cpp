@@ -15,6 +15,7 @@
 
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -96,6 +97,56 @@ private slots:
             start->click();
             QTRY_COMPARE(details->controller()->task.peek()->status, u"in_progress"_s);
             QTRY_VERIFY(details->findChild<QPushButton *>(u"completeButton"_s));
+        }
+    }
+
+    void chipChangeScreenshots_data()
+    {
+        QTest::addColumn<bool>("kurdish");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("Arabic 1280x720") << false << QSize(1280, 720);
+        QTest::newRow("Arabic 900x700") << false << QSize(900, 700);
+        QTest::newRow("Kurdish 1280x720") << true << QSize(1280, 720);
+        QTest::newRow("Kurdish 900x700") << true << QSize(900, 700);
+    }
+    // The week tab after each status chip, its rows changed in place or reset: the cards of the chip only, under
+    // their section headers, and no sideways scroll bar once the list outgrows the window.
+    void chipChangeScreenshots()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        app.api.signInAs(*_server, "employee");
+        (void)app.navigator->push(routes::employeeHome);
+        auto &registry = platform::ControllerRegistry::instance();
+        QTRY_VERIFY(registry.isRegistered<EmployeeTasksController>());
+        auto *tasks = registry.find<EmployeeTasksController>();
+        QTRY_VERIFY(!tasks->loading.peek());
+        registry.find<EmployeeHomeController>()->setNavIndex(1);
+        auto *page = app.navigator->view()->findChild<EmployeeTasksPage *>();
+        QVERIFY(page);
+        page->setCurrentTab(1);
+        QTRY_VERIFY(page->tabModel(1) && page->tabModel(1)->rowCount() > 0);
+        for (const int chip : {2, 1, 0}) {
+            QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip)), Qt::LeftButton);
+            // The underline has slid under the chip.
+            QTRY_VERIFY(
+                page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip))->styleSheet().contains(u"border-bottom"_s));
+            QStringList shown;
+            for (const TaskListRow &row : page->tabModel(1)->tasks())
+                shown.append(row.id);
+            QStringList wanted;
+            for (const TaskListRow &row : tasks->filteredTasksForPeriod(EmployeeTaskPeriod::week))
+                wanted.append(row.id);
+            QCOMPARE(shown, wanted);
+            QVERIFY(!page->tabList(1)->horizontalScrollBar()->isVisible());
+            testsupport::saveScreenshot(app.navigator->view(),
+                u"employee_tasks_week_chip%1_%2_%3x%4.png"_s.arg(chip)
+                    .arg(kurdish ? u"ckb"_s : u"ar"_s)
+                    .arg(window.width())
+                    .arg(window.height()));
         }
     }
 
