@@ -31,7 +31,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,23 +101,21 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
         0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
 }
 
-QList<LeaveLogEntry> LeaveLogPage::_shownNow() const
+// The entries the list shows: none while a load runs, the spinner standing in for them.
+QList<LeaveLogEntry> LeaveLogPage::_rowsNow() const
 {
     const LeaveLogController &c = *_controller;
+    if (c.loading.peek())
+        return {};
     return LeaveLogController::filterEntries(c.entries.peek(), c.selectedDay.peek(), c.statusFilter.peek());
 }
 
-// While a list is shown and stays shown, its rows change one by one and the header rebuilds on its own; the page
-// is built again only when the list gives way to the spinner or the empty text, or back.
+// The list's rows follow the entries, the filters and the loading state one by one; the header's parts rebuild on
+// their own. The page is built again only for a language or size change.
 void LeaveLogPage::_follow()
 {
-    if (!isBuilt())
-        return;
-    const QList<LeaveLogEntry> shown = _shownNow();
-    if (_shownList && !_controller->loading.peek() && !shown.isEmpty())
-        _model->followEntries(shown);
-    else
-        scheduleRebuild();
+    if (isBuilt())
+        _model->followEntries(_rowsNow());
 }
 
 LeaveLogPage::~LeaveLogPage() = default;
@@ -319,7 +316,7 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
     return row;
 }
 
-QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *header, QWidget *parent)
+QAbstractScrollArea *LeaveLogPage::_list(QWidget *header, QWidget *parent)
 {
     auto *list = new LeaveLogListView(parent);
     list->setObjectName(u"leaveLogList"_s);
@@ -329,10 +326,9 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     list->setMouseTracking(true);
     kit::seeThrough(list);
     list->setItemDelegate(new LeaveLogEntryDelegate(list));
-    _model->setEntries(shown, true);
+    _model->setEntries(_rowsNow(), true);
     list->setModel(_model);
     list->setHeader(header);
-    _shownList = list;
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < _model->rowCount() && !_model->isHeaderRow(index.row()))
             platform::detach(this, openEntry(_model->entryAt(index.row())));
@@ -340,53 +336,47 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     return list;
 }
 
-// The empty log, the error alone or the spinner, under the header in one scroll area.
-QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
+// The spinner while a load runs, or the empty text when no entry is shown (the error alone says enough).
+QWidget *LeaveLogPage::_emptyState(QWidget *parent)
 {
     const LeaveLogController &c = *_controller;
-    _shownList.clear();
-    _model->setEntries({});
-    auto *scroll = new QScrollArea(parent);
-    scroll->setObjectName(u"leaveLogEmptyScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *body = new QWidget;
+    auto *body = new QWidget(parent);
     body->setObjectName(u"leaveLogEmptyBody"_s);
-    fillBackground(body, AppColors::pageBackground());
     auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 0, 0, px(24));
+    inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(px(10));
-    header->setParent(body);
-    inner->addWidget(header);
-    if (c.loading.peek()) {
+    const bool loading = c.loading.get();
+    const bool error = c.error.get().has_value();
+    const bool nothingShown
+        = LeaveLogController::filterEntries(c.entries.get(), c.selectedDay.get(), c.statusFilter.get()).isEmpty();
+    if (loading) {
         auto *ring = new platform::ProgressRing(body);
         ring->setObjectName(u"leaveLogSpinner"_s);
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(32), px(32));
-        inner->addSpacing(px(14));
+        inner->addSpacing(px(4));
         inner->addWidget(ring, 0, Qt::AlignHCenter);
-    } else if (!c.error.peek()) {
+        inner->addSpacing(px(18));
+    } else if (nothingShown && !error) {
         auto *icon = new QLabel(body);
         icon->setPixmap(assetIcon(u"inbox"_s, AppColors::emptyStateIcon(), px(56), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
-        inner->addSpacing(px(14));
+        inner->addSpacing(px(4));
         inner->addWidget(icon);
-        const QString message = c.selectedDay.peek() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
-            : !c.selectedEmployee.peek() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
-                                         : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
+        const QString message = c.selectedDay.get() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
+            : !c.selectedEmployee.get() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
+                                        : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
         QLabel *shownMessage = passiveLabel(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
         shownMessage->setObjectName(u"leaveLogEmpty"_s);
         shownMessage->setAlignment(Qt::AlignCenter);
         inner->addWidget(shownMessage);
+        inner->addSpacing(px(18));
     }
-    inner->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
+    return body;
 }
 
 void LeaveLogPage::build(QWidget *content)
 {
-    LeaveLogController &c = *_controller;
     fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
@@ -395,10 +385,7 @@ void LeaveLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(tr("سجل الإجازات"), bar, content));
 
-    const QList<LeaveLogEntry> shown = _shownNow();
-    QWidget *header = _header(content);
-    QAbstractScrollArea *scroller
-        = !c.loading.peek() && !shown.isEmpty() ? _list(shown, header, content) : _emptyBody(header, content);
+    QAbstractScrollArea *scroller = _list(_header(content), content);
     auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
     pull->setObjectName(u"leaveLogPull"_s);
     pull->setColor(AppColors::primary());
@@ -409,7 +396,8 @@ void LeaveLogPage::build(QWidget *content)
     page->addWidget(listHolder, 1);
 }
 
-// The counts, the filters, the status chips, the progress bar, the error and the heading: the top of the list.
+// The counts, the filters, the status chips, the progress bar, the error, the heading and the spinner or the empty
+// text: the top of the list.
 // Each part of the header is rebuilt on its own from what it reads, so that a chip rebuilds its row alone.
 QWidget *LeaveLogPage::_header(QWidget *parent)
 {
@@ -431,6 +419,7 @@ QWidget *LeaveLogPage::_header(QWidget *parent)
     section([this](QWidget *content) { return _filterBar(content); });
     section([this](QWidget *content) { return _statusRow(content); });
     section([this](QWidget *content) { return _listState(content); });
+    section([this](QWidget *content) { return _emptyState(content); });
     return top;
 }
 
