@@ -982,6 +982,35 @@ private slots:
         QCOMPARE(hero->mapTo(list->viewport(), QPoint()).y(), topBefore);
     }
 
+    // The empty log and a load under way: the text or the spinner under the header.
+    void emptyAndLoadingScreenshots_data() { theHeaderScrollsWithTheList_data(); }
+    void emptyAndLoadingScreenshots()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        const QString shot
+            = u"leave_log_%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height());
+        page->controller().entries.set({});
+        platform::View::flushPendingRebuilds();
+        QWidget *message = app.find<QWidget>(u"leaveLogEmpty"_s);
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_empty.png"_s);
+        page->controller().loading.set(true);
+        platform::View::flushPendingRebuilds();
+        QWidget *spinner = app.find<QWidget>(u"leaveLogSpinner"_s);
+        QVERIFY(spinner);
+        QTRY_VERIFY(spinner->isVisible());
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_loading.png"_s);
+        page->controller().loading.set(false);
+    }
+
     void screens_data()
     {
         QTest::addColumn<bool>("kurdish");
