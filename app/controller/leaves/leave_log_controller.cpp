@@ -12,10 +12,12 @@
 
 #include "platform/clock.h"
 #include "platform/detach.h"
+#include "platform/observable_base.h"
 
 #include <QPointer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -57,6 +59,14 @@ LeaveLogController::LeaveLogController(std::optional<LeavePickedEmployee> employ
     : platform::Controller(parent)
 {
     selectedEmployee.set(std::move(employee));
+    for (const platform::ObservableBase *filterInput :
+        std::initializer_list<const platform::ObservableBase *> {&entries, &selectedDay, &statusFilter})
+        connect(filterInput, &platform::ObservableBase::changed, this, &LeaveLogController::_refilter);
+}
+
+void LeaveLogController::_refilter()
+{
+    shownEntries.set(filterEntries(entries.peek(), selectedDay.peek(), statusFilter.peek()));
 }
 
 LeaveLogController::~LeaveLogController() = default;
@@ -128,11 +138,6 @@ bool LeaveLogController::canManageLeaves()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
     return role == u"org_admin"_s || role == u"branch_admin"_s;
-}
-
-QList<LeaveLogEntry> LeaveLogController::filteredEntries() const
-{
-    return filterEntries(entries.get(), selectedDay.get(), statusFilter.get());
 }
 
 QCoro::Task<> LeaveLogController::reload()

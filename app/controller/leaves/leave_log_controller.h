@@ -52,8 +52,10 @@ public:
     platform::Observable<QList<LeaveLogEntry>> entries;
     platform::Observable<bool> loading {false};
     platform::Observable<std::optional<QString>> error;
+    // The entries that pass the day and status filters, worked out once for each change of the three.
+    platform::Observable<QList<LeaveLogEntry>> shownEntries;
 
-    [[nodiscard]] QList<LeaveLogEntry> filteredEntries() const;
+    [[nodiscard]] QList<LeaveLogEntry> filteredEntries() const { return shownEntries.get(); }
 
     [[nodiscard]] QCoro::Task<> reload();
     [[nodiscard]] QCoro::Task<> pickEmployee();
@@ -62,6 +64,8 @@ public:
     void showEverybody();
 
 private:
+    void _refilter();
+
     struct Loaded
     {
         QList<LeaveLogEntry> entries;

@@ -26,6 +26,11 @@ void LeaveLogModel::followEntries(const QList<LeaveLogEntry> &entries)
     // Beyond a few runs (a status chip over a long log) one removal and one insertion of every entry cost the list
     // less than a pass per run.
     constexpr int kMostRuns = 8;
+    // Into or out of an empty log: one run, without keying the rows.
+    if (_entries.isEmpty() || entries.isEmpty()) {
+        _replaceEntries(entries);
+        return;
+    }
     const std::optional<int> runs = platform::keyedRowRuns(_entries, entries, idOf);
     if (!runs || *runs > kMostRuns) {
         _replaceEntries(entries);

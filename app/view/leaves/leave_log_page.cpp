@@ -35,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -94,9 +93,8 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
         },
         this);
     const LeaveLogController &c = *_controller;
-    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {
-             &c.entries, &c.selectedDay, &c.statusFilter, &c.selectedEmployee, &c.loading, &c.error})
-        connect(shown, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
+    connect(&c.shownEntries, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
+    connect(&c.loading, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
     QTimer::singleShot(
         0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
 }
@@ -105,9 +103,7 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
 QList<LeaveLogEntry> LeaveLogPage::_rowsNow() const
 {
     const LeaveLogController &c = *_controller;
-    if (c.loading.peek())
-        return {};
-    return LeaveLogController::filterEntries(c.entries.peek(), c.selectedDay.peek(), c.statusFilter.peek());
+    return c.loading.peek() ? QList<LeaveLogEntry>() : c.shownEntries.peek();
 }
 
 // The list's rows follow the entries, the filters and the loading state one by one; the header's parts rebuild on
@@ -347,8 +343,7 @@ QWidget *LeaveLogPage::_emptyState(QWidget *parent)
     inner->setSpacing(px(10));
     const bool loading = c.loading.get();
     const bool error = c.error.get().has_value();
-    const bool nothingShown
-        = LeaveLogController::filterEntries(c.entries.get(), c.selectedDay.get(), c.statusFilter.get()).isEmpty();
+    const bool nothingShown = c.shownEntries.get().isEmpty();
     if (loading) {
         auto *ring = new platform::ProgressRing(body);
         ring->setObjectName(u"leaveLogSpinner"_s);
