@@ -19,6 +19,16 @@ namespace corvantile {
 
 enum class LeaveLogStatusFilter { all, approved, rejected, cancelled };
 
+// How many of the loaded entries have each status.
+struct LeaveLogCounts
+{
+    qsizetype approved = 0;
+    qsizetype rejected = 0;
+    qsizetype cancelled = 0;
+
+    friend bool operator==(const LeaveLogCounts &, const LeaveLogCounts &) = default;
+};
+
 // The leave log of one person or of the whole leave directory over three calendar years: granted periods and
 // rejected or cancelled requests, newest first. Owned by its page. Loads are numbered: only the latest one writes
 // the entries and ends the loading state. The day and status filters work on the loaded entries only.
@@ -54,6 +64,7 @@ public:
     platform::Observable<std::optional<QString>> error;
     // The entries that pass the day and status filters, worked out once for each change of the three.
     platform::Observable<QList<LeaveLogEntry>> shownEntries;
+    platform::Observable<LeaveLogCounts> counts;
 
     [[nodiscard]] QList<LeaveLogEntry> filteredEntries() const { return shownEntries.get(); }
 
@@ -65,6 +76,7 @@ public:
 
 private:
     void _refilter();
+    void _recount();
 
     struct Loaded
     {

@@ -55,7 +55,9 @@ QString ymdSlashed(const QDate &day)
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
 
-QWidget *statPill(const QString &name, const QString &label, qsizetype count, const QColor &colour, QWidget *parent)
+// The number follows the counts in place: a new load does not build the hero again.
+QWidget *statPill(const QString &name, const QString &label, const platform::Observable<LeaveLogCounts> &counts,
+    qsizetype LeaveLogCounts::*count, const QColor &colour, QWidget *parent)
 {
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
@@ -64,8 +66,10 @@ QWidget *statPill(const QString &name, const QString &label, qsizetype count, co
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
-    QLabel *number = passiveLabel(QString::number(count), 20, QFont::Black, colour, pill);
+    QLabel *number = passiveLabel(QString::number(counts.peek().*count), 20, QFont::Black, colour, pill);
     number->setObjectName(name + u"Count"_s);
+    QObject::connect(&counts, &platform::ObservableBase::changed, number,
+        [number, &counts, count] { number->setText(QString::number(counts.peek().*count)); });
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
     QColor faded = colour;
@@ -140,10 +144,7 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
 
 QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
 {
-    const QList<LeaveLogEntry> all = _controller->entries.get();
-    const auto count = [&all](bool (LeaveLogEntry::*test)() const) {
-        return std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &entry) { return (entry.*test)(); });
-    };
+    const platform::Observable<LeaveLogCounts> &counts = _controller->counts;
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogHero"_s);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -173,12 +174,12 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
     pills->addWidget(
-        statPill(u"leaveLogApproved"_s, tr("معتمدة"), count(&LeaveLogEntry::isApproved), AppColors::forest(), box), 1);
+        statPill(u"leaveLogApproved"_s, tr("معتمدة"), counts, &LeaveLogCounts::approved, AppColors::forest(), box), 1);
     pills->addWidget(
-        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
+        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), counts, &LeaveLogCounts::rejected, AppColors::failureText(), box),
         1);
     pills->addWidget(
-        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
+        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), counts, &LeaveLogCounts::cancelled, AppColors::slateText(), box),
         1);
     column->addLayout(pills);
     return box;

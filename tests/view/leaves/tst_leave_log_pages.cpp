@@ -280,6 +280,20 @@ private slots:
         LeaveLogController::sortEntries(own, false);
         QCOMPARE((QStringList {own.at(0).employeeName, own.at(1).employeeName, own.at(2).employeeName}),
             (QStringList {u"ج"_s, u"أ"_s, u"ب"_s}));
+        // A longer log with repeated names and times: the same order as a stable sort by time, then name.
+        QList<LeaveLogEntry> many;
+        const QStringList people {u"سامر"_s, u"أحمد"_s, u"باسم"_s, u"أحمد"_s, u"زينب"_s};
+        for (int index = 0; index < 40; ++index) {
+            LeaveLogEntry item = entry(u"approved"_s, people.at((index * 7) % 5), same.addSecs((index * 11) % 3));
+            item.id = QString::number(index);
+            many.append(item);
+        }
+        QList<LeaveLogEntry> expected = many;
+        std::stable_sort(expected.begin(), expected.end(), [](const LeaveLogEntry &a, const LeaveLogEntry &b) {
+            return a.createdAt != b.createdAt ? a.createdAt > b.createdAt : a.employeeName < b.employeeName;
+        });
+        LeaveLogController::sortEntries(many, true);
+        QCOMPARE(many, expected);
         QCOMPARE(LeaveLogController::filterEntries(list, std::nullopt, LeaveLogStatusFilter::all), list);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 11), LeaveLogStatusFilter::rejected).size(), 1);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 12), LeaveLogStatusFilter::all).size(), 0);
