@@ -72,7 +72,9 @@ int main(int argc, char *argv[])
     while (page.controller().loading.peek() && settling.elapsed() < 10'000);
     page.controller().error.set(std::nullopt);
     const qint64 log = bench::bestNanoseconds(kRounds, [&] {
+        // As the controller does: room for every period first.
         QList<LeaveLogEntry> entries;
+        entries.reserve(kPeople * kPerPerson);
         for (const QList<EmployeeLeavePeriodRow> &periods : fetched) {
             for (const EmployeeLeavePeriodRow &period : periods)
                 entries.append(LeaveLogEntry::fromLeavePeriod(period));

@@ -232,6 +232,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
     const QList<EmployeeLeavePeriodRow> periods = co_await EmployeesApiService().fetchEmployeeLeavePeriods(
         employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
     Loaded loaded;
+    loaded.entries.reserve(periods.size());
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
     const QString branch = Workspace::branchId().value_or(QString());
@@ -260,6 +261,10 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
         workers.push_back(fetchPeriodsWorker(batch));
     for (QCoro::Task<> &worker : workers)
         co_await worker;
+    qsizetype periodCount = 0;
+    for (const QList<EmployeeLeavePeriodRow> &periods : batch->periods)
+        periodCount += periods.size();
+    loaded.entries.reserve(periodCount);
     for (std::size_t index = 0; index < batch->periods.size(); ++index) {
         for (const EmployeeLeavePeriodRow &period : batch->periods[index])
             loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
