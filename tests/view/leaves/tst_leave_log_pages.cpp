@@ -601,6 +601,10 @@ private slots:
         QVERIFY(app.find<QWidget>(u"leaveLogStatusAll"_s));
         QCOMPARE(page->buildCount(), builds);
         QCOMPARE(reset.size(), 0);
+        const QList<LeaveLogEntry> loaded = c.entries.peek();
+        QCOMPARE(app.find<QLabel>(u"leaveLogApprovedCount"_s)->text(),
+            QString::number(
+                std::count_if(loaded.cbegin(), loaded.cend(), [](const LeaveLogEntry &e) { return e.isApproved(); })));
         QTRY_COMPARE(top->geometry(), list->visualRect(page->model().index(0)));
         c.loading.set(false);
     }
