@@ -1,7 +1,7 @@
 // Times turning the fetched leave periods of 300 people with 10 each into the leave log (entries, the stable
-// newest-first sort with names for ties, the page rebuilt with its list painted), and a status chip's filter
-// followed by the list's rows, against a bare QListView over a QStringListModel fed the same 3,000 names.
-// Reports the best of several rounds for each.
+// newest-first sort with names for ties, the list's rows following them, laid out and painted), and a status
+// chip's filter followed by the list's rows, against a bare QListView over a QStringListModel fed the same 3,000
+// names. Reports the best of several rounds for each.
 
 #include "client_looks_application.h"
 #include "figures.h"
@@ -62,8 +62,19 @@ int main(int argc, char *argv[])
     page.resize(1280, 720);
     page.show();
     platform::View::flushPendingRebuilds();
+    // The window is exposed and the built content shown on the next turn of the event loop: before the rounds, so
+    // that each round lays the list out and paints it. The page's own load, which starts then, finds no server;
+    // the rounds give it the entries.
+    QElapsedTimer settling;
+    settling.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (page.controller().loading.peek() && settling.elapsed() < 10'000);
+    page.controller().error.set(std::nullopt);
     const qint64 log = bench::bestNanoseconds(kRounds, [&] {
+        // As the controller does: room for every period first.
         QList<LeaveLogEntry> entries;
+        entries.reserve(kPeople * kPerPerson);
         for (const QList<EmployeeLeavePeriodRow> &periods : fetched) {
             for (const EmployeeLeavePeriodRow &period : periods)
                 entries.append(LeaveLogEntry::fromLeavePeriod(period));
@@ -79,6 +90,7 @@ int main(int argc, char *argv[])
     bare.setUniformItemSizes(true);
     bare.resize(1280, 560);
     bare.show();
+    QCoreApplication::processEvents();
     const qint64 plain = bench::bestNanoseconds(kRounds, [&] {
         auto *model = new QStringListModel(names, &bare);
         QAbstractItemModel *before = bare.model();
@@ -101,6 +113,10 @@ int main(int argc, char *argv[])
         page.repaint();
     });
 
+    // For reading the figures above: how much a paint alone costs, nothing changed, the page against the bare list.
+    const qint64 pagePaint = bench::bestNanoseconds(kRounds, [&] { page.repaint(); });
+    const qint64 barePaint = bench::bestNanoseconds(kRounds, [&] { bare.viewport()->repaint(); });
+
     std::printf(
         "leave log: %lld us for %d rows (shown %d)\n", log / 1000, kPeople * kPerPerson, page.model().rowCount());
     std::printf("chip and back: %lld us\n", chips / 1000);
@@ -108,5 +124,6 @@ int main(int argc, char *argv[])
     bench::reportRatio("leave log rebuild vs bare model fill", double(log) / double(plain), 3);
     bench::reportRatio("leave log status chip vs bare model fill", double(chips) / 2 / double(plain), 3);
     bench::reportMs("leave log status chip", double(chips) / 2 / 1e6, 16);
+    bench::report({"leave log page paint vs bare list paint", double(pagePaint) / double(barePaint), "x", {}});
     return 0;
 }

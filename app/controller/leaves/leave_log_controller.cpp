@@ -12,10 +12,14 @@
 
 #include "platform/clock.h"
 #include "platform/detach.h"
+#include "platform/observable_base.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -57,6 +61,29 @@ LeaveLogController::LeaveLogController(std::optional<LeavePickedEmployee> employ
     : platform::Controller(parent)
 {
     selectedEmployee.set(std::move(employee));
+    for (const platform::ObservableBase *filterInput :
+        std::initializer_list<const platform::ObservableBase *> {&entries, &selectedDay, &statusFilter})
+        connect(filterInput, &platform::ObservableBase::changed, this, &LeaveLogController::_refilter);
+    connect(&entries, &platform::ObservableBase::changed, this, &LeaveLogController::_recount);
+}
+
+void LeaveLogController::_refilter()
+{
+    shownEntries.set(filterEntries(entries.peek(), selectedDay.peek(), statusFilter.peek()));
+}
+
+void LeaveLogController::_recount()
+{
+    LeaveLogCounts counted;
+    for (const LeaveLogEntry &entry : entries.peek()) {
+        if (entry.isApproved())
+            ++counted.approved;
+        else if (entry.isRejected())
+            ++counted.rejected;
+        else if (entry.isCancelled())
+            ++counted.cancelled;
+    }
+    counts.set(counted);
 }
 
 LeaveLogController::~LeaveLogController() = default;
@@ -78,6 +105,38 @@ std::pair<QDate, QDate> LeaveLogController::window()
     return {QDate(year - 1, 1, 1), QDate(year + 1, 12, 31)};
 }
 
+namespace {
+
+// Each name's place in the order of the names, so that ties compare two numbers instead of two strings.
+QHash<QString, int> nameRanks(const QList<LeaveLogEntry> &list)
+{
+    QHash<QString, int> ranks;
+    for (const LeaveLogEntry &entry : list)
+        ranks.insert(entry.employeeName, 0);
+    QStringList names = ranks.keys();
+    std::sort(names.begin(), names.end());
+    for (int rank = 0; rank < names.size(); ++rank)
+        ranks[names.at(rank)] = rank;
+    return ranks;
+}
+
+// Puts list[order[i]] at i, by swapping along each cycle of the permutation rather than copying the list.
+void permute(QList<LeaveLogEntry> &list, std::vector<qsizetype> order)
+{
+    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+        qsizetype at = start;
+        while (order[std::size_t(at)] != start) {
+            const qsizetype from = order[std::size_t(at)];
+            std::swap(list[at], list[from]);
+            order[std::size_t(at)] = at;
+            at = from;
+        }
+        order[std::size_t(at)] = at;
+    }
+}
+
+} // namespace
+
 void LeaveLogController::sortEntries(QList<LeaveLogEntry> &list, bool everybody)
 {
     // The instants are read once: comparing two QDateTime values converts both every time. An unreadable one
@@ -85,24 +144,31 @@ void LeaveLogController::sortEntries(QList<LeaveLogEntry> &list, bool everybody)
     struct Key
     {
         qint64 createdMs;
+        int nameRank;
         qsizetype index;
     };
+    const QHash<QString, int> ranks = everybody ? nameRanks(list) : QHash<QString, int>();
     std::vector<Key> keys;
     keys.reserve(static_cast<std::size_t>(list.size()));
     for (qsizetype i = 0; i < list.size(); ++i) {
-        const QDateTime &created = list.at(i).createdAt;
-        keys.push_back({created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+        const LeaveLogEntry &entry = list.at(i);
+        const QDateTime &created = entry.createdAt;
+        keys.push_back({created.isValid() ? created.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
+            everybody ? ranks.value(entry.employeeName) : 0, i});
     }
-    std::stable_sort(keys.begin(), keys.end(), [&list, everybody](const Key &a, const Key &b) {
+    // The index last keeps equal entries in their order, as a stable sort would.
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
         if (a.createdMs != b.createdMs)
             return a.createdMs > b.createdMs;
-        return everybody && list.at(a.index).employeeName < list.at(b.index).employeeName;
+        if (a.nameRank != b.nameRank)
+            return a.nameRank < b.nameRank;
+        return a.index < b.index;
     });
-    QList<LeaveLogEntry> sorted;
-    sorted.reserve(list.size());
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
     for (const Key &key : keys)
-        sorted.append(std::move(list[key.index]));
-    list = std::move(sorted);
+        order.push_back(key.index);
+    permute(list, std::move(order));
 }
 
 QList<LeaveLogEntry> LeaveLogController::filterEntries(
@@ -128,11 +194,6 @@ bool LeaveLogController::canManageLeaves()
 {
     const QString role = TokenStorage::userRole().value_or(QString());
     return role == u"org_admin"_s || role == u"branch_admin"_s;
-}
-
-QList<LeaveLogEntry> LeaveLogController::filteredEntries() const
-{
-    return filterEntries(entries.get(), selectedDay.get(), statusFilter.get());
 }
 
 QCoro::Task<> LeaveLogController::reload()
@@ -171,6 +232,7 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
     const QList<EmployeeLeavePeriodRow> periods = co_await EmployeesApiService().fetchEmployeeLeavePeriods(
         employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
     Loaded loaded;
+    loaded.entries.reserve(periods.size());
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
     const QString branch = Workspace::branchId().value_or(QString());
@@ -199,6 +261,10 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
         workers.push_back(fetchPeriodsWorker(batch));
     for (QCoro::Task<> &worker : workers)
         co_await worker;
+    qsizetype periodCount = 0;
+    for (const QList<EmployeeLeavePeriodRow> &periods : batch->periods)
+        periodCount += periods.size();
+    loaded.entries.reserve(periodCount);
     for (std::size_t index = 0; index < batch->periods.size(); ++index) {
         for (const EmployeeLeavePeriodRow &period : batch->periods[index])
             loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));

@@ -19,6 +19,16 @@ namespace corvantile {
 
 enum class LeaveLogStatusFilter { all, approved, rejected, cancelled };
 
+// How many of the loaded entries have each status.
+struct LeaveLogCounts
+{
+    qsizetype approved = 0;
+    qsizetype rejected = 0;
+    qsizetype cancelled = 0;
+
+    friend bool operator==(const LeaveLogCounts &, const LeaveLogCounts &) = default;
+};
+
 // The leave log of one person or of the whole leave directory over three calendar years: granted periods and
 // rejected or cancelled requests, newest first. Owned by its page. Loads are numbered: only the latest one writes
 // the entries and ends the loading state. The day and status filters work on the loaded entries only.
@@ -52,8 +62,11 @@ public:
     platform::Observable<QList<LeaveLogEntry>> entries;
     platform::Observable<bool> loading {false};
     platform::Observable<std::optional<QString>> error;
+    // The entries that pass the day and status filters, worked out once for each change of the three.
+    platform::Observable<QList<LeaveLogEntry>> shownEntries;
+    platform::Observable<LeaveLogCounts> counts;
 
-    [[nodiscard]] QList<LeaveLogEntry> filteredEntries() const;
+    [[nodiscard]] QList<LeaveLogEntry> filteredEntries() const { return shownEntries.get(); }
 
     [[nodiscard]] QCoro::Task<> reload();
     [[nodiscard]] QCoro::Task<> pickEmployee();
@@ -62,6 +75,9 @@ public:
     void showEverybody();
 
 private:
+    void _refilter();
+    void _recount();
+
     struct Loaded
     {
         QList<LeaveLogEntry> entries;

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
@@ -36,24 +38,39 @@ StatusStyle styleOf(const LeaveLogEntry &entry)
     return {AppColors::success(), AppColors::greenSoft(), u"check_circle"_s, AppColors::chipBorder()};
 }
 
+// Whether the text holds more than white space, without making a trimmed copy (the size hint asks for every row).
+bool hasText(const std::optional<QString> &text)
+{
+    return text && std::any_of(text->cbegin(), text->cend(), [](QChar letter) { return !letter.isSpace(); });
+}
+
+bool showsPaid(const LeaveLogEntry &entry)
+{
+    return entry.isPaid && entry.isApproved();
+}
+
+bool showsReason(const LeaveLogEntry &entry)
+{
+    return entry.isRejected() && hasText(entry.rejectionReason);
+}
+
 std::optional<QString> paidLine(const LeaveLogEntry &entry)
 {
-    if (!entry.isPaid || !entry.isApproved())
+    if (!showsPaid(entry))
         return std::nullopt;
     return *entry.isPaid ? LeaveLogEntryDelegate::tr("براتب") : LeaveLogEntryDelegate::tr("بدون راتب");
 }
 
 std::optional<QString> reasonLine(const LeaveLogEntry &entry)
 {
-    const QString reason = entry.rejectionReason.value_or(QString()).trimmed();
-    if (!entry.isRejected() || reason.isEmpty())
+    if (!showsReason(entry))
         return std::nullopt;
-    return LeaveLogEntryDelegate::tr("سبب الرفض: ") + reason;
+    return LeaveLogEntryDelegate::tr("سبب الرفض: ") + entry.rejectionReason->trimmed();
 }
 
 bool hasAttachment(const LeaveLogEntry &entry)
 {
-    return !entry.attachmentUrl.value_or(QString()).trimmed().isEmpty();
+    return hasText(entry.attachmentUrl);
 }
 
 bool hasJobTitle(const LeaveLogEntry &entry)
@@ -112,9 +129,9 @@ QSize LeaveLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const 
         return {option.rect.width(), index.data(Qt::SizeHintRole).toSize().height()};
     const LeaveLogEntry &entry = model->entryAt(index.row());
     int height = px(14) + px(44) + px(8) + px(22) + px(20) + px(14);
-    if (paidLine(entry))
+    if (showsPaid(entry))
         height += px(20);
-    if (reasonLine(entry))
+    if (showsReason(entry))
         height += px(38);
     if (hasAttachment(entry))
         height += px(22);

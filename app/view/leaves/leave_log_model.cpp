@@ -23,11 +23,17 @@ void LeaveLogModel::setEntries(QList<LeaveLogEntry> entries, bool withHeaderRow)
 void LeaveLogModel::followEntries(const QList<LeaveLogEntry> &entries)
 {
     const auto idOf = [](const LeaveLogEntry &entry) { return entry.id; };
-    // Beyond a few runs (a status chip over a long log) one reset costs the list less than a pass per run.
+    // Beyond a few runs (a status chip over a long log) one removal and one insertion of every entry cost the list
+    // less than a pass per run.
     constexpr int kMostRuns = 8;
+    // Into or out of an empty log: one run, without keying the rows.
+    if (_entries.isEmpty() || entries.isEmpty()) {
+        _replaceEntries(entries);
+        return;
+    }
     const std::optional<int> runs = platform::keyedRowRuns(_entries, entries, idOf);
     if (!runs || *runs > kMostRuns) {
-        setEntries(entries, _headerRow);
+        _replaceEntries(entries);
         return;
     }
     const int offset = _headerRow ? 1 : 0;
@@ -38,6 +44,22 @@ void LeaveLogModel::followEntries(const QList<LeaveLogEntry> &entries)
     sink.endInsert = [this] { endInsertRows(); };
     sink.changed = [this, offset](int row) { Q_EMIT dataChanged(index(row + offset), index(row + offset)); };
     platform::followKeyedRows(_entries, entries, idOf, sink);
+}
+
+// Rather than a reset, which makes a view drop the header widget it placed in the header row.
+void LeaveLogModel::_replaceEntries(const QList<LeaveLogEntry> &entries)
+{
+    const int offset = _headerRow ? 1 : 0;
+    if (!_entries.isEmpty()) {
+        beginRemoveRows({}, offset, offset + static_cast<int>(_entries.size()) - 1);
+        _entries.clear();
+        endRemoveRows();
+    }
+    if (!entries.isEmpty()) {
+        beginInsertRows({}, offset, offset + static_cast<int>(entries.size()) - 1);
+        _entries = entries;
+        endInsertRows();
+    }
 }
 
 void LeaveLogModel::setHeaderHeight(int height)

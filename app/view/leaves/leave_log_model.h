@@ -19,7 +19,8 @@ public:
     ~LeaveLogModel() override;
 
     void setEntries(QList<LeaveLogEntry> entries, bool withHeaderRow = false);
-    // Shows new entries by removing, inserting and changing rows where their ids allow, resetting otherwise.
+    // Shows new entries by removing, inserting and changing rows where their ids allow, otherwise by removing every
+    // entry's row and inserting the new ones; the header row stays.
     void followEntries(const QList<LeaveLogEntry> &entries);
     [[nodiscard]] const QList<LeaveLogEntry> &entries() const { return _entries; }
     [[nodiscard]] bool isHeaderRow(int row) const { return _headerRow && row == 0; }
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    void _replaceEntries(const QList<LeaveLogEntry> &entries);
+
     QList<LeaveLogEntry> _entries;
     bool _headerRow = false;
     int _headerHeight = 0;

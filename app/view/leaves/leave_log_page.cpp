@@ -31,12 +31,10 @@
 #include <QListView>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
-#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +55,9 @@ QString ymdSlashed(const QDate &day)
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
 
-QWidget *statPill(const QString &name, const QString &label, qsizetype count, const QColor &colour, QWidget *parent)
+// The number follows the counts in place: a new load does not build the hero again.
+QWidget *statPill(const QString &name, const QString &label, const platform::Observable<LeaveLogCounts> &counts,
+    qsizetype LeaveLogCounts::*count, const QColor &colour, QWidget *parent)
 {
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
@@ -66,8 +66,10 @@ QWidget *statPill(const QString &name, const QString &label, qsizetype count, co
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
-    QLabel *number = passiveLabel(QString::number(count), 20, QFont::Black, colour, pill);
+    QLabel *number = passiveLabel(QString::number(counts.peek().*count), 20, QFont::Black, colour, pill);
     number->setObjectName(name + u"Count"_s);
+    QObject::connect(&counts, &platform::ObservableBase::changed, number,
+        [number, &counts, count] { number->setText(QString::number(counts.peek().*count)); });
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
     QColor faded = colour;
@@ -95,30 +97,25 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
         },
         this);
     const LeaveLogController &c = *_controller;
-    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {
-             &c.entries, &c.selectedDay, &c.statusFilter, &c.selectedEmployee, &c.loading, &c.error})
-        connect(shown, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
+    connect(&c.shownEntries, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
+    connect(&c.loading, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
     QTimer::singleShot(
         0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
 }
 
-QList<LeaveLogEntry> LeaveLogPage::_shownNow() const
+// The entries the list shows: none while a load runs, the spinner standing in for them.
+QList<LeaveLogEntry> LeaveLogPage::_rowsNow() const
 {
     const LeaveLogController &c = *_controller;
-    return LeaveLogController::filterEntries(c.entries.peek(), c.selectedDay.peek(), c.statusFilter.peek());
+    return c.loading.peek() ? QList<LeaveLogEntry>() : c.shownEntries.peek();
 }
 
-// While a list is shown and stays shown, its rows change one by one and the header rebuilds on its own; the page
-// is built again only when the list gives way to the spinner or the empty text, or back.
+// The list's rows follow the entries, the filters and the loading state one by one; the header's parts rebuild on
+// their own. The page is built again only for a language or size change.
 void LeaveLogPage::_follow()
 {
-    if (!isBuilt())
-        return;
-    const QList<LeaveLogEntry> shown = _shownNow();
-    if (_shownList && !_controller->loading.peek() && !shown.isEmpty())
-        _model->followEntries(shown);
-    else
-        scheduleRebuild();
+    if (isBuilt())
+        _model->followEntries(_rowsNow());
 }
 
 LeaveLogPage::~LeaveLogPage() = default;
@@ -147,10 +144,7 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
 
 QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
 {
-    const QList<LeaveLogEntry> all = _controller->entries.get();
-    const auto count = [&all](bool (LeaveLogEntry::*test)() const) {
-        return std::count_if(all.cbegin(), all.cend(), [test](const LeaveLogEntry &entry) { return (entry.*test)(); });
-    };
+    const platform::Observable<LeaveLogCounts> &counts = _controller->counts;
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogHero"_s);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -180,12 +174,12 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
     pills->addWidget(
-        statPill(u"leaveLogApproved"_s, tr("معتمدة"), count(&LeaveLogEntry::isApproved), AppColors::forest(), box), 1);
+        statPill(u"leaveLogApproved"_s, tr("معتمدة"), counts, &LeaveLogCounts::approved, AppColors::forest(), box), 1);
     pills->addWidget(
-        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), count(&LeaveLogEntry::isRejected), AppColors::failureText(), box),
+        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), counts, &LeaveLogCounts::rejected, AppColors::failureText(), box),
         1);
     pills->addWidget(
-        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), count(&LeaveLogEntry::isCancelled), AppColors::slateText(), box),
+        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), counts, &LeaveLogCounts::cancelled, AppColors::slateText(), box),
         1);
     column->addLayout(pills);
     return box;
@@ -319,7 +313,7 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
     return row;
 }
 
-QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWidget *header, QWidget *parent)
+QAbstractScrollArea *LeaveLogPage::_list(QWidget *header, QWidget *parent)
 {
     auto *list = new LeaveLogListView(parent);
     list->setObjectName(u"leaveLogList"_s);
@@ -329,10 +323,9 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     list->setMouseTracking(true);
     kit::seeThrough(list);
     list->setItemDelegate(new LeaveLogEntryDelegate(list));
-    _model->setEntries(shown, true);
+    _model->setEntries(_rowsNow(), true);
     list->setModel(_model);
     list->setHeader(header);
-    _shownList = list;
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < _model->rowCount() && !_model->isHeaderRow(index.row()))
             platform::detach(this, openEntry(_model->entryAt(index.row())));
@@ -340,53 +333,46 @@ QAbstractScrollArea *LeaveLogPage::_list(const QList<LeaveLogEntry> &shown, QWid
     return list;
 }
 
-// The empty log, the error alone or the spinner, under the header in one scroll area.
-QAbstractScrollArea *LeaveLogPage::_emptyBody(QWidget *header, QWidget *parent)
+// The spinner while a load runs, or the empty text when no entry is shown (the error alone says enough).
+QWidget *LeaveLogPage::_emptyState(QWidget *parent)
 {
     const LeaveLogController &c = *_controller;
-    _shownList.clear();
-    _model->setEntries({});
-    auto *scroll = new QScrollArea(parent);
-    scroll->setObjectName(u"leaveLogEmptyScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *body = new QWidget;
+    auto *body = new QWidget(parent);
     body->setObjectName(u"leaveLogEmptyBody"_s);
-    fillBackground(body, AppColors::pageBackground());
     auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(0, 0, 0, px(24));
+    inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(px(10));
-    header->setParent(body);
-    inner->addWidget(header);
-    if (c.loading.peek()) {
+    const bool loading = c.loading.get();
+    const bool error = c.error.get().has_value();
+    const bool nothingShown = c.shownEntries.get().isEmpty();
+    if (loading) {
         auto *ring = new platform::ProgressRing(body);
         ring->setObjectName(u"leaveLogSpinner"_s);
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(32), px(32));
-        inner->addSpacing(px(14));
+        inner->addSpacing(px(4));
         inner->addWidget(ring, 0, Qt::AlignHCenter);
-    } else if (!c.error.peek()) {
+        inner->addSpacing(px(18));
+    } else if (nothingShown && !error) {
         auto *icon = new QLabel(body);
         icon->setPixmap(assetIcon(u"inbox"_s, AppColors::emptyStateIcon(), px(56), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
-        inner->addSpacing(px(14));
+        inner->addSpacing(px(4));
         inner->addWidget(icon);
-        const QString message = c.selectedDay.peek() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
-            : !c.selectedEmployee.peek() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
-                                         : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
+        const QString message = c.selectedDay.get() ? tr("لا توجد إجازات في التاريخ المحدّد ضمن العرض الحالي.")
+            : !c.selectedEmployee.get() ? tr("لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع.")
+                                        : tr("لا توجد إجازات مسجّلة لهذا الموظف في النطاق المعروض.");
         QLabel *shownMessage = passiveLabel(message, 14, QFont::DemiBold, AppColors::mutedText(), body);
         shownMessage->setObjectName(u"leaveLogEmpty"_s);
         shownMessage->setAlignment(Qt::AlignCenter);
         inner->addWidget(shownMessage);
+        inner->addSpacing(px(18));
     }
-    inner->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
+    return body;
 }
 
 void LeaveLogPage::build(QWidget *content)
 {
-    LeaveLogController &c = *_controller;
     fillBackground(content, AppColors::pageBackground());
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, 0, 0, 0);
@@ -395,10 +381,7 @@ void LeaveLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     page->addWidget(new CorvantileAppBar(tr("سجل الإجازات"), bar, content));
 
-    const QList<LeaveLogEntry> shown = _shownNow();
-    QWidget *header = _header(content);
-    QAbstractScrollArea *scroller
-        = !c.loading.peek() && !shown.isEmpty() ? _list(shown, header, content) : _emptyBody(header, content);
+    QAbstractScrollArea *scroller = _list(_header(content), content);
     auto *pull = new platform::PullToRefresh(scroller, _refresh, content);
     pull->setObjectName(u"leaveLogPull"_s);
     pull->setColor(AppColors::primary());
@@ -409,7 +392,8 @@ void LeaveLogPage::build(QWidget *content)
     page->addWidget(listHolder, 1);
 }
 
-// The counts, the filters, the status chips, the progress bar, the error and the heading: the top of the list.
+// The counts, the filters, the status chips, the progress bar, the error, the heading and the spinner or the empty
+// text: the top of the list.
 // Each part of the header is rebuilt on its own from what it reads, so that a chip rebuilds its row alone.
 QWidget *LeaveLogPage::_header(QWidget *parent)
 {
@@ -431,6 +415,7 @@ QWidget *LeaveLogPage::_header(QWidget *parent)
     section([this](QWidget *content) { return _filterBar(content); });
     section([this](QWidget *content) { return _statusRow(content); });
     section([this](QWidget *content) { return _listState(content); });
+    section([this](QWidget *content) { return _emptyState(content); });
     return top;
 }
 

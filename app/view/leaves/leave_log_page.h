@@ -5,8 +5,6 @@
 
 #include "platform/view.h"
 
-#include <QPointer>
-
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -20,7 +18,6 @@ class RefreshRunner;
 namespace corvantile {
 
 class LeaveLogController;
-class LeaveLogListView;
 class LeaveLogModel;
 
 // The leave log: the header counts, the person and day filters, the status chips and the cards of the loaded
@@ -49,15 +46,13 @@ private:
     [[nodiscard]] QWidget *_statusRow(QWidget *parent);
     [[nodiscard]] QWidget *_header(QWidget *parent);
     [[nodiscard]] QWidget *_listState(QWidget *parent);
-    [[nodiscard]] QAbstractScrollArea *_list(const QList<LeaveLogEntry> &shown, QWidget *header, QWidget *parent);
-    [[nodiscard]] QAbstractScrollArea *_emptyBody(QWidget *header, QWidget *parent);
-    [[nodiscard]] QList<LeaveLogEntry> _shownNow() const;
+    [[nodiscard]] QWidget *_emptyState(QWidget *parent);
+    [[nodiscard]] QAbstractScrollArea *_list(QWidget *header, QWidget *parent);
+    [[nodiscard]] QList<LeaveLogEntry> _rowsNow() const;
     void _follow();
 
     LeaveLogController *_controller = nullptr;
     LeaveLogModel *_model = nullptr;
-    // The list while the page shows one; its rows follow the entries without the page being built again.
-    QPointer<LeaveLogListView> _shownList;
     platform::RefreshRunner *_refresh = nullptr;
 };
 

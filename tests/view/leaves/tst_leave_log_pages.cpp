@@ -280,6 +280,20 @@ private slots:
         LeaveLogController::sortEntries(own, false);
         QCOMPARE((QStringList {own.at(0).employeeName, own.at(1).employeeName, own.at(2).employeeName}),
             (QStringList {u"ج"_s, u"أ"_s, u"ب"_s}));
+        // A longer log with repeated names and times: the same order as a stable sort by time, then name.
+        QList<LeaveLogEntry> many;
+        const QStringList people {u"سامر"_s, u"أحمد"_s, u"باسم"_s, u"أحمد"_s, u"زينب"_s};
+        for (int index = 0; index < 40; ++index) {
+            LeaveLogEntry item = entry(u"approved"_s, people.at((index * 7) % 5), same.addSecs((index * 11) % 3));
+            item.id = QString::number(index);
+            many.append(item);
+        }
+        QList<LeaveLogEntry> expected = many;
+        std::stable_sort(expected.begin(), expected.end(), [](const LeaveLogEntry &a, const LeaveLogEntry &b) {
+            return a.createdAt != b.createdAt ? a.createdAt > b.createdAt : a.employeeName < b.employeeName;
+        });
+        LeaveLogController::sortEntries(many, true);
+        QCOMPARE(many, expected);
         QCOMPARE(LeaveLogController::filterEntries(list, std::nullopt, LeaveLogStatusFilter::all), list);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 11), LeaveLogStatusFilter::rejected).size(), 1);
         QCOMPARE(LeaveLogController::filterEntries(list, QDate(2026, 5, 12), LeaveLogStatusFilter::all).size(), 0);
@@ -469,7 +483,8 @@ private slots:
         disconnect(app.navigator.get(), &platform::Navigator::overlayOpened, this, nullptr);
     }
 
-    // The status chips and changed entries change the shown list's rows; only the empty text builds the page again.
+    // The status chips and changed entries change the shown list's rows; the empty text does not build the page
+    // again either.
     void chipsAndChangedEntriesChangeRowsInPlace()
     {
         testsupport::WayInFixture app(_server->baseUrl());
@@ -506,11 +521,92 @@ private slots:
         QCOMPARE(page->buildCount(), builds);
         QCOMPARE(reset.size(), 0);
 
-        // No entry left for the filter: the page makes way for the empty text.
+        // No entry left for the filter: the empty text under the header.
         c.entries.set({});
         platform::View::flushPendingRebuilds();
         QVERIFY(app.find<QLabel>(u"leaveLogEmpty"_s));
-        QCOMPARE(page->buildCount(), builds + 1);
+        QCOMPARE(page->buildCount(), builds);
+    }
+
+    void longLogChangesFollowRowByRow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a status chip over interleaved statuses") << u"chip"_s;
+        QTest::newRow("a day filter over interleaved days") << u"day"_s;
+        QTest::newRow("a new fetch with changed, dropped and new entries") << u"fetch"_s;
+        QTest::newRow("a load under way shows the spinner instead of rows") << u"loading"_s;
+        QTest::newRow("no entry left shows the empty text") << u"nothing"_s;
+    }
+
+    // A long log: every change moves rows under the model tester; the page is not built again and the header
+    // (counts, filters, chips) stays in the list's first row.
+    void longLogChangesFollowRowByRow()
+    {
+        QFETCH(QString, change);
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        LeaveLogController &c = page->controller();
+        QList<LeaveLogEntry> log;
+        const QDateTime newest(QDate(2026, 5, 1), QTime(9, 0), QTimeZone::utc());
+        const QStringList statuses {u"approved"_s, u"rejected"_s, u"cancelled"_s};
+        for (int index = 0; index < 60; ++index) {
+            LeaveLogEntry item = entry(statuses.at(index % 3), u"موظف %1"_s.arg(index), newest.addSecs(-60 * index));
+            if (index % 2 == 0)
+                item.startDate = item.endDate = u"2026-06-01"_s;
+            log.append(item);
+        }
+        c.entries.set(log);
+        platform::View::flushPendingRebuilds();
+        auto *list = app.find<QListView>(u"leaveLogList"_s);
+        QVERIFY(list);
+        const QPointer<QWidget> top = app.find<QWidget>(u"leaveLogTop"_s);
+        QVERIFY(top && list->viewport()->isAncestorOf(top));
+        QCOMPARE(page->model().entries(), log);
+        const int builds = page->buildCount();
+        QAbstractItemModelTester tester(&page->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&page->model(), &QAbstractItemModel::modelReset);
+
+        if (change == u"chip"_s) {
+            QTest::mouseClick(app.find<TapTile>(u"leaveLogStatusRejected"_s), Qt::LeftButton);
+        } else if (change == u"day"_s) {
+            c.selectedDay.set(QDate(2026, 6, 1));
+        } else if (change == u"fetch"_s) {
+            QList<LeaveLogEntry> fetched = log;
+            fetched[3].employeeName = u"اسم جديد"_s;
+            for (int index = 50; index >= 0; index -= 5)
+                fetched.removeAt(index);
+            fetched.prepend(entry(u"approved"_s, u"موظف جديد"_s, newest.addSecs(60)));
+            c.entries.set(fetched);
+        } else if (change == u"loading"_s) {
+            c.loading.set(true);
+        } else {
+            c.entries.set({});
+        }
+        platform::View::flushPendingRebuilds();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QList<LeaveLogEntry> expected = c.loading.peek()
+            ? QList<LeaveLogEntry>()
+            : LeaveLogController::filterEntries(c.entries.peek(), c.selectedDay.peek(), c.statusFilter.peek());
+        QCOMPARE(page->model().entries(), expected);
+        QCOMPARE(page->model().rowCount(), 1 + expected.size());
+        if (change == u"chip"_s || change == u"day"_s)
+            QVERIFY(expected.size() > 0 && expected.size() < log.size());
+        QCOMPARE(app.find<QWidget>(u"leaveLogSpinner"_s) != nullptr, change == u"loading"_s);
+        QCOMPARE(app.find<QWidget>(u"leaveLogEmpty"_s) != nullptr, change == u"nothing"_s);
+        QCOMPARE(app.find<QListView>(u"leaveLogList"_s), list);
+        QVERIFY(top && list->viewport()->isAncestorOf(top));
+        QVERIFY(app.find<QWidget>(u"leaveLogStatusAll"_s));
+        QCOMPARE(page->buildCount(), builds);
+        QCOMPARE(reset.size(), 0);
+        const QList<LeaveLogEntry> loaded = c.entries.peek();
+        QCOMPARE(app.find<QLabel>(u"leaveLogApprovedCount"_s)->text(),
+            QString::number(
+                std::count_if(loaded.cbegin(), loaded.cend(), [](const LeaveLogEntry &e) { return e.isApproved(); })));
+        QTRY_COMPARE(top->geometry(), list->visualRect(page->model().index(0)));
+        c.loading.set(false);
     }
 
     void emptyMessages_data()
@@ -902,6 +998,35 @@ private slots:
         QTest::qWait(50);
         QTRY_VERIFY(hero->isVisible());
         QCOMPARE(hero->mapTo(list->viewport(), QPoint()).y(), topBefore);
+    }
+
+    // The empty log and a load under way: the text or the spinner under the header.
+    void emptyAndLoadingScreenshots_data() { theHeaderScrollsWithTheList_data(); }
+    void emptyAndLoadingScreenshots()
+    {
+        QFETCH(bool, kurdish);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(
+            _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+        app.navigator->view()->resize(window);
+        QVERIFY(openWorkspace(app, *_server, "org_admin"));
+        LeaveLogPage *page = openLog(app);
+        QVERIFY(page);
+        const QString shot
+            = u"leave_log_%1_%2x%3"_s.arg(kurdish ? u"ckb"_s : u"ar"_s).arg(window.width()).arg(window.height());
+        page->controller().entries.set({});
+        platform::View::flushPendingRebuilds();
+        QWidget *message = app.find<QWidget>(u"leaveLogEmpty"_s);
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_empty.png"_s);
+        page->controller().loading.set(true);
+        platform::View::flushPendingRebuilds();
+        QWidget *spinner = app.find<QWidget>(u"leaveLogSpinner"_s);
+        QVERIFY(spinner);
+        QTRY_VERIFY(spinner->isVisible());
+        testsupport::saveScreenshot(app.navigator->view(), shot + u"_loading.png"_s);
+        page->controller().loading.set(false);
     }
 
     void screens_data()
