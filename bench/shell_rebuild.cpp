@@ -35,6 +35,8 @@ struct Figures
 {
     double medianMs = 0;
     double worstMs = 0;
+    // The first change of a run meets what nothing has drawn yet (the other language's face, its glyphs).
+    double firstMs = 0;
 };
 
 // Each sample runs until the window has painted the change; `settle`, untimed, then ends what the change left
@@ -54,13 +56,15 @@ Figures measure(
         if (settle)
             settle();
     }
+    const double first = samples.constFirst();
     std::sort(samples.begin(), samples.end());
-    return Figures {samples.at(samples.size() / 2), samples.constLast()};
+    return Figures {samples.at(samples.size() / 2), samples.constLast(), first};
 }
 
 void report(const char *what, const Figures &figures, std::optional<double> budgetMs)
 {
-    std::printf("%-40s median %6.2f ms  worst %6.2f ms\n", what, figures.medianMs, figures.worstMs);
+    std::printf("%-45s median %6.2f ms  worst %6.2f ms  first %6.2f ms\n", what, figures.medianMs, figures.worstMs,
+        figures.firstMs);
     bench::reportMs(std::string(what) + ", worst", figures.worstMs, budgetMs);
 }
 
