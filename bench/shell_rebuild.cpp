@@ -1,6 +1,7 @@
 // Times the two whole-interface rebuilds of the shell against one 60 Hz frame (16 ms): a language switch with
-// five pages open, and a window resize. Each sample is the rebuild of every open page plus painting the window;
-// the language switch also stores the choice, so it is timed once whole and once for the views alone.
+// five pages open, and a window resize. Each sample is the rebuild of every open page plus painting the window.
+// The language switch also stores the choice, on the store's thread while the views rebuild: it is timed until
+// the window has painted the new language, once more until the choice is on disk, and once for the views alone.
 #include "figures.h"
 
 #include "controller/settings/locale_controller.h"
@@ -34,9 +35,14 @@ struct Figures
 {
     double medianMs = 0;
     double worstMs = 0;
+    // The first change of a run meets what nothing has drawn yet (the other language's face, its glyphs).
+    double firstMs = 0;
 };
 
-Figures measure(const std::function<void(int)> &change, QMainWindow &window)
+// Each sample runs until the window has painted the change; `settle`, untimed, then ends what the change left
+// running in the background.
+Figures measure(
+    const std::function<void(int)> &change, QMainWindow &window, const std::function<void()> &settle = nullptr)
 {
     QList<double> samples;
     for (int round = 0; round < kSamples; ++round) {
@@ -47,14 +53,18 @@ Figures measure(const std::function<void(int)> &change, QMainWindow &window)
         platform::View::flushPendingRebuilds();
         (void)window.grab();
         samples.append(double(timer.nsecsElapsed()) / 1e6);
+        if (settle)
+            settle();
     }
+    const double first = samples.constFirst();
     std::sort(samples.begin(), samples.end());
-    return Figures {samples.at(samples.size() / 2), samples.constLast()};
+    return Figures {samples.at(samples.size() / 2), samples.constLast(), first};
 }
 
 void report(const char *what, const Figures &figures, std::optional<double> budgetMs)
 {
-    std::printf("%-40s median %6.2f ms  worst %6.2f ms\n", what, figures.medianMs, figures.worstMs);
+    std::printf("%-45s median %6.2f ms  worst %6.2f ms  first %6.2f ms\n", what, figures.medianMs, figures.worstMs,
+        figures.firstMs);
     bench::reportMs(std::string(what) + ", worst", figures.worstMs, budgetMs);
 }
 
@@ -77,14 +87,19 @@ int main(int argc, char *argv[])
     std::printf("pages open: %lld\n", static_cast<long long>(navigator.pages().size()));
 
     auto &language = corvantile::LocaleController::find();
+    const auto localeOf = [](int round) {
+        return round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic();
+    };
+    std::optional<QCoro::Task<>> storing;
     report("language switch, five pages",
-        measure(
-            [&language](int round) {
-                QCoro::waitFor(language.setLocale(
-                    round % 2 == 0 ? corvantile::LocaleController::kurdish() : corvantile::LocaleController::arabic()));
-            },
-            window),
+        measure([&](int round) { storing.emplace(language.setLocale(localeOf(round))); }, window,
+            [&storing] {
+                QCoro::waitFor(std::move(*storing));
+                storing.reset();
+            }),
         kFrameBudgetMs);
+    report("language switch, until the choice is on disk",
+        measure([&](int round) { QCoro::waitFor(language.setLocale(localeOf(round))); }, window), std::nullopt);
     report("language switch, of which the views alone",
         measure(
             [](int round) {

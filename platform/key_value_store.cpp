@@ -4,13 +4,16 @@
 #include "platform/json_depth.h"
 #include "platform/owner_only_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -34,6 +37,21 @@ std::unique_ptr<KeyValueStore> &defaultBoxSlot()
     return box;
 }
 
+void finishDefaultBoxWrites()
+{
+    const std::scoped_lock lock(defaultBoxMutex());
+    if (auto &box = defaultBoxSlot())
+        box->flush();
+}
+
+// Opens the default box; the application object's end writes what it has pending, while the program can still
+// log and before any other static is gone.
+void openDefaultBox(const QString &path)
+{
+    defaultBoxSlot() = std::make_unique<KeyValueStore>(path);
+    qAddPostRoutine(finishDefaultBoxWrites);
+}
+
 std::string utf8(const QString &key)
 {
     return key.toStdString();
@@ -47,12 +65,23 @@ KeyValueStore::KeyValueStore(QString path)
     _load();
 }
 
+KeyValueStore::~KeyValueStore()
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    if (_writer.joinable())
+        _writer.join();
+}
+
 KeyValueStore &KeyValueStore::defaultBox()
 {
     const std::scoped_lock lock(defaultBoxMutex());
     auto &box = defaultBoxSlot();
     if (!box)
-        box = std::make_unique<KeyValueStore>(defaultPath());
+        openDefaultBox(defaultPath());
     return *box;
 }
 
@@ -61,14 +90,16 @@ KeyValueStore &KeyValueStore::openDefault(const QString &path)
     const std::scoped_lock lock(defaultBoxMutex());
     auto &box = defaultBoxSlot();
     if (!box) {
-        box = std::make_unique<KeyValueStore>(path);
+        openDefaultBox(path);
         return *box;
     }
-    const std::scoped_lock boxLock(box->_mutex);
+    box->flush();
+    const std::scoped_lock boxLock(box->_fileMutex, box->_mutex);
     box->_path = path;
     box->_movedAsidePath.clear();
     box->_values = nlohmann::ordered_json::object();
     box->_load();
+    box->_writtenGeneration = box->_generation;
     return *box;
 }
 
@@ -182,11 +213,37 @@ bool KeyValueStore::remove(const QString &key)
 
 bool KeyValueStore::remove(const QStringList &keys)
 {
-    const std::scoped_lock lock(_mutex);
     bool changed = false;
-    for (const QString &key : keys)
-        changed = _values.erase(utf8(key)) > 0 || changed;
-    return !changed || _write();
+    {
+        const std::scoped_lock lock(_mutex);
+        for (const QString &key : keys)
+            changed = _values.erase(utf8(key)) > 0 || changed;
+        if (changed)
+            (void)_changedLocked();
+    }
+    return !changed || _writeLatest();
+}
+
+QFuture<bool> KeyValueStore::putStringLater(const QString &key, const QString &value)
+{
+    QPromise<bool> promise;
+    promise.start();
+    QFuture<bool> future = promise.future();
+    {
+        const std::scoped_lock lock(_mutex);
+        _values[utf8(key)] = value.toStdString();
+        _waiting.emplace_back(_changedLocked(), std::move(promise));
+        _writeWanted = true;
+        if (!_writer.joinable())
+            _writer = std::thread([this] { _runWriter(); });
+    }
+    _changed.notify_one();
+    return future;
+}
+
+bool KeyValueStore::flush()
+{
+    return _writeLatest();
 }
 
 void KeyValueStore::_load()
@@ -235,30 +292,89 @@ void KeyValueStore::_moveAside(const QString &reason)
 
 bool KeyValueStore::_put(const QString &key, nlohmann::ordered_json value)
 {
-    const std::scoped_lock lock(_mutex);
-    _values[utf8(key)] = std::move(value);
-    return _write();
+    {
+        const std::scoped_lock lock(_mutex);
+        _values[utf8(key)] = std::move(value);
+        (void)_changedLocked();
+    }
+    return _writeLatest();
 }
 
-bool KeyValueStore::_write() const
+quint64 KeyValueStore::_changedLocked()
 {
-    const QFileInfo info(_path);
+    return ++_generation;
+}
+
+// Writes the values as they are now, unless the file already holds them.
+bool KeyValueStore::_writeLatest()
+{
+    const std::scoped_lock fileLock(_fileMutex);
+    Snapshot snapshot;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_writtenGeneration == _generation)
+            return true;
+        snapshot.path = _path;
+        snapshot.text = _values.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        snapshot.generation = _generation;
+    }
+    const bool written = _writeFile(snapshot);
+    _settle(snapshot.generation, written);
+    return written;
+}
+
+bool KeyValueStore::_writeFile(const Snapshot &snapshot)
+{
+    const QFileInfo info(snapshot.path);
     if (!makeOwnerOnlyFolder(info.absolutePath())) {
-        qCWarning(lcStore) << "cannot create the folder of" << _path;
+        qCWarning(lcStore) << "cannot create the folder of" << snapshot.path;
         return false;
     }
-    QSaveFile file(_path);
+    QSaveFile file(snapshot.path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStore) << "cannot write" << _path << "(" << file.errorString() << ")";
+        qCWarning(lcStore) << "cannot write" << snapshot.path << "(" << file.errorString() << ")";
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const std::string text = _values.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string &text = snapshot.text;
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        qCWarning(lcStore) << "cannot write" << _path << "(" << file.errorString() << ")";
+        qCWarning(lcStore) << "cannot write" << snapshot.path << "(" << file.errorString() << ")";
         return false;
     }
     return true;
+}
+
+// Answers the later changes that the write of the given generation carried.
+void KeyValueStore::_settle(quint64 generation, bool written)
+{
+    std::vector<std::pair<quint64, QPromise<bool>>> carried;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (written)
+            _writtenGeneration = std::max(_writtenGeneration, generation);
+        const auto end = std::find_if(
+            _waiting.begin(), _waiting.end(), [generation](const auto &entry) { return entry.first > generation; });
+        std::move(_waiting.begin(), end, std::back_inserter(carried));
+        _waiting.erase(_waiting.begin(), end);
+    }
+    for (auto &entry : carried) {
+        entry.second.addResult(written);
+        entry.second.finish();
+    }
+}
+
+void KeyValueStore::_runWriter()
+{
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [this] { return _writeWanted || _stopping; });
+        if (!_writeWanted)
+            return;
+        _writeWanted = false;
+        lock.unlock();
+        (void)_writeLatest();
+        lock.lock();
+    }
 }
 
 const nlohmann::ordered_json *KeyValueStore::_find(const QString &key) const

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QFuture>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,10 +25,14 @@ public:
     explicit KeyValueStore(QString path);
     KeyValueStore(const KeyValueStore &) = delete;
     KeyValueStore &operator=(const KeyValueStore &) = delete;
+    // Writes what is still pending.
+    ~KeyValueStore();
 
-    // The program's one box, opened on first use in the user's data directory.
+    // The program's one box, opened on first use in the user's data directory; what is pending in it is
+    // written when the application object goes.
     [[nodiscard]] static KeyValueStore &defaultBox();
-    // Reopens the default box from another file (tests); references taken before stay valid.
+    // Reopens the default box from another file (tests), once what is pending has gone to the old one;
+    // references taken before stay valid.
     static KeyValueStore &openDefault(const QString &path);
     [[nodiscard]] static QString defaultPath();
 
@@ -51,17 +61,45 @@ public:
     bool remove(const QString &key);
     bool remove(const QStringList &keys);
 
+    // Reads back at once, but is written on the store's own thread, so that the caller's thread never waits
+    // for the disk. Changes made while a write runs go to disk together in the next one, the last value of a
+    // key winning. The answer is false (and a log line) when the write that carried this change failed.
+    QFuture<bool> putStringLater(const QString &key, const QString &value);
+    // Waits until every change made so far is on disk; false when the last write failed.
+    bool flush();
+
 private:
+    struct Snapshot
+    {
+        QString path;
+        std::string text;
+        quint64 generation = 0;
+    };
+
     void _load();
     void _moveAside(const QString &reason);
     bool _put(const QString &key, nlohmann::ordered_json value);
-    bool _write() const;
+    [[nodiscard]] quint64 _changedLocked();
+    bool _writeLatest();
+    [[nodiscard]] static bool _writeFile(const Snapshot &snapshot);
+    void _settle(quint64 generation, bool written);
+    void _runWriter();
     [[nodiscard]] const nlohmann::ordered_json *_find(const QString &key) const;
 
     QString _path;
     QString _movedAsidePath;
     nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    // Counts the changes; the changes up to _writtenGeneration are on disk.
+    quint64 _generation = 0;
+    quint64 _writtenGeneration = 0;
+    bool _writeWanted = false;
+    bool _stopping = false;
+    std::vector<std::pair<quint64, QPromise<bool>>> _waiting;
     mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    // Held for a whole write, so that files are replaced in the order their contents were taken.
+    std::mutex _fileMutex;
+    std::thread _writer;
 };
 
 } // namespace platform

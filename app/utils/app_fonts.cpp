@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 #include <QSet>
 
 #include <array>
@@ -44,10 +45,10 @@ QString fileOf(Face face, int weight)
 const QRawFont &characterSource(Face face)
 {
     if (face == Face::cairo) {
-        static const QRawFont cairo(fileOf(Face::cairo, 400), 16);
+        static const QRawFont cairo(bundledFontData(fileOf(Face::cairo, 400)), 16);
         return cairo;
     }
-    static const QRawFont notoKufi(fileOf(Face::notoKufi, 400), 16);
+    static const QRawFont notoKufi(bundledFontData(fileOf(Face::notoKufi, 400)), 16);
     return notoKufi;
 }
 
@@ -62,7 +63,7 @@ bool load(Face face, int weight)
     const QString path = fileOf(face, weight);
     if (loaded.contains(path))
         return true;
-    if (QFontDatabase::addApplicationFont(path) < 0) {
+    if (QFontDatabase::addApplicationFontFromData(bundledFontData(path)) < 0) {
         qWarning() << "loadAppFonts: could not load" << path;
         return false;
     }
@@ -102,6 +103,14 @@ bool use(Face face)
 }
 
 } // namespace
+
+QByteArray bundledFontData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
 
 bool rawFontCovers(const QRawFont &font, const QString &text)
 {

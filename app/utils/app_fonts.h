@@ -14,6 +14,10 @@ namespace corvantile {
 // The face of the current interface language.
 [[nodiscard]] QString appFontFamily();
 
+// The bytes of a font built into the library (":/fonts/…"), read where they lie when stored uncompressed, as they
+// are: the font database and raw fonts then keep no copy of the file on the heap.
+[[nodiscard]] QByteArray bundledFontData(const QString &path);
+
 // Whether the font has a glyph for every visible character of the text (spaces and format marks need none).
 [[nodiscard]] bool rawFontCovers(const QRawFont &font, const QString &text);
 

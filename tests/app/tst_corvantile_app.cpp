@@ -1,8 +1,10 @@
+#include "controller/branches/branch_admin_profile_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
 #include "main.h"
+#include "view/branches/branch_admin_profile_page.h"
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
@@ -148,6 +150,15 @@ private Q_SLOTS:
         for (const auto &[route, text] : opened)
             (void)navigator().push(route);
         auto *admins = registry().find<corvantile::BranchAdminsController>();
+        // The admin's profile loads on its own (and fails without a server); the switch below lets the event
+        // loop run while the choice is written, so that load ends first.
+        corvantile::BranchAdminProfilePage *profile = nullptr;
+        for (QWidget *page : navigator().pages()) {
+            if (auto *shown = qobject_cast<corvantile::BranchAdminProfilePage *>(page))
+                profile = shown;
+        }
+        QVERIFY(profile);
+        QTRY_VERIFY(!profile->controller().isLoading.peek());
         platform::View::flushPendingRebuilds();
         const QList<QWidget *> pages = navigator().pages();
         QList<int> builds;

@@ -1,7 +1,9 @@
 #include "platform/key_value_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -121,6 +123,25 @@ struct Readings
 Readings readAllKinds(const KeyValueStore &store, const QString &key)
 {
     return {store.getString(key), store.getBool(key), store.getInt(key), store.getDouble(key), store.getJson(key)};
+}
+
+// Run as a child: the program's default box gets changes written later, and the program ends at once.
+constexpr char kPutLaterAndQuit[] = "--put-later-and-quit";
+constexpr int kQuickChanges = 20;
+
+int putLaterAndQuit(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    KeyValueStore &box = KeyValueStore::openDefault(QString::fromLocal8Bit(argv[2]));
+    for (int change = 1; change <= kQuickChanges; ++change)
+        (void)box.putStringLater(u"app_locale"_s, change % 2 == 0 ? u"ckb"_s : u"ar"_s);
+    (void)box.putStringLater(u"company_name"_s, u"شركة الرافدين"_s);
+    return 0;
+}
+
+bool waitedResult(QFuture<bool> future)
+{
+    return future.result();
 }
 
 } // namespace
@@ -374,6 +395,104 @@ private Q_SLOTS:
         QCOMPARE(KeyValueStore(path).getDouble(u"last_location_lat"_s), 33.3);
     }
 
+    void laterChangeReadsBackAtOnceAndReachesTheDisk()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QVERIFY(store.putString(u"corvantile_access_token"_s, u"token-1"_s));
+        const QFuture<bool> written = store.putStringLater(u"app_locale"_s, u"ckb"_s);
+        QCOMPARE(store.getString(u"app_locale"_s), u"ckb"_s);
+        QVERIFY(waitedResult(written));
+        const KeyValueStore reopened(path);
+        QCOMPARE(reopened.getString(u"app_locale"_s), u"ckb"_s);
+        QCOMPARE(reopened.getString(u"corvantile_access_token"_s), u"token-1"_s);
+        QCOMPARE(statOf(path).mode, mode_t(0600));
+    }
+
+    void quickChangesEndWithTheLastValueOnDisk()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QList<QFuture<bool>> writes;
+        for (int change = 1; change <= kQuickChanges; ++change) {
+            writes.append(store.putStringLater(u"app_locale"_s, u"value-%1"_s.arg(change)));
+            // A change written at once in between is kept too, and carries the later ones made before it.
+            if (change == kQuickChanges / 2)
+                QVERIFY(store.putBool(u"hasSeenOnboarding"_s, true));
+        }
+        for (const QFuture<bool> &write : std::as_const(writes))
+            QVERIFY(waitedResult(write));
+        const KeyValueStore reopened(path);
+        QCOMPARE(reopened.getString(u"app_locale"_s), u"value-%1"_s.arg(kQuickChanges));
+        QCOMPARE(reopened.getBool(u"hasSeenOnboarding"_s), true);
+    }
+
+    void failedLaterWriteIsReportedAndKeptInMemory()
+    {
+        const QString blocker = _dir.filePath(u"later-blocker"_s);
+        writeRaw(blocker, "x");
+        KeyValueStore store(blocker + u"/store.json"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot"_s));
+        QVERIFY(!waitedResult(store.putStringLater(u"app_locale"_s, u"ckb"_s)));
+        QCOMPARE(store.getString(u"app_locale"_s), u"ckb"_s);
+    }
+
+    void failedLaterWriteLeavesThePreviousFileWhole()
+    {
+        const QString path = _freshPath();
+        KeyValueStore store(path);
+        QVERIFY(store.putString(u"app_locale"_s, u"ar"_s));
+        const QByteArray good = readAll(path);
+        {
+            const LockedFolder locked(QFileInfo(path).absolutePath());
+            if (!locked.isLocked())
+                QSKIP("this file system lets every write through");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot write"_s));
+            QVERIFY(!waitedResult(store.putStringLater(u"app_locale"_s, u"ckb"_s)));
+        }
+        QCOMPARE(readAll(path), good);
+        // What is still pending goes with the next write that can.
+        QVERIFY(store.flush());
+        QCOMPARE(KeyValueStore(path).getString(u"app_locale"_s), u"ckb"_s);
+    }
+
+    void pendingChangesAreWrittenWhenTheStoreCloses()
+    {
+        const QString path = _freshPath();
+        {
+            KeyValueStore store(path);
+            for (int change = 1; change <= kQuickChanges; ++change)
+                (void)store.putStringLater(u"app_locale"_s, u"value-%1"_s.arg(change));
+        }
+        QCOMPARE(KeyValueStore(path).getString(u"app_locale"_s), u"value-%1"_s.arg(kQuickChanges));
+    }
+
+    void pendingChangesAreWrittenBeforeTheProgramEnds()
+    {
+        const QString path = _freshPath();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPutLaterAndQuit), path});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const KeyValueStore reopened(path);
+        QCOMPARE(reopened.getString(u"app_locale"_s), kQuickChanges % 2 == 0 ? u"ckb"_s : u"ar"_s);
+        QCOMPARE(reopened.getString(u"company_name"_s), u"شركة الرافدين"_s);
+    }
+
+    void reopeningTheDefaultBoxWritesWhatIsPendingToTheOldFile()
+    {
+        const QString first = _freshPath();
+        KeyValueStore &box = KeyValueStore::openDefault(first);
+        (void)box.putStringLater(u"app_locale"_s, u"ckb"_s);
+        const QString second = _freshPath();
+        KeyValueStore::openDefault(second);
+        QCOMPARE(box.getString(u"app_locale"_s), std::nullopt);
+        QCOMPARE(KeyValueStore(first).getString(u"app_locale"_s), u"ckb"_s);
+        QVERIFY(!QFile::exists(second));
+    }
+
     void defaultBoxLivesInTheDataFolderAndCanBeReopenedElsewhere()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -395,5 +514,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(KeyValueStoreTest)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kPutLaterAndQuit) == 0)
+        return putLaterAndQuit(argc, argv);
+    QCoreApplication application(argc, argv);
+    KeyValueStoreTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_key_value_store.moc"

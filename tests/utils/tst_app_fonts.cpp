@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QResource>
 #include <QTest>
 #include <QTextLayout>
 
@@ -179,6 +180,27 @@ private Q_SLOTS:
             // One font draws the whole text, so that every word keeps its joins.
             const Shaped shaped = shape(text, font);
             QVERIFY(!shaped.glyphs.contains(0u));
+        }
+    }
+
+    void bundledFontsAreReadWhereTheyLie_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Arabic face") << u"Cairo"_s;
+        QTest::newRow("Kurdish face") << u"NotoKufiArabic"_s;
+    }
+    void bundledFontsAreReadWhereTheyLie()
+    {
+        // Not a heap copy of the whole file per weight, but the library's own bytes.
+        QFETCH(QString, face);
+        for (const int weight : {400, 500, 600, 700, 800}) {
+            const QString path = u":/fonts/%1-%2.ttf"_s.arg(face).arg(weight);
+            const QResource font(path);
+            QVERIFY2(font.isValid(), qPrintable(path));
+            const QByteArray bytes = corvantile::bundledFontData(path);
+            QCOMPARE(bytes.size(), font.size());
+            QCOMPARE(static_cast<const void *>(bytes.constData()), static_cast<const void *>(font.data()));
+            QVERIFY(!QRawFont(bytes, 16).familyName().isEmpty());
         }
     }
 

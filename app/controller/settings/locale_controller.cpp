@@ -8,6 +8,8 @@
 #include "platform/text_catalog.h"
 #include "platform/view_environment.h"
 
+#include <qcoro/qcorofuture.h>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -73,9 +75,13 @@ QCoro::Task<> LocaleController::setLocale(QLocale locale)
     // The texts switch before anyone hears of the new language; the views rebuild in it below.
     platform::followInterfaceLanguage(chosen);
     _locale.set(chosen);
-    if (!_store().putString(QString::fromLatin1(kStorageKey), QLocale::languageToCode(chosen.language())))
-        throw std::runtime_error("the interface language could not be stored");
+    // The disk is written on the store's thread while the views rebuild here.
+    const QFuture<bool> stored
+        = _store().putStringLater(QString::fromLatin1(kStorageKey), QLocale::languageToCode(chosen.language()));
     co_await platform::ViewEnvironment::instance().switchLocale(chosen);
+    const bool written = co_await stored;
+    if (!written)
+        throw std::runtime_error("the interface language could not be stored");
 }
 
 } // namespace corvantile

@@ -37,8 +37,9 @@ public:
 
     // "ckb" gives Central Kurdish; anything else, an absent or damaged value included, Arabic. Writes nothing.
     void loadFromStorage();
-    // "ckb" stays Kurdish, every other language becomes Arabic. Sets the locale, stores it, then rebuilds every
-    // open view in it. Throws std::runtime_error when the store cannot be written (the locale has changed by then).
+    // "ckb" stays Kurdish, every other language becomes Arabic. Sets the locale, rebuilds every open view in it
+    // while the choice is stored, and ends once it is on disk. Throws std::runtime_error when the store cannot be
+    // written (the locale and the views have changed by then).
     QCoro::Task<> setLocale(QLocale locale);
 
     [[nodiscard]] static QLocale arabic() { return QLocale(QLocale::Arabic); }

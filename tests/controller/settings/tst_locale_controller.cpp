@@ -151,7 +151,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error, testsupport::awaitTask(controller.setLocale(LocaleController::kurdish())));
         QVERIFY(controller.isSorani());
-        QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::Arabic);
+        // The views rebuild while the choice is written, so they show the language the controller holds.
+        QCOMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::CentralKurdish);
     }
 
     void appLocaleNeedsTheController()

@@ -238,6 +238,8 @@ private Q_SLOTS:
         bar->setValue(bar->maximum() / 3);
         const int scrolled = bar->value();
         QVERIFY(scrolled > 0);
+        // A page the scroll asked for lands first: the switch lets the event loop run while the choice is written.
+        QTRY_VERIFY(!c->loadingMore.peek() && !c->loading.peek());
         const int rows = list->model()->rowCount();
         const QString firstId = list->model()->index(0, 0).data(NotificationListModel::IdRole).toString();
         QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
