@@ -401,6 +401,8 @@ private slots:
             EmployeeHomeController::kInstantFingerprintPollInterval - EmployeeHomeController::kTerminalRefreshInterval);
         QTRY_COMPARE(requestCount("GET", "/instant-fingerprint/my/pending"), 1);
         QTRY_COMPARE(requestCount("GET", "/attendance"), 5);
+        // The answers to what was sent come back first: only what is sent after the route closes counts below.
+        QVERIFY(testsupport::settleAfter([] { return true; }));
 
         platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
         QTRY_VERIFY(!home);
