@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -134,6 +135,14 @@ bool AuthInputField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _edit && event->type() == QEvent::MouseButtonRelease && _onTap)
         _onTap();
+    // A read-only field that opens a picker opens it from the keyboard too.
+    if (watched == _edit && event->type() == QEvent::KeyPress && _onTap && _edit->isReadOnly()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            _onTap();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

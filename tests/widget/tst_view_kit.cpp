@@ -266,6 +266,11 @@ private Q_SLOTS:
         QTest::keyClicks(field.lineEdit(), u"x"_s);
         QCOMPARE(field.lineEdit()->text(), u"2026/03/07"_s);
         QCOMPARE(value.peek(), u"2026/03/07"_s);
+        // From the keyboard: Tab reaches it, and Space or Enter opens it as a click does.
+        QVERIFY(field.lineEdit()->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(field.lineEdit(), Qt::Key_Space);
+        QTest::keyClick(field.lineEdit(), Qt::Key_Return);
+        QCOMPARE(taps, 3);
     }
 
     void fieldFollowsItsValueAndHidesObscuredText()

@@ -229,8 +229,6 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             auto *input
                 = new AuthInputField(c.searchController, FinanceEntryForm::tr("حدد الموظف المعني"), options, box);
             input->setObjectName(u"employeeSearch"_s);
-            if (!open)
-                input->lineEdit()->setFocusPolicy(Qt::NoFocus);
             inside->addWidget(input);
             if (open) {
                 inside->addWidget(new LiveSection(

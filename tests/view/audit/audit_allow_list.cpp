@@ -24,9 +24,10 @@ const QList<AllowedFinding> &auditAllowList()
             u"the greeting's own text"_s},
         {AuditRule::missingGlyph, routes::supportCenter, u"supportCenterPage/viewContent/QLabel «"_s,
             u"the greeting's own text"_s},
-        // Pickers that open a sheet on a click and take no keyboard focus.
-        {AuditRule::tabUnreachable, {}, u"employeePicker/employeeSearch/"_s, u"fixed by the keyboard work"_s},
-        {AuditRule::tabUnreachable, {}, u"#employeeSummary"_s, u"fixed by the keyboard work"_s},
+        // The closed picker of the instant fingerprint is a tile that Tab reaches and Space opens; the line in it
+        // only shows the choice.
+        {AuditRule::tabUnreachable, {}, u"employeeBox/QLineEdit#employeeSummary"_s,
+            u"shown inside a tile that takes the focus"_s},
         // The row's time and status sit flush with its far edge, a column of their own.
         {AuditRule::alignment, routes::attendanceDailySummary, u"#attendanceRowTime"_s, u"the row's end column"_s},
         {AuditRule::alignment, routes::attendanceDailySummary, u"#attendanceRowStatus"_s, u"the row's end column"_s},
