@@ -48,6 +48,23 @@ void refocus(QWidget *fresh, const QString &name)
         Qt::QueuedConnection);
 }
 
+// New widgets join the end of their window's Tab chain; a rebuilt view's fresh content is moved back to where the
+// view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made.
+void placeInTabChain(QWidget *view, QWidget *fresh)
+{
+    QWidget *before = view->previousInFocusChain();
+    while (before && before != view && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    if (!before || before == view)
+        return;
+    for (QWidget *widget : fresh->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        QWidget::setTabOrder(before, widget);
+        before = widget;
+    }
+}
+
 } // namespace
 
 View::View(QWidget *parent)
@@ -100,6 +117,7 @@ void View::rebuild()
         _layout->addWidget(fresh);
     }
     ++_buildCount;
+    placeInTabChain(this, fresh);
     for (View *section : fresh->findChildren<View *>()) {
         if (!section->isBuilt())
             section->rebuild();

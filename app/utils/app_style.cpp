@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -125,6 +127,11 @@ void AppStyle::polish(QWidget *widget)
     // A frame around the page's content: the focus goes to the controls in it.
     if (qobject_cast<QScrollArea *>(widget))
         widget->setFocusPolicy(Qt::NoFocus);
+    // Tab moves on from a multi-line field instead of typing a tab into it.
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        plain->setTabChangesFocus(true);
+    else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+        rich->setTabChangesFocus(true);
     KeyboardFocus::watch(widget);
 }
 

@@ -4,7 +4,9 @@
 #include "platform/view.h"
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -43,6 +45,30 @@ protected:
         auto *label = new QLabel(QString::number(_figure.get()), content);
         label->setObjectName(u"figure"_s);
         layout->addWidget(label);
+    }
+
+private:
+    const platform::Observable<int> &_figure;
+};
+
+// A section with an input of its own, rebuilt when the figure changes.
+class InputSection final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    explicit InputSection(const platform::Observable<int> &figure, QWidget *parent)
+        : platform::View(parent)
+        , _figure(figure)
+    { }
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *layout = new QVBoxLayout(content);
+        auto *input = new QLineEdit(QString::number(_figure.get()), content);
+        input->setObjectName(u"sectionInput"_s);
+        layout->addWidget(input);
     }
 
 private:
@@ -170,6 +196,33 @@ private Q_SLOTS:
         QCOMPARE(labelText(page, u"figure"_s), u"2"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(section.isNull());
+    }
+
+    // A section rebuilt after the page was made keeps its place in the Tab order, between the inputs around it.
+    void rebuiltSectionKeepsItsPlaceInTheTabOrder()
+    {
+        platform::Observable<int> figure {1};
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        layout->addWidget(first);
+        auto *section = new InputSection(figure, &window);
+        layout->addWidget(section);
+        section->rebuild();
+        auto *last = new QLineEdit(&window);
+        layout->addWidget(last);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        figure.set(2);
+        QTRY_COMPARE(section->buildCount(), 2);
+        auto *input = section->findChild<QLineEdit *>(u"sectionInput"_s);
+        QVERIFY(input);
+        QCOMPARE(first->nextInFocusChain(), input);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), input);
+        QTest::keyClick(input, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), last);
     }
 
     void environmentChangeRebuildsTheShownPageAndEachOtherWhenItShows_data()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -206,6 +207,23 @@ private Q_SLOTS:
         QTest::keyClick(listened, Qt::Key_Space);
         QTest::keyClick(listened, Qt::Key_Return);
         QCOMPARE(taps, 2);
+    }
+
+    // Tab leaves a multi-line field for the next control instead of typing a tab into it.
+    void tabLeavesAMultiLineField()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *message = new QPlainTextEdit(&window);
+        auto *next = new QLineEdit(&window);
+        column->addWidget(message);
+        column->addWidget(next);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        message->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(message, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(message->toPlainText().isEmpty());
     }
 };
 
