@@ -52,10 +52,13 @@ void refocus(QWidget *fresh, const QString &name)
 // view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made.
 void placeInTabChain(QWidget *view, QWidget *fresh)
 {
+    // The chain is a ring through the window: the walk stops there, so it never anchors on a widget after the view.
+    const QWidget *window = view->window();
     QWidget *before = view->previousInFocusChain();
-    while (before && before != view && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
+    while (before && before != view && before != window
+        && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
         before = before->previousInFocusChain();
-    if (!before || before == view)
+    if (!before || before == view || before == window)
         return;
     for (QWidget *widget : fresh->findChildren<QWidget *>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
