@@ -44,6 +44,20 @@ using testsupport::awaitTask;
 
 namespace {
 
+// Ten employees numbered 0 to 9, all with one presence.
+QList<BranchEmployeeItem> tenEmployees(BranchEmployeePresence presence)
+{
+    QList<BranchEmployeeItem> rows;
+    for (int i = 0; i < 10; ++i) {
+        BranchEmployeeItem item;
+        item.id = QString::number(i);
+        item.name = u"موظف %1"_s.arg(i);
+        item.presence = presence;
+        rows.append(item);
+    }
+    return rows;
+}
+
 // Each step of the transfer sheet replaces its content; the content it left is deleted later.
 template <typename T> T *shownChild(QWidget *sheet, const QString &name)
 {
@@ -402,13 +416,7 @@ void TestBranchEmployeesTab::modelPassesTheTesterAndPatchesOnlyChangedRows()
 {
     BranchEmployeesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QList<BranchEmployeeItem> rows;
-    for (int i = 0; i < 10; ++i) {
-        BranchEmployeeItem item;
-        item.id = QString::number(i);
-        item.name = u"موظف %1"_s.arg(i);
-        rows.append(item);
-    }
+    const QList<BranchEmployeeItem> rows = tenEmployees(BranchEmployeePresence::absent);
     model.setEmployees(rows);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
@@ -455,14 +463,7 @@ void TestBranchEmployeesTab::replacedRowsAreTheOnlyRowsTold()
     QFETCH(int, resets);
     BranchEmployeesModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QList<BranchEmployeeItem> rows;
-    for (int i = 0; i < 10; ++i) {
-        BranchEmployeeItem item;
-        item.id = QString::number(i);
-        item.name = u"موظف %1"_s.arg(i);
-        item.presence = BranchEmployeePresence::present;
-        rows.append(item);
-    }
+    const QList<BranchEmployeeItem> rows = tenEmployees(BranchEmployeePresence::present);
     model.setEmployees(rows);
     QList<BranchEmployeeItem> next = rows;
     for (const qsizetype row : late)
