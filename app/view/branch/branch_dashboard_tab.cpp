@@ -280,15 +280,16 @@ QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const
 {
     if (!donut) {
         donut = new platform::DonutChart(parent);
-        donut->setHoleRadius(px(34));
-        donut->setThickness(px(40));
-        donut->setGap(px(2));
         auto *hole = new QVBoxLayout(donut);
         hole->setContentsMargins(0, 0, 0, 0);
         hole->setSpacing(0);
     } else {
         donut->setParent(parent);
     }
+    // The donut outlives rebuilds, so each one brings the current window's scale.
+    donut->setHoleRadius(px(34));
+    donut->setThickness(px(40));
+    donut->setGap(px(2));
     auto *hole = qobject_cast<QVBoxLayout *>(donut->layout());
     while (QLayoutItem *item = hole->takeAt(0)) {
         delete item->widget();

@@ -12,6 +12,8 @@
 #include "view/branch/branch_statistics_tab.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
+#include "platform/donut_chart.h"
 #include "platform/manual_timers.h"
 
 #include "support/await_task.h"
@@ -77,6 +79,8 @@ private slots:
     void aPasswordOfSpacesSendsNothing();
     void theEmployeeOfTheMonthBarReloadsWhenItsPageCloses();
     void anUnchangedPollRebuildsNothing();
+    void donutsFitTheirCardsAfterAResize_data();
+    void donutsFitTheirCardsAfterAResize();
     void moreWidthRules();
 
 private:
@@ -343,6 +347,38 @@ void TestBranchHomeTabs::moreWidthRules()
 
 QTEST_MAIN(TestBranchHomeTabs)
 // The dashboard left open: a poll whose answers are the same as before changes nothing on screen.
+void TestBranchHomeTabs::donutsFitTheirCardsAfterAResize_data()
+{
+    QTest::addColumn<int>("openedWidth");
+    QTest::addColumn<int>("resizedWidth");
+    QTest::newRow("opened at 1280, narrowed to 900") << 1280 << 900;
+    QTest::newRow("opened at 900, widened to 1280") << 900 << 1280;
+}
+
+// The donuts outlive the dashboard's rebuilds, so a new window width must reach their radii too.
+void TestBranchHomeTabs::donutsFitTheirCardsAfterAResize()
+{
+    QFETCH(int, openedWidth);
+    QFETCH(int, resizedWidth);
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.navigator->view()->resize(openedWidth, 720);
+    QVERIFY(_open(app, "org_admin"));
+    auto *dashboard = app.page()->findChild<BranchDashboardTab *>();
+    QVERIFY(dashboard);
+    QTRY_COMPARE(dashboard->findChildren<platform::DonutChart *>().size(), 2);
+    app.navigator->view()->resize(resizedWidth, 720);
+    QTest::qWait(50);
+    platform::View::flushPendingRebuilds();
+    const QList<platform::DonutChart *> donuts = dashboard->findChildren<platform::DonutChart *>();
+    QCOMPARE(donuts.size(), 2);
+    for (const platform::DonutChart *donut : donuts) {
+        QCOMPARE(donut->sizeHint().width(), 2 * (platform::px(34) + platform::px(40)));
+        QVERIFY2(donut->parentWidget()->rect().contains(donut->geometry()),
+            qPrintable(u"donut %1 outside its card %2"_s.arg(
+                QVariant(donut->geometry()).toString(), QVariant(donut->parentWidget()->rect()).toString())));
+    }
+}
+
 void TestBranchHomeTabs::anUnchangedPollRebuildsNothing()
 {
     platform::ManualTimers time;
