@@ -8,7 +8,6 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/employee_attendance_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/forward_chevron.h"
 
 #include "platform/detach.h"
@@ -71,24 +70,21 @@ void AttendanceMonthlyReportPage::build(QWidget *content)
 
 QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 {
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack([this] {
+    report_view::ReportBar bar;
+    bar.title = tr("تقرير الحضور الشهري");
+    bar.hasData = !_controller->rows.get().isEmpty();
+    bar.exporting = _controller->runningExport();
+    bar.exportEnabled = !_controller->loading.get() && !_controller->error.get();
+    bar.onBack = [this] {
         if (_onBack)
             _onBack();
-    });
-    bar.actions.append(report_view::calendarButton(
-        true, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
-    if (!_controller->rows.get().isEmpty()) {
-        const bool available = !_controller->loading.get() && !_controller->error.get();
-        bar.actions.append(report_view::exportButton(
-            _controller->runningExport(), available,
-            [this] {
-                const bool asSheet = report_view::exportChooserIsSheet(window()->width());
-                platform::detach(this, _controller->showExportChooser(asSheet));
-            },
-            parent));
-    }
-    return new CorvantileAppBar(tr("تقرير الحضور الشهري"), bar, parent);
+    };
+    bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
+    bar.onExport = [this] {
+        const bool asSheet = report_view::exportChooserIsSheet(window()->width());
+        platform::detach(this, _controller->showExportChooser(asSheet));
+    };
+    return report_view::reportBar(bar, parent);
 }
 
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)

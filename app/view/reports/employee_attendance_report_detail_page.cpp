@@ -45,15 +45,15 @@ void EmployeeAttendanceReportDetailPage::build(QWidget *content)
 
 QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 {
-    report_view::DetailBar bar;
+    report_view::ReportBar bar;
     bar.title = tr("تفاصيل الحضور الشهرية");
-    bar.loading = _controller->loading.get();
+    bar.calendarEnabled = !_controller->loading.get();
     bar.hasData = _controller->stats.get().has_value();
     bar.exporting = _controller->runningExport();
-    bar.exportEnabled = !bar.loading;
+    bar.exportEnabled = bar.calendarEnabled;
     bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
     bar.onExport = [this] { platform::detach(this, _controller->showExportChooser()); };
-    return report_view::detailBar(bar, parent);
+    return report_view::reportBar(bar, parent);
 }
 
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)

@@ -65,9 +65,9 @@ void EmployeeFinancialReportDetailPage::build(QWidget *content)
 
 QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 {
-    report_view::DetailBar bar;
+    report_view::ReportBar bar;
     bar.title = tr("التفاصيل الشهرية");
-    bar.loading = _controller->loading.get();
+    bar.calendarEnabled = !_controller->loading.get();
     bar.hasData = _controller->report.get().has_value();
     bar.exporting = _controller->runningExport();
     bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
@@ -75,7 +75,7 @@ QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
         const bool asSheet = report_view::exportChooserIsSheet(window()->width());
         platform::detach(this, _controller->showExportChooser(asSheet));
     };
-    return report_view::detailBar(bar, parent);
+    return report_view::reportBar(bar, parent);
 }
 
 QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)

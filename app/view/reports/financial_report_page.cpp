@@ -11,7 +11,6 @@
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/monthly_financial_table_model.h"
 #include "view/reports/report_view_parts.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/forward_chevron.h"
 #include "widget/page_kit.h"
 
@@ -62,27 +61,22 @@ void FinancialReportPage::build(QWidget *content)
 
 QWidget *FinancialReportPage::_appBar(QWidget *parent)
 {
-    CorvantileAppBar::Options bar;
+    report_view::ReportBar bar;
+    bar.title = tr("التقرير المالي");
+    const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
+    bar.hasData = held && !held->rows.isEmpty();
+    bar.exporting = _controller->runningExport();
     if (_embedded)
-        bar.leading = CorvantileAppBar::leadingBack([this] {
+        bar.onBack = [this] {
             if (_onBack)
                 _onBack();
-        });
-    else
-        bar.leading = CorvantileAppBar::leadingBack();
-    bar.actions.append(report_view::calendarButton(
-        true, [this] { platform::detach(this, _controller->pickMonth()); }, parent));
-    const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
-    if (held && !held->rows.isEmpty()) {
-        bar.actions.append(report_view::exportButton(
-            _controller->runningExport(), true,
-            [this] {
-                const bool asSheet = chooserIsSheetFor(window()->width());
-                platform::detach(this, _controller->showExportChooser(asSheet));
-            },
-            parent));
-    }
-    return new CorvantileAppBar(tr("التقرير المالي"), bar, parent);
+        };
+    bar.onPickMonth = [this] { platform::detach(this, _controller->pickMonth()); };
+    bar.onExport = [this] {
+        const bool asSheet = chooserIsSheetFor(window()->width());
+        platform::detach(this, _controller->showExportChooser(asSheet));
+    };
+    return report_view::reportBar(bar, parent);
 }
 
 bool FinancialReportPage::chooserIsSheetFor(double windowWidth)

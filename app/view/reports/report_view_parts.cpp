@@ -383,11 +383,11 @@ QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QW
     return button;
 }
 
-QWidget *detailBar(const DetailBar &bar, QWidget *parent)
+QWidget *reportBar(const ReportBar &bar, QWidget *parent)
 {
     CorvantileAppBar::Options options;
-    options.leading = CorvantileAppBar::leadingBack();
-    options.actions.append(calendarButton(!bar.loading, bar.onPickMonth, parent));
+    options.leading = bar.onBack ? CorvantileAppBar::leadingBack(bar.onBack) : CorvantileAppBar::leadingBack();
+    options.actions.append(calendarButton(bar.calendarEnabled, bar.onPickMonth, parent));
     if (bar.hasData)
         options.actions.append(exportButton(bar.exporting, bar.exportEnabled, bar.onExport, parent));
     return new CorvantileAppBar(bar.title, options, parent);

@@ -75,18 +75,19 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
 // The card around a report table.
 [[nodiscard]] QWidget *tableCard(QTableView *table, QWidget *parent);
 [[nodiscard]] QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent);
-// The back bar of a report's detail page: the month's calendar button, and the export button once there is data.
-struct DetailBar
+// The back bar of a report page: the month's calendar button, and the export button once there is data.
+struct ReportBar
 {
     QString title;
-    bool loading = false;
+    bool calendarEnabled = true;
     bool hasData = false;
     std::shared_ptr<const ReportProgress> exporting;
     bool exportEnabled = true;
+    std::function<void()> onBack; // empty: back pops the page
     std::function<void()> onPickMonth;
     std::function<void()> onExport;
 };
-[[nodiscard]] QWidget *detailBar(const DetailBar &bar, QWidget *parent);
+[[nodiscard]] QWidget *reportBar(const ReportBar &bar, QWidget *parent);
 
 } // namespace report_view
 
