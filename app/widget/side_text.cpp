@@ -5,13 +5,18 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 
 namespace corvantile {
 
 namespace {
 
+// A painter begun on a widget takes the application's direction, which follows the toolkit's translation, not the
+// widget's own.
 Qt::LayoutDirection directionOf(const QPainter &painter)
 {
+    if (const auto *widget = dynamic_cast<const QWidget *>(painter.device()))
+        return widget->layoutDirection();
     const Qt::LayoutDirection own = painter.layoutDirection();
     return own == Qt::LayoutDirectionAuto ? QGuiApplication::layoutDirection() : own;
 }

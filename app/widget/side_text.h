@@ -11,8 +11,8 @@ namespace corvantile {
 // The start side of a line is where reading begins: the right in a right-to-left layout.
 enum class TextSide { start, end };
 
-// The side as an alignment on screen (Qt::AlignAbsolute with Qt::AlignLeft or Qt::AlignRight) for the painter's
-// direction, or the application's when the painter has none of its own (an image, a printer).
+// The side as an alignment on screen (Qt::AlignAbsolute with Qt::AlignLeft or Qt::AlignRight) for the direction of
+// the widget painted on, else the painter's, else the application's (an image, a printer).
 [[nodiscard]] Qt::Alignment sideAlignment(const QPainter &painter, TextSide side);
 
 // Draws the text in the painter's font against the side of the box, centred in its height unless flags hold a

@@ -31,9 +31,11 @@ private:
 
 } // namespace
 
-QImage paintedOnWidget(const QSize &size, const std::function<void(QPainter &)> &paint)
+QImage paintedOnWidget(const QSize &size, const std::function<void(QPainter &)> &paint, Qt::LayoutDirection direction)
 {
     PaintedWidget widget(paint);
+    if (direction != Qt::LayoutDirectionAuto)
+        widget.setLayoutDirection(direction);
     widget.setAttribute(Qt::WA_DontShowOnScreen);
     widget.resize(size);
     return widget.grab().toImage();
