@@ -19,6 +19,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/way_in_fixture.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -166,8 +167,10 @@ private slots:
                            .arg(subtitle->geometry().top())));
         const int middle = (title->geometry().top() + subtitle->geometry().bottom()) / 2;
         QVERIFY(qAbs(middle - icon->geometry().center().y()) <= platform::px(4));
-        testsupport::saveScreenshot(
-            app.navigator->view(), u"branch_admin_face_card_%1_%2.png"_s.arg(localeTag(locale)).arg(window.width()));
+        const QString shot
+            = QDir(testsupport::artifactsDir())
+                  .filePath(u"branch_admin_face_card_%1_%2.png"_s.arg(localeTag(locale)).arg(window.width()));
+        QVERIFY2(card->grab().save(shot), qPrintable(shot));
     }
 
     void repairCard()
