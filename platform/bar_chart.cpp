@@ -108,7 +108,8 @@ void BarChart::paintEvent(QPaintEvent *)
     const double lineHeight = fontMetrics().height();
     for (int value : _scale.labels) {
         const QRectF box(0, yOf(value) - lineHeight / 2, _style.valueAxisWidth - 4, lineHeight);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, kLeftToRightMark + QString::number(value));
+        painter.drawText(
+            box, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, kLeftToRightMark + QString::number(value));
     }
 
     painter.setPen(Qt::NoPen);

@@ -7,12 +7,14 @@
 #include "platform/view_environment.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +114,17 @@ AuthInputField::AuthInputField(
     });
     connect(_edit, &QLineEdit::textChanged, this, &AuthInputField::_applyFontSize);
     connect(&value, &platform::ObservableBase::changed, this, &AuthInputField::_showValue);
+}
+
+int AuthInputField::wholeHintWidth() const
+{
+    // Beside the line: the border and the affixes; inside it: its text margins and the two pixels that QLineEdit
+    // keeps clear at each side.
+    const int beside = layout()->sizeHint().width() - _edit->sizeHint().width();
+    const QMargins margins = _edit->textMargins();
+    const QString &hint = _edit->placeholderText();
+    const double advance = QFontMetricsF(appFontFor(hint, _hintPixelSize)).horizontalAdvance(hint);
+    return beside + margins.left() + margins.right() + 2 * 2 + qCeil(advance) + 1;
 }
 
 void AuthInputField::_showValue()

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] static QColor hintGrey() { return AppColors::neutralIcon(); }
 
     [[nodiscard]] QLineEdit *lineEdit() const { return _edit; }
+    // How wide the field must be to show its hint whole, with its border and affixes.
+    [[nodiscard]] int wholeHintWidth() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

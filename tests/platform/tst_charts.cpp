@@ -5,12 +5,14 @@
 #include "platform/donut_geometry.h"
 #include "support/test_env.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +195,36 @@ private Q_SLOTS:
         const QImage picture = chart.grab().toImage();
         const QRectF first = chart.barRect(0);
         QCOMPARE(picture.pixelColor(first.center().toPoint()), kGreen);
+    }
+
+    void barChartValuesSitBesideThePlot_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("application");
+        QTest::newRow("application right to left") << Qt::RightToLeft;
+        QTest::newRow("application left to right") << Qt::LeftToRight;
+    }
+
+    // The value column stays at the left, its numbers flush with the plot whichever way the application reads.
+    void barChartValuesSitBesideThePlot()
+    {
+        QFETCH(Qt::LayoutDirection, application);
+        const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(application);
+        platform::BarChart chart;
+        chart.resize(300, 150);
+        chart.setBars({{3, kGreen}, {1, kBlue}, {2, kRed}}, {});
+        chart.changeAnimation()->setCurrentTime(700);
+        const QImage picture = chart.grab().toImage();
+        QGuiApplication::setLayoutDirection(before);
+        const int column = platform::BarChart::Style().valueAxisWidth;
+        int inkRight = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < column; ++x) {
+                if (qGray(picture.pixel(x, y)) < 220)
+                    inkRight = std::max(inkRight, x);
+            }
+        }
+        QVERIFY2(inkRight >= column - 8, qPrintable(u"the values end at %1"_s.arg(inkRight)));
     }
 
     void screenshot()

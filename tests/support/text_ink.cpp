@@ -49,4 +49,12 @@ QRect differenceBoundsWhenWhole(const QFont &font, const QString &a, const QStri
     return differenceBounds(whole(font, a), whole(font, b));
 }
 
+Qt::Alignment differenceSide(const QImage &a, const QImage &b)
+{
+    const QRect bounds = differenceBounds(a, b);
+    if (bounds.isEmpty())
+        return {};
+    return 2 * bounds.center().x() < a.width() ? Qt::AlignLeft : Qt::AlignRight;
+}
+
 } // namespace testsupport

@@ -184,14 +184,20 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
     squareLayout->setContentsMargins(0, 0, 0, 0);
     squareLayout->addWidget(parts::icon(u"face"_s, accent, px(26), square), 0, Qt::AlignCenter);
     line->addWidget(square);
+    // The title and its subtitle together, centred beside the icon however tall the card grows.
     auto *column = new QVBoxLayout;
+    column->setSpacing(px(2));
+    column->addStretch(1);
     MyText *title
         = parts::text(registered ? tr("تم تسجيل البصمة") : tr("لا يوجد بصمة حضور"), 15, accent, button, QFont::Bold);
     title->setObjectName(u"faceTitle"_s);
     column->addWidget(title);
-    column->addWidget(
-        parts::text(registered ? tr("تم تسجيل بصمة المدير، اضغط لتغييرها") : tr("اضغط لإضافة بصمة حضور مدير الفرع"), 12,
-            kLabel, button));
+    MyText *subtitle
+        = parts::text(registered ? tr("تم تسجيل بصمة المدير، اضغط لتغييرها") : tr("اضغط لإضافة بصمة حضور مدير الفرع"),
+            12, kLabel, button);
+    subtitle->setObjectName(u"faceSubtitle"_s);
+    column->addWidget(subtitle);
+    column->addStretch(1);
     line->addLayout(column, 1);
     line->addWidget(parts::icon(u"chevron_left"_s, AppColors::mutedText(), px(18), button));
     for (QWidget *child : button->findChildren<QWidget *>())

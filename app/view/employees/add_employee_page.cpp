@@ -466,8 +466,11 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     auto *day = new AuthInputField(
         c->firstWorkDayField, tr("يحدد بداية دورة التقرير المالي (شهر من هذا التاريخ)"), dayOptions);
     day->setProperty("formField", u"firstWorkDayField"_s);
+    // Side by side only where both hints show whole: the Kurdish job title's is long.
+    const double breakpoint = std::max(DesktopFormRow::kFormRowBreakpoint,
+        DesktopFormRow::breakpointForColumns(std::max(job->wholeHintWidth(), day->wholeHintWidth())));
     layout->addWidget(new DesktopFormRow(labelled(tr("المسمى الوظيفي"), job, nullptr),
-        labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
+        labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr), breakpoint, box));
     return box;
 }
 

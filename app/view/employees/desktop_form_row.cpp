@@ -7,6 +7,15 @@
 
 namespace corvantile {
 
+namespace {
+
+int columnGap()
+{
+    return platform::px(12);
+}
+
+} // namespace
+
 DesktopFormRow::DesktopFormRow(
     QWidget *first, QWidget *second, double breakpoint, QWidget *parent, int firstStretch, int secondStretch)
     : QWidget(parent)
@@ -18,11 +27,16 @@ DesktopFormRow::DesktopFormRow(
 {
     _layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(platform::px(12));
+    _layout->setSpacing(columnGap());
     first->setParent(this);
     second->setParent(this);
     _layout->addWidget(first, 0, Qt::AlignTop);
     _layout->addWidget(second, 0, Qt::AlignTop);
+}
+
+double DesktopFormRow::breakpointForColumns(int columnWidth)
+{
+    return 2.0 * columnWidth + columnGap();
 }
 
 void DesktopFormRow::resizeEvent(QResizeEvent *event)

@@ -23,6 +23,8 @@ public:
     {
         return availableWidth >= breakpoint;
     }
+    // The narrowest row whose two columns are each at least the width.
+    [[nodiscard]] static double breakpointForColumns(int columnWidth);
     [[nodiscard]] bool isSideBySide() const { return _sideBySide; }
 
 protected:

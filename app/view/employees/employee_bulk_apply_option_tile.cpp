@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
+#include "widget/side_text.h"
 
 #include "platform/design_size.h"
 
@@ -102,13 +103,12 @@ void EmployeeBulkApplyOptionTile::paintEvent(QPaintEvent *)
     painter.setFont(appFontFor(_title, px(14), QFont::Bold));
     painter.setPen(AppColors::titleText());
     const QRectF titleBox(textLeft, box.top() + px(10), textRight - textLeft, px(22));
-    painter.drawText(titleBox, Qt::AlignRight | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(_title, Qt::ElideRight, static_cast<int>(titleBox.width())));
+    drawSideText(painter, titleBox, TextSide::start, _title);
     painter.setFont(appFontFor(_subtitle, px(12)));
     painter.setPen(AppColors::bodyText());
     const QRectF subtitleBox(
         textLeft, titleBox.bottom() + 2, titleBox.width(), box.bottom() - titleBox.bottom() - px(8));
-    painter.drawText(subtitleBox, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, _subtitle);
+    drawSideText(painter, subtitleBox, TextSide::start, _subtitle, Qt::AlignTop | Qt::TextWordWrap);
 }
 
 void EmployeeBulkApplyOptionTile::mouseReleaseEvent(QMouseEvent *event)

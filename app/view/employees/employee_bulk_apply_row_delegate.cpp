@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/employees/employee_bulk_apply_list_model.h"
+#include "widget/side_text.h"
 
 #include "platform/design_size.h"
 
@@ -77,19 +78,16 @@ void EmployeeBulkApplyRowDelegate::paint(
     painter->setFont(nameFont);
     painter->setPen(enabled ? AppColors::titleText() : AppColors::mutedText());
     const QRect nameRect(textLeft, box.top() + px(7), textRight - textLeft, px(22));
-    painter->drawText(nameRect, Qt::AlignRight | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
+    drawSideText(*painter, nameRect, TextSide::start, name);
     painter->setFont(appFontFor(number, px(12)));
     painter->setPen(AppColors::bodyText());
-    painter->drawText(
-        QRect(textLeft, nameRect.bottom() + 1, nameRect.width(), px(18)), Qt::AlignRight | Qt::AlignVCenter, number);
+    drawSideText(*painter, QRect(textLeft, nameRect.bottom() + 1, nameRect.width(), px(18)), TextSide::start, number);
     if (edited) {
         const QString line = editedLine();
         painter->setFont(appFontFor(line, px(11), QFont::DemiBold));
         painter->setPen(kAmberText);
-        painter->drawText(QRect(textLeft, nameRect.bottom() + px(19), nameRect.width(), px(18)),
-            Qt::AlignRight | Qt::AlignVCenter,
-            painter->fontMetrics().elidedText(line, Qt::ElideRight, nameRect.width()));
+        drawSideText(
+            *painter, QRect(textLeft, nameRect.bottom() + px(19), nameRect.width(), px(18)), TextSide::start, line);
     }
     painter->restore();
 }

@@ -5,6 +5,7 @@
 #include "view/leaves/leave_log_model.h"
 #include "view/leaves/leave_log_ui.h"
 #include "widget/asset_picture.h"
+#include "widget/side_text.h"
 
 #include "platform/design_size.h"
 
@@ -83,7 +84,7 @@ QFont fontOf(const QString &text, int size, QFont::Weight weight)
     return appFontFor(text, platform::pxFont(size), weight);
 }
 
-// Right-aligned text in the band [left, right] at top; returns the height used.
+// Text at the start side of the band [left, right] at top; returns the height used.
 int drawLine(
     QPainter *painter, const QString &text, const QFont &font, const QColor &color, int left, int right, int top)
 {
@@ -91,7 +92,7 @@ int drawLine(
     painter->setPen(color);
     const QFontMetrics metrics(font);
     const QRect box(left, top, right - left, metrics.height());
-    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+    drawSideText(*painter, box, TextSide::start, text);
     return metrics.height();
 }
 

@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/payroll/payroll_list_model.h"
 #include "widget/asset_picture.h"
+#include "widget/side_text.h"
 
 #include "platform/detach.h"
 
@@ -102,7 +103,6 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         text.setLeft(chip.right() + gap), text.setRight(photo.left() - gap);
     else
         text.setLeft(photo.right() + gap), text.setRight(chip.left() - gap);
-    const int align = int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     const QFont &nameFont = card.nameFont;
     const QFont &jobFont = card.jobTitleFont;
     const QFontMetrics nameMetrics(nameFont);
@@ -112,12 +112,11 @@ void PayrollCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const int top = text.center().y() - (nameHeight + jobHeight + 2) / 2;
     painter->setFont(nameFont);
     painter->setPen(AppColors::titleText());
-    painter->drawText(QRect(text.left(), top, text.width(), nameHeight), align,
-        nameMetrics.elidedText(card.name, Qt::ElideRight, text.width()));
+    drawSideText(*painter, QRect(text.left(), top, text.width(), nameHeight), TextSide::start, card.name);
     painter->setFont(jobFont);
     painter->setPen(jobTitleColour());
-    painter->drawText(QRect(text.left(), top + nameHeight + 2, text.width(), jobHeight), align,
-        jobMetrics.elidedText(card.jobTitle, Qt::ElideRight, text.width()));
+    drawSideText(
+        *painter, QRect(text.left(), top + nameHeight + 2, text.width(), jobHeight), TextSide::start, card.jobTitle);
     painter->restore();
 }
 

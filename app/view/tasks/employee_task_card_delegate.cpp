@@ -7,6 +7,7 @@
 #include "utils/app_fonts.h"
 #include "view/tasks/employee_tasks_list_model.h"
 #include "widget/asset_picture.h"
+#include "widget/side_text.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -210,7 +211,7 @@ void EmployeeTaskCardDelegate::_paintCard(QPainter *painter, const QRect &rect, 
     painter->setFont(titleFont);
     painter->setPen(AppColors::titleText());
     const QRectF titleRect(inner.left(), pill.bottom() + px(6), textRight - inner.left(), px(26));
-    painter->drawText(titleRect, kRight, QFontMetricsF(titleFont).elidedText(title, Qt::ElideLeft, titleRect.width()));
+    drawSideText(*painter, titleRect, TextSide::start, title);
 
     const QString due = index.data(EmployeeTasksListModel::DueLineRole).toString();
     const QRectF dueRect(inner.left(), titleRect.bottom() + px(2), textRight - inner.left(), px(22));

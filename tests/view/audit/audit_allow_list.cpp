@@ -43,10 +43,6 @@ const QList<AllowedFinding> &auditAllowList()
             u"the add button at the bottom end corner"_s},
         {AuditRule::alignment, routes::branchBranchAdmins, u"branchAdminsBody/QWidget"_s,
             u"the add button at the bottom end corner"_s},
-        // Found by the audit and not mended yet.
-        {AuditRule::alignment, routes::branchAddEmployee,
-            u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
-            u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},
         // A map shows the ground as it lies, west on the left.
         {AuditRule::alignment, {}, u"platform::TileMapView"_s, u"a map is not mirrored"_s},
     };

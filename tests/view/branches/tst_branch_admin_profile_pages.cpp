@@ -12,12 +12,14 @@
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
+#include "platform/design_size.h"
 
 #include "database.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/way_in_fixture.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -130,6 +132,45 @@ private slots:
         page->showTab(BranchAdminProfilePage::finance);
         platform::View::flushPendingRebuilds();
         QVERIFY(app.find<QWidget>(u"financeNet"_s));
+    }
+
+    void faceCardKeepsItsSubtitleUnderTheTitle_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QSize>("window");
+        for (const QSize window : {QSize(1280, 720), QSize(900, 700)}) {
+            QTest::addRow("Arabic, %d by %d", window.width(), window.height()) << QLocale(QLocale::Arabic) << window;
+            QTest::addRow("Kurdish, %d by %d", window.width(), window.height()) << kKurdish << window;
+        }
+    }
+    // The two lines read as one block beside the face icon, not one at the card's top and one at its foot.
+    void faceCardKeepsItsSubtitleUnderTheTitle()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, window);
+        testsupport::WayInFixture app(_server->baseUrl(), locale);
+        app.navigator->view()->resize(window);
+        app.api.signInAs(*_server, "org_admin");
+        const BranchAdminUser admin = demoAdmin(u"karrada.admin@rafidain-demo.iq"_s);
+        QVERIFY(admin.attendanceEnabled);
+        (void)app.navigator->push(
+            u"/branch/branch-admins/profile"_s, QVariantMap {{u"admin"_s, QVariant::fromValue(admin)}});
+        QVERIFY(QTest::qWaitFor([&] { return app.find<QWidget>(u"faceCard"_s) != nullptr; }, 10'000));
+        auto *card = app.find<QWidget>(u"faceCard"_s);
+        auto *title = card->findChild<MyText *>(u"faceTitle"_s);
+        auto *subtitle = card->findChild<MyText *>(u"faceSubtitle"_s);
+        auto *icon = card->findChild<QWidget *>(u"faceIconBox"_s);
+        QVERIFY(title && subtitle && icon);
+        QTRY_VERIFY(card->isVisible() && subtitle->height() > 0);
+        QVERIFY2(subtitle->geometry().top() - title->geometry().bottom() <= platform::px(4),
+            qPrintable(u"title ends at %1, subtitle starts at %2"_s.arg(title->geometry().bottom())
+                           .arg(subtitle->geometry().top())));
+        const int middle = (title->geometry().top() + subtitle->geometry().bottom()) / 2;
+        QVERIFY(qAbs(middle - icon->geometry().center().y()) <= platform::px(4));
+        const QString shot
+            = QDir(testsupport::artifactsDir())
+                  .filePath(u"branch_admin_face_card_%1_%2.png"_s.arg(localeTag(locale)).arg(window.width()));
+        QVERIFY2(card->grab().save(shot), qPrintable(shot));
     }
 
     void repairCard()
