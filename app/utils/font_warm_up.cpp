@@ -58,6 +58,15 @@ void FontWarmUp::start()
     if (_started)
         return;
     _started = true;
+    // Planned after the frame too: the paint that starts it has not been drawn yet.
+    QTimer::singleShot(0, this, [this] {
+        _plan();
+        _runNext();
+    });
+}
+
+void FontWarmUp::_plan()
+{
     const QLocale current = platform::ViewEnvironment::instance().locale();
     const QLocale other(current.language() == QLocale::CentralKurdish ? QLocale::Arabic : QLocale::CentralKurdish);
     _steps.emplace_back([] { loadAppFonts(); });
@@ -65,10 +74,7 @@ void FontWarmUp::start()
     _steps.emplace_back([other] { (void)appFontCovers(sampleText(), other); });
     const QList<int> sizes = pixelSizes();
     for (const QLocale &locale : {other, current}) {
-        _steps.emplace_back([locale] {
-            QFont font = QFont(appFontFamily(locale));
-            measureSample(font);
-        });
+        _steps.emplace_back([locale] { measureSample(QFont(appFontFamily(locale))); });
         for (const QFont::Weight weight : kWeights) {
             for (const int size : sizes)
                 _steps.emplace_back([locale, weight, size] {
@@ -79,7 +85,7 @@ void FontWarmUp::start()
                 });
         }
     }
-    QTimer::singleShot(0, this, &FontWarmUp::_runNext);
+    _planned = true;
 }
 
 void FontWarmUp::_runNext()

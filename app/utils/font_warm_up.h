@@ -23,17 +23,19 @@ public:
     // Starts the steps; a second call does nothing.
     void start();
     [[nodiscard]] bool isStarted() const { return _started; }
-    [[nodiscard]] bool isFinished() const { return _started && _next == _steps.size(); }
+    [[nodiscard]] bool isFinished() const { return _planned && _next == _steps.size(); }
 
 Q_SIGNALS:
     void finished();
 
 private:
+    void _plan();
     void _runNext();
 
     std::vector<std::function<void()>> _steps;
     std::size_t _next = 0;
     bool _started = false;
+    bool _planned = false;
 };
 
 } // namespace corvantile
