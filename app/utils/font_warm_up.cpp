@@ -40,9 +40,16 @@ QList<int> pixelSizes()
     return sizes;
 }
 
-void measureSample(const QFont &font)
+// A font is made (the costly part: the font configuration is asked for each one); the other language's also shape a
+// text, which loads its glyphs. The current language's, emptied from the cache by the registrations, are only made
+// again, so that the warm-up holds no glyphs its pages do not draw.
+void makeReady(const QFont &font, bool shape)
 {
-    (void)QFontMetricsF(font).horizontalAdvance(sampleText());
+    const QFontMetricsF metrics(font);
+    if (shape)
+        (void)metrics.horizontalAdvance(sampleText());
+    else
+        (void)metrics.ascent();
 }
 
 } // namespace
@@ -74,14 +81,15 @@ void FontWarmUp::_plan()
     _steps.emplace_back([other] { (void)appFontCovers(sampleText(), other); });
     const QList<int> sizes = pixelSizes();
     for (const QLocale &locale : {other, current}) {
-        _steps.emplace_back([locale] { measureSample(QFont(appFontFamily(locale))); });
+        const bool shape = locale == other;
+        _steps.emplace_back([locale, shape] { makeReady(QFont(appFontFamily(locale)), shape); });
         for (const QFont::Weight weight : kWeights) {
             for (const int size : sizes)
-                _steps.emplace_back([locale, weight, size] {
+                _steps.emplace_back([locale, shape, weight, size] {
                     QFont font(appFontFamily(locale));
                     font.setPixelSize(size);
                     font.setWeight(weight);
-                    measureSample(font);
+                    makeReady(font, shape);
                 });
         }
     }
