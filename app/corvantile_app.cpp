@@ -5,6 +5,7 @@
 #include "route_table.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "utils/font_warm_up.h"
 
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
@@ -21,6 +22,7 @@ namespace corvantile {
 CorvantileApp::CorvantileApp(QWidget *parent)
     : QWidget(parent)
     , _navigator(new platform::Navigator(this))
+    , _fontWarmUp(new FontWarmUp(this))
 {
     setObjectName(u"corvantileApp"_s);
     // Watches every paint until the first one; see eventFilter.
@@ -56,9 +58,8 @@ bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
         qApp->removeEventFilter(this);
-        // Runs once the frame that this paint belongs to has been drawn.
-        QMetaObject::invokeMethod(
-            this, [] { loadAppFonts(); }, Qt::QueuedConnection);
+        // Its steps run once the frame that this paint belongs to has been drawn.
+        _fontWarmUp->start();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include "main_host_window.h"
 #include "register_native_services.h"
 
+#include "platform/idle_heap_release.h"
+
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,7 @@ void prepareHostApplication()
 {
     QApplication::setApplicationName(u"corvantile"_s);
     QApplication::setQuitOnLastWindowClosed(true);
+    new platform::IdleHeapRelease(qApp);
 }
 
 void startHost(MainHostWindow &window)
