@@ -5,6 +5,7 @@
 #include "model/payroll/finance_payout_record.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace corvantile {
 
@@ -15,13 +16,19 @@ qint64 monthStartMs(int year, int month)
     return OrganizationTimezone::wallToUtc(CivilDate {year, month, 1}, QTime(0, 0)).toMSecsSinceEpoch();
 }
 
+// The amount when kept, else +0.0, chosen by a bit mask: a conditional jump would be mispredicted often, as
+// months mix freely in a movement list, and a product with 0 or 1 would carry an infinite amount as NaN.
+double amountIf(bool kept, double amount)
+{
+    return std::bit_cast<double>(std::bit_cast<quint64>(amount) & (quint64(0) - quint64(kept)));
+}
+
 double sumInMonth(const SalaryMonth &month, std::span<const FinanceMovement> movements)
 {
     double sum = 0;
-    // Without a branch: months mix freely in a movement list, so a jump would be mispredicted often.
     for (const FinanceMovement &movement : movements) {
         Q_ASSERT(movement.createdAtMs == movement.createdAt.toMSecsSinceEpoch());
-        sum += month.containsMs(movement.createdAtMs) ? movement.amount : 0.0;
+        sum += amountIf(month.containsMs(movement.createdAtMs), movement.amount);
     }
     return sum;
 }

@@ -22,9 +22,10 @@ public:
     [[nodiscard]] int year() const { return _year; }
     [[nodiscard]] int month() const { return _month; }
     [[nodiscard]] bool contains(const QDateTime &instant) const { return containsMs(instant.toMSecsSinceEpoch()); }
+    // One unsigned comparison, so that a loop over many instants compiles without a jump.
     [[nodiscard]] bool containsMs(qint64 msSinceEpoch) const
     {
-        return msSinceEpoch >= _startMs && msSinceEpoch < _endMs;
+        return quint64(msSinceEpoch) - quint64(_startMs) < quint64(_endMs) - quint64(_startMs);
     }
 
 private:

@@ -23,12 +23,64 @@ CivilDate daysBefore(const CivilDate &day, int count)
     return CivilDate::fromQDate(day.toQDate().addDays(-count));
 }
 
+bool isNewer(const FinanceMovement &a, const FinanceMovement &b)
+{
+    return a.createdAtMs > b.createdAtMs;
+}
+
+// Merges two lists that are newest first into out, equal instants bonus first. False when out did not come
+// newest first, which is when either list is in another order.
+bool mergeNewestFirstLists(
+    std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions, const FinanceMovement **out)
+{
+    const FinanceMovement *bonus = bonuses.data();
+    const FinanceMovement *const bonusEnd = bonus + bonuses.size();
+    const FinanceMovement *deduction = deductions.data();
+    const FinanceMovement *const deductionEnd = deduction + deductions.size();
+    qint64 lastMs = std::numeric_limits<qint64>::max();
+    bool ordered = true;
+    const auto put = [&](const FinanceMovement *movement) {
+        ordered &= movement->createdAtMs <= lastMs;
+        lastMs = movement->createdAtMs;
+        *out++ = movement;
+    };
+    while (bonus != bonusEnd && deduction != deductionEnd)
+        put(isNewer(*deduction, *bonus) ? deduction++ : bonus++);
+    while (bonus != bonusEnd)
+        put(bonus++);
+    while (deduction != deductionEnd)
+        put(deduction++);
+    return ordered;
+}
+
+// The merge of two lists in any order: each is sorted newest first (keeping the order of equal instants) first.
+QList<const FinanceMovement *> mergeUnordered(
+    std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions)
+{
+    const auto newer = [](const FinanceMovement *a, const FinanceMovement *b) { return isNewer(*a, *b); };
+    const auto sorted = [&newer](std::span<const FinanceMovement> movements) {
+        QList<const FinanceMovement *> list;
+        list.reserve(static_cast<qsizetype>(movements.size()));
+        for (const FinanceMovement &movement : movements)
+            list.append(&movement);
+        std::stable_sort(list.begin(), list.end(), newer);
+        return list;
+    };
+    const QList<const FinanceMovement *> first = sorted(bonuses);
+    const QList<const FinanceMovement *> second = sorted(deductions);
+    QList<const FinanceMovement *> merged(first.size() + second.size());
+    std::merge(first.begin(), first.end(), second.begin(), second.end(), merged.begin(), newer);
+    return merged;
+}
+
 } // namespace
 
 SalaryLogPeriod::SalaryLogPeriod(const CivilDate &today)
     : _refDay(today)
     , _refMonthStart {today.year, today.month, 1}
-{ }
+{
+    updateInstantRange();
+}
 
 bool SalaryLogPeriod::chooseChip(int chip)
 {
@@ -36,6 +88,7 @@ bool SalaryLogPeriod::chooseChip(int chip)
         return false;
     _chip = chip;
     _calendar.reset();
+    updateInstantRange();
     return true;
 }
 
@@ -46,11 +99,25 @@ void SalaryLogPeriod::applyPick(int year, std::optional<int> month, std::optiona
     _calendar = SalaryLogCalendarFilter {year, month, day};
     _refMonthStart = {year, month.value_or(1), 1};
     _refDay = {year, month.value_or(1), day.value_or(1)};
+    updateInstantRange();
 }
 
 void SalaryLogPeriod::clearCalendar()
 {
     _calendar.reset();
+    updateInstantRange();
+}
+
+void SalaryLogPeriod::updateInstantRange()
+{
+    const SalaryLogDateRange range = apiRange();
+    if (!range.from || !range.to) {
+        _instants = {};
+        return;
+    }
+    const CivilDate after = CivilDate::fromQDate(range.to->toQDate().addDays(1));
+    _instants = {OrganizationTimezone::wallToUtc(*range.from, QTime(0, 0)).toMSecsSinceEpoch(),
+        OrganizationTimezone::wallToUtc(after, QTime(0, 0)).toMSecsSinceEpoch()};
 }
 
 SalaryLogDateRange SalaryLogPeriod::apiRange() const
@@ -107,26 +174,19 @@ CivilDate payoutSettlementDay(const FinancePayoutRecord &payout)
 QList<FinancePayoutRecord> filteredPayoutsForList(
     std::span<const FinancePayoutRecord> payouts, const SalaryLogPeriod &period)
 {
-    // The filter's days as UTC instants once, so that no payout needs a zone conversion of its own.
-    const SalaryLogDateRange range = period.apiRange();
-    qint64 fromMs = std::numeric_limits<qint64>::min();
-    qint64 toMs = std::numeric_limits<qint64>::max(); // exclusive
-    if (range.from && range.to) {
-        fromMs = OrganizationTimezone::wallToUtc(*range.from, QTime(0, 0)).toMSecsSinceEpoch();
-        toMs = OrganizationTimezone::wallToUtc(CivilDate::fromQDate(range.to->toQDate().addDays(1)), QTime(0, 0))
-                   .toMSecsSinceEpoch();
-    }
-    QList<const FinancePayoutRecord *> matching;
-    for (const FinancePayoutRecord &payout : payouts) {
-        if (payout.salaryMonthMs >= fromMs && payout.salaryMonthMs < toMs)
-            matching.append(&payout);
-    }
-    std::stable_sort(matching.begin(), matching.end(),
-        [](const FinancePayoutRecord *a, const FinancePayoutRecord *b) { return a->createdAt > b->createdAt; });
+    const SalaryLogInstantRange &range = period.instantRange();
+    const auto inRange = [&range](const FinancePayoutRecord &payout) { return range.contains(payout.salaryMonthMs); };
     QList<FinancePayoutRecord> rows;
-    rows.reserve(matching.size());
-    for (const FinancePayoutRecord *payout : std::as_const(matching))
-        rows.append(*payout);
+    rows.reserve(std::count_if(payouts.begin(), payouts.end(), inRange));
+    for (const FinancePayoutRecord &payout : payouts) {
+        if (inRange(payout))
+            rows.append(payout);
+    }
+    const auto newerCreated
+        = [](const FinancePayoutRecord &a, const FinancePayoutRecord &b) { return a.createdAt > b.createdAt; };
+    // Pages come newest first; anything else is put in order here.
+    if (!std::is_sorted(rows.begin(), rows.end(), newerCreated))
+        std::stable_sort(rows.begin(), rows.end(), newerCreated);
     return rows;
 }
 
@@ -142,22 +202,10 @@ std::optional<FinancePayoutRecord> primaryActivePayout(std::span<const FinancePa
 QList<const FinanceMovement *> mergeMovementsNewestFirst(
     std::span<const FinanceMovement> bonuses, std::span<const FinanceMovement> deductions)
 {
-    const auto newer
-        = [](const FinanceMovement *a, const FinanceMovement *b) { return a->createdAtMs > b->createdAtMs; };
-    const auto pointers = [&newer](std::span<const FinanceMovement> movements) {
-        QList<const FinanceMovement *> list;
-        list.reserve(static_cast<qsizetype>(movements.size()));
-        for (const FinanceMovement &movement : movements)
-            list.append(&movement);
-        // Pages come newest first; anything else is put in order here.
-        if (!std::is_sorted(list.begin(), list.end(), newer))
-            std::stable_sort(list.begin(), list.end(), newer);
-        return list;
-    };
-    const QList<const FinanceMovement *> first = pointers(bonuses);
-    const QList<const FinanceMovement *> second = pointers(deductions);
-    QList<const FinanceMovement *> merged(first.size() + second.size());
-    std::merge(first.begin(), first.end(), second.begin(), second.end(), merged.begin(), newer);
+    // Pages come newest first, so both lists are merged as they stand; anything else is put in order first.
+    QList<const FinanceMovement *> merged(static_cast<qsizetype>(bonuses.size() + deductions.size()));
+    if (!mergeNewestFirstLists(bonuses, deductions, merged.data()))
+        return mergeUnordered(bonuses, deductions);
     return merged;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -29,6 +30,17 @@ struct SalaryLogDateRange
     std::optional<CivilDate> to;
 
     friend bool operator==(const SalaryLogDateRange &, const SalaryLogDateRange &) = default;
+};
+
+// A span of UTC instants in milliseconds since the epoch, the end excluded.
+struct SalaryLogInstantRange
+{
+    qint64 fromMs = std::numeric_limits<qint64>::min();
+    qint64 toMs = std::numeric_limits<qint64>::max();
+
+    [[nodiscard]] bool contains(qint64 ms) const { return ms >= fromMs && ms < toMs; }
+
+    friend bool operator==(const SalaryLogInstantRange &, const SalaryLogInstantRange &) = default;
 };
 
 // The period filter of the salary log: one of the five chips, or a calendar pick that replaces them while set.
@@ -59,6 +71,10 @@ public:
     // The first and last day of the reference month.
     [[nodiscard]] SalaryLogDateRange refMonthRange() const;
     [[nodiscard]] bool matches(const CivilDate &day) const;
+    // The filter's days as UTC instants, from the start of the first in the organisation's zone to the start of
+    // the day after the last; every instant for "الكل". Kept with the period, so that a list filtered again needs
+    // no zone conversion.
+    [[nodiscard]] const SalaryLogInstantRange &instantRange() const { return _instants; }
 
     friend bool operator==(const SalaryLogPeriod &, const SalaryLogPeriod &) = default;
 
@@ -67,6 +83,9 @@ private:
     std::optional<SalaryLogCalendarFilter> _calendar;
     CivilDate _refDay;
     CivilDate _refMonthStart;
+    SalaryLogInstantRange _instants;
+
+    void updateInstantRange();
 };
 
 // Whether a further page may exist: below the page count, or without one (below 1) when the page came back full

@@ -29,7 +29,7 @@ namespace corvantile {
 namespace {
 
 // The parts of a rendering, as shares of it: filling the table, laying it out, drawing its pages.
-constexpr double kFilled = 0.3;
+constexpr double kFilled = 0.1;
 constexpr double kLaidOut = 0.6;
 
 constexpr double kMarginPoints = 56.69; // 2 cm
@@ -175,6 +175,12 @@ QByteArray ReportTablePdf::render() const
 
     DocumentFaces faces(fonts.value(0));
     QTextDocument document;
+    // Every setting that shapes the layout comes before it is enabled, so the content is laid out once only.
+    document.setLayoutEnabled(false);
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(body.size());
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
     document.setDefaultFont(QFont(QStringList {u"cairo"_s}));
     QTextFrameFormat root = document.rootFrame()->frameFormat();
     root.setLayoutDirection(Qt::RightToLeft);
@@ -228,10 +234,7 @@ QByteArray ReportTablePdf::render() const
         registered.addResource(u":/fonts/NotoKufiArabic-700.ttf"_s);
     }
     // The layout is made only now, once for the whole content, not again after every cell.
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setPageSize(body.size());
-    document.setDocumentMargin(0);
-    document.setUseDesignMetrics(true);
+    document.setLayoutEnabled(true);
 
     QPainter painter;
     if (!painter.begin(&writer))

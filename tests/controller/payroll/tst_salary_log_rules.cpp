@@ -1,5 +1,6 @@
 #include "controller/payroll/salary_summary_log_controller.h"
 #include "core/organization_timezone.h"
+#include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
 #include "rules/salary_log_period.h"
 #include "support/text_language.h"
@@ -38,7 +39,25 @@ SalaryLogPeriod periodOf(const CivilDate &today, int chip, int year, int month, 
     return period;
 }
 
+// Movements named by their ids, each created the given hours before 13 May 2026 07:00 UTC.
+QList<FinanceMovement> movementsHoursBefore(FinanceMovementKind kind, const QList<std::pair<QString, int>> &entries)
+{
+    QList<FinanceMovement> movements;
+    for (const auto &[id, hours] : entries) {
+        FinanceMovement movement;
+        movement.id = id;
+        movement.kind = kind;
+        movement.setCreatedAt(QDateTime(QDate(2026, 5, 13), QTime(7, 0), QTimeZone::utc()).addSecs(-hours * 3600));
+        movements.append(movement);
+    }
+    return movements;
+}
+
+using HoursBefore = QList<std::pair<QString, int>>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(HoursBefore)
 
 // The salary log's period filter, its texts and paging rule, the picker's clamps and the edit dialog's values.
 class TestSalaryLogRules final : public QObject
@@ -64,6 +83,10 @@ private slots:
     void editAmountParsing();
     void periodBoundsOfDecember();
     void payoutsOfTheFilterAndPrimary();
+    void instantRangeFollowsEveryChange_data();
+    void instantRangeFollowsEveryChange();
+    void movementsMergeNewestFirst_data();
+    void movementsMergeNewestFirst();
 };
 
 void TestSalaryLogRules::rangesOfChipsAndPicks_data()
@@ -277,6 +300,88 @@ void TestSalaryLogRules::payoutsOfTheFilterAndPrimary()
     QCOMPARE(ids, (QStringList {u"april-for-march"_s, u"march-cancelled"_s, u"march"_s}));
     QCOMPARE(primaryActivePayout(rows)->id, u"april-for-march"_s);
     QVERIFY(!primaryActivePayout(rows.mid(1, 1)));
+
+    // The same payouts in another order come out in the same order.
+    QList<FinancePayoutRecord> reversed(payouts.rbegin(), payouts.rend());
+    QStringList reversedIds;
+    for (const FinancePayoutRecord &row : filteredPayoutsForList(reversed, march))
+        reversedIds.append(row.id);
+    QCOMPARE(reversedIds, ids);
+}
+
+void TestSalaryLogRules::instantRangeFollowsEveryChange_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("clearPick");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    // Baghdad is 3 hours ahead of UTC: its days begin at 21:00 UTC the day before.
+    QTest::newRow("made: today") << -1 << 0 << 0 << 0 << false << u"2026-03-04T21:00:00Z"_s
+                                 << u"2026-03-05T21:00:00Z"_s;
+    QTest::newRow("a chip: this month") << 3 << 0 << 0 << 0 << false << u"2026-02-28T21:00:00Z"_s
+                                        << u"2026-03-31T21:00:00Z"_s;
+    QTest::newRow("a chip: all, every instant") << 4 << 0 << 0 << 0 << false << u"min"_s << u"max"_s;
+    QTest::newRow("a picked day") << 3 << 2025 << 6 << 10 << false << u"2025-06-09T21:00:00Z"_s
+                                  << u"2025-06-10T21:00:00Z"_s;
+    QTest::newRow("a pick cleared: the chip again, on the picked month")
+        << 3 << 2025 << 6 << 10 << true << u"2025-05-31T21:00:00Z"_s << u"2025-06-30T21:00:00Z"_s;
+}
+
+void TestSalaryLogRules::instantRangeFollowsEveryChange()
+{
+    QFETCH(bool, clearPick);
+    QFETCH(int, chip);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    SalaryLogPeriod period = periodOf(CivilDate {2026, 3, 5}, chip, year, month, day);
+    if (clearPick)
+        period.clearCalendar();
+    const auto instantText = [](qint64 ms) {
+        if (ms == std::numeric_limits<qint64>::min())
+            return u"min"_s;
+        if (ms == std::numeric_limits<qint64>::max())
+            return u"max"_s;
+        return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+    };
+    QTEST(instantText(period.instantRange().fromMs), "from");
+    QTEST(instantText(period.instantRange().toMs), "to");
+}
+
+void TestSalaryLogRules::movementsMergeNewestFirst_data()
+{
+    QTest::addColumn<HoursBefore>("bonuses");
+    QTest::addColumn<HoursBefore>("deductions");
+    QTest::addColumn<QStringList>("merged");
+    QTest::newRow("both newest first, interleaved")
+        << HoursBefore {{u"b1"_s, 0}, {u"b2"_s, 3}, {u"b3"_s, 9}} << HoursBefore {{u"d1"_s, 1}, {u"d2"_s, 4}}
+        << QStringList {u"b1"_s, u"d1"_s, u"b2"_s, u"d2"_s, u"b3"_s};
+    QTest::newRow("equal instants: the bonus first")
+        << HoursBefore {{u"b1"_s, 2}} << HoursBefore {{u"d1"_s, 2}} << QStringList {u"b1"_s, u"d1"_s};
+    QTest::newRow("no bonuses") << HoursBefore {} << HoursBefore {{u"d1"_s, 1}, {u"d2"_s, 5}}
+                                << QStringList {u"d1"_s, u"d2"_s};
+    QTest::newRow("bonuses oldest first are put in order") << HoursBefore {{u"b3"_s, 9}, {u"b2"_s, 3},
+        {u"b1"_s, 0}} << HoursBefore {{u"d1"_s, 1}} << QStringList {u"b1"_s, u"d1"_s, u"b2"_s, u"b3"_s};
+    QTest::newRow("a deduction out of order after the bonuses ran out")
+        << HoursBefore {{u"b1"_s, 0}} << HoursBefore {{u"d1"_s, 1}, {u"d3"_s, 8}, {u"d2"_s, 4}}
+        << QStringList {u"b1"_s, u"d1"_s, u"d2"_s, u"d3"_s};
+    QTest::newRow("out of order with equal instants keeps their order") << HoursBefore {{u"b2"_s, 6}, {u"b1a"_s, 2},
+        {u"b1b"_s, 2}} << HoursBefore {{u"d1"_s, 2}} << QStringList {u"b1a"_s, u"b1b"_s, u"d1"_s, u"b2"_s};
+}
+
+void TestSalaryLogRules::movementsMergeNewestFirst()
+{
+    QFETCH(HoursBefore, bonuses);
+    QFETCH(HoursBefore, deductions);
+    const QList<FinanceMovement> bonusList = movementsHoursBefore(FinanceMovementKind::bonus, bonuses);
+    const QList<FinanceMovement> deductionList = movementsHoursBefore(FinanceMovementKind::deduction, deductions);
+    QStringList merged;
+    for (const FinanceMovement *movement : mergeMovementsNewestFirst(bonusList, deductionList))
+        merged.append(movement->id);
+    QTEST(merged, "merged");
 }
 
 QTEST_MAIN(TestSalaryLogRules)

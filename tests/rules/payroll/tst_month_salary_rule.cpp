@@ -116,6 +116,25 @@ void TestMonthSalaryRule::dueOfTheMonth_data()
     QTest::newRow("movements of other months are left out")
         << 900.0 << Movements {movement(bonus, 50, u"2025-02-15T09:00:00Z"_s)}
         << Movements {movement(deduction, 20, u"2025-04-01T09:00:00Z"_s)} << Payouts {} << 900.0 << 900.0;
+    QTest::newRow("the month's first and last millisecond count, those just outside do not")
+        << 900.0
+        << Movements {movement(bonus, 50, u"2025-02-28T21:00:00Z"_s), movement(bonus, 7, u"2025-03-31T20:59:59.999Z"_s)}
+        << Movements {movement(deduction, 20, u"2025-02-28T20:59:59.999Z"_s),
+               movement(deduction, 30, u"2025-03-31T21:00:00Z"_s)}
+        << Payouts {} << 957.0 << 957.0;
+    QTest::newRow("an infinite amount of another month leaves the sums alone")
+        << 900.0 << Movements {movement(bonus, qInf(), u"2025-04-10T09:00:00Z"_s)} << oneDeduction << Payouts {}
+        << 880.0 << 880.0;
+    // Thirty of each, one month after another: the March ones are every third from the second.
+    Movements mixedBonuses;
+    Movements mixedDeductions;
+    for (int i = 0; i < 30; ++i) {
+        const QString createdAt = u"2025-%1-15T09:00:00Z"_s.arg(2 + i % 3, 2, 10, QLatin1Char('0'));
+        mixedBonuses.append(movement(bonus, i + 1, createdAt));
+        mixedDeductions.append(movement(deduction, 100 * (i + 1), createdAt));
+    }
+    QTest::newRow("long lists of mixed months sum their March movements only")
+        << 900.0 << mixedBonuses << mixedDeductions << Payouts {} << 900.0 + 155 - 15'500 << 0.0;
     // The base as a daily wage makes it: the 4th has no check-out, and 8 April is another month.
     const Punches dailyWageMonth {punch(u"check_in"_s, u"2025-03-02"_s), punch(u"check_out"_s, u"2025-03-02"_s),
         punch(u"check_in"_s, u"2025-03-03"_s), punch(u"check_out"_s, u"2025-03-03"_s),
