@@ -48,8 +48,25 @@ void refocus(QWidget *fresh, const QString &name)
         Qt::QueuedConnection);
 }
 
+// Puts a widget right after another in the Tab chain. setTabOrder() passes over widgets that take no focus, so a
+// section (which takes none) is given a Tab policy for the move: it must follow the stops before it, so that its
+// own content finds its place when it is built or rebuilt later.
+void placeAfter(QWidget *before, QWidget *widget)
+{
+    const Qt::FocusPolicy beforePolicy = before->focusPolicy();
+    const Qt::FocusPolicy widgetPolicy = widget->focusPolicy();
+    if (beforePolicy == Qt::NoFocus)
+        before->setFocusPolicy(Qt::TabFocus);
+    if (widgetPolicy == Qt::NoFocus)
+        widget->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(before, widget);
+    before->setFocusPolicy(beforePolicy);
+    widget->setFocusPolicy(widgetPolicy);
+}
+
 // New widgets join the end of their window's Tab chain; a rebuilt view's fresh content is moved back to where the
-// view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made.
+// view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made. The
+// sections in the content move with its stops, in reading order.
 void placeInTabChain(QWidget *view, QWidget *fresh)
 {
     // The chain is a ring through the window: the walk stops there, so it never anchors on a widget after the view.
@@ -58,12 +75,14 @@ void placeInTabChain(QWidget *view, QWidget *fresh)
     while (before && before != view && before != window
         && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
         before = before->previousInFocusChain();
+    // Nothing takes the focus before the view: its content starts right after it.
     if (!before || before == view || before == window)
-        return;
+        before = view;
     for (QWidget *widget : fresh->findChildren<QWidget *>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+        const bool stop = widget->focusPolicy() & Qt::TabFocus;
+        if (!(stop || qobject_cast<View *>(widget)) || widget->focusProxy())
             continue;
-        QWidget::setTabOrder(before, widget);
+        placeAfter(before, widget);
         before = widget;
     }
 }
