@@ -49,8 +49,7 @@ void refocus(QWidget *fresh, const QString &name)
 }
 
 // Puts a widget right after another in the Tab chain. setTabOrder() passes over widgets that take no focus, so a
-// section (which takes none) is given a Tab policy for the move: it must follow the stops before it, so that its
-// own content finds its place when it is built or rebuilt later.
+// view (which takes none) is given a Tab policy for the move.
 void placeAfter(QWidget *before, QWidget *widget)
 {
     const Qt::FocusPolicy beforePolicy = before->focusPolicy();
@@ -64,20 +63,12 @@ void placeAfter(QWidget *before, QWidget *widget)
     widget->setFocusPolicy(widgetPolicy);
 }
 
-// New widgets join the end of their window's Tab chain; a rebuilt view's fresh content is moved back to where the
-// view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made. The
-// sections in the content move with its stops, in reading order.
+// New widgets join the end of their window's Tab chain; a built view's fresh content is moved back to follow the
+// view itself, in reading order, so Tab keeps that order around a section built or rebuilt after its page was
+// made. The sections in the content move with its stops, so that their own content, built next, finds its place.
 void placeInTabChain(QWidget *view, QWidget *fresh)
 {
-    // The chain is a ring through the window: the walk stops there, so it never anchors on a widget after the view.
-    const QWidget *window = view->window();
-    QWidget *before = view->previousInFocusChain();
-    while (before && before != view && before != window
-        && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
-        before = before->previousInFocusChain();
-    // Nothing takes the focus before the view: its content starts right after it.
-    if (!before || before == view || before == window)
-        before = view;
+    QWidget *before = view;
     for (QWidget *widget : fresh->findChildren<QWidget *>()) {
         const bool stop = widget->focusPolicy() & Qt::TabFocus;
         if (!(stop || qobject_cast<View *>(widget)) || widget->focusProxy())

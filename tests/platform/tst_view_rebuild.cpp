@@ -266,7 +266,9 @@ private Q_SLOTS:
         QTRY_COMPARE(section->buildCount(), 2);
         auto *input = section->findChild<QLineEdit *>(u"sectionInput"_s);
         QVERIFY(input);
-        QCOMPARE(first->nextInFocusChain(), input);
+        // The section stands between them, its content right after it.
+        QCOMPARE(first->nextInFocusChain(), section);
+        QCOMPARE(section->nextInFocusChain(), input);
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), input);
