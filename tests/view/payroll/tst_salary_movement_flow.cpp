@@ -78,6 +78,8 @@ private slots:
     void occurrenceFollowsTheOrganisationClock();
     void screenshots_data();
     void screenshots();
+    void enterAppliesFromAFieldNotFromTheMessage_data();
+    void enterAppliesFromAFieldNotFromTheMessage();
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
 
@@ -560,6 +562,34 @@ void TestSalaryMovementFlow::screenshots()
     c->onApply();
     QVERIFY(!app.find<QWidget>(u"confirmHeader"_s));
     testsupport::saveScreenshot(app.navigator->view(), u"deduction_confirm_%1.png"_s.arg(tag));
+}
+
+void TestSalaryMovementFlow::enterAppliesFromAFieldNotFromTheMessage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("Enter in the amount applies") << u"amountField"_s << true;
+    QTest::newRow("Enter in the message starts a new line") << u"descriptionField"_s << false;
+}
+
+void TestSalaryMovementFlow::enterAppliesFromAFieldNotFromTheMessage()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, applies);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    _fill(c, u"25,000"_s, u"أداء متميز"_s);
+    QWidget *box = app.find<QWidget>(field);
+    QVERIFY(box);
+    QWidget *typed = box->findChild<QLineEdit *>() ? box->findChild<QLineEdit *>() : box;
+    QTRY_VERIFY(typed->isVisible());
+    typed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(typed, Qt::Key_Return);
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), applies ? 3 : 2);
+    QCOMPARE(app.find<QWidget>(u"confirmCard"_s) != nullptr, applies);
+    if (!applies)
+        QCOMPARE(c->descriptionController.peek(), u"\n"_s);
 }
 
 void TestSalaryMovementFlow::tabFollowsTheReadingOrder_data()
