@@ -49,18 +49,22 @@ void refocus(QWidget *fresh, const QString &name)
 }
 
 // Puts a widget right after another in the Tab chain. setTabOrder() passes over widgets that take no focus, so a
-// view (which takes none) is given a Tab policy for the move.
+// view (which takes none) is lent a Tab policy for the move; not a widget with a focus proxy, which would hand the
+// loan on to its proxy.
 void placeAfter(QWidget *before, QWidget *widget)
 {
-    const Qt::FocusPolicy beforePolicy = before->focusPolicy();
-    const Qt::FocusPolicy widgetPolicy = widget->focusPolicy();
-    if (beforePolicy == Qt::NoFocus)
+    const auto lends = [](const QWidget *one) { return one->focusPolicy() == Qt::NoFocus && !one->focusProxy(); };
+    const bool lendBefore = lends(before);
+    const bool lendWidget = lends(widget);
+    if (lendBefore)
         before->setFocusPolicy(Qt::TabFocus);
-    if (widgetPolicy == Qt::NoFocus)
+    if (lendWidget)
         widget->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(before, widget);
-    before->setFocusPolicy(beforePolicy);
-    widget->setFocusPolicy(widgetPolicy);
+    if (lendBefore)
+        before->setFocusPolicy(Qt::NoFocus);
+    if (lendWidget)
+        widget->setFocusPolicy(Qt::NoFocus);
 }
 
 // New widgets join the end of their window's Tab chain; a built view's fresh content is moved back to follow the
