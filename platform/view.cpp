@@ -48,22 +48,36 @@ void refocus(QWidget *fresh, const QString &name)
         Qt::QueuedConnection);
 }
 
-// New widgets join the end of their window's Tab chain; a rebuilt view's fresh content is moved back to where the
-// view stands in it, so Tab keeps the reading order around a section rebuilt after the page was made.
+// Puts a widget right after another in the Tab chain. setTabOrder() passes over widgets that take no focus, so a
+// view (which takes none) is lent a Tab policy for the move; not a widget with a focus proxy, which would hand the
+// loan on to its proxy.
+void placeAfter(QWidget *before, QWidget *widget)
+{
+    const auto lends = [](const QWidget *one) { return one->focusPolicy() == Qt::NoFocus && !one->focusProxy(); };
+    const bool lendBefore = lends(before);
+    const bool lendWidget = lends(widget);
+    if (lendBefore)
+        before->setFocusPolicy(Qt::TabFocus);
+    if (lendWidget)
+        widget->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(before, widget);
+    if (lendBefore)
+        before->setFocusPolicy(Qt::NoFocus);
+    if (lendWidget)
+        widget->setFocusPolicy(Qt::NoFocus);
+}
+
+// New widgets join the end of their window's Tab chain; a built view's fresh content is moved back to follow the
+// view itself, in reading order, so Tab keeps that order around a section built or rebuilt after its page was
+// made. The sections in the content move with its stops, so that their own content, built next, finds its place.
 void placeInTabChain(QWidget *view, QWidget *fresh)
 {
-    // The chain is a ring through the window: the walk stops there, so it never anchors on a widget after the view.
-    const QWidget *window = view->window();
-    QWidget *before = view->previousInFocusChain();
-    while (before && before != view && before != window
-        && (view->isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
-        before = before->previousInFocusChain();
-    if (!before || before == view || before == window)
-        return;
+    QWidget *before = view;
     for (QWidget *widget : fresh->findChildren<QWidget *>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+        const bool stop = widget->focusPolicy() & Qt::TabFocus;
+        if (!(stop || qobject_cast<View *>(widget)) || widget->focusProxy())
             continue;
-        QWidget::setTabOrder(before, widget);
+        placeAfter(before, widget);
         before = widget;
     }
 }

@@ -23,11 +23,16 @@ void TapTile::connectNotify(const QMetaMethod &signal)
     QWidget::connectNotify(signal);
 }
 
-void TapTile::keyPressEvent(QKeyEvent *event)
+bool TapTile::isTapKey(const QKeyEvent *event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
-        && !event->isAutoRepeat()) {
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat();
+}
+
+void TapTile::keyPressEvent(QKeyEvent *event)
+{
+    if (isTapKey(event)) {
         event->accept();
         Q_EMIT tapped();
         return;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace corvantile {
 
 // A styled box that reports a left click released inside it, or Space or Enter while it has the keyboard focus;
@@ -14,6 +16,9 @@ class TapTile final : public QWidget
 public:
     explicit TapTile(QWidget *parent = nullptr);
     ~TapTile() override;
+
+    // Space or Enter, unmodified and not repeated: the keys that tap a focused tile or chip.
+    [[nodiscard]] static bool isTapKey(const QKeyEvent *event);
 
 Q_SIGNALS:
     void tapped();

@@ -4886,6 +4886,10 @@
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::BranchEmployeesTab</name>
@@ -5309,6 +5313,14 @@
     <message>
         <source>إجمالي المتبقي</source>
         <translation>کۆی ماوە</translation>
+    </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation>مانگی پێشوو</translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation>مانگی دواتر</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6733,10 @@
     <message>
         <source>سجل مخصص — مكافآتك وخصوماتك مع التصفّح</source>
         <translation>تۆماری تایبەتی — پاداشت و کەمکردنەوەکانت لەگەڵ گەڕان</translation>
+    </message>
+    <message>
+        <source>الإشعارات</source>
+        <translation>ئاگادارکردنەوەکان</translation>
     </message>
 </context>
 <context>
@@ -8910,6 +8926,10 @@
     <message>
         <source>السجل (%1)</source>
         <translation>تۆمار (%1)</translation>
+    </message>
+    <message>
+        <source>إزالة التصفية: %1</source>
+        <translation>لابردنی فلتەر: %1</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,38 @@ private:
     const platform::Observable<int> &_figure;
 };
 
+// A form whose section is built with it: an input before the section (or none) and one after it.
+class SectionedForm final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    SectionedForm(const platform::Observable<int> &figure, bool leadingInput, QWidget *parent)
+        : platform::View(parent)
+        , _figure(figure)
+        , _leadingInput(leadingInput)
+    { }
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *layout = new QVBoxLayout(content);
+        if (_leadingInput) {
+            auto *first = new QLineEdit(content);
+            first->setObjectName(u"first"_s);
+            layout->addWidget(first);
+        }
+        layout->addWidget(new InputSection(_figure, content));
+        auto *last = new QLineEdit(content);
+        last->setObjectName(u"last"_s);
+        layout->addWidget(last);
+    }
+
+private:
+    const platform::Observable<int> &_figure;
+    bool _leadingInput = true;
+};
+
 // A page that reads "present" itself and leaves "absent" to a section.
 class DashboardPage final : public platform::View
 {
@@ -111,6 +143,23 @@ public:
         platform::ControllerRegistry::instance().lazyPut<CounterController>();
     }
 };
+
+// The names of the inputs Tab visits from the window's first stop until it comes round again.
+QStringList tabOrder(QWidget *window)
+{
+    QWidget *start = window->nextInFocusChain();
+    while (start != window && !(start->focusPolicy() & Qt::TabFocus))
+        start = start->nextInFocusChain();
+    start->setFocus(Qt::TabFocusReason);
+    QStringList names {start->objectName()};
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
 
 QString labelText(QWidget *root, const QString &name)
 {
@@ -217,12 +266,56 @@ private Q_SLOTS:
         QTRY_COMPARE(section->buildCount(), 2);
         auto *input = section->findChild<QLineEdit *>(u"sectionInput"_s);
         QVERIFY(input);
-        QCOMPARE(first->nextInFocusChain(), input);
+        // The section stands between them, its content right after it.
+        QCOMPARE(first->nextInFocusChain(), section);
+        QCOMPARE(section->nextInFocusChain(), input);
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), input);
         QTest::keyClick(input, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), last);
+    }
+
+    // A section made by its page, built after the page has placed its inputs, takes its place among them, whether
+    // or not anything before it takes the focus; and keeps it when it is rebuilt on its own.
+    void sectionBuiltWithItsPageTakesItsPlaceInTheTabOrder_data()
+    {
+        QTest::addColumn<bool>("inputBeforePage");
+        QTest::addColumn<bool>("leadingInput");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("page after an input and a control that takes clicks only")
+            << true << true << QStringList {u"outside"_s, u"first"_s, u"sectionInput"_s, u"last"_s};
+        QTest::newRow("section first in the page, page first in the window")
+            << false << false << QStringList {u"sectionInput"_s, u"last"_s};
+    }
+    void sectionBuiltWithItsPageTakesItsPlaceInTheTabOrder()
+    {
+        QFETCH(bool, inputBeforePage);
+        QFETCH(bool, leadingInput);
+        QFETCH(QStringList, order);
+        platform::Observable<int> figure {1};
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        if (inputBeforePage) {
+            auto *outside = new QLineEdit(&window);
+            outside->setObjectName(u"outside"_s);
+            layout->addWidget(outside);
+            // Between it and the page, a control that takes clicks only (as a list does), which Tab passes over.
+            auto *clickOnly = new QWidget(&window);
+            clickOnly->setFocusPolicy(Qt::ClickFocus);
+            layout->addWidget(clickOnly);
+        }
+        auto *form = new SectionedForm(figure, leadingInput, &window);
+        layout->addWidget(form);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(form->isBuilt());
+        QCOMPARE(tabOrder(&window), order);
+        auto *section = form->findChild<InputSection *>();
+        QVERIFY(section);
+        figure.set(2);
+        QTRY_COMPARE(section->buildCount(), 2);
+        QCOMPARE(tabOrder(&window), order);
     }
 
     void environmentChangeRebuildsTheShownPageAndEachOtherWhenItShows_data()

@@ -1,4 +1,7 @@
 #include "utils/keyboard_focus.h"
+#include "view/branch/employee_filter_chip.h"
+#include "view/branch/task_period_chip.h"
+#include "view/branches/segment_chip.h"
 #include "widget/auth_input_field.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -64,6 +67,21 @@ QWidget *boxedField(QWidget *window)
     return new AuthInputField(value, u"ادخل كلمة المرور"_s, {}, window);
 }
 
+QWidget *periodChip(QWidget *window)
+{
+    return new TaskPeriodChip(u"اليوم"_s, false, window);
+}
+
+QWidget *filterChip(QWidget *window)
+{
+    return new EmployeeFilterChip(u"الحاضرون"_s, false, window);
+}
+
+QWidget *segmentChip(QWidget *window)
+{
+    return new SegmentChip(u"شهري"_s, false, window);
+}
+
 // How many pixels differ between two pictures of one widget.
 int changedPixels(const QImage &before, const QImage &after)
 {
@@ -117,6 +135,9 @@ private Q_SLOTS:
         QTest::newRow("check box") << Maker(checkBox);
         QTest::newRow("tile") << Maker(tile);
         QTest::newRow("boxed field, marked on its box") << Maker(boxedField);
+        QTest::newRow("task period chip") << Maker(periodChip);
+        QTest::newRow("employee filter chip") << Maker(filterChip);
+        QTest::newRow("segment chip") << Maker(segmentChip);
     }
     void tabMarksTheControlAndAClickDoesNot()
     {
@@ -207,6 +228,35 @@ private Q_SLOTS:
         QTest::keyClick(listened, Qt::Key_Space);
         QTest::keyClick(listened, Qt::Key_Return);
         QCOMPARE(taps, 2);
+    }
+
+    // A painted chip is tapped by Space or Enter once Tab reached it; a click taps it and leaves the focus, with
+    // no mark, where it was.
+    void chipTakesTheKeysAndAClickLeavesTheFocus_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::newRow("task period chip") << Maker(periodChip);
+        QTest::newRow("employee filter chip") << Maker(filterChip);
+        QTest::newRow("segment chip") << Maker(segmentChip);
+    }
+    void chipTakesTheKeysAndAClickLeavesTheFocus()
+    {
+        QFETCH(Maker, make);
+        Window window(make);
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        QSignalSpy taps(window.control, SIGNAL(tapped()));
+        window.before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.control);
+        QTest::keyClick(window.control, Qt::Key_Space);
+        QTest::keyClick(window.control, Qt::Key_Return);
+        QCOMPARE(taps.count(), 2);
+
+        window.before->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(window.control, Qt::LeftButton);
+        QCOMPARE(taps.count(), 3);
+        QCOMPARE(QApplication::focusWidget(), window.before);
+        QCOMPARE(KeyboardFocus::markedWidget(), nullptr);
     }
 
     // Tab leaves a multi-line field for the next control instead of typing a tab into it.

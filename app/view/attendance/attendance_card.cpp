@@ -273,6 +273,8 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
         labelText = tr("اضغط لتسجيل الحضور");
     else
         labelText = tr("اضغط لتسجيل الانصراف");
+    button->setAccessibleName(labelText);
+    button->setToolTip(labelText);
     auto *labelTile = new TapTile(card);
     labelTile->setObjectName(u"attendanceLabelTile"_s);
     auto *labelRow = new QVBoxLayout(labelTile);

@@ -217,6 +217,8 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
 
     auto *bell = new TapTile(header);
     bell->setObjectName(u"notificationsBell"_s);
+    bell->setAccessibleName(tr("الإشعارات"));
+    bell->setToolTip(bell->accessibleName());
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(42), px(42));
     bell->setStyleSheet(u"#notificationsBell { background: white; border: 1px solid %1; border-radius: %2px; }"_s

@@ -214,6 +214,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
 
     auto *bell = new TapTile(header);
     bell->setObjectName(u"notificationsBell"_s);
+    bell->setAccessibleName(tr("الإشعارات"));
+    bell->setToolTip(bell->accessibleName());
     bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
     bell->setStyleSheet(

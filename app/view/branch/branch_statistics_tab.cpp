@@ -188,6 +188,8 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     const auto arrow = [&](const QString &name, Shape shape, int step) {
         auto *button = new TapTile(bar);
         button->setObjectName(name);
+        button->setAccessibleName(step < 0 ? tr("الشهر السابق") : tr("الشهر التالي"));
+        button->setToolTip(button->accessibleName());
         button->setFixedSize(px(36), px(36));
         auto *layout = new QHBoxLayout(button);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -2,9 +2,11 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -36,6 +38,8 @@ EmployeeFilterChip::EmployeeFilterChip(QString label, bool selected, QWidget *pa
 {
     setObjectName(u"employeeFilterChip"_s);
     setCursor(Qt::PointingHandCursor);
+    // Tab only: a click leaves the focus where it was, so no focus mark stays after it.
+    setFocusPolicy(Qt::TabFocus);
     _animation->setDuration(kAnimationMs);
     connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         _background = value.value<QColor>();
@@ -75,6 +79,16 @@ void EmployeeFilterChip::paintEvent(QPaintEvent *)
     painter.setFont(chipFont(_label, _selected));
     painter.setPen(_selected ? AppColors::primary() : AppColors::appBarTitle());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, _label);
+}
+
+void EmployeeFilterChip::keyPressEvent(QKeyEvent *event)
+{
+    if (TapTile::isTapKey(event)) {
+        event->accept();
+        Q_EMIT tapped();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void EmployeeFilterChip::mouseReleaseEvent(QMouseEvent *event)

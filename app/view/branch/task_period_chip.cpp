@@ -2,9 +2,11 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -23,6 +25,8 @@ TaskPeriodChip::TaskPeriodChip(QString label, bool selected, QWidget *parent)
 {
     setObjectName(u"taskPeriodChip"_s);
     setCursor(Qt::PointingHandCursor);
+    // Tab only: a click leaves the focus where it was, so no focus mark stays after it.
+    setFocusPolicy(Qt::TabFocus);
     _animation = new QVariantAnimation(this);
     _animation->setDuration(kAnimationMs);
     connect(_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -63,6 +67,16 @@ void TaskPeriodChip::paintEvent(QPaintEvent *)
     painter.setFont(appFontFor(_label, platform::pxFont(13), QFont::Bold));
     painter.setPen(text);
     painter.drawText(rect(), Qt::AlignCenter, _label);
+}
+
+void TaskPeriodChip::keyPressEvent(QKeyEvent *event)
+{
+    if (TapTile::isTapKey(event)) {
+        event->accept();
+        Q_EMIT tapped();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TaskPeriodChip::mouseReleaseEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "view/branches/branch_card_delegate.h"
 #include "view/branches/branch_list_model.h"
+#include "widget/keyboard_rows.h"
 #include "widget/page_kit.h"
 
 #include "platform/pull_to_refresh.h"
@@ -33,9 +34,9 @@ BranchesListView::BranchesListView(BranchListModel *model, BranchCardDelegate *d
     setResizeMode(QListView::Adjust);
     setMouseTracking(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(u"QListView { background: transparent; }"_s);
+    KeyboardRows::attach(this, [this](const QModelIndex &row) { Q_EMIT cardTapped(_model->branchAt(row.row())); });
     _hold.setSingleShot(true);
     connect(&_hold, &QTimer::timeout, this, &BranchesListView::_onHeld);
 }

@@ -2,9 +2,11 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +24,8 @@ SegmentChip::SegmentChip(QString label, bool selected, QWidget *parent)
     , _animation(new QVariantAnimation(this))
 {
     setCursor(Qt::PointingHandCursor);
+    // Tab only: a click leaves the focus where it was, so no focus mark stays after it.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(_label);
     _animation->setDuration(kAnimationMs);
     _animation->setEasingCurve(QEasingCurve::InOutCubic);
@@ -67,6 +71,16 @@ void SegmentChip::paintEvent(QPaintEvent *)
     painter.setPen(AppColors::mix(AppColors::bodyText(), AppColors::primary(), _selection));
     painter.setFont(appFontFor(_label, platform::pxFont(14), QFont::Bold));
     painter.drawText(box, Qt::AlignCenter, _label);
+}
+
+void SegmentChip::keyPressEvent(QKeyEvent *event)
+{
+    if (TapTile::isTapKey(event)) {
+        event->accept();
+        Q_EMIT tapped();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SegmentChip::mouseReleaseEvent(QMouseEvent *event)

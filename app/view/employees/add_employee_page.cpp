@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -148,6 +149,8 @@ public:
         , _blend(new QVariantAnimation(this))
     {
         setCursor(Qt::PointingHandCursor);
+        // Tab only: a click leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
         setMinimumHeight(px(40));
         setProperty("selected", selected);
         _blend->setDuration(180);
@@ -175,6 +178,15 @@ protected:
         painter.setFont(appFontFor(_label, px(14), QFont::Bold));
         painter.setPen(AppColors::mix(AppColors::bodyText(), AppColors::primary(), _selection));
         painter.drawText(rect(), Qt::AlignCenter, _label);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (TapTile::isTapKey(event) && _onTap) {
+            event->accept();
+            _onTap();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

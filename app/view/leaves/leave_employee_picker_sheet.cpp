@@ -7,6 +7,7 @@
 #include "view/leaves/leave_directory_model.h"
 #include "view/leaves/leave_picker_parts.h"
 #include "widget/asset_picture.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
 
@@ -73,6 +74,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _list = leave_picker::cardList(
         u"leavePickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
+    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _activate(row); });
     _body->addWidget(_list);
     _noResult = new QLabel(tr("لا توجد نتائج"), _list->viewport());
     _noResult->setObjectName(u"leavePickerNoResult"_s);

@@ -6,6 +6,7 @@
 #include "view/leaves/leave_directory_filter_model.h"
 #include "view/leaves/leave_directory_model.h"
 #include "view/leaves/leave_picker_parts.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
@@ -88,6 +89,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     _list = leave_picker::cardList(u"leavePickerList"_s,
         new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Multi, std::move(state)), bodyHost);
     _list->setModel(_filter);
+    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _toggle(row); });
     _body->addWidget(_list);
     column->addWidget(bodyHost, 1);
 

@@ -226,6 +226,8 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         if (clear) {
             auto *cross = new TapTile(tile);
             cross->setObjectName(name + u"Clear"_s);
+            cross->setAccessibleName(tr("إزالة التصفية: %1").arg(label));
+            cross->setToolTip(cross->accessibleName());
             cross->setCursor(Qt::PointingHandCursor);
             auto *crossLayout = new QHBoxLayout(cross);
             crossLayout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "view/notifications/notification_tab_button.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/paged_list_filler.h"
@@ -142,14 +143,15 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setResizeMode(QListView::Adjust);
     _list->setSelectionMode(QAbstractItemView::NoSelection);
-    _list->setFocusPolicy(Qt::NoFocus);
     _list->setModel(_model);
     _list->setItemDelegate(new NotificationCardDelegate(_list));
-    connect(_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+    const auto open = [this](const QModelIndex &index) {
         const QString id = index.data(NotificationListModel::IdRole).toString();
         if (!id.isEmpty())
             platform::detach(_controller, _controller->markAsRead(id));
-    });
+    };
+    connect(_list, &QListView::clicked, this, open);
+    KeyboardRows::attach(_list, open);
     connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &NotificationsPage::_onScroll);
     _filler = new PagedListFiller(_list, kLoadMoreDistance, _fillerSource());
     connect(_filler, &PagedListFiller::settled, this, &NotificationsPage::_syncOverlays);

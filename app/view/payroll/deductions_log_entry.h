@@ -39,6 +39,8 @@ public:
     void setSelectionMode(bool on) { _selectionMode = on; }
     // Empty space under the box, to the next entry.
     void setBottomGap(int pixels);
+    // As a long press or a tap in the choice mode: asks to choose or leave the card.
+    void requestToggle() { Q_EMIT toggleRequested(_movementId); }
 
 Q_SIGNALS:
     void toggleRequested(const QString &id);

@@ -6,6 +6,7 @@
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_model.h"
 #include "widget/finance_movement_reason.h"
+#include "widget/keyboard_rows.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
@@ -58,10 +59,14 @@ DeductionsLogList::DeductionsLogList(DeductionsLogModel *model, EntryFactory fac
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(u"QListView { background: transparent; } QListView::item { background: transparent; }"_s);
     setItemDelegate(new GapDelegate(this, this));
     setModel(model);
+    // Enter on a card does what holding it does: it starts or changes the choice of cards.
+    KeyboardRows::attach(this, [this](const QModelIndex &row) {
+        if (DeductionsLogEntry *entry = entryAt(row.row()))
+            entry->requestToggle();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         _scheduleSync();
         if (value >= verticalScrollBar()->maximum() - px(kNearEndPixels))

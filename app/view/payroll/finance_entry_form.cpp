@@ -389,6 +389,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     auto *apply = filledButton(u"applyButton"_s, words.applyLabel, content);
     apply->setMaximumWidth(px(680));
     QObject::connect(apply, &QPushButton::clicked, &c, [&c] { c.onApply(); });
+    kit::submitOnEnter(content, apply);
     bottom->addWidget(apply);
     page->addLayout(bottom);
 }

@@ -3,6 +3,7 @@
 #include "view/settings/eom_rank_card_delegate.h"
 #include "view/settings/eom_ranking_list_model.h"
 #include "view/settings/eom_table_row_delegate.h"
+#include "widget/keyboard_rows.h"
 
 #include <QStyleOptionViewItem>
 #include <QWheelEvent>
@@ -21,7 +22,6 @@ EomRankingListView::EomRankingListView(QList<EmployeeMonthRankingRow> rows, bool
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
@@ -29,6 +29,7 @@ EomRankingListView::EomRankingListView(QList<EmployeeMonthRankingRow> rows, bool
                                          : static_cast<QStyledItemDelegate *>(new EomRankCardDelegate(width, this));
     setItemDelegate(delegate);
     setModel(_model);
+    KeyboardRows::attach(this);
     const QStyleOptionViewItem option;
     int height = 0;
     for (int row = 0; row < _model->rowCount(); ++row)

@@ -17,6 +17,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/tab_stops.h"
 #include "support/way_in_fixture.h"
 
 #include <QSignalSpy>
@@ -106,6 +107,7 @@ private slots:
     void tabArgumentOpensThatTab();
     void greetingFollowsTheLanguage_data();
     void greetingFollowsTheLanguage();
+    void tabFollowsTheReadingOrder();
     void screenshots_data();
     void screenshots();
 
@@ -664,6 +666,29 @@ void TestEmployeeHomePage::screenshots()
     shot(u"delegate_on_duty"_s);
     home->showMobileAttendanceCard.set(false);
     shot(u"terminal_notice"_s);
+}
+
+// Tab reads the home as it shows: the header, the instant fingerprint banner, the attendance button and its
+// label, the quick tiles, and the bottom navigation last; each stop shows its focus.
+void TestEmployeeHomePage::tabFollowsTheReadingOrder()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    EmployeeHomeController *home = _openHome(app);
+    QVERIFY(home);
+    home->attendanceCardReady.set(true);
+    home->todayAttendanceUi.set(Ui::awaitingCheckOut);
+    home->workSitePresence.set(Presence::inside);
+    home->pendingInstantFingerprint.set(InstantFingerprintAssignmentRow {u"if-1"_s, 5, 125});
+    QWidget *page = app.page();
+    QTRY_VERIFY(page->findChild<TapTile *>(u"instantFingerprintBanner"_s)
+        && page->findChild<TapTile *>(u"instantFingerprintBanner"_s)->isVisible());
+    QTRY_VERIFY(page->findChild<TapTile *>(u"attendanceButton"_s)
+        && page->findChild<TapTile *>(u"attendanceButton"_s)->isVisible());
+    page->findChild<TapTile *>(u"notificationsBell"_s)->setFocus(Qt::TabFocusReason);
+    const QStringList order {u"instantFingerprintBanner"_s, u"attendanceButton"_s, u"attendanceLabelTile"_s,
+        u"tasksTile"_s, u"notificationsTile"_s, u"myAttendanceTile"_s, u"bonusesDeductionsTile"_s,
+        u"employeeNavItem0"_s, u"employeeNavItem1"_s, u"employeeNavItem2"_s, u"notificationsBell"_s};
+    QCOMPARE(testsupport::tabStops(page->window()), order);
 }
 
 QTEST_MAIN(TestEmployeeHomePage)

@@ -1,6 +1,7 @@
 #include "screen_audit.h"
 
 #include "widget/my_text.h"
+#include "widget/tap_tile.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -529,25 +530,35 @@ void checkScrollBar(const QScrollBar *bar, const std::function<void(QString)> &r
 // --- controls without visible text ---
 
 // Whether a text of the button's own labels shows on it (a card-like button built of labels).
-bool showsChildText(const QAbstractButton *button)
+bool showsChildText(const QWidget *control)
 {
-    const auto children = button->findChildren<QWidget *>();
-    return std::any_of(children.cbegin(), children.cend(), [button](const QWidget *child) {
-        if (!child->isVisibleTo(button))
+    const auto children = control->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(), [control](const QWidget *child) {
+        if (!child->isVisibleTo(control))
             return false;
         const QStringList texts = shownTexts(child);
         return std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return !text.trimmed().isEmpty(); });
     });
 }
 
-void checkName(const QAbstractButton *button, const std::function<void(QString)> &report)
+// A button, or a tile that takes taps, showing no text of its own.
+bool isUnlabelledControl(const QWidget *widget)
 {
-    if (isPicture(button) || !button->text().trimmed().isEmpty() || showsChildText(button))
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const bool tappedTile = qobject_cast<const corvantile::TapTile *>(widget) && (widget->focusPolicy() & Qt::TabFocus);
+    if (!(button || tappedTile) || isPicture(widget) || (button && !button->text().trimmed().isEmpty()))
+        return false;
+    return !showsChildText(widget);
+}
+
+void checkName(const QWidget *control, const std::function<void(QString)> &report)
+{
+    if (!isUnlabelledControl(control))
         return;
     // What a screen reader reads: the accessible name, else a buddy label's text.
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton *>(button));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
     const bool named = accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty();
-    const bool tip = !button->toolTip().trimmed().isEmpty();
+    const bool tip = !control->toolTip().trimmed().isEmpty();
     if (!named || !tip)
         report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
 }
@@ -571,8 +582,8 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
             u"text needs %1 px of height, has %2"_s.arg(text->heightForWidth(text->width())).arg(text->height()));
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         checkClippedButton(button, reporter(AuditRule::clippedText));
-        checkName(button, reporter(AuditRule::unnamedControl));
     }
+    checkName(widget, reporter(AuditRule::unnamedControl));
     checkSymbols(widget, reporter(AuditRule::symbolIcon));
     checkTabReach(widget, stops, reporter(AuditRule::tabUnreachable));
 }

@@ -1,6 +1,7 @@
 #include "screen_audit.h"
 
 #include "utils/app_fonts.h"
+#include "widget/tap_tile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,15 @@ void TestScreenAuditRules::findsTheFault_data()
         button->setIcon(someIcon());
         column->addWidget(button);
     }) << AuditRule::unnamedControl;
+    QTest::newRow("tile that takes taps, showing only a picture") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *tile = new corvantile::TapTile(window);
+        tile->setObjectName(u"subject"_s);
+        tile->setMinimumSize(48, 48);
+        auto *picture = new QLabel(tile);
+        picture->setPixmap(someIcon().pixmap(24, 24));
+        QObject::connect(tile, &corvantile::TapTile::tapped, tile, [] {});
+        column->addWidget(tile);
+    }) << AuditRule::unnamedControl;
     QTest::newRow("button Tab never reaches") << Build([](QWidget *window, QVBoxLayout *column) {
         auto *button = new QPushButton(u"حفظ"_s, window);
         button->setObjectName(u"subject"_s);
@@ -169,7 +179,7 @@ void TestScreenAuditRules::findsTheFault()
         qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule), seen.join(u"; "_s))));
 }
 
-// Start-aligned texts that fit, a named icon button and a scroll area that scrolls: nothing to report.
+// Start-aligned texts that fit, a named icon button and tile, and a scroll area that scrolls: nothing to report.
 void TestScreenAuditRules::wellMadeScreenHasNoFinding()
 {
     QWidget window;
@@ -186,6 +196,12 @@ void TestScreenAuditRules::wellMadeScreenHasNoFinding()
     icon->setAccessibleName(u"رجوع"_s);
     icon->setToolTip(u"رجوع"_s);
     column->addWidget(icon);
+    auto *tile = new corvantile::TapTile(&window);
+    tile->setMinimumSize(48, 48);
+    tile->setAccessibleName(u"التنبيهات"_s);
+    tile->setToolTip(u"التنبيهات"_s);
+    QObject::connect(tile, &corvantile::TapTile::tapped, tile, [] {});
+    column->addWidget(tile);
     auto *scroll = new QScrollArea(&window);
     auto *body = new QWidget;
     body->setFixedSize(200, 900);

@@ -6,6 +6,7 @@
 #include "view/branches/branches_page.h"
 #include "view/branches/branches_tutorial_overlay.h"
 #include "view/branches/delete_branch_sheet.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 
 #include "platform/pull_to_refresh.h"
@@ -17,6 +18,7 @@
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -82,6 +84,7 @@ private slots:
     void emptyState_data();
     void emptyState();
     void homePlaceholderOpensTheList();
+    void keyboardReachesMovesAndOpensACard();
 
 private:
     // Signs in with the role (the tutorial done), opens "/branches" and waits for its list.
@@ -353,6 +356,30 @@ void TestBranchesPage::homePlaceholderOpensTheList()
     testsupport::saveScreenshot(app.navigator->view(), u"home_placeholder_ckb.png"_s);
     QTest::mouseClick(app.find<QPushButton>(u"homeBranchesButton"_s), Qt::LeftButton);
     QCOMPARE(app.navigator->pageRoutes(), (QStringList {u"/home"_s, u"/branches"_s}));
+}
+
+// Tab reaches the cards, the arrow keys move the marked one, and Enter opens its branch as a tap does.
+void TestBranchesPage::keyboardReachesMovesAndOpensACard()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    BranchesPage *page = _open(app, "org_admin");
+    QVERIFY(page);
+    BranchesListView *list = page->listView();
+    QVERIFY(list && list->model()->rowCount() > 1);
+    auto *keys = list->findChild<KeyboardRows *>();
+    QVERIFY(keys);
+    page->findChild<QToolButton *>(u"branchesAddButton"_s)->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 10 && QApplication::focusWidget() != list; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTRY_COMPARE(keys->markedRect(), list->visualRect(list->model()->index(0, 0)));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(keys->markedRect(), list->visualRect(list->model()->index(1, 0)));
+    testsupport::saveScreenshot(app.navigator->view(), u"branches_keyboard_row_ar.png"_s);
+    const QString second = qobject_cast<BranchListModel *>(list->model())->branchAt(1).id;
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(app.navigator->currentRoute(), u"/branch/home"_s);
+    QCOMPARE(app.navigator->currentArgument().value<BranchItem>().id, second);
 }
 
 QTEST_MAIN(TestBranchesPage)

@@ -9,6 +9,9 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_directory_filter_model.h"
+#include "view/leaves/leave_directory_model.h"
+#include "view/leaves/leave_employee_picker_sheet.h"
 #include "view/leaves/leave_employees_multi_picker_sheet.h"
 #include "view/leaves/leave_paid_question_sheet.h"
 #include "view/leaves/leave_requests_inbox_page.h"
@@ -31,7 +34,9 @@
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -490,6 +495,32 @@ private slots:
         awaitTask(c.load());
         QVERIFY(c.requests.peek().isEmpty());
         QCOMPARE(c.error.peek().value_or(QString()), u"تعذر الاتصال"_s);
+    }
+
+    // The picker from the keyboard: Tab from its search reaches the list, Down moves past "الكل" and Enter
+    // chooses the marked person as a tap does.
+    void pickerChoosesByTheKeyboard()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        LeaveEmployeePickerSheet sheet({});
+        sheet.resize(420, 640);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet.list()->isVisible() && sheet.list()->model()->rowCount() > 1, 10'000);
+        QSignalSpy chosen(&sheet, &LeaveEmployeePickerSheet::employeeChosen);
+        sheet.searchField()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sheet.searchField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sheet.list());
+        QTest::keyClick(sheet.list(), Qt::Key_Down);
+        QCOMPARE(sheet.list()->currentIndex().row(), 1);
+        const auto *people = qobject_cast<LeaveDirectoryModel *>(sheet.filter()->sourceModel());
+        const LeavePickedEmployee *second
+            = people->entryAt(sheet.filter()->mapToSource(sheet.list()->currentIndex()).row());
+        QVERIFY(second);
+        QTest::keyClick(sheet.list(), Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).value<LeavePickedEmployee>(), *second);
     }
 
     void detailSheetRows_data()

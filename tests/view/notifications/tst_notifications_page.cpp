@@ -4,6 +4,7 @@
 #include "view/notifications/notification_list_model.h"
 #include "view/notifications/notification_tab_button.h"
 #include "view/notifications/notifications_page.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 
 #include "platform/progress_ring.h"
@@ -216,6 +217,31 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 10'000);
         QTest::qWait(NotificationTabButton::kChangeMs + 50);
         testsupport::saveScreenshot(app.navigator->view(), u"notifications-system-%1.png"_s.arg(lang));
+    }
+
+    // From the keyboard: the arrow keys move the marked card, and Enter marks it read as a tap does.
+    void enterMarksTheMarkedCardRead()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        (void)app.navigator->push(u"/notifications"_s);
+        auto *c = platform::ControllerRegistry::instance().find<NotificationsController>();
+        auto *list = app.find<QListView>(u"notificationList"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 2 && !c->loading.peek(), 10'000);
+        // Unread cards only: a read one asks nothing.
+        QTest::mouseClick(app.find<NotificationTabButton>(u"tab1"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 2 && !c->loading.peek() && !c->loadingMore.peek(), 10'000);
+        auto *keys = list->findChild<KeyboardRows *>();
+        QVERIFY(keys);
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTRY_COMPARE(keys->markedRect(), list->visualRect(list->model()->index(1, 0)));
+        const QString second = list->model()->index(1, 0).data(NotificationListModel::IdRole).toString();
+        _server->clearRecordedRequests();
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            _server->lastRequest("POST", "/notifications/" + second.toStdString() + "/read"), 10'000);
     }
 
     // Switching the language while the inbox is open relabels it in place: the rows, the chosen tab and the

@@ -19,6 +19,7 @@
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +78,10 @@ private slots:
     void occurrenceFollowsTheOrganisationClock();
     void screenshots_data();
     void screenshots();
+    void enterAppliesFromAFieldNotFromTheMessage_data();
+    void enterAppliesFromAFieldNotFromTheMessage();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
 
 private:
     // Signs in, opens the branch home and the bonus or deduction route over it; waits for the people.
@@ -557,6 +562,74 @@ void TestSalaryMovementFlow::screenshots()
     c->onApply();
     QVERIFY(!app.find<QWidget>(u"confirmHeader"_s));
     testsupport::saveScreenshot(app.navigator->view(), u"deduction_confirm_%1.png"_s.arg(tag));
+}
+
+void TestSalaryMovementFlow::enterAppliesFromAFieldNotFromTheMessage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("Enter in the amount applies") << u"amountField"_s << true;
+    QTest::newRow("Enter in the message starts a new line") << u"descriptionField"_s << false;
+}
+
+void TestSalaryMovementFlow::enterAppliesFromAFieldNotFromTheMessage()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, applies);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    _fill(c, u"25,000"_s, u"أداء متميز"_s);
+    QWidget *box = app.find<QWidget>(field);
+    QVERIFY(box);
+    QWidget *typed = box->findChild<QLineEdit *>() ? box->findChild<QLineEdit *>() : box;
+    QTRY_VERIFY(typed->isVisible());
+    typed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(typed, Qt::Key_Return);
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), applies ? 3 : 2);
+    QCOMPARE(app.find<QWidget>(u"confirmCard"_s) != nullptr, applies);
+    if (!applies)
+        QCOMPARE(c->descriptionController.peek(), u"\n"_s);
+}
+
+void TestSalaryMovementFlow::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<bool>("bonus");
+    QTest::newRow("bonus") << true;
+    QTest::newRow("deduction") << false;
+}
+
+// The employee picker, rebuilt on its own after the page, is reached in its place: after the back button and before
+// the amount, and its rows follow its search when it opens.
+void TestSalaryMovementFlow::tabFollowsTheReadingOrder()
+{
+    QFETCH(bool, bonus);
+    testsupport::WayInFixture app(_server->baseUrl(), LocaleController::arabic());
+    const bool opened
+        = bonus ? _open<SalaryBonusController>(app) != nullptr : _open<SalaryDeductionController>(app) != nullptr;
+    QVERIFY(opened);
+    const auto editOf = [&app](const QString &field) { return app.find<QWidget>(field)->findChild<QLineEdit *>(); };
+    QWidget *back = app.find<QWidget>(u"backButton"_s);
+    QWidget *search = editOf(u"employeeSearch"_s);
+    const QList<QWidget *> order {back, search, editOf(u"amountField"_s), app.find<QWidget>(u"reasonBox"_s),
+        app.find<QWidget>(u"descriptionField"_s), app.find<QWidget>(u"applyButton"_s)};
+    QVERIFY(!order.contains(nullptr));
+    back->setFocus(Qt::TabFocusReason);
+    for (QWidget *next : order.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    back->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(back, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // The opened picker is shown on a later turn of the event loop.
+    QTRY_VERIFY(editOf(u"employeeSearch"_s) && editOf(u"employeeSearch"_s)->isVisible());
+    QVERIFY(editOf(u"employeeSearch"_s)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), app.find<QWidget>(u"pickerArrow"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), app.page()->findChild<TapTile *>(u"employeeTile"_s));
 }
 
 QTEST_MAIN(TestSalaryMovementFlow)
