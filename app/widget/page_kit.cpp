@@ -177,6 +177,24 @@ void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColo
     button->setProperty("disabledFill", disabledFill.isValid() ? disabledFill : fill);
 }
 
+void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour)
+{
+    button->setProperty(kKindProperty, u"outlined"_s);
+    button->setProperty("fill", look.fill);
+    button->setProperty("border", look.border);
+    button->setProperty("borderWidth", look.borderWidth);
+    button->setProperty("cornerRadius", look.radius);
+    if (textColour.isValid())
+        setTextColour(button, textColour);
+    button->update();
+}
+
+void setPadding(QPushButton *button, QSize padding)
+{
+    button->setProperty("padding", padding);
+    button->updateGeometry();
+}
+
 void makeTextButton(QPushButton *button, const QColor &colour, QSize padding)
 {
     button->setFlat(true);

@@ -34,6 +34,15 @@ struct CardLook
 // Paints the look under the widget's own content on every paint, without a style sheet; a later call replaces it.
 void paintCard(QWidget *widget, const CardLook &look);
 
+// Makes a filled or outlined button as large as its text (and icon) with room of a size in pixels on each side (and
+// its border), as a style sheet's padding made it.
+void setPadding(QPushButton *button, QSize padding);
+
+// A button drawn by the application style as a panel of the look's fill inside its border, around corners of its
+// radius (darker while pressed), with its text and icon in a colour of its own when one is given: a secondary action,
+// a square icon button.
+void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour = {});
+
 // Draws the widget's text in the colour, in every state, without a style sheet.
 void setTextColour(QWidget *widget, const QColor &colour);
 
