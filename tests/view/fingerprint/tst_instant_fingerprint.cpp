@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -310,6 +312,33 @@ private Q_SLOTS:
         app.find<QCheckBox>(u"selectAllBox"_s)->click();
         QVERIFY(c->picker.selectedIds.peek().isEmpty());
         QCOMPARE(app.find<QLineEdit>(u"employeeSummary"_s)->placeholderText(), u"حدد الموظفين المعنيين"_s);
+    }
+
+    // A rebuild (a language switch, a new scale) keeps the chosen window and employee, the typed deduction and
+    // the place the page was scrolled to.
+    void rebuildKeepsTheRequestAsItWasFilled()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.navigator->view()->resize(900, 460);
+        QVERIFY(_openHome(app));
+        InstantFingerprintController *c = _openRequest(app, {{u"branch_id"_s, _mainBranchId()}});
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        QTest::mouseClick(app.find<QWidget>(u"durationChip15"_s), Qt::LeftButton);
+        c->picker.toggleEmployee(c->picker.employees.peek().first().id);
+        QTest::keyClicks(app.find<QLineEdit>(u"deductionField"_s), u"2500"_s);
+        auto *scroll = app.find<QScrollArea>(u"requestScroll"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        const int place = scroll->verticalScrollBar()->maximum();
+        scroll->verticalScrollBar()->setValue(place);
+
+        auto *page = qobject_cast<InstantFingerprintPage *>(app.page());
+        QVERIFY(page);
+        page->rebuild();
+        QCOMPARE(app.find<QLineEdit>(u"deductionField"_s)->text(), u"2500"_s);
+        QCOMPARE(c->deductionController.peek(), u"2500"_s);
+        QVERIFY(app.find<InstantFingerprintDurationChip>(u"durationChip15"_s)->isChosen());
+        QCOMPARE(c->picker.selectedIds.peek().size(), 1);
+        QTRY_COMPARE(app.find<QScrollArea>(u"requestScroll"_s)->verticalScrollBar()->value(), place);
     }
 
     void continueLeadsBackToTheWorkspace_data()
