@@ -6,16 +6,16 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 
@@ -84,19 +84,45 @@ QWidget *miniStat(
 } // namespace
 
 InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(new InstantFingerprintLogController(argument, this))
     , _shimmer(new platform::ShimmerEffect(this))
+    , _place(new ScrollPlace(this))
 {
     setObjectName(u"instantFingerprintLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, AppColors::pageBackground());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QPointer controller(_controller);
+    _refresh = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->pullToRefresh();
+        },
+        this);
+    // After the first frame.
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(_controller, _controller->load()); }, Qt::QueuedConnection);
+}
 
-    auto *calendar = new QToolButton(this);
+InstantFingerprintLogPage::~InstantFingerprintLogPage() = default;
+
+void InstantFingerprintLogPage::build(QWidget *content)
+{
+    PageFrame::Options options;
+    //: Stays Arabic in the Kurdish interface too.
+    options.title = tr("سجل البصمة الفورية");
+    options.actions = {_calendarButton(content)};
+    options.refreshRunner = _refresh;
+    options.place = _place;
+    const PageFrame frame(content, options);
+    frame.scroll()->setObjectName(u"logScroll"_s);
+    auto *section = new LiveSection([this](QWidget *log) { _buildLog(log); }, frame.body());
+    section->setObjectName(u"logBody"_s);
+    frame.column()->addWidget(section);
+}
+
+QWidget *InstantFingerprintLogPage::_calendarButton(QWidget *parent)
+{
+    auto *calendar = new QToolButton(parent);
     calendar->setObjectName(u"calendarButton"_s);
     calendar->setToolTip(tr("اختيار التاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
@@ -109,40 +135,10 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     connect(&_controller->loading, &platform::ObservableBase::changed, calendar, enableCalendar);
     connect(&_controller->refreshing, &platform::ObservableBase::changed, calendar, enableCalendar);
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickDate()); });
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    bar.actions = {calendar};
-    column->addWidget(new CorvantileAppBar(
-        //: Stays Arabic in the Kurdish interface too.
-        tr("سجل البصمة الفورية"), bar, this));
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"logScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kit::seeThrough(scroll);
-    auto *section = new LiveSection([this](QWidget *content) { _build(content); }, scroll);
-    section->setObjectName(u"logBody"_s);
-    section->setAutoFillBackground(false);
-    scroll->setWidget(section);
-    QPointer controller(_controller);
-    column->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->pullToRefresh();
-                          },
-                          this),
-        1);
-    // After the first frame.
-    QMetaObject::invokeMethod(
-        this, [this] { platform::detach(_controller, _controller->load()); }, Qt::QueuedConnection);
+    return calendar;
 }
 
-InstantFingerprintLogPage::~InstantFingerprintLogPage() = default;
-
-void InstantFingerprintLogPage::_build(QWidget *content)
+void InstantFingerprintLogPage::_buildLog(QWidget *content)
 {
     const InstantFingerprintLogController &c = *_controller;
     const bool loading = c.loading.get();

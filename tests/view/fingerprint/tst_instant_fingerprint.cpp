@@ -17,6 +17,8 @@
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/skeleton_box.h"
 #include "platform/snackbar_queue.h"
 
@@ -516,6 +518,27 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->refreshing.peek(), 10'000);
         for (const InstantFingerprintLogItem &item : c->items.peek())
             QCOMPARE(item.status, u"missed"_s);
+    }
+
+    // A rebuild (a language switch, a new scale) during a pull keeps the pull running and its ring shown.
+    void rebuildDuringAPullKeepsItRunning()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        (void)app.navigator->push(
+            u"/branch/instant-fingerprint/log"_s, QVariantMap {{u"branch_id"_s, _mainBranchId()}});
+        auto *page = qobject_cast<InstantFingerprintLogPage *>(app.page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller()->loading.peek(), 10'000);
+        QVERIFY(page->findChild<platform::PullToRefresh *>()->refresh());
+        page->rebuild();
+        auto *pull = page->findChild<platform::PullToRefresh *>();
+        QVERIFY(pull->isRefreshing());
+        QVERIFY(pull->indicator()->isVisibleTo(pull));
+        QVERIFY(!pull->refresh());
+        QTRY_VERIFY_WITH_TIMEOUT(!pull->isRefreshing(), 10'000);
+        QVERIFY(!pull->indicator()->isVisibleTo(pull));
+        QVERIFY(!page->controller()->refreshing.peek());
     }
 
     void failedFilterLoadKeepsTheSummary()
