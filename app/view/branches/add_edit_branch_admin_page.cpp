@@ -10,6 +10,7 @@
 #include "view/branches/segment_chip.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/branch_ticks.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
@@ -25,7 +26,6 @@
 #include "platform/progress_ring.h"
 #include "platform/view_environment.h"
 
-#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -609,19 +609,13 @@ QWidget *AddEditBranchAdminPage::_accountTab()
                 inner->addWidget(text);
                 return;
             }
-            for (const BranchItem &branch : branches) {
-                auto *tick = new QCheckBox(branch.name, content);
-                tick->setObjectName(u"branchTick_"_s + branch.id);
-                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
-                tick->setCursor(Qt::PointingHandCursor);
-                tick->setChecked(selected.contains(branch.id));
-                const QString id = branch.id;
-                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+            addBranchTicks(
+                inner, branches, selected, u"branchTick_"_s,
+                [ctl](const QString &id, bool on) {
                     if (ctl)
                         ctl->toggleBranch(id, on);
-                });
-                inner->addWidget(tick);
-            }
+                },
+                content);
         },
         branchesCard));
     return scrollingTab({account, branchesCard});

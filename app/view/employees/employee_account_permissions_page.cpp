@@ -10,6 +10,7 @@
 #include "view/employees/leave_manage_candidates_model.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/branch_ticks.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
@@ -23,7 +24,6 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -409,19 +409,13 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
                 return;
             }
             const QStringList &selected = ctl->selectedBranchIds.get();
-            for (const BranchItem &branch : all) {
-                auto *tick = new QCheckBox(branch.name, content);
-                tick->setObjectName(u"permissionsBranch_"_s + branch.id);
-                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
-                tick->setCursor(Qt::PointingHandCursor);
-                tick->setChecked(selected.contains(branch.id));
-                const QString id = branch.id;
-                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+            addBranchTicks(
+                inner, all, selected, u"permissionsBranch_"_s,
+                [ctl](const QString &id, bool on) {
                     if (ctl)
                         ctl->toggleBranch(id, on);
-                });
-                inner->addWidget(tick);
-            }
+                },
+                content);
         },
         branches));
 
