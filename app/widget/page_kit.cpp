@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +113,17 @@ private:
     CardLook _look;
 };
 
+// The properties the application style draws an outlined panel by.
+void setPanelLook(QAbstractButton *button, const CardLook &look)
+{
+    button->setProperty(kKindProperty, u"outlined"_s);
+    button->setProperty("fill", look.fill);
+    button->setProperty("border", look.border);
+    button->setProperty("borderWidth", look.borderWidth);
+    button->setProperty("cornerRadius", look.radius);
+    button->update();
+}
+
 } // namespace
 
 void paintCard(QWidget *widget, const CardLook &look)
@@ -179,14 +191,16 @@ void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColo
 
 void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour)
 {
-    button->setProperty(kKindProperty, u"outlined"_s);
-    button->setProperty("fill", look.fill);
-    button->setProperty("border", look.border);
-    button->setProperty("borderWidth", look.borderWidth);
-    button->setProperty("cornerRadius", look.radius);
+    setPanelLook(button, look);
     if (textColour.isValid())
         setTextColour(button, textColour);
-    button->update();
+}
+
+void makeIconButton(QToolButton *button, const CardLook &look)
+{
+    // A raised tool button always draws its panel, which the style draws as the look.
+    button->setAutoRaise(false);
+    setPanelLook(button, look);
 }
 
 void setPadding(QPushButton *button, QSize padding)

@@ -8,6 +8,7 @@ class QAbstractButton;
 class QAbstractScrollArea;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 class QWidget;
 
 // Builders for the pieces every page repeats. The application style draws them by the "kind" property they set,
@@ -42,6 +43,9 @@ void setPadding(QPushButton *button, QSize padding);
 // radius (darker while pressed), with its text and icon in a colour of its own when one is given: a secondary action,
 // a square icon button.
 void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour = {});
+
+// A tool button drawn by the same panel under its icon: a map's round button, a floating add button, a calendar.
+void makeIconButton(QToolButton *button, const CardLook &look);
 
 // Draws the widget's text in the colour, in every state, without a style sheet.
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -177,15 +178,29 @@ private Q_SLOTS:
     // the application style with no sheet; pressed, its fill darkens.
     void outlinedButtonIsItsFillInsideItsBorder_data()
     {
+        QTest::addColumn<bool>("tool");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("at rest") << false;
-        QTest::newRow("pressed") << true;
+        QTest::newRow("button at rest") << false << false;
+        QTest::newRow("button pressed") << false << true;
+        QTest::newRow("icon button at rest") << true << false;
+        QTest::newRow("icon button pressed") << true << true;
     }
     void outlinedButtonIsItsFillInsideItsBorder()
     {
+        QFETCH(bool, tool);
         QFETCH(bool, pressed);
-        QPushButton button;
-        kit::makeOutlined(&button, {AppColors::surface(), AppColors::error(), 10, 2}, AppColors::primary());
+        const kit::CardLook look {AppColors::surface(), AppColors::error(), 10, 2};
+        std::unique_ptr<QAbstractButton> made;
+        if (tool) {
+            auto *icon = new QToolButton;
+            kit::makeIconButton(icon, look);
+            made.reset(icon);
+        } else {
+            auto *push = new QPushButton;
+            kit::makeOutlined(push, look, AppColors::primary());
+            made.reset(push);
+        }
+        QAbstractButton &button = *made;
         button.setDown(pressed);
         const QImage drawn = render(button, {80, 44});
         const QColor fill = pressed ? AppColors::surface().darker(106) : AppColors::surface();
@@ -193,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(40, 0), AppColors::error());
         QCOMPARE(drawn.pixelColor(40, 43), AppColors::error());
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
-        QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), AppColors::primary());
+        if (!tool)
+            QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), AppColors::primary());
         QVERIFY(button.styleSheet().isEmpty());
     }
 

@@ -333,9 +333,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         plus->setToolTip(plus->accessibleName());
         plus->setCursor(Qt::PointingHandCursor);
         plus->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), holder->devicePixelRatioF())));
-        plus->setStyleSheet(
-            u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-                .arg(px(18)));
+        kit::makeIconButton(plus, {AppColors::primary(), QColor(), px(18), 0});
         // Overlaps the bottom corner on the end side (the left, right to left) by 4 units.
         plus->setGeometry(side + px(4) - px(36), side + px(4) - px(36), px(36), px(36));
         plus->move(0, side + px(8) - px(36));
