@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "platform/progress_ring.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +139,22 @@ void paintCard(QWidget *widget, const CardLook &look)
         return;
     }
     new CardPainter(widget, look);
+}
+
+QWidget *busyLayer(const QString &name, QWidget *parent)
+{
+    auto *layer = new QWidget(parent);
+    layer->setObjectName(name);
+    QColor veil = AppColors::surface();
+    veil.setAlpha(140);
+    paintCard(layer, {veil, QColor(), 0, 0});
+    auto *centre = new QVBoxLayout(layer);
+    auto *ring = new platform::ProgressRing(layer);
+    ring->setColor(AppColors::primary());
+    ring->setStrokeWidth(3);
+    ring->setFixedSize(platform::px(40), platform::px(40));
+    centre->addWidget(ring, 0, Qt::AlignCenter);
+    return layer;
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

@@ -47,6 +47,10 @@ void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textC
 // A tool button drawn by the same panel under its icon: a map's round button, a floating add button, a calendar.
 void makeIconButton(QToolButton *button, const CardLook &look);
 
+// A layer to lay over a form while it saves: it takes every tap, lets the form show through it whitened, and turns
+// the ring in its centre.
+[[nodiscard]] QWidget *busyLayer(const QString &name, QWidget *parent);
+
 // Draws the widget's text in the colour, in every state, without a style sheet.
 void setTextColour(QWidget *widget, const QColor &colour);
 

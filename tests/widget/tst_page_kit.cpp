@@ -6,16 +6,19 @@
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
 
+#include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -248,6 +251,30 @@ private Q_SLOTS:
         QCOMPARE(padded->sizeHint(), sheeted->sizeHint());
         QVERIFY(padded->sizeHint().width() > buttons[1]->sizeHint().width());
         QVERIFY(padded->styleSheet().isEmpty());
+    }
+
+    // The saving layer over a form takes the taps meant for it, whitens it and turns its ring.
+    void busyLayerTakesTheTapsOverTheForm()
+    {
+        QWidget form;
+        kit::paintCard(&form, {AppColors::error(), QColor(), 0, 0});
+        auto *grid = new QGridLayout(&form);
+        grid->setContentsMargins(0, 0, 0, 0);
+        auto *save = new QPushButton(u"حفظ"_s, &form);
+        form.resize(240, 160);
+        grid->addWidget(save, 0, 0, Qt::AlignCenter);
+        QWidget *layer = kit::busyLayer(u"savingLayer"_s, &form);
+        grid->addWidget(layer, 0, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy clicked(save, &QPushButton::clicked);
+        QTest::mouseClick(&form, Qt::LeftButton, {}, save->geometry().center());
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(layer->findChild<platform::ProgressRing *>());
+        QVERIFY(layer->styleSheet().isEmpty());
+        const QColor seen = form.grab().toImage().pixelColor(2, 2);
+        QVERIFY(seen.lightness() > AppColors::error().lightness());
+        QVERIFY(seen.red() > seen.green());
     }
 
     void cardPaintsItsFillBorderAndCornersUnderItsContent()

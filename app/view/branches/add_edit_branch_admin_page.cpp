@@ -228,17 +228,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     grid->addWidget(form, 0, 0);
     if (_ctl->isSaving.get()) {
         // Takes every tap while the save runs.
-        auto *layer = new QWidget(body);
-        layer->setObjectName(u"branchAdminSavingLayer"_s);
-        layer->setAttribute(Qt::WA_StyledBackground);
-        layer->setStyleSheet(u"#branchAdminSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
-        auto *center = new QVBoxLayout(layer);
-        auto *ring = new platform::ProgressRing(layer);
-        ring->setColor(AppColors::primary());
-        ring->setStrokeWidth(3);
-        ring->setFixedSize(px(40), px(40));
-        center->addWidget(ring, 0, Qt::AlignCenter);
-        grid->addWidget(layer, 0, 0);
+        grid->addWidget(kit::busyLayer(u"branchAdminSavingLayer"_s, body), 0, 0);
     }
 }
 

@@ -290,17 +290,7 @@ void EmployeeAccountPermissionsPage::build(QWidget *content)
     }
     grid->addWidget(_form(body), 0, 0);
     if (_ctl->isSaving.get()) {
-        auto *layer = new QWidget(body);
-        layer->setObjectName(u"permissionsSavingLayer"_s);
-        layer->setAttribute(Qt::WA_StyledBackground);
-        layer->setStyleSheet(u"#permissionsSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
-        auto *center = new QVBoxLayout(layer);
-        auto *ring = new platform::ProgressRing(layer);
-        ring->setColor(AppColors::primary());
-        ring->setStrokeWidth(3);
-        ring->setFixedSize(px(40), px(40));
-        center->addWidget(ring, 0, Qt::AlignCenter);
-        grid->addWidget(layer, 0, 0);
+        grid->addWidget(kit::busyLayer(u"permissionsSavingLayer"_s, body), 0, 0);
     }
     layout->addWidget(_saveBar(content));
 }
