@@ -6,6 +6,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
@@ -48,14 +49,6 @@ MyText *label(
     return new MyText(text, size, style, parent);
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
-    icon->setFixedSize(px(designSize), px(designSize));
-    return icon;
-}
-
 QWidget *card(const QString &name, QWidget *parent, const QColor &background = Qt::white)
 {
     auto *box = new QWidget(parent);
@@ -73,7 +66,7 @@ QWidget *miniStat(
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(10), px(10), px(10), px(10));
     column->setSpacing(px(4));
-    column->addWidget(iconLabel(icon, AppColors::mix(tint, Qt::black, 0.35), 20, tile), 0, Qt::AlignHCenter);
+    column->addWidget(iconLabel(icon, AppColors::mix(tint, Qt::black, 0.35), px(20), tile), 0, Qt::AlignHCenter);
     auto *number = label(QString::number(count), 18, AppColors::titleText(), QFont::Bold, tile);
     number->setObjectName(name + u"Count"_s);
     column->addWidget(number, 0, Qt::AlignHCenter);
@@ -164,7 +157,7 @@ void InstantFingerprintLogPage::_buildLog(QWidget *content)
         empty->setObjectName(u"logEmpty"_s);
         auto *stack = new QVBoxLayout(empty);
         stack->setSpacing(px(10));
-        stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), 48, empty), 0, Qt::AlignHCenter);
+        stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), px(48), empty), 0, Qt::AlignHCenter);
         stack->addWidget(
             label(
                 //: Stays Arabic in the Kurdish interface too.
@@ -210,7 +203,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     pillRow->setSpacing(px(6));
-    pillRow->addWidget(iconLabel(u"calendar_today"_s, AppColors::primary(), 16, pill));
+    pillRow->addWidget(iconLabel(u"calendar_today"_s, AppColors::primary(), px(16), pill));
     auto *date = label(InstantFingerprintLogController::dateLabel(
                            _controller->workDay.get(), OrganizationTimezone::orgTodayDateOnly()),
         12.5, AppColors::primary(), QFont::Bold, pill);
@@ -362,7 +355,7 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
         options.cornerRadius = px(10);
         avatarLayout->addWidget(new CachedNetImage(*url, QSize(side - px(4), side - px(4)), options, avatar));
     } else {
-        avatarLayout->addWidget(iconLabel(u"person"_s, AppColors::primary(), 26, avatar), 0, Qt::AlignCenter);
+        avatarLayout->addWidget(iconLabel(u"person"_s, AppColors::primary(), px(26), avatar), 0, Qt::AlignCenter);
     }
     outer->addWidget(avatar, 0, Qt::AlignVCenter);
 
@@ -380,12 +373,12 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     }
     auto *meta = new QHBoxLayout;
     meta->setSpacing(px(4));
-    meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), 14, tile));
+    meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), px(14), tile));
     meta->addWidget(label(
         //: Stays Arabic in the Kurdish interface too.
         tr("المدة: %1 د").arg(QString::number(item.durationMinutes)), 12, AppColors::bodyText(), QFont::Normal, tile));
     meta->addSpacing(px(10));
-    meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), 14, tile));
+    meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), px(14), tile));
     auto *time = label(
         InstantFingerprintLogController::timeHm(item.createdAt), 12, AppColors::bodyText(), QFont::Normal, tile);
     time->setObjectName(u"logTime"_s);

@@ -8,6 +8,7 @@
 #include "view/notifications/selectable_employee_section.h"
 #include "widget/asset_picture.h"
 #include "widget/flow_layout.h"
+#include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
@@ -44,14 +45,6 @@ MyText *label(const QString &text, double size, const QColor &colour, QFont::Wei
     style.color = colour;
     style.fontWeight = weight;
     return new MyText(text, size, style, parent);
-}
-
-QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
-    icon->setFixedSize(px(designSize), px(designSize));
-    return icon;
 }
 
 // A white rounded card with a title, a hint and its content below them.
@@ -159,12 +152,12 @@ QWidget *InstantFingerprintPage::_logLink(QWidget *parent) const
     auto *row = new QHBoxLayout(link);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(10));
-    row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), 22, link));
+    row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), px(22), link));
     row->addWidget(label(
                        //: Stays Arabic in the Kurdish interface too.
                        tr("سجل البصمة الفورية"), 15, AppColors::primary(), QFont::Bold, link),
         1);
-    row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), 20, link));
+    row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), px(20), link));
     connect(link, &TapTile::tapped, this, &InstantFingerprintPage::_openLog);
     return link;
 }
@@ -237,7 +230,7 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     auto *line = new QHBoxLayout(field);
     line->setContentsMargins(px(12), px(4), px(8), px(4));
     line->setSpacing(px(8));
-    line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), 20, field));
+    line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), px(20), field));
     auto *input = new QLineEdit(field);
     input->setObjectName(open ? u"employeeSearch"_s : u"employeeSummary"_s);
     input->setFrame(false);
@@ -285,7 +278,7 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     auto *line = new QHBoxLayout(field);
     line->setContentsMargins(px(12), px(4), px(12), px(4));
     line->setSpacing(px(8));
-    line->addWidget(iconLabel(u"payments"_s, AppColors::bodyText(), 20, field));
+    line->addWidget(iconLabel(u"payments"_s, AppColors::bodyText(), px(20), field));
     auto *input = new QLineEdit(field);
     input->setObjectName(u"deductionField"_s);
     input->setFrame(false);
@@ -349,7 +342,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
         ring->setFixedSize(px(20), px(20));
         row->addWidget(ring);
     } else {
-        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
+        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, px(20), button), 0, Qt::AlignVCenter);
     }
     //: Stays Arabic in the Kurdish interface too.
     const QString sendingText = tr("جاري الإرسال…");
