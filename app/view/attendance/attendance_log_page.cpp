@@ -13,6 +13,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -173,6 +174,13 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
                   u" padding: 8px 18px; }"
                   u"#attendanceList { background: transparent; border: none; }"_s.arg(AppColors::border().name(),
                       AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
+    QPointer<BranchAttendanceLogController> controller(_controller);
+    _pull = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->load();
+        },
+        this);
     // The search filters on every keystroke: the list's rows and the count follow at once, without a rebuild.
     connect(&_controller->query, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
     connect(&_controller->rows, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
@@ -249,11 +257,7 @@ QWidget *AttendanceLogPage::_listArea(QWidget *parent)
             _open(_model->rows().at(index.row()));
     });
     _place->follow(list);
-    QPointer<BranchAttendanceLogController> controller(_controller);
-    auto *pull = new platform::PullToRefresh(list, [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    });
+    auto *pull = new platform::PullToRefresh(list, _pull);
 
     auto *loadingRing = new platform::ProgressRing;
     loadingRing->setObjectName(u"attendanceFirstLoad"_s);

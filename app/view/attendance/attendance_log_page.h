@@ -12,6 +12,10 @@ class QLayout;
 class QPushButton;
 class QStackedLayout;
 
+namespace platform {
+class RefreshRunner;
+}
+
 namespace corvantile {
 
 class BranchAttendanceLogModel;
@@ -54,6 +58,8 @@ private:
     BranchAttendanceLogController *_controller = nullptr;
     BranchAttendanceLogModel *_model = nullptr;
     ScrollPlace *_place = nullptr;
+    // The pull's runner outlives a rebuild during its refresh.
+    platform::RefreshRunner *_pull = nullptr;
     QPointer<QLabel> _heading;
     QPointer<QPushButton> _refresh;
     QPointer<QWidget> _busy;

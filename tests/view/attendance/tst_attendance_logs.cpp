@@ -9,6 +9,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/snackbar_queue.h"
 
 #include "support/await_task.h"
@@ -230,6 +231,14 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit *>(u"attendanceSearch"_s)->text(), first);
         QCOMPARE(page->findChild<QListView *>(u"attendanceList"_s)->model()->rowCount(), found);
         QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (%1)"_s.arg(found));
+
+        // A pull goes on through a rebuild, its ring still turning.
+        QVERIFY(page->findChild<platform::PullToRefresh *>()->refresh());
+        page->rebuild();
+        auto *pull = page->findChild<platform::PullToRefresh *>();
+        QVERIFY(pull->isRefreshing());
+        QTRY_VERIFY_WITH_TIMEOUT(!pull->isRefreshing(), 10'000);
+        QVERIFY(!page->controller().loading.peek());
     }
 
     // A card whose person has a picture asks the server for it and paints it in the photo square.
