@@ -58,6 +58,29 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
     return true;
 }
 
+// The kit's outlined button: its "fill" inside a "border" of "borderWidth" pixels, around its "cornerRadius".
+bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (!widget || widget->property("kind").toString() != u"outlined"_s)
+        return false;
+    const QColor fill = widget->property("fill").value<QColor>();
+    const QColor border = widget->property("border").value<QColor>();
+    const int width = widget->property("borderWidth").toInt();
+    const double radius = widget->property("cornerRadius").toDouble();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    painter->setBrush(pressed ? fill.darker(106) : fill);
+    const double inset = width / 2.0;
+    if (width > 0 && border.isValid())
+        painter->setPen(QPen(border, width));
+    else
+        painter->setPen(Qt::NoPen);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter->restore();
+    return true;
+}
+
 bool isTextButton(const QWidget *widget)
 {
     return widget && widget->property("kind").toString() == u"text"_s;
@@ -138,7 +161,8 @@ void AppStyle::polish(QWidget *widget)
 void AppStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    if (element == PE_PanelButtonCommand && drawKitButton(option, painter, widget))
+    if (element == PE_PanelButtonCommand
+        && (drawKitButton(option, painter, widget) || drawOutlinedButton(option, painter, widget)))
         return;
     // A text button has no panel, pressed or not.
     if (element == PE_PanelButtonCommand && isTextButton(widget))
@@ -185,9 +209,12 @@ void AppStyle::drawControl(
 QSize AppStyle::sizeFromContents(
     ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
 {
-    if (type == CT_PushButton && isTextButton(widget)) {
+    // A kit button with a padding is as large as its content and that room on each side, and its border.
+    if (type == CT_PushButton && widget && (isTextButton(widget) || widget->property("padding").isValid())) {
         const QSize padding = widget->property("padding").toSize();
-        return contentsSize + QSize(2 * padding.width(), 2 * padding.height());
+        const int border
+            = widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
+        return contentsSize + 2 * (padding + QSize(border, border));
     }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }

@@ -1,13 +1,14 @@
 #include "widget/daily_summary_frame.h"
 
 #include "utils/app_colors.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/live_section.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
 #include "platform/design_size.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/skeleton_box.h"
 
 #include <QAbstractButton>
@@ -27,23 +28,19 @@ namespace corvantile::dailysummary {
 using namespace Qt::StringLiterals;
 using platform::px;
 
-void buildPage(QWidget *page, const QString &title, const std::function<void(QWidget *content)> &summary,
-    const std::function<QWidget *()> &listColumn)
+void buildPage(QWidget *content, const QString &title, const std::function<void(QWidget *content)> &summary,
+    const std::function<QWidget *()> &listColumn, ScrollPlace *summaryPlace)
 {
-    page->setLayoutDirection(Qt::RightToLeft);
-    fillBackground(page, AppColors::pageBackground());
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(title, bar, page));
+    PageFrame::Options options;
+    options.title = title;
+    options.scrolls = false;
+    options.margins = QMargins(px(16), px(14), px(16), px(12));
+    const PageFrame frame(content, options);
     auto *body = new QHBoxLayout;
-    body->setContentsMargins(px(16), px(14), px(16), px(12));
     body->setSpacing(px(16));
-    column->addLayout(body, 1);
+    frame.column()->addLayout(body, 1);
 
-    auto *insights = new QWidget(page);
+    auto *insights = new QWidget(frame.body());
     auto *insightsColumn = new QVBoxLayout(insights);
     insightsColumn->setContentsMargins(0, 0, 0, 0);
     insightsColumn->setSpacing(px(10));
@@ -51,9 +48,18 @@ void buildPage(QWidget *page, const QString &title, const std::function<void(QWi
         QCoreApplication::translate("DailySummaryFrame", "ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = scrollArea(insights);
     kit::setSeeThroughWidget(summaryScroll, new LiveSection(summary));
+    summaryPlace->follow(summaryScroll);
     insightsColumn->addWidget(summaryScroll, 1);
     body->addWidget(insights, 5);
     body->addWidget(listColumn(), 7);
+}
+
+platform::PullToRefresh *refreshingList(QScrollArea *area, const std::function<void(QWidget *content)> &list,
+    platform::RefreshRunner *runner, ScrollPlace *place)
+{
+    kit::setSeeThroughWidget(area, new LiveSection(list));
+    place->follow(area);
+    return new platform::PullToRefresh(area, runner, area->parentWidget());
 }
 
 QWidget *card(const QString &name, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
 #include "platform/pull_to_refresh.h"
 
@@ -72,6 +73,8 @@ PageFrame::PageFrame(QWidget *content, Options options)
         // The page's colour shows through the body, which the scroll area would fill with the window colour.
         _body->setAutoFillBackground(false);
         fillBackground(_scroll->viewport(), options.background.value_or(AppColors::pageBackground()));
+        if (options.place)
+            options.place->follow(_scroll);
         if (options.refreshRunner)
             page->addWidget(new platform::PullToRefresh(_scroll, options.refreshRunner, content), 1);
         else if (options.refresh)

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace corvantile {
 
+class ScrollPlace;
+
 struct PageFrameOptions
 {
     // The back app bar's title; without one the page has no bar.
@@ -37,6 +39,8 @@ struct PageFrameOptions
     // A pull past the top (or F5) runs it, or the page's own runner, which outlives a rebuild during its refresh.
     platform::RefreshAction refresh;
     platform::RefreshRunner *refreshRunner = nullptr;
+    // The page's own place, so that the body opens where it stood before a rebuild.
+    ScrollPlace *place = nullptr;
     // A page whose body does not scroll (a fixed form or a list with its own scrolling).
     bool scrolls = true;
 };

@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "platform/progress_ring.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +115,17 @@ private:
     CardLook _look;
 };
 
+// The properties the application style draws an outlined panel by.
+void setPanelLook(QAbstractButton *button, const CardLook &look)
+{
+    button->setProperty(kKindProperty, u"outlined"_s);
+    button->setProperty("fill", look.fill);
+    button->setProperty("border", look.border);
+    button->setProperty("borderWidth", look.borderWidth);
+    button->setProperty("cornerRadius", look.radius);
+    button->update();
+}
+
 } // namespace
 
 void paintCard(QWidget *widget, const CardLook &look)
@@ -125,6 +139,22 @@ void paintCard(QWidget *widget, const CardLook &look)
         return;
     }
     new CardPainter(widget, look);
+}
+
+QWidget *busyLayer(const QString &name, QWidget *parent)
+{
+    auto *layer = new QWidget(parent);
+    layer->setObjectName(name);
+    QColor veil = AppColors::surface();
+    veil.setAlpha(140);
+    paintCard(layer, {veil, QColor(), 0, 0});
+    auto *centre = new QVBoxLayout(layer);
+    auto *ring = new platform::ProgressRing(layer);
+    ring->setColor(AppColors::primary());
+    ring->setStrokeWidth(3);
+    ring->setFixedSize(platform::px(40), platform::px(40));
+    centre->addWidget(ring, 0, Qt::AlignCenter);
+    return layer;
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -175,6 +205,26 @@ void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColo
     button->setProperty("cornerRadius", radius);
     button->setProperty("fill", fill);
     button->setProperty("disabledFill", disabledFill.isValid() ? disabledFill : fill);
+}
+
+void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour)
+{
+    setPanelLook(button, look);
+    if (textColour.isValid())
+        setTextColour(button, textColour);
+}
+
+void makeIconButton(QToolButton *button, const CardLook &look)
+{
+    // A raised tool button always draws its panel, which the style draws as the look.
+    button->setAutoRaise(false);
+    setPanelLook(button, look);
+}
+
+void setPadding(QPushButton *button, QSize padding)
+{
+    button->setProperty("padding", padding);
+    button->updateGeometry();
 }
 
 void makeTextButton(QPushButton *button, const QColor &colour, QSize padding)

@@ -8,6 +8,7 @@ class QAbstractButton;
 class QAbstractScrollArea;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 class QWidget;
 
 // Builders for the pieces every page repeats. The application style draws them by the "kind" property they set,
@@ -33,6 +34,22 @@ struct CardLook
 
 // Paints the look under the widget's own content on every paint, without a style sheet; a later call replaces it.
 void paintCard(QWidget *widget, const CardLook &look);
+
+// Makes a filled or outlined button as large as its text (and icon) with room of a size in pixels on each side (and
+// its border), as a style sheet's padding made it.
+void setPadding(QPushButton *button, QSize padding);
+
+// A button drawn by the application style as a panel of the look's fill inside its border, around corners of its
+// radius (darker while pressed), with its text and icon in a colour of its own when one is given: a secondary action,
+// a square icon button.
+void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour = {});
+
+// A tool button drawn by the same panel under its icon: a map's round button, a floating add button, a calendar.
+void makeIconButton(QToolButton *button, const CardLook &look);
+
+// A layer to lay over a form while it saves: it takes every tap, lets the form show through it whitened, and turns
+// the ring in its centre.
+[[nodiscard]] QWidget *busyLayer(const QString &name, QWidget *parent);
 
 // Draws the widget's text in the colour, in every state, without a style sheet.
 void setTextColour(QWidget *widget, const QColor &colour);

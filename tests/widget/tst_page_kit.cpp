@@ -4,17 +4,23 @@
 #include "widget/load_failure.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
+#include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -39,6 +45,20 @@ QImage render(QWidget &widget, QSize size)
 QCoro::Task<> noRefresh()
 {
     co_return;
+}
+
+// A frame with a scroll area over content of a height, in place of the one before, as a page's rebuild makes it.
+QScrollArea *freshArea(QWidget &page, int contentHeight)
+{
+    delete page.findChild<QScrollArea *>();
+    auto *area = new QScrollArea(&page);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setMinimumHeight(contentHeight);
+    area->setWidget(content);
+    page.layout()->addWidget(area);
+    return area;
 }
 
 } // namespace
@@ -157,6 +177,106 @@ private Q_SLOTS:
 
     // The card paints its fill inside its border, rounds its corners, lies under its content, and takes a new look
     // in place of the old one.
+    // The outlined button is its fill inside its border around rounded corners, in its own text colour, drawn by
+    // the application style with no sheet; pressed, its fill darkens.
+    void outlinedButtonIsItsFillInsideItsBorder_data()
+    {
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("button at rest") << false << false;
+        QTest::newRow("button pressed") << false << true;
+        QTest::newRow("icon button at rest") << true << false;
+        QTest::newRow("icon button pressed") << true << true;
+    }
+    void outlinedButtonIsItsFillInsideItsBorder()
+    {
+        QFETCH(bool, tool);
+        QFETCH(bool, pressed);
+        const kit::CardLook look {AppColors::surface(), AppColors::error(), 10, 2};
+        std::unique_ptr<QAbstractButton> made;
+        if (tool) {
+            auto *icon = new QToolButton;
+            kit::makeIconButton(icon, look);
+            made.reset(icon);
+        } else {
+            auto *push = new QPushButton;
+            kit::makeOutlined(push, look, AppColors::primary());
+            made.reset(push);
+        }
+        QAbstractButton &button = *made;
+        button.setDown(pressed);
+        const QImage drawn = render(button, {80, 44});
+        const QColor fill = pressed ? AppColors::surface().darker(106) : AppColors::surface();
+        QCOMPARE(drawn.pixelColor(40, 22).rgb(), fill.rgb());
+        QCOMPARE(drawn.pixelColor(40, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(40, 43), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        if (!tool)
+            QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), AppColors::primary());
+        QVERIFY(button.styleSheet().isEmpty());
+    }
+
+    // A padded kit button is as large as a style sheet with that padding (and border) made it.
+    void paddedButtonIsTheSizeOfItsSheet_data()
+    {
+        QTest::addColumn<bool>("outlined");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("filled") << false
+                                << u"QPushButton { background: blue; border: none; border-radius: 18px;"
+                                   " padding: 8px 14px; }"_s;
+        QTest::newRow("outlined") << true
+                                  << u"QPushButton { background: white; border: 1px solid red; border-radius: 12px;"
+                                     " padding: 8px 14px; }"_s;
+    }
+    void paddedButtonIsTheSizeOfItsSheet()
+    {
+        QFETCH(bool, outlined);
+        QFETCH(QString, sheet);
+        const QString text = u"اجتماع عاجل للفريق"_s;
+        QWidget holder;
+        const QFont font = appFontFor(text, 15, QFont::DemiBold);
+        auto *sheeted = new QPushButton(text, &holder);
+        sheeted->setFont(font);
+        sheeted->setStyleSheet(sheet);
+        QPushButton *buttons[2] = {new QPushButton(text, &holder), new QPushButton(text, &holder)};
+        for (QPushButton *button : buttons) {
+            button->setFont(font);
+            if (outlined)
+                kit::makeOutlined(button, {AppColors::surface(), AppColors::error(), 12, 1});
+            else
+                kit::makeFilled(button, AppColors::primary(), 18);
+        }
+        QPushButton *padded = buttons[0];
+        kit::setPadding(padded, QSize(14, 8));
+        QCOMPARE(padded->sizeHint(), sheeted->sizeHint());
+        QVERIFY(padded->sizeHint().width() > buttons[1]->sizeHint().width());
+        QVERIFY(padded->styleSheet().isEmpty());
+    }
+
+    // The saving layer over a form takes the taps meant for it, whitens it and turns its ring.
+    void busyLayerTakesTheTapsOverTheForm()
+    {
+        QWidget form;
+        kit::paintCard(&form, {AppColors::error(), QColor(), 0, 0});
+        auto *grid = new QGridLayout(&form);
+        grid->setContentsMargins(0, 0, 0, 0);
+        auto *save = new QPushButton(u"حفظ"_s, &form);
+        form.resize(240, 160);
+        grid->addWidget(save, 0, 0, Qt::AlignCenter);
+        QWidget *layer = kit::busyLayer(u"savingLayer"_s, &form);
+        grid->addWidget(layer, 0, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy clicked(save, &QPushButton::clicked);
+        QTest::mouseClick(&form, Qt::LeftButton, {}, save->geometry().center());
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(layer->findChild<platform::ProgressRing *>());
+        QVERIFY(layer->styleSheet().isEmpty());
+        const QColor seen = form.grab().toImage().pixelColor(2, 2);
+        QVERIFY(seen.lightness() > AppColors::error().lightness());
+        QVERIFY(seen.red() > seen.green());
+    }
+
     void cardPaintsItsFillBorderAndCornersUnderItsContent()
     {
         QWidget card;
@@ -285,6 +405,47 @@ private Q_SLOTS:
         frame.resize(100, 60);
         column->activate();
         QCOMPARE(content->geometry(), QRect(1, 1, 98, 58));
+    }
+
+    // A rebuilt page's new scroll area opens where the old one stood, or as far as a shorter content reaches; a
+    // reset opens the next one at the top.
+    void scrollPlaceOutlivesTheAreaItFollows_data()
+    {
+        QTest::addColumn<int>("nextContentHeight");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("same content keeps the place") << 2000 << false << 700;
+        QTest::newRow("shorter content stops at its end") << 500 << false << 300;
+        QTest::newRow("reset opens at the top") << 2000 << true << 0;
+    }
+    void scrollPlaceOutlivesTheAreaItFollows()
+    {
+        QFETCH(int, nextContentHeight);
+        QFETCH(bool, reset);
+        QFETCH(int, expected);
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        page.resize(300, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        ScrollPlace place;
+        QScrollArea *first = freshArea(page, 2000);
+        place.follow(first);
+        QTRY_VERIFY(first->verticalScrollBar()->maximum() > 700);
+        first->verticalScrollBar()->setValue(700);
+        QCOMPARE(place.value(), 700);
+        if (reset)
+            place.reset();
+
+        QScrollArea *next = freshArea(page, nextContentHeight);
+        place.follow(next);
+        QTRY_COMPARE(next->verticalScrollBar()->value(), expected);
+        // The user's move ends the restoring, and the place follows it.
+        next->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(place.value(), next->verticalScrollBar()->value());
+        next->verticalScrollBar()->setValue(0);
+        QCOMPARE(place.value(), 0);
     }
 
     // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through

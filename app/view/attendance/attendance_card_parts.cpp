@@ -221,9 +221,7 @@ QWidget *confirmAtSiteCard(
     confirm->setFont(appFontFor(confirmText, platform::pxFont(15), QFont::Bold));
     confirm->setCursor(Qt::PointingHandCursor);
     confirm->setMinimumHeight(px(42));
-    confirm->setStyleSheet(
-        u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"_s.arg(orange.name())
-            .arg(px(12)));
+    kit::makeOutlined(confirm, {AppColors::surface(), orange, px(12), 1}, orange);
     QObject::connect(confirm, &QPushButton::clicked, &controller, [target = QPointer(&controller)] {
         if (target)
             platform::detach(target.data(), target->confirmAtWorkSite());

@@ -4,14 +4,16 @@
 #include "utils/app_fonts.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
+#include "widget/page_frame.h"
 #include "widget/painted_photos.h"
+#include "widget/scroll_place.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -157,119 +159,146 @@ private:
 } // namespace
 
 AttendanceLogPage::AttendanceLogPage(QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(new BranchAttendanceLogController(this))
     , _model(new BranchAttendanceLogModel(this))
+    , _place(new ScrollPlace(this))
 {
     setObjectName(u"attendanceLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#attendanceLogPage { background: %1; }"
-                  u"#attendanceSearch { background: white; border: 1px solid %2;"
+    setStyleSheet(u"#attendanceSearch { background: white; border: 1px solid %1;"
                   u" border-radius: 12px; padding: 10px 14px; font-size: 14px; }"
-                  u"#attendanceHeading { color: %3; font-size: 15px; font-weight: 800; }"
-                  u"#attendanceMessage { color: %4; font-size: 15px; }"
-                  u"#attendanceRetry { background: %5; color: white; border-radius: 10px;"
+                  u"#attendanceHeading { color: %2; font-size: 15px; font-weight: 800; }"
+                  u"#attendanceMessage { color: %3; font-size: 15px; }"
+                  u"#attendanceRetry { background: %4; color: white; border-radius: 10px;"
                   u" padding: 8px 18px; }"
-                  u"#attendanceList { background: transparent; border: none; }"_s.arg(
-                      AppColors::workspaceBackground().name(), AppColors::border().name(),
+                  u"#attendanceList { background: transparent; border: none; }"_s.arg(AppColors::border().name(),
                       AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(tr("سجل الحضور"), bar, this));
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(8));
-    body->setSpacing(platform::px(12));
-    column->addLayout(body, 1);
+    QPointer<BranchAttendanceLogController> controller(_controller);
+    _pull = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->load();
+        },
+        this);
+    // The search filters on every keystroke: the list's rows and the count follow at once, without a rebuild.
+    connect(&_controller->query, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
+    connect(&_controller->rows, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
+    connect(&_controller->loading, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
+    connect(&_controller->error, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
+    _reload();
+}
 
-    _search = new QLineEdit(this);
-    _search->setObjectName(u"attendanceSearch"_s);
-    _search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
-    body->addWidget(_search);
+AttendanceLogPage::~AttendanceLogPage() = default;
 
-    auto *headingRow = new QHBoxLayout;
-    _heading = new QLabel(this);
+void AttendanceLogPage::build(QWidget *content)
+{
+    PageFrame::Options options;
+    options.title = tr("سجل الحضور");
+    options.background = AppColors::workspaceBackground();
+    options.scrolls = false;
+    options.margins = QMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(8));
+    options.spacing = platform::px(12);
+    const PageFrame frame(content, options);
+    QWidget *body = frame.body();
+    QVBoxLayout *column = frame.column();
+
+    auto *search = new QLineEdit(body);
+    search->setObjectName(u"attendanceSearch"_s);
+    search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
+    search->setText(_controller->query.peek());
+    connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });
+    column->addWidget(search);
+    column->addLayout(_headingRow(body));
+    column->addWidget(_listArea(body), 1);
+    _show();
+}
+
+QLayout *AttendanceLogPage::_headingRow(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    _heading = new QLabel(parent);
     _heading->setObjectName(u"attendanceHeading"_s);
-    _refresh = new QPushButton(this);
+    _refresh = new QPushButton(parent);
     _refresh->setObjectName(u"attendanceRefresh"_s);
     _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
     _refresh->setToolTip(tr("تحديث"));
     _refresh->setAccessibleName(_refresh->toolTip());
     _refresh->setFlat(true);
     _refresh->setCursor(Qt::PointingHandCursor);
-    auto *ring = new platform::ProgressRing(this);
+    connect(_refresh, &QPushButton::clicked, this, &AttendanceLogPage::_reload);
+    auto *ring = new platform::ProgressRing(parent);
     ring->setObjectName(u"attendanceBusy"_s);
     ring->setColor(AppColors::primary());
     ring->setStrokeWidth(2);
     ring->setFixedSize(20, 20);
     _busy = ring;
-    headingRow->addWidget(_heading, 1);
-    headingRow->addWidget(_busy);
-    headingRow->addWidget(_refresh);
-    body->addLayout(headingRow);
+    row->addWidget(_heading, 1);
+    row->addWidget(_busy);
+    row->addWidget(_refresh);
+    return row;
+}
 
-    _list = new QListView;
-    _list->setObjectName(u"attendanceList"_s);
-    _list->setModel(_model);
-    _list->setItemDelegate(new CardDelegate(_model, _list));
-    _list->setUniformItemSizes(true);
-    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _list->setMouseTracking(true);
-    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    _list->setSelectionMode(QAbstractItemView::NoSelection);
-    _list->viewport()->setAttribute(Qt::WA_Hover);
-    QPointer<BranchAttendanceLogController> controller(_controller);
-    auto *pull = new platform::PullToRefresh(_list, [controller]() -> QCoro::Task<> {
-        if (controller)
-            co_await controller->load();
-    });
-
-    auto *messageBox = new QWidget;
-    auto *messageColumn = new QVBoxLayout(messageBox);
-    _message = new QLabel(messageBox);
-    _message->setObjectName(u"attendanceMessage"_s);
-    _message->setAlignment(Qt::AlignCenter);
-    _message->setWordWrap(true);
-    _retry = new QPushButton(tr("إعادة المحاولة"), messageBox);
-    _retry->setObjectName(u"attendanceRetry"_s);
-    messageColumn->addStretch(1);
-    messageColumn->addWidget(_message);
-    messageColumn->addWidget(_retry, 0, Qt::AlignCenter);
-    messageColumn->addStretch(1);
-    auto *loadingRing = new platform::ProgressRing;
-    loadingRing->setObjectName(u"attendanceFirstLoad"_s);
-    loadingRing->setColor(AppColors::primary());
-    auto *loadingBox = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loadingBox);
-    loadingRing->setFixedSize(36, 36);
-    loadingLayout->addWidget(loadingRing, 0, Qt::AlignCenter);
-
-    _area = new QStackedLayout;
-    _area->addWidget(loadingBox);
-    _area->addWidget(pull);
-    _area->addWidget(messageBox);
-    body->addLayout(_area, 1);
-
-    connect(_search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });
-    connect(&_controller->query, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
-    connect(&_controller->rows, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
-    connect(&_controller->loading, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
-    connect(&_controller->error, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
-    const auto reload = [this] { platform::detach(this, _controller->load()); };
-    connect(_refresh, &QPushButton::clicked, this, reload);
-    connect(_retry, &QPushButton::clicked, this, reload);
-    connect(_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+// The first load's ring, the list with its pull-to-refresh, or the message: one at a time.
+QWidget *AttendanceLogPage::_listArea(QWidget *parent)
+{
+    auto *list = new QListView;
+    list->setObjectName(u"attendanceList"_s);
+    list->setModel(_model);
+    list->setItemDelegate(new CardDelegate(_model, list));
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setMouseTracking(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->viewport()->setAttribute(Qt::WA_Hover);
+    connect(list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < _model->rows().size())
             _open(_model->rows().at(index.row()));
     });
-    _show();
-    reload();
+    _place->follow(list);
+    auto *pull = new platform::PullToRefresh(list, _pull);
+
+    auto *loadingRing = new platform::ProgressRing;
+    loadingRing->setObjectName(u"attendanceFirstLoad"_s);
+    loadingRing->setColor(AppColors::primary());
+    loadingRing->setFixedSize(36, 36);
+    auto *loadingBox = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loadingBox);
+    loadingLayout->addWidget(loadingRing, 0, Qt::AlignCenter);
+
+    auto *holder = new QWidget(parent);
+    _area = new QStackedLayout(holder);
+    _area->setContentsMargins(0, 0, 0, 0);
+    _area->addWidget(loadingBox);
+    _area->addWidget(pull);
+    _area->addWidget(_messageBox(holder));
+    _areaHolder = holder;
+    return holder;
 }
 
-AttendanceLogPage::~AttendanceLogPage() = default;
+QWidget *AttendanceLogPage::_messageBox(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    _message = new QLabel(box);
+    _message->setObjectName(u"attendanceMessage"_s);
+    _message->setAlignment(Qt::AlignCenter);
+    _message->setWordWrap(true);
+    _retry = new QPushButton(tr("إعادة المحاولة"), box);
+    _retry->setObjectName(u"attendanceRetry"_s);
+    connect(_retry, &QPushButton::clicked, this, &AttendanceLogPage::_reload);
+    column->addStretch(1);
+    column->addWidget(_message);
+    column->addWidget(_retry, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    return box;
+}
+
+void AttendanceLogPage::_reload()
+{
+    platform::detach(this, _controller->load());
+}
 
 AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
@@ -288,6 +317,8 @@ void AttendanceLogPage::_show()
         = BranchAttendanceLogController::filtered(_controller->rows.peek(), _controller->query.peek());
     if (shown != _model->rows())
         _model->setRows(shown);
+    if (!_areaHolder)
+        return;
     const bool loading = _controller->loading.peek();
     _heading->setText(tr("قائمة الحضور (%1)").arg(shown.size()));
     _busy->setVisible(loading);

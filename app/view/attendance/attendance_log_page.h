@@ -2,22 +2,28 @@
 
 #include "controller/attendance/branch_attendance_log_controller.h"
 
+#include "platform/view.h"
+
 #include <QColor>
-#include <QWidget>
+#include <QPointer>
 
 class QLabel;
-class QLineEdit;
-class QListView;
+class QLayout;
 class QPushButton;
 class QStackedLayout;
+
+namespace platform {
+class RefreshRunner;
+}
 
 namespace corvantile {
 
 class BranchAttendanceLogModel;
+class ScrollPlace;
 
 // The branch's employees and administrators with this month's absent days; a tap opens the person's month log.
 // Arabic only. The search filters in memory on every keystroke.
-class AttendanceLogPage final : public QWidget
+class AttendanceLogPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AttendanceLogPage)
@@ -37,20 +43,30 @@ public:
     };
     [[nodiscard]] static Pill absencePill(qint64 absentWorkdays);
 
+protected:
+    void build(QWidget *content) override;
+
 private:
+    [[nodiscard]] QLayout *_headingRow(QWidget *parent);
+    [[nodiscard]] QWidget *_listArea(QWidget *parent);
+    [[nodiscard]] QWidget *_messageBox(QWidget *parent);
+    // Puts the filtered rows, the count and the loading, failure or empty state into the widgets built last.
     void _show();
+    void _reload();
     void _open(const BranchAttendanceLogRow &row);
 
     BranchAttendanceLogController *_controller = nullptr;
     BranchAttendanceLogModel *_model = nullptr;
-    QLineEdit *_search = nullptr;
-    QLabel *_heading = nullptr;
-    QPushButton *_refresh = nullptr;
-    QWidget *_busy = nullptr;
+    ScrollPlace *_place = nullptr;
+    // The pull's runner outlives a rebuild during its refresh.
+    platform::RefreshRunner *_pull = nullptr;
+    QPointer<QLabel> _heading;
+    QPointer<QPushButton> _refresh;
+    QPointer<QWidget> _busy;
+    QPointer<QWidget> _areaHolder;
     QStackedLayout *_area = nullptr;
-    QListView *_list = nullptr;
-    QLabel *_message = nullptr;
-    QPushButton *_retry = nullptr;
+    QPointer<QLabel> _message;
+    QPointer<QPushButton> _retry;
 };
 
 } // namespace corvantile

@@ -3,8 +3,8 @@
 #include "core/api_date_time.h"
 #include "utils/app_colors.h"
 #include "view/attendance/employee_attendance_log_page.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>
@@ -66,19 +66,20 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
     : QWidget(parent)
 {
     setObjectName(u"employeeAttendanceLogRoutePage"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        u"#employeeAttendanceLogRoutePage { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     EmployeeAttendanceLogSubject subject = subjectFrom(argument);
     if (!subject.employeeId.isEmpty()) {
+        fillBackground(this, AppColors::workspaceBackground());
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new EmployeeAttendanceLogPage(std::move(subject), this));
         return;
     }
-    CorvantileAppBar::Options options;
-    options.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(tr("سجل الحضور"), options, this));
+    PageFrame::Options options;
+    options.title = tr("سجل الحضور");
+    options.background = AppColors::workspaceBackground();
+    options.scrolls = false;
+    const PageFrame frame(this, options);
+    QVBoxLayout *column = frame.column();
     MyTextStyle style;
     style.color = AppColors::bodyText();
     style.textAlign = Qt::AlignCenter;

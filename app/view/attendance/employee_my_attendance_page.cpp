@@ -11,6 +11,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -162,9 +163,7 @@ void EmployeeMyAttendancePage::_syncTop()
     _calendar->setIconSize(QSize(px(22), px(22)));
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
-    _calendar->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                                 .arg(dayMode ? AppColors::css(tint) : u"white"_s, AppColors::border().name())
-                                 .arg(px(12)));
+    kit::makeIconButton(_calendar, {dayMode ? tint : AppColors::surface(), AppColors::border(), px(12), 1});
 
     if (_dayLine) {
         _column->removeWidget(_dayLine);

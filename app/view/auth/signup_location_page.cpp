@@ -101,7 +101,7 @@ QWidget *mapPreview(RegisterController &c, platform::LatLng point, QWidget *pare
     locate->setCursor(Qt::PointingHandCursor);
     locate->setFixedSize(px(36), px(36));
     locate->setIcon(QIcon(assetIcon(u"my_location"_s, AppColors::primary(), px(20))));
-    locate->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(px(18)));
+    kit::makeIconButton(locate, {AppColors::surface(), QColor(), px(18), 0});
     locate->move(10, 10);
     QObject::connect(locate, &QToolButton::clicked, preview, [&c] { openPicker(c); });
     return preview;

@@ -8,6 +8,7 @@
 #include "utils/app_fonts.h"
 #include "view/branch/branch_employee_row_delegate.h"
 #include "view/branch/branch_employees_model.h"
+#include "view/branch/branch_list_tab_parts.h"
 #include "view/branch/employee_filter_chip.h"
 #include "view/branch/employee_row_menu.h"
 #include "view/employees/employee_profile_page_factory.h"
@@ -47,20 +48,6 @@ QStringList filterLabels()
         BranchEmployeesTab::tr("متأخر"), BranchEmployeesTab::tr("مجاز"), BranchEmployeesTab::tr("معلق")};
 }
 
-QPushButton *squareButton(const QString &name, const QString &asset, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(asset));
-    button->setIconSize(QSize(px(22), px(22)));
-    button->setFixedSize(px(44), px(44));
-    button->setStyleSheet(
-        u"QPushButton { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(12)).arg(
-            AppColors::border().name()));
-    return button;
-}
-
 } // namespace
 
 BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterController *roster, QWidget *parent)
@@ -80,15 +67,10 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
     _model->setDevicePixelRatio(devicePixelRatioF());
     _delegate = new BranchEmployeeRowDelegate(this);
     _list = new QListView;
-    _list->setObjectName(u"employeesList"_s);
+    branchlisttab::setUpCardList(_list, u"employeesList"_s);
     _list->setModel(_model);
     _list->setItemDelegate(_delegate);
-    _list->setFrameShape(QFrame::NoFrame);
     _list->setUniformItemSizes(true);
-    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    _list->setSelectionMode(QAbstractItemView::NoSelection);
-    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
         _list, [this] { return _pullRefresh(); }, this);
@@ -173,10 +155,12 @@ void BranchEmployeesTab::_buildTop()
     auto *title = new MyText(tr("ادارة الموظفين"), 20, titleStyle, _top);
     title->setObjectName(u"employeesTabTitle"_s);
     header->addWidget(title, 1);
-    QPushButton *add = squareButton(u"addEmployeeButton"_s, u":/assets/user-plus.svg"_s, _top);
+    QPushButton *add
+        = branchlisttab::squareIconButton(u"addEmployeeButton"_s, QIcon(u":/assets/user-plus.svg"_s), _top);
     add->setAccessibleName(tr("إضافة موظف"));
     add->setToolTip(add->accessibleName());
-    QPushButton *anchor = squareButton(u"anchorDateButton"_s, u":/assets/calendar-clock.svg"_s, _top);
+    QPushButton *anchor
+        = branchlisttab::squareIconButton(u"anchorDateButton"_s, QIcon(u":/assets/calendar-clock.svg"_s), _top);
     anchor->setAccessibleName(tr("اختيار يوم"));
     anchor->setToolTip(anchor->accessibleName());
     header->addWidget(add);
@@ -506,13 +490,9 @@ void BranchEmployeesTab::_onMenuChosen(const QString &value, const BranchEmploye
 
 QCoro::Task<> BranchEmployeesTab::_pullRefresh()
 {
-    QPointer<BranchHomeController> home = _home;
     QPointer<BranchRosterController> roster = _roster;
-    if (home) {
-        co_await home->refreshCurrentBranch(true);
-        if (home)
-            co_await home->refreshBranchDashboardData(false);
-    }
+    QCoro::Task<> head = branchlisttab::refreshBranchHead(_home);
+    co_await std::move(head);
     if (roster)
         co_await roster->refreshEmployeesPaging();
 }

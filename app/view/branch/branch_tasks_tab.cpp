@@ -6,6 +6,7 @@
 #include "core/display_message.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "view/branch/branch_list_tab_parts.h"
 #include "view/branch/branch_task_card_delegate.h"
 #include "view/branch/branch_tasks_model.h"
 #include "view/branch/employee_delete_confirm_dialog.h"
@@ -60,16 +61,8 @@ QStringList taskPeriodLabels()
 
 QPushButton *iconButton(const QString &name, const QString &icon, const QColor &colour, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(assetIcon(icon, colour, px(22), parent->devicePixelRatioF())));
-    button->setIconSize(QSize(px(22), px(22)));
-    button->setFixedSize(px(44), px(44));
-    button->setStyleSheet(
-        u"QPushButton { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(12)).arg(
-            AppColors::border().name()));
-    return button;
+    return branchlisttab::squareIconButton(
+        name, QIcon(assetIcon(icon, colour, px(22), parent->devicePixelRatioF())), parent);
 }
 
 MyText *text(const QString &value, double size, QColor colour, QFont::Weight weight, QWidget *parent)
@@ -98,14 +91,9 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
     _model = new BranchTasksModel(this);
     _list = new QListView;
     _delegate = new BranchTaskCardDelegate(_list);
-    _list->setObjectName(u"tasksList"_s);
+    branchlisttab::setUpCardList(_list, u"tasksList"_s);
     _list->setModel(_model);
     _list->setItemDelegate(_delegate);
-    _list->setFrameShape(QFrame::NoFrame);
-    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    _list->setSelectionMode(QAbstractItemView::NoSelection);
-    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
     _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
         _list, [this] { return _pullRefresh(); }, this);
@@ -647,13 +635,9 @@ void BranchTasksTab::_openAddTask()
 
 QCoro::Task<> BranchTasksTab::_pullRefresh()
 {
-    QPointer<BranchHomeController> home = _home;
     QPointer<BranchTaskBoardController> board = _board;
-    if (home) {
-        co_await home->refreshCurrentBranch(true);
-        if (home)
-            co_await home->refreshBranchDashboardData(false);
-    }
+    QCoro::Task<> head = branchlisttab::refreshBranchHead(_home);
+    co_await std::move(head);
     if (board)
         co_await board->refreshTasksPaging();
 }

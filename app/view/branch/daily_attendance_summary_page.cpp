@@ -6,8 +6,7 @@
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/daily_summary_frame.h"
-#include "widget/live_section.h"
-#include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
 
@@ -16,6 +15,7 @@
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 
@@ -82,17 +82,40 @@ QStringList chipLabels(bool departure)
 } // namespace
 
 DailyAttendanceSummaryPage::DailyAttendanceSummaryPage(QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(platform::ControllerRegistry::instance().find<DailyAttendanceSummaryController>())
     , _shimmer(dataSkeletonEffect(this))
+    , _summaryPlace(new ScrollPlace(this))
+    , _listPlace(new ScrollPlace(this))
 {
     setObjectName(u"dailyAttendanceSummaryPage"_s);
-    dailysummary::buildPage(
-        this, tr("ملخص الحضور اليومي"), [this](QWidget *content) { _buildSummaryCard(content); },
-        [this] { return _listColumn(); });
+    setLayoutDirection(Qt::RightToLeft);
+    QPointer<DailyAttendanceSummaryController> controller = _controller;
+    _refresh = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadFromApi();
+        },
+        this);
+    // The segments stay and change their look, so the change is seen at once and can be animated.
+    if (_controller) {
+        connect(&_controller->arrivalTab, &platform::ObservableBase::changed, this,
+            &DailyAttendanceSummaryPage::_syncSegments);
+        connect(&_controller->selectedChip, &platform::ObservableBase::changed, this,
+            &DailyAttendanceSummaryPage::_syncSegments);
+    }
 }
 
 DailyAttendanceSummaryPage::~DailyAttendanceSummaryPage() = default;
+
+void DailyAttendanceSummaryPage::build(QWidget *content)
+{
+    _tabs.clear();
+    _chips.clear();
+    dailysummary::buildPage(
+        content, tr("ملخص الحضور اليومي"), [this](QWidget *summary) { _buildSummaryCard(summary); },
+        [this] { return _listColumn(); }, _summaryPlace);
+}
 
 platform::ShimmerEffect *DailyAttendanceSummaryPage::dataSkeletonEffect(QWidget *page)
 {
@@ -234,6 +257,8 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
               .arg(px(12))
               .arg(px(8))
               .arg(platform::pxFont(14)));
+    if (_controller)
+        _search->setText(_controller->searchQuery.peek());
     connect(_search, &QLineEdit::textChanged, this, [this](const QString &typed) {
         if (_controller)
             _controller->setSearchQuery(typed);
@@ -254,25 +279,12 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     }
     column->addLayout(chips);
     _syncSegments();
-    if (_controller) {
-        connect(&_controller->arrivalTab, &platform::ObservableBase::changed, this,
-            &DailyAttendanceSummaryPage::_syncSegments);
-        connect(&_controller->selectedChip, &platform::ObservableBase::changed, this,
-            &DailyAttendanceSummaryPage::_syncSegments);
-    }
 
     _list = dailysummary::scrollArea(box);
     _list->setObjectName(u"attendanceSummaryList"_s);
-    kit::setSeeThroughWidget(_list, new LiveSection([this](QWidget *content) { _buildList(content); }));
-    QPointer<DailyAttendanceSummaryController> controller = _controller;
-    new platform::PullToRefresh(
-        _list,
-        [controller]() -> QCoro::Task<> {
-            if (controller)
-                co_await controller->loadFromApi();
-        },
-        box);
-    column->addWidget(_list, 1);
+    column->addWidget(dailysummary::refreshingList(
+                          _list, [this](QWidget *content) { _buildList(content); }, _refresh, _listPlace),
+        1);
 
     auto *link = new QPushButton(tr("عرض سجلات الحضور الكاملة"), box);
     link->setObjectName(u"viewFullRecordsLink"_s);

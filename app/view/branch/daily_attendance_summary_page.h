@@ -3,24 +3,27 @@
 #include "model/attendance/attendance_summary_employee.h"
 #include "rules/manager_attendance_log_helpers.h"
 
+#include "platform/view.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QLineEdit;
 class QScrollArea;
 
 namespace platform {
+class RefreshRunner;
 class ShimmerEffect;
-}
+} // namespace platform
 
 namespace corvantile {
 
 class DailyAttendanceSummaryController;
+class ScrollPlace;
 class SummarySegment;
 
 // Today's arrivals and departures of the branch: the summary column (ratio, distribution, chart, counts) beside
 // the searchable, filterable list whose rows carry the manager's add or cancel menu. Arabic only.
-class DailyAttendanceSummaryPage final : public QWidget
+class DailyAttendanceSummaryPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DailyAttendanceSummaryPage)
@@ -40,6 +43,9 @@ public:
     [[nodiscard]] const QList<SummarySegment *> &chips() const { return _chips; }
     [[nodiscard]] const QList<SummarySegment *> &tabs() const { return _tabs; }
 
+protected:
+    void build(QWidget *content) override;
+
 private:
     void _buildSummaryCard(QWidget *content);
     void _buildRatioPanel(QWidget *card, bool loading);
@@ -53,6 +59,9 @@ private:
 
     QPointer<DailyAttendanceSummaryController> _controller;
     platform::ShimmerEffect *_shimmer = nullptr;
+    platform::RefreshRunner *_refresh = nullptr;
+    ScrollPlace *_summaryPlace = nullptr;
+    ScrollPlace *_listPlace = nullptr;
     QLineEdit *_search = nullptr;
     QScrollArea *_list = nullptr;
     QList<SummarySegment *> _tabs;

@@ -11,6 +11,7 @@
 #include "widget/employee_picker_sheet.h"
 #include "widget/live_section.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 #include "widget/summary_segment.h"
 #include "widget/tap_tile.h"
 #include "widget/task_assignee_avatar.h"
@@ -21,6 +22,7 @@
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 
@@ -63,18 +65,37 @@ DailyTaskItem skeletonRow(int index, const QString &title, DailyTaskStatus statu
 } // namespace
 
 DailyTasksSummaryPage::DailyTasksSummaryPage(QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(platform::ControllerRegistry::instance().find<DailyTasksSummaryController>())
     , _shimmer(DailyAttendanceSummaryPage::dataSkeletonEffect(this))
     , _pickerSource(new DailyTasksPickerSource(_controller, this))
+    , _summaryPlace(new ScrollPlace(this))
+    , _listPlace(new ScrollPlace(this))
 {
     setObjectName(u"dailyTasksSummaryPage"_s);
-    dailysummary::buildPage(
-        this, tr("ملخص المهام اليومية"), [this](QWidget *content) { _buildSummaryCard(content); },
-        [this] { return _listColumn(); });
+    setLayoutDirection(Qt::RightToLeft);
+    QPointer<DailyTasksSummaryController> controller = _controller;
+    _refresh = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->loadFromApi();
+        },
+        this);
+    // The segments stay and change their look, so the change is seen at once and can be animated.
+    if (_controller)
+        connect(&_controller->statusFilter, &platform::ObservableBase::changed, this,
+            &DailyTasksSummaryPage::_syncSegments);
 }
 
 DailyTasksSummaryPage::~DailyTasksSummaryPage() = default;
+
+void DailyTasksSummaryPage::build(QWidget *content)
+{
+    _segments.clear();
+    dailysummary::buildPage(
+        content, tr("ملخص المهام اليومية"), [this](QWidget *summary) { _buildSummaryCard(summary); },
+        [this] { return _listColumn(); }, _summaryPlace);
+}
 
 DailyTasksSummaryPage::BadgeStyle DailyTasksSummaryPage::badgeStyleFor(DailyTaskStatus status)
 {
@@ -199,22 +220,12 @@ QWidget *DailyTasksSummaryPage::_listColumn()
     }
     column->addLayout(segments);
     _syncSegments();
-    if (_controller)
-        connect(&_controller->statusFilter, &platform::ObservableBase::changed, this,
-            &DailyTasksSummaryPage::_syncSegments);
 
     _list = dailysummary::scrollArea(box);
     _list->setObjectName(u"tasksSummaryList"_s);
-    kit::setSeeThroughWidget(_list, new LiveSection([this](QWidget *content) { _buildList(content); }));
-    QPointer<DailyTasksSummaryController> controller = _controller;
-    new platform::PullToRefresh(
-        _list,
-        [controller]() -> QCoro::Task<> {
-            if (controller)
-                co_await controller->loadFromApi();
-        },
-        box);
-    column->addWidget(_list, 1);
+    column->addWidget(dailysummary::refreshingList(
+                          _list, [this](QWidget *content) { _buildList(content); }, _refresh, _listPlace),
+        1);
     return box;
 }
 

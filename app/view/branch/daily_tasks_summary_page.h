@@ -2,26 +2,29 @@
 
 #include "model/tasks/daily_task_item.h"
 
+#include "platform/view.h"
+
 #include <QPointer>
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 class QScrollArea;
 
 namespace platform {
+class RefreshRunner;
 class ShimmerEffect;
-}
+} // namespace platform
 
 namespace corvantile {
 
 class DailyTasksPickerSource;
 class DailyTasksSummaryController;
+class ScrollPlace;
 class SummarySegment;
 
 // Today's tasks of the branch: the summary column (completion ring, distribution, chart, four counts) beside the
 // task cards with the status segments and the employee filter. Arabic only.
-class DailyTasksSummaryPage final : public QWidget
+class DailyTasksSummaryPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DailyTasksSummaryPage)
@@ -45,6 +48,9 @@ public:
     [[nodiscard]] QScrollArea *list() const { return _list; }
     [[nodiscard]] const QList<SummarySegment *> &segments() const { return _segments; }
 
+protected:
+    void build(QWidget *content) override;
+
 private:
     void _buildSummaryCard(QWidget *content);
     void _buildCompletion(QWidget *card, bool loading);
@@ -58,6 +64,9 @@ private:
     QPointer<DailyTasksSummaryController> _controller;
     platform::ShimmerEffect *_shimmer = nullptr;
     DailyTasksPickerSource *_pickerSource = nullptr;
+    platform::RefreshRunner *_refresh = nullptr;
+    ScrollPlace *_summaryPlace = nullptr;
+    ScrollPlace *_listPlace = nullptr;
     QScrollArea *_list = nullptr;
     QList<SummarySegment *> _segments;
 };

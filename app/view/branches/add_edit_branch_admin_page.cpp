@@ -10,6 +10,7 @@
 #include "view/branches/segment_chip.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/branch_ticks.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
@@ -25,7 +26,6 @@
 #include "platform/progress_ring.h"
 #include "platform/view_environment.h"
 
-#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -228,17 +228,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     grid->addWidget(form, 0, 0);
     if (_ctl->isSaving.get()) {
         // Takes every tap while the save runs.
-        auto *layer = new QWidget(body);
-        layer->setObjectName(u"branchAdminSavingLayer"_s);
-        layer->setAttribute(Qt::WA_StyledBackground);
-        layer->setStyleSheet(u"#branchAdminSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
-        auto *center = new QVBoxLayout(layer);
-        auto *ring = new platform::ProgressRing(layer);
-        ring->setColor(AppColors::primary());
-        ring->setStrokeWidth(3);
-        ring->setFixedSize(px(40), px(40));
-        center->addWidget(ring, 0, Qt::AlignCenter);
-        grid->addWidget(layer, 0, 0);
+        grid->addWidget(kit::busyLayer(u"branchAdminSavingLayer"_s, body), 0, 0);
     }
 }
 
@@ -333,9 +323,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         plus->setToolTip(plus->accessibleName());
         plus->setCursor(Qt::PointingHandCursor);
         plus->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), holder->devicePixelRatioF())));
-        plus->setStyleSheet(
-            u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-                .arg(px(18)));
+        kit::makeIconButton(plus, {AppColors::primary(), QColor(), px(18), 0});
         // Overlaps the bottom corner on the end side (the left, right to left) by 4 units.
         plus->setGeometry(side + px(4) - px(36), side + px(4) - px(36), px(36), px(36));
         plus->move(0, side + px(8) - px(36));
@@ -609,19 +597,13 @@ QWidget *AddEditBranchAdminPage::_accountTab()
                 inner->addWidget(text);
                 return;
             }
-            for (const BranchItem &branch : branches) {
-                auto *tick = new QCheckBox(branch.name, content);
-                tick->setObjectName(u"branchTick_"_s + branch.id);
-                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
-                tick->setCursor(Qt::PointingHandCursor);
-                tick->setChecked(selected.contains(branch.id));
-                const QString id = branch.id;
-                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+            addBranchTicks(
+                inner, branches, selected, u"branchTick_"_s,
+                [ctl](const QString &id, bool on) {
                     if (ctl)
                         ctl->toggleBranch(id, on);
-                });
-                inner->addWidget(tick);
-            }
+                },
+                content);
         },
         branchesCard));
     return scrollingTab({account, branchesCard});

@@ -237,7 +237,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     edit->setIcon(mapGlyphIcon(MapGlyph::MyLocation, AppColors::primary(), px(22)));
     edit->setIconSize(QSize(px(22), px(22)));
     edit->setCursor(Qt::PointingHandCursor);
-    edit->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(px(10)));
+    kit::makeIconButton(edit, {AppColors::surface(), QColor(), px(10), 0});
     softShadow(edit, 10, 2, 50);
     connect(edit, &QToolButton::clicked, c, [c] { platform::detach(c, c->openBranchMapPicker()); });
     auto *corner = new QWidget(mapBox);

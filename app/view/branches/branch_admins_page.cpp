@@ -7,6 +7,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -225,9 +226,7 @@ QWidget *BranchAdminsPage::_addButton(QWidget *parent)
     add->setFixedSize(side, side);
     add->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(28), devicePixelRatioF())));
     add->setIconSize(QSize(px(28), px(28)));
-    add->setStyleSheet(
-        u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-            .arg(platform::pxRadius(16)));
+    kit::makeIconButton(add, {AppColors::primary(), QColor(), platform::pxRadius(16), 0});
     auto *shadow = new QGraphicsDropShadowEffect(add);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 4);

@@ -197,7 +197,7 @@ QWidget *BranchMapPickerPage::_topBar(QWidget *parent)
     back->setIcon(mapGlyphIcon(MapGlyph::ChevronRight, AppColors::titleText(), px(22)));
     back->setIconSize(QSize(px(22), px(22)));
     back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(side / 2));
+    kit::makeIconButton(back, {AppColors::surface(), QColor(), side / 2, 0});
     addShadow(back, 8, 2);
     connect(back, &QToolButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
@@ -216,7 +216,7 @@ QAbstractButton *BranchMapPickerPage::_mapFab(const QString &name, const QIcon &
     button->setIcon(icon);
     button->setIconSize(QSize(px(24), px(24)));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(px(12)));
+    kit::makeIconButton(button, {AppColors::surface(), QColor(), px(12), 0});
     addShadow(button, 10, 3);
     return button;
 }

@@ -215,9 +215,7 @@ QWidget *BranchesPage::_addButton(QWidget *parent)
     add->setFixedSize(side, side);
     add->setIcon(plusIcon(px(30)));
     add->setIconSize(QSize(px(30), px(30)));
-    add->setStyleSheet(
-        u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-            .arg(platform::pxRadius(14)));
+    kit::makeIconButton(add, {AppColors::primary(), QColor(), platform::pxRadius(14), 0});
     auto *shadow = new QGraphicsDropShadowEffect(add);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 4);

@@ -10,6 +10,7 @@
 #include "view/employees/leave_manage_candidates_model.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/branch_ticks.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
@@ -23,7 +24,6 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -290,17 +290,7 @@ void EmployeeAccountPermissionsPage::build(QWidget *content)
     }
     grid->addWidget(_form(body), 0, 0);
     if (_ctl->isSaving.get()) {
-        auto *layer = new QWidget(body);
-        layer->setObjectName(u"permissionsSavingLayer"_s);
-        layer->setAttribute(Qt::WA_StyledBackground);
-        layer->setStyleSheet(u"#permissionsSavingLayer { background: rgba(255, 255, 255, 140); }"_s);
-        auto *center = new QVBoxLayout(layer);
-        auto *ring = new platform::ProgressRing(layer);
-        ring->setColor(AppColors::primary());
-        ring->setStrokeWidth(3);
-        ring->setFixedSize(px(40), px(40));
-        center->addWidget(ring, 0, Qt::AlignCenter);
-        grid->addWidget(layer, 0, 0);
+        grid->addWidget(kit::busyLayer(u"permissionsSavingLayer"_s, body), 0, 0);
     }
     layout->addWidget(_saveBar(content));
 }
@@ -409,19 +399,13 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
                 return;
             }
             const QStringList &selected = ctl->selectedBranchIds.get();
-            for (const BranchItem &branch : all) {
-                auto *tick = new QCheckBox(branch.name, content);
-                tick->setObjectName(u"permissionsBranch_"_s + branch.id);
-                tick->setFont(appFontFor(branch.name, platform::pxFont(14)));
-                tick->setCursor(Qt::PointingHandCursor);
-                tick->setChecked(selected.contains(branch.id));
-                const QString id = branch.id;
-                QObject::connect(tick, &QCheckBox::toggled, tick, [ctl, id](bool on) {
+            addBranchTicks(
+                inner, all, selected, u"permissionsBranch_"_s,
+                [ctl](const QString &id, bool on) {
                     if (ctl)
                         ctl->toggleBranch(id, on);
-                });
-                inner->addWidget(tick);
-            }
+                },
+                content);
         },
         branches));
 

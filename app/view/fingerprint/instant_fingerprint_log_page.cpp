@@ -6,16 +6,17 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
-#include "widget/corvantile_app_bar.h"
+#include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
-#include "platform/pull_to_refresh.h"
+#include "platform/refresh_runner.h"
 #include "platform/shimmer_effect.h"
 #include "platform/skeleton_box.h"
 
@@ -48,14 +49,6 @@ MyText *label(
     return new MyText(text, size, style, parent);
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
-    icon->setFixedSize(px(designSize), px(designSize));
-    return icon;
-}
-
 QWidget *card(const QString &name, QWidget *parent, const QColor &background = Qt::white)
 {
     auto *box = new QWidget(parent);
@@ -73,7 +66,7 @@ QWidget *miniStat(
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(10), px(10), px(10), px(10));
     column->setSpacing(px(4));
-    column->addWidget(iconLabel(icon, AppColors::mix(tint, Qt::black, 0.35), 20, tile), 0, Qt::AlignHCenter);
+    column->addWidget(iconLabel(icon, AppColors::mix(tint, Qt::black, 0.35), px(20), tile), 0, Qt::AlignHCenter);
     auto *number = label(QString::number(count), 18, AppColors::titleText(), QFont::Bold, tile);
     number->setObjectName(name + u"Count"_s);
     column->addWidget(number, 0, Qt::AlignHCenter);
@@ -84,19 +77,45 @@ QWidget *miniStat(
 } // namespace
 
 InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(new InstantFingerprintLogController(argument, this))
     , _shimmer(new platform::ShimmerEffect(this))
+    , _place(new ScrollPlace(this))
 {
     setObjectName(u"instantFingerprintLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, AppColors::pageBackground());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QPointer controller(_controller);
+    _refresh = new platform::RefreshRunner(
+        [controller]() -> QCoro::Task<> {
+            if (controller)
+                co_await controller->pullToRefresh();
+        },
+        this);
+    // After the first frame.
+    QMetaObject::invokeMethod(
+        this, [this] { platform::detach(_controller, _controller->load()); }, Qt::QueuedConnection);
+}
 
-    auto *calendar = new QToolButton(this);
+InstantFingerprintLogPage::~InstantFingerprintLogPage() = default;
+
+void InstantFingerprintLogPage::build(QWidget *content)
+{
+    PageFrame::Options options;
+    //: Stays Arabic in the Kurdish interface too.
+    options.title = tr("سجل البصمة الفورية");
+    options.actions = {_calendarButton(content)};
+    options.refreshRunner = _refresh;
+    options.place = _place;
+    const PageFrame frame(content, options);
+    frame.scroll()->setObjectName(u"logScroll"_s);
+    auto *section = new LiveSection([this](QWidget *log) { _buildLog(log); }, frame.body());
+    section->setObjectName(u"logBody"_s);
+    frame.column()->addWidget(section);
+}
+
+QWidget *InstantFingerprintLogPage::_calendarButton(QWidget *parent)
+{
+    auto *calendar = new QToolButton(parent);
     calendar->setObjectName(u"calendarButton"_s);
     calendar->setToolTip(tr("اختيار التاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
@@ -109,40 +128,10 @@ InstantFingerprintLogPage::InstantFingerprintLogPage(const QVariant &argument, Q
     connect(&_controller->loading, &platform::ObservableBase::changed, calendar, enableCalendar);
     connect(&_controller->refreshing, &platform::ObservableBase::changed, calendar, enableCalendar);
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickDate()); });
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    bar.actions = {calendar};
-    column->addWidget(new CorvantileAppBar(
-        //: Stays Arabic in the Kurdish interface too.
-        tr("سجل البصمة الفورية"), bar, this));
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"logScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kit::seeThrough(scroll);
-    auto *section = new LiveSection([this](QWidget *content) { _build(content); }, scroll);
-    section->setObjectName(u"logBody"_s);
-    section->setAutoFillBackground(false);
-    scroll->setWidget(section);
-    QPointer controller(_controller);
-    column->addWidget(new platform::PullToRefresh(
-                          scroll,
-                          [controller]() -> QCoro::Task<> {
-                              if (controller)
-                                  co_await controller->pullToRefresh();
-                          },
-                          this),
-        1);
-    // After the first frame.
-    QMetaObject::invokeMethod(
-        this, [this] { platform::detach(_controller, _controller->load()); }, Qt::QueuedConnection);
+    return calendar;
 }
 
-InstantFingerprintLogPage::~InstantFingerprintLogPage() = default;
-
-void InstantFingerprintLogPage::_build(QWidget *content)
+void InstantFingerprintLogPage::_buildLog(QWidget *content)
 {
     const InstantFingerprintLogController &c = *_controller;
     const bool loading = c.loading.get();
@@ -168,7 +157,7 @@ void InstantFingerprintLogPage::_build(QWidget *content)
         empty->setObjectName(u"logEmpty"_s);
         auto *stack = new QVBoxLayout(empty);
         stack->setSpacing(px(10));
-        stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), 48, empty), 0, Qt::AlignHCenter);
+        stack->addWidget(iconLabel(u"inbox"_s, AppColors::mutedText(), px(48), empty), 0, Qt::AlignHCenter);
         stack->addWidget(
             label(
                 //: Stays Arabic in the Kurdish interface too.
@@ -214,7 +203,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     pillRow->setSpacing(px(6));
-    pillRow->addWidget(iconLabel(u"calendar_today"_s, AppColors::primary(), 16, pill));
+    pillRow->addWidget(iconLabel(u"calendar_today"_s, AppColors::primary(), px(16), pill));
     auto *date = label(InstantFingerprintLogController::dateLabel(
                            _controller->workDay.get(), OrganizationTimezone::orgTodayDateOnly()),
         12.5, AppColors::primary(), QFont::Bold, pill);
@@ -366,7 +355,7 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
         options.cornerRadius = px(10);
         avatarLayout->addWidget(new CachedNetImage(*url, QSize(side - px(4), side - px(4)), options, avatar));
     } else {
-        avatarLayout->addWidget(iconLabel(u"person"_s, AppColors::primary(), 26, avatar), 0, Qt::AlignCenter);
+        avatarLayout->addWidget(iconLabel(u"person"_s, AppColors::primary(), px(26), avatar), 0, Qt::AlignCenter);
     }
     outer->addWidget(avatar, 0, Qt::AlignVCenter);
 
@@ -384,12 +373,12 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     }
     auto *meta = new QHBoxLayout;
     meta->setSpacing(px(4));
-    meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), 14, tile));
+    meta->addWidget(iconLabel(u"timer"_s, AppColors::bodyText(), px(14), tile));
     meta->addWidget(label(
         //: Stays Arabic in the Kurdish interface too.
         tr("المدة: %1 د").arg(QString::number(item.durationMinutes)), 12, AppColors::bodyText(), QFont::Normal, tile));
     meta->addSpacing(px(10));
-    meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), 14, tile));
+    meta->addWidget(iconLabel(u"clock"_s, AppColors::bodyText(), px(14), tile));
     auto *time = label(
         InstantFingerprintLogController::timeHm(item.createdAt), 12, AppColors::bodyText(), QFont::Normal, tile);
     time->setObjectName(u"logTime"_s);

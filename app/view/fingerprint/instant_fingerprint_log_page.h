@@ -2,20 +2,23 @@
 
 #include "model/fingerprint/instant_fingerprint_log_item.h"
 
+#include "platform/view.h"
+
 #include <QVariant>
-#include <QWidget>
 
 namespace platform {
+class RefreshRunner;
 class ShimmerEffect;
-}
+} // namespace platform
 
 namespace corvantile {
 
 class InstantFingerprintLogController;
+class ScrollPlace;
 
 // One day's instant-fingerprint requests of a branch: the summary ring, the status filter and a tile per request,
 // with the calendar in the top bar and pull-to-refresh. The page owns its controller (the route has no binding).
-class InstantFingerprintLogPage final : public QWidget
+class InstantFingerprintLogPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InstantFingerprintLogPage)
@@ -28,8 +31,12 @@ public:
 
     [[nodiscard]] InstantFingerprintLogController *controller() const { return _controller; }
 
+protected:
+    void build(QWidget *content) override;
+
 private:
-    void _build(QWidget *content);
+    [[nodiscard]] QWidget *_calendarButton(QWidget *parent);
+    void _buildLog(QWidget *content);
     [[nodiscard]] QWidget *_summaryCard(QWidget *parent) const;
     [[nodiscard]] QWidget *_summarySkeleton(QWidget *parent) const;
     [[nodiscard]] QWidget *_filterBar(QWidget *parent) const;
@@ -38,6 +45,8 @@ private:
 
     InstantFingerprintLogController *_controller = nullptr;
     platform::ShimmerEffect *_shimmer = nullptr;
+    platform::RefreshRunner *_refresh = nullptr;
+    ScrollPlace *_place = nullptr;
 };
 
 } // namespace corvantile

@@ -7,12 +7,13 @@
 #include "view/fingerprint/instant_fingerprint_duration_chip.h"
 #include "view/notifications/selectable_employee_section.h"
 #include "widget/asset_picture.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
+#include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -46,14 +47,6 @@ MyText *label(const QString &text, double size, const QColor &colour, QFont::Wei
     return new MyText(text, size, style, parent);
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int designSize, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(assetIcon(name, colour, px(designSize), parent->devicePixelRatioF()));
-    icon->setFixedSize(px(designSize), px(designSize));
-    return icon;
-}
-
 // A white rounded card with a title, a hint and its content below them.
 QWidget *sectionCard(const QString &name, const QString &title, const QString &hint, QWidget *parent,
     QVBoxLayout **contentColumn, QHBoxLayout **titleRow = nullptr)
@@ -76,48 +69,42 @@ QWidget *sectionCard(const QString &name, const QString &title, const QString &h
     return card;
 }
 
-QString boxStyle(const QString &name)
+void whiteBox(QWidget *box)
 {
-    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-        .arg(AppColors::border().name())
-        .arg(px(12));
+    kit::paintCard(box, {AppColors::surface(), AppColors::border(), px(12), 1});
 }
 
 } // namespace
 
 InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(platform::ControllerRegistry::instance().find<InstantFingerprintController>())
+    , _place(new ScrollPlace(this))
 {
     setObjectName(u"instantFingerprintPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, AppColors::workspaceBackground());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(
-        //: Stays Arabic in the Kurdish interface too.
-        tr("بصمة فورية"), bar, this));
+    if (_controller)
+        _employees = new SelectableEmployeeSection(_controller->picker,
+            {.showActiveDot = false, .selectAllDesignFontSize = 13, .listMaxDesignHeight = kListMaxDesignHeight}, this);
+}
+
+InstantFingerprintPage::~InstantFingerprintPage() = default;
+
+void InstantFingerprintPage::build(QWidget *content)
+{
+    PageFrame::Options options;
+    //: Stays Arabic in the Kurdish interface too.
+    options.title = tr("بصمة فورية");
+    options.background = AppColors::workspaceBackground();
+    options.margins = QMargins(px(16), px(16), px(16), 0);
+    options.spacing = px(14);
+    options.place = _place;
+    const PageFrame frame(content, options);
+    frame.scroll()->setObjectName(u"requestScroll"_s);
     if (!_controller)
         return;
-    _employees = new SelectableEmployeeSection(_controller->picker,
-        {.showActiveDot = false, .selectAllDesignFontSize = 13, .listMaxDesignHeight = kListMaxDesignHeight}, this);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"requestScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget(scroll);
-    body->setObjectName(u"requestBody"_s);
-    body->setStyleSheet(u"#requestBody { background: transparent; }"_s);
-    kit::seeThrough(scroll);
-    auto *stack = new QVBoxLayout(body);
-    stack->setContentsMargins(px(16), px(16), px(16), 0);
-    stack->setSpacing(px(14));
+    QWidget *body = frame.body();
+    QVBoxLayout *stack = frame.column();
     stack->addWidget(_heroCard(body));
     stack->addWidget(_logLink(body));
     stack->addWidget(_durationSection(body));
@@ -125,27 +112,23 @@ InstantFingerprintPage::InstantFingerprintPage(QWidget *parent)
     stack->addWidget(_deductionSection(body));
     stack->addSpacing(px(110));
     stack->addStretch(1);
-    scroll->setWidget(body);
-    column->addWidget(scroll, 1);
-    column->addWidget(_bottomBar(this));
+    frame.footer()->addWidget(_bottomBar(content));
 }
-
-InstantFingerprintPage::~InstantFingerprintPage() = default;
 
 QWidget *InstantFingerprintPage::_heroCard(QWidget *parent) const
 {
     auto *card = new QWidget(parent);
     card->setObjectName(u"heroCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        u"#heroCard { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(18)));
+    kit::paintCard(card, {AppColors::primary(), QColor(), px(18), 0});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(16), px(16), px(16), px(16));
     row->setSpacing(px(12));
     auto *badge = new QLabel(card);
     badge->setFixedSize(px(52), px(52));
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(u"background: rgba(255,255,255,0.18); border-radius: %1px;"_s.arg(px(14)));
+    QColor glass = AppColors::surface();
+    glass.setAlphaF(0.18F);
+    kit::paintCard(badge, {glass, QColor(), px(14), 0});
     badge->setPixmap(assetIcon(u"center_focus"_s, Qt::white, px(28), card->devicePixelRatioF()));
     row->addWidget(badge, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -165,17 +148,16 @@ QWidget *InstantFingerprintPage::_logLink(QWidget *parent) const
 {
     auto *link = new TapTile(parent);
     link->setObjectName(u"logLinkButton"_s);
-    link->setAttribute(Qt::WA_StyledBackground);
-    link->setStyleSheet(boxStyle(u"logLinkButton"_s));
+    whiteBox(link);
     auto *row = new QHBoxLayout(link);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(10));
-    row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), 22, link));
+    row->addWidget(iconLabel(u"clipboard_list"_s, AppColors::primary(), px(22), link));
     row->addWidget(label(
                        //: Stays Arabic in the Kurdish interface too.
                        tr("سجل البصمة الفورية"), 15, AppColors::primary(), QFont::Bold, link),
         1);
-    row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), 20, link));
+    row->addWidget(iconLabel(u"chevron_left"_s, AppColors::bodyText(), px(20), link));
     connect(link, &TapTile::tapped, this, &InstantFingerprintPage::_openLog);
     return link;
 }
@@ -244,12 +226,11 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     column->setSpacing(px(8));
     QWidget *field = open ? new QWidget(content) : new TapTile(content);
     field->setObjectName(u"employeeBox"_s);
-    field->setAttribute(Qt::WA_StyledBackground);
-    field->setStyleSheet(boxStyle(u"employeeBox"_s));
+    whiteBox(field);
     auto *line = new QHBoxLayout(field);
     line->setContentsMargins(px(12), px(4), px(8), px(4));
     line->setSpacing(px(8));
-    line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), 20, field));
+    line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), px(20), field));
     auto *input = new QLineEdit(field);
     input->setObjectName(open ? u"employeeSearch"_s : u"employeeSummary"_s);
     input->setFrame(false);
@@ -293,12 +274,11 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
         tr("إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف"), parent, &content);
     auto *field = new QWidget(card);
     field->setObjectName(u"deductionBox"_s);
-    field->setAttribute(Qt::WA_StyledBackground);
-    field->setStyleSheet(boxStyle(u"deductionBox"_s));
+    whiteBox(field);
     auto *line = new QHBoxLayout(field);
     line->setContentsMargins(px(12), px(4), px(12), px(4));
     line->setSpacing(px(8));
-    line->addWidget(iconLabel(u"payments"_s, AppColors::bodyText(), 20, field));
+    line->addWidget(iconLabel(u"payments"_s, AppColors::bodyText(), px(20), field));
     auto *input = new QLineEdit(field);
     input->setObjectName(u"deductionField"_s);
     input->setFrame(false);
@@ -351,10 +331,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     button->setFixedHeight(px(54));
     button->setEnabled(!sending);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"
-                          " QPushButton:disabled { background: %3; }"_s.arg(AppColors::primary().name())
-                              .arg(px(14))
-                              .arg(AppColors::neutralMuted().name()));
+    kit::makeFilled(button, AppColors::primary(), px(14), AppColors::neutralMuted());
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(px(16), 0, px(16), 0);
     row->setSpacing(px(10));
@@ -365,7 +342,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
         ring->setFixedSize(px(20), px(20));
         row->addWidget(ring);
     } else {
-        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, 20, button), 0, Qt::AlignVCenter);
+        row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, px(20), button), 0, Qt::AlignVCenter);
     }
     //: Stays Arabic in the Kurdish interface too.
     const QString sendingText = tr("جاري الإرسال…");

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/view.h"
 
 namespace corvantile {
 
 class InstantFingerprintController;
+class ScrollPlace;
 class SelectableEmployeeSection;
 
 // The manager's request: the response window, the employees to ask (or all), an optional fixed deduction and
 // the send button fixed at the bottom. A view over the route's InstantFingerprintController.
-class InstantFingerprintPage final : public QWidget
+class InstantFingerprintPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InstantFingerprintPage)
@@ -20,6 +21,9 @@ public:
 
     explicit InstantFingerprintPage(QWidget *parent = nullptr);
     ~InstantFingerprintPage() override;
+
+protected:
+    void build(QWidget *content) override;
 
 private:
     [[nodiscard]] QWidget *_heroCard(QWidget *parent) const;
@@ -34,6 +38,7 @@ private:
 
     InstantFingerprintController *_controller = nullptr;
     SelectableEmployeeSection *_employees = nullptr;
+    ScrollPlace *_place = nullptr;
 };
 
 } // namespace corvantile

@@ -7,6 +7,7 @@
 #include "widget/asset_picture.h"
 #include "widget/face_camera_capture_flow.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -95,10 +96,7 @@ QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)
     const RemainStyle style = remainStyle(seconds);
     auto *box = new QWidget;
     box->setObjectName(u"remainBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#remainBox { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(style.background.name(), style.border.name())
-                           .arg(px(12)));
+    kit::paintCard(box, {style.background, style.border, px(12), 1});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(8));

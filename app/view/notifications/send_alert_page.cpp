@@ -6,12 +6,12 @@
 #include "view/notifications/selectable_employee_section.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
-#include "widget/corvantile_app_bar.h"
 #include "widget/flow_layout.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
+#include "widget/scroll_place.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -54,11 +54,9 @@ MyText *heading(const QString &text, QWidget *parent)
     return label(text, 17, AppColors::appBarTitle(), QFont::Bold, parent);
 }
 
-QString whiteBox(const QString &name)
+void whiteBox(QWidget *box)
 {
-    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(name)
-        .arg(AuthInputField::fieldBorder().name())
-        .arg(px(14));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1});
 }
 
 // A pill that puts its text into the message; filled while it is the message.
@@ -72,62 +70,52 @@ public:
         setProperty("taken", taken);
         setCursor(Qt::PointingHandCursor);
         setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
-        setStyleSheet(u"QPushButton { background: "_s + AppColors::primaryTint().name()
-            + u"; color: %1; border: none; border-radius: %2px;"
-              " padding: %3px %4px; } QPushButton[taken=\"true\"] { background: %1; color: white; }"_s
-                  .arg(AppColors::primary().name())
-                  .arg(px(18))
-                  .arg(px(8))
-                  .arg(px(14)));
+        kit::makeFilled(this, taken ? AppColors::primary() : AppColors::primaryTint(), px(18));
+        if (!taken)
+            kit::setTextColour(this, AppColors::primary());
+        kit::setPadding(this, QSize(px(14), px(8)));
     }
 };
 
 } // namespace
 
 SendAlertPage::SendAlertPage(QWidget *parent)
-    : QWidget(parent)
+    : platform::View(parent)
     , _controller(platform::ControllerRegistry::instance().find<SendAlertController>())
+    , _place(new ScrollPlace(this))
 {
     setObjectName(u"sendAlertPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    fillBackground(this, kPageBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    CorvantileAppBar::Options bar;
-    bar.leading = CorvantileAppBar::leadingBack();
-    column->addWidget(new CorvantileAppBar(tr("ارسال تنبيه"), bar, this));
+    if (_controller)
+        _employees = new SelectableEmployeeSection(_controller->picker,
+            {.showActiveDot = true, .selectAllDesignFontSize = 14, .listMaxDesignHeight = kListMaxDesignHeight}, this);
+}
+
+SendAlertPage::~SendAlertPage() = default;
+
+void SendAlertPage::build(QWidget *content)
+{
+    PageFrame::Options options;
+    options.title = tr("ارسال تنبيه");
+    options.background = kPageBackground;
+    options.margins = QMargins(px(16), px(16), px(16), 0);
+    options.spacing = px(12);
+    options.place = _place;
+    const PageFrame frame(content, options);
+    frame.scroll()->setObjectName(u"sendAlertScroll"_s);
     if (!_controller)
         return;
-    _employees = new SelectableEmployeeSection(_controller->picker,
-        {.showActiveDot = true, .selectAllDesignFontSize = 14, .listMaxDesignHeight = kListMaxDesignHeight}, this);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"sendAlertScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kit::seeThrough(scroll);
-    auto *body = new QWidget(scroll);
-    body->setObjectName(u"sendAlertBody"_s);
-    body->setStyleSheet(u"#sendAlertBody { background: transparent; }"_s);
-    auto *stack = new QVBoxLayout(body);
-    stack->setContentsMargins(px(16), px(16), px(16), 0);
-    stack->setSpacing(px(12));
+    QWidget *body = frame.body();
+    QVBoxLayout *stack = frame.column();
     stack->addWidget(_employeeSection(body));
     stack->addSpacing(px(6));
     stack->addWidget(heading(tr("رسالة التنبيه"), body));
     stack->addWidget(_messageField(body));
-    stack->addWidget(new LiveSection([this](QWidget *content) { _buildQuickTemplates(content); }, body));
+    stack->addWidget(new LiveSection([this](QWidget *section) { _buildQuickTemplates(section); }, body));
     stack->addSpacing(px(110));
     stack->addStretch(1);
-    scroll->setWidget(body);
-    column->addWidget(scroll, 1);
-    column->addWidget(_bottomBar(this));
+    frame.footer()->addWidget(_bottomBar(content));
 }
-
-SendAlertPage::~SendAlertPage() = default;
 
 QWidget *SendAlertPage::_employeeSection(QWidget *parent)
 {
@@ -141,8 +129,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     column->addLayout(top);
     auto *box = new QWidget(section);
     box->setObjectName(u"employeeBoxFrame"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(whiteBox(u"employeeBoxFrame"_s));
+    whiteBox(box);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(px(10), px(10), px(10), px(10));
     inside->addWidget(new LiveSection([this](QWidget *content) { _buildEmployeeBox(content); }, box));
@@ -186,8 +173,7 @@ QWidget *SendAlertPage::_messageField(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"messageBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(whiteBox(u"messageBox"_s));
+    whiteBox(box);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(8), px(12), px(8));
     auto *input = new QPlainTextEdit(box);
@@ -206,14 +192,18 @@ QWidget *SendAlertPage::_messageField(QWidget *parent)
     palette.setColor(QPalette::PlaceholderText, AuthInputField::hintGrey());
     palette.setColor(QPalette::Base, Qt::white);
     input->setPalette(palette);
-    input->setStyleSheet(u"QPlainTextEdit { background: white; border: none; }"_s);
     const QFontMetrics metrics(input->font());
     const QMargins margins = input->contentsMargins();
     input->setFixedHeight(metrics.lineSpacing() * kMessageLines
         + 2 * static_cast<int>(input->document()->documentMargin()) + margins.top() + margins.bottom());
     input->setPlainText(_controller->messageController.peek());
+    QTextCursor cursor = input->textCursor();
+    cursor.setPosition(qMin(_messageCursor, static_cast<int>(input->toPlainText().size())));
+    input->setTextCursor(cursor);
     connect(input, &QPlainTextEdit::textChanged, this,
         [this, input] { _controller->messageController.set(input->toPlainText()); });
+    connect(input, &QPlainTextEdit::cursorPositionChanged, this,
+        [this, input] { _messageCursor = input->textCursor().position(); });
     // A template taken from the chips shows in the box.
     connect(&_controller->messageController, &platform::ObservableBase::changed, input, [this, input] {
         const QString text = _controller->messageController.peek();
@@ -269,9 +259,7 @@ void SendAlertPage::_buildSendButton(QWidget *content)
     button->setFixedHeight(px(56));
     button->setEnabled(!sending);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-            .arg(px(14)));
+    kit::makeFilled(button, AppColors::primary(), px(14));
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(px(16), 0, px(16), 0);
     row->addStretch(1);

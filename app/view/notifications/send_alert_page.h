@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/view.h"
 
 namespace corvantile {
 
 class SendAlertController;
+class ScrollPlace;
 class SelectableEmployeeSection;
 
 // The manager's alert: the employees to tell (or all), the message written or taken from the ready-made ones,
 // and the send button fixed at the bottom. A view over the route's SendAlertController; Arabic only.
-class SendAlertPage final : public QWidget
+class SendAlertPage final : public platform::View
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SendAlertPage)
@@ -21,6 +22,9 @@ public:
     explicit SendAlertPage(QWidget *parent = nullptr);
     ~SendAlertPage() override;
 
+protected:
+    void build(QWidget *content) override;
+
 private:
     [[nodiscard]] QWidget *_employeeSection(QWidget *parent);
     void _buildEmployeeBox(QWidget *content);
@@ -31,6 +35,8 @@ private:
 
     SendAlertController *_controller = nullptr;
     SelectableEmployeeSection *_employees = nullptr;
+    ScrollPlace *_place = nullptr;
+    int _messageCursor = 0;
 };
 
 } // namespace corvantile

@@ -332,14 +332,14 @@ QWidget *EmployeeFinancialProfilePage::_actionButtons(QWidget *parent)
             QIcon(assetIcon(glyph, filled ? QColor(Qt::white) : primary, px(18), button->devicePixelRatioF())));
         QColor outline = primary;
         outline.setAlphaF(0.45F);
-        button->setStyleSheet(filled
-                ? u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"_s
-                      .arg(primary.name())
-                      .arg(platform::pxRadius(12))
-                : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"
-                  u"QPushButton:disabled { color: %4; }"_s.arg(primary.name(), outline.name(QColor::HexArgb))
-                      .arg(platform::pxRadius(12))
-                      .arg(AppColors::mutedText().name()));
+        if (filled) {
+            kit::makeFilled(button, primary, platform::pxRadius(12));
+        } else {
+            kit::makeOutlined(button, {AppColors::surface(), outline, platform::pxRadius(12), 1}, primary);
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
+            button->setPalette(palette);
+        }
         return button;
     };
     QPushButton *payout = make(u"newPayoutButton"_s, tr("صرف راتب جديد"), u"credit_card"_s, true);

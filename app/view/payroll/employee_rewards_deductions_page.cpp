@@ -228,9 +228,8 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setIconSize(QSize(px(22), px(22)));
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, dayMode ? AppColors::primary() : AppColors::bodyText(),
         px(22), calendar->devicePixelRatioF())));
-    calendar->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                                .arg(dayMode ? AppColors::css(tint) : u"white"_s, AppColors::border().name())
-                                .arg(platform::pxRadius(14)));
+    kit::makeIconButton(
+        calendar, {dayMode ? tint : AppColors::surface(), AppColors::border(), platform::pxRadius(14), 1});
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(this, _controller->pickCalendarDay()); });
     row->addWidget(calendar);
     return bar;

@@ -150,9 +150,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFont(appFontFor(cancel->text(), platform::pxFont(15), QFont::Bold));
     cancel->setMinimumHeight(platform::px(46));
-    cancel->setStyleSheet(
-        u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-            kNavy.name(), AppColors::border().name(), QString::number(platform::pxRadius(12))));
+    kit::makeOutlined(cancel, {AppColors::surface(), AppColors::border(), platform::pxRadius(12), 1}, kNavy);
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     _confirmButton = new QPushButton(tr("تأكيد"), this);
     _confirmButton->setObjectName(u"confirmButton"_s);

@@ -435,9 +435,7 @@ void AddTaskPage::_buildVisitLocations(AddTaskController &c, QWidget *content)
     add->setFont(appFontFor(addText, pxFont(14), QFont::Bold));
     add->setMinimumHeight(px(44));
     add->setCursor(Qt::PointingHandCursor);
-    add->setStyleSheet(
-        u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-            AppColors::primary().name(), QString::number(px(12))));
+    kit::makeOutlined(add, {AppColors::surface(), AppColors::primary(), px(12), 1}, AppColors::primary());
     connect(add, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.pickVisitLocation()); });
     layout->addWidget(add);
     outer->addWidget(frame);

@@ -75,7 +75,7 @@ QToolButton *glyphButton(const QString &name, MapGlyph glyph, const QColor &ink,
     button->setIcon(mapGlyphIcon(glyph, ink, side / 2));
     button->setIconSize(QSize(side / 2, side / 2));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(side / 2));
+    kit::makeIconButton(button, {AppColors::surface(), QColor(), side / 2, 0});
     return button;
 }
 
@@ -301,7 +301,7 @@ QAbstractButton *TaskVisitLocationPickerPage::_mapFab(const QString &name, const
     button->setIcon(icon);
     button->setIconSize(QSize(px(22), px(22)));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(side / 2));
+    kit::makeIconButton(button, {AppColors::surface(), QColor(), side / 2, 0});
     addShadow(button, 10, 3);
     return button;
 }

@@ -9,6 +9,7 @@
 #include "widget/my_text.h"
 
 #include "platform/design_size.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/snackbar_queue.h"
 
 #include "support/await_task.h"
@@ -27,6 +28,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +202,43 @@ private slots:
         const QRect first = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QTRY_VERIFY(qobject_cast<EmployeeAttendanceLogPage *>(app.navigator->currentPage()));
+    }
+
+    // A rebuild (a language switch, a new scale) keeps the typed search, the rows it leaves and the list's place.
+    void branchLogRebuildKeepsTheSearchAndThePlace()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.navigator->view()->resize(900, 400);
+        QVERIFY(_openWorkspace(app, "org_admin"));
+        (void)app.navigator->push(u"/branch/attendance-log"_s);
+        auto *page = qobject_cast<AttendanceLogPage *>(app.page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
+        auto *list = page->findChild<QListView *>(u"attendanceList"_s);
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        const int place = list->verticalScrollBar()->maximum();
+        list->verticalScrollBar()->setValue(place);
+        page->rebuild();
+        auto *rebuilt = page->findChild<QListView *>(u"attendanceList"_s);
+        QVERIFY(rebuilt && rebuilt != list);
+        QTRY_COMPARE(rebuilt->verticalScrollBar()->value(), place);
+
+        const QString first = page->controller().rows.peek().first().displayName;
+        page->findChild<QLineEdit *>(u"attendanceSearch"_s)->setText(first);
+        const qsizetype found = rebuilt->model()->rowCount();
+        QVERIFY(found >= 1);
+        page->rebuild();
+        QCOMPARE(page->findChild<QLineEdit *>(u"attendanceSearch"_s)->text(), first);
+        QCOMPARE(page->findChild<QListView *>(u"attendanceList"_s)->model()->rowCount(), found);
+        QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (%1)"_s.arg(found));
+
+        // A pull goes on through a rebuild, its ring still turning.
+        QVERIFY(page->findChild<platform::PullToRefresh *>()->refresh());
+        page->rebuild();
+        auto *pull = page->findChild<platform::PullToRefresh *>();
+        QVERIFY(pull->isRefreshing());
+        QTRY_VERIFY_WITH_TIMEOUT(!pull->isRefreshing(), 10'000);
+        QVERIFY(!page->controller().loading.peek());
     }
 
     // A card whose person has a picture asks the server for it and paints it in the photo square.

@@ -12,6 +12,8 @@
 #include "widget/summary_segment.h"
 
 #include "platform/bar_chart.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/timer.h"
 
 #include "platform/snackbar_queue.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -369,6 +372,43 @@ private slots:
         QTRY_VERIFY(!c->isLoadInFlight());
         QVERIFY(c->reloadTimer()->isActive());
         QCOMPARE(c->reloadTimer()->interval(), std::chrono::milliseconds(12'000));
+    }
+
+    // A rebuild (a language switch, a new scale) keeps the typed search, the tab and the chip; a pull shows its
+    // ring over the top of the list, and a rebuild meanwhile keeps it there until the day is in again.
+    void attendancePageRebuildKeepsTheFilterAndThePull()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        BranchHomeController *home = _openHome(app);
+        QVERIFY(home);
+        home->openDailyAttendanceSummary();
+        QTRY_VERIFY(app.page() && qobject_cast<DailyAttendanceSummaryPage *>(app.page()));
+        auto *page = qobject_cast<DailyAttendanceSummaryPage *>(app.page());
+        auto *c = platform::ControllerRegistry::instance().find<DailyAttendanceSummaryController>();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.peek() && !c->arrivalEmployees.peek().isEmpty(), 10'000);
+        c->setArrivalTab(1);
+        c->setChip(2);
+        page->searchField()->setText(u"x"_s);
+        page->rebuild();
+        QCOMPARE(page->searchField()->text(), u"x"_s);
+        QCOMPARE(c->searchQuery.peek(), u"x"_s);
+        QVERIFY(page->tabs().at(1)->isSelected());
+        QVERIFY(page->chips().at(2)->isSelected());
+        QCOMPARE(page->chips().at(1)->label(), u"منصرف"_s);
+        page->searchField()->clear();
+
+        auto *pull = qobject_cast<platform::PullToRefresh *>(page->list()->parentWidget());
+        QVERIFY(pull);
+        QTRY_VERIFY(pull->isVisible());
+        QVERIFY(pull->refresh());
+        page->rebuild();
+        pull = qobject_cast<platform::PullToRefresh *>(page->list()->parentWidget());
+        QVERIFY(pull && pull->isRefreshing());
+        QTRY_VERIFY(pull->indicator()->isVisible());
+        const QRect list(page->list()->mapToGlobal(QPoint(0, 0)), page->list()->size());
+        const QRect ring(pull->indicator()->mapToGlobal(QPoint(0, 0)), pull->indicator()->size());
+        QVERIFY2(list.contains(ring), qPrintable(u"ring %1,%2 outside the list"_s.arg(ring.x()).arg(ring.y())));
+        QTRY_VERIFY_WITH_TIMEOUT(!pull->isRefreshing(), 10'000);
     }
 
     // The dashboard's donut and the daily summary count the same day of the same branch the same way.

@@ -17,6 +17,8 @@
 
 #include "platform/completion_ring.h"
 #include "platform/design_size.h"
+#include "platform/progress_ring.h"
+#include "platform/pull_to_refresh.h"
 #include "platform/skeleton_box.h"
 #include "platform/snackbar_queue.h"
 
@@ -38,6 +40,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -312,6 +316,33 @@ private Q_SLOTS:
         QCOMPARE(app.find<QLineEdit>(u"employeeSummary"_s)->placeholderText(), u"حدد الموظفين المعنيين"_s);
     }
 
+    // A rebuild (a language switch, a new scale) keeps the chosen window and employee, the typed deduction and
+    // the place the page was scrolled to.
+    void rebuildKeepsTheRequestAsItWasFilled()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.navigator->view()->resize(900, 460);
+        QVERIFY(_openHome(app));
+        InstantFingerprintController *c = _openRequest(app, {{u"branch_id"_s, _mainBranchId()}});
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        QTest::mouseClick(app.find<QWidget>(u"durationChip15"_s), Qt::LeftButton);
+        c->picker.toggleEmployee(c->picker.employees.peek().first().id);
+        QTest::keyClicks(app.find<QLineEdit>(u"deductionField"_s), u"2500"_s);
+        auto *scroll = app.find<QScrollArea>(u"requestScroll"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        const int place = scroll->verticalScrollBar()->maximum();
+        scroll->verticalScrollBar()->setValue(place);
+
+        auto *page = qobject_cast<InstantFingerprintPage *>(app.page());
+        QVERIFY(page);
+        page->rebuild();
+        QCOMPARE(app.find<QLineEdit>(u"deductionField"_s)->text(), u"2500"_s);
+        QCOMPARE(c->deductionController.peek(), u"2500"_s);
+        QVERIFY(app.find<InstantFingerprintDurationChip>(u"durationChip15"_s)->isChosen());
+        QCOMPARE(c->picker.selectedIds.peek().size(), 1);
+        QTRY_COMPARE(app.find<QScrollArea>(u"requestScroll"_s)->verticalScrollBar()->value(), place);
+    }
+
     void continueLeadsBackToTheWorkspace_data()
     {
         QTest::addColumn<QStringList>("stack");
@@ -487,6 +518,27 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->refreshing.peek(), 10'000);
         for (const InstantFingerprintLogItem &item : c->items.peek())
             QCOMPARE(item.status, u"missed"_s);
+    }
+
+    // A rebuild (a language switch, a new scale) during a pull keeps the pull running and its ring shown.
+    void rebuildDuringAPullKeepsItRunning()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.api.signInAs(*_server, "org_admin");
+        (void)app.navigator->push(
+            u"/branch/instant-fingerprint/log"_s, QVariantMap {{u"branch_id"_s, _mainBranchId()}});
+        auto *page = qobject_cast<InstantFingerprintLogPage *>(app.page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->controller()->loading.peek(), 10'000);
+        QVERIFY(page->findChild<platform::PullToRefresh *>()->refresh());
+        page->rebuild();
+        auto *pull = page->findChild<platform::PullToRefresh *>();
+        QVERIFY(pull->isRefreshing());
+        QVERIFY(pull->indicator()->isVisibleTo(pull));
+        QVERIFY(!pull->refresh());
+        QTRY_VERIFY_WITH_TIMEOUT(!pull->isRefreshing(), 10'000);
+        QVERIFY(!pull->indicator()->isVisibleTo(pull));
+        QVERIFY(!page->controller()->refreshing.peek());
     }
 
     void failedFilterLoadKeepsTheSummary()

@@ -25,6 +25,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -302,6 +304,41 @@ private Q_SLOTS:
         QVERIFY(!c->picker.assigneesExpanded.peek());
         app.find<QCheckBox>(u"selectAllBox"_s)->click();
         QVERIFY(c->picker.selectedIds.peek().isEmpty());
+    }
+
+    // A rebuild (a language switch, a new scale) keeps the typed message with its cursor, the chosen employee and
+    // the place the page was scrolled to.
+    void rebuildKeepsWhatWasTypedChosenAndScrolled()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        app.navigator->view()->resize(900, 460);
+        QVERIFY(_openHome(app));
+        SendAlertController *c = _openSend(app);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        c->picker.toggleEmployee(c->picker.employees.peek().first().id);
+        // A ready-made message keeps the chips under it, so the page is long enough to scroll.
+        const QString message = SendAlertController::quickTemplates().at(2);
+        auto *field = app.find<QPlainTextEdit>(u"messageField"_s);
+        field->setPlainText(message);
+        QVERIFY(!app.page()->findChildren<QPushButton *>(u"templateChip"_s).isEmpty());
+        QTextCursor cursor = field->textCursor();
+        cursor.setPosition(3);
+        field->setTextCursor(cursor);
+        auto *scroll = app.find<QScrollArea>(u"sendAlertScroll"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        const int place = scroll->verticalScrollBar()->maximum();
+        scroll->verticalScrollBar()->setValue(place);
+
+        auto *page = qobject_cast<SendAlertPage *>(app.page());
+        QVERIFY(page);
+        page->rebuild();
+        auto *rebuilt = app.find<QPlainTextEdit>(u"messageField"_s);
+        QVERIFY(rebuilt && rebuilt != field);
+        QCOMPARE(rebuilt->toPlainText(), message);
+        QCOMPARE(rebuilt->textCursor().position(), 3);
+        QCOMPARE(c->picker.selectedIds.peek().size(), 1);
+        QCOMPARE(app.find<AuthInputField>(u"employeeSummary"_s)->lineEdit()->placeholderText(), u"تم تحديد 1 موظفين"_s);
+        QTRY_COMPARE(app.find<QScrollArea>(u"sendAlertScroll"_s)->verticalScrollBar()->value(), place);
     }
 
     void successPageScreenshot()
