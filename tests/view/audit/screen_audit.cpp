@@ -610,10 +610,15 @@ QList<AuditRule> allRules()
 
 QList<AuditFinding> auditWindow(QWidget *window)
 {
+    return auditWidgets(window, window);
+}
+
+QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer)
+{
     Findings findings;
     const QSet<const QWidget *> stops = tabStops(window);
-    QList<QWidget *> widgets {window};
-    widgets += window->findChildren<QWidget *>();
+    QList<QWidget *> widgets {layer};
+    widgets += layer->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (widget->window() != window || !widget->isVisible() || widget->size().isEmpty())
             continue;

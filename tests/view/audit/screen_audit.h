@@ -32,5 +32,7 @@ struct AuditFinding
 
 // Checks every visible widget of the window (a right-to-left window) against every rule.
 [[nodiscard]] QList<AuditFinding> auditWindow(QWidget *window);
+// The same for one layer of the window (a dialog, a sheet, a snackbar) and what it holds.
+[[nodiscard]] QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer);
 
 } // namespace testsupport
