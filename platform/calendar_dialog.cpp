@@ -126,6 +126,7 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
 
     _cancel->setObjectName(u"cancelButton"_s);
     _confirm->setObjectName(u"confirmButton"_s);
+    _confirm->setDefault(true);
     for (QPushButton *button : {_cancel, _confirm})
         button->setCursor(Qt::PointingHandCursor);
     auto *buttons = new QHBoxLayout;

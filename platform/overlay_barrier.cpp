@@ -2,8 +2,12 @@
 
 #include "platform/view_environment.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -96,8 +100,36 @@ void OverlayBarrier::mousePressEvent(QMouseEvent *event)
         Q_EMIT dismissRequested();
 }
 
+QAbstractButton *OverlayBarrier::_enterButton() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    const bool inside = focused && _content->isAncestorOf(focused);
+    // These use Enter themselves, and a list passes it on after activating its row.
+    if (inside
+        && (qobject_cast<QAbstractItemView *>(focused) || qobject_cast<QTextEdit *>(focused)
+            || qobject_cast<QPlainTextEdit *>(focused)))
+        return nullptr;
+    if (auto *button = qobject_cast<QAbstractButton *>(focused); inside && button)
+        return button->isEnabled() ? button : nullptr;
+    const auto buttons = _content->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
 void OverlayBarrier::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        if (QAbstractButton *button = _enterButton()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         if (_options.barrierDismissible)

@@ -326,6 +326,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *column = new QVBoxLayout(box);
     auto *confirm = new QPushButton(_look.confirmText);
     confirm->setObjectName(u"confirmButton"_s);
+    confirm->setDefault(true);
     confirm->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
                            u" border-radius: 8px; padding: 8px; }"_s.arg(kPrimary));
     connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);

@@ -144,6 +144,7 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
 
     _cancel->setObjectName(u"cancelButton"_s);
     _confirm->setObjectName(u"confirmButton"_s);
+    _confirm->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 4, 12, 12);
     buttons->addStretch(1);

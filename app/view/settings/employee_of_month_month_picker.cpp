@@ -156,6 +156,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     _confirmButton = new QPushButton(tr("تأكيد"), this);
     _confirmButton->setObjectName(u"confirmButton"_s);
+    _confirmButton->setDefault(true);
     _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
     _confirmButton->setMinimumHeight(platform::px(46));
     kit::makeFilled(_confirmButton, kNavy, platform::pxRadius(12), AppColors::emptyStateIcon());

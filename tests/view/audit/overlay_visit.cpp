@@ -193,8 +193,9 @@ QList<OverlayVisit> dialogVisits()
     visits << visit(u"employee suspension"_s, [](platform::Navigator &) {
         run(EmployeesViewPrompts::instance().confirmEmployeeSuspension(u"أحمد عبد الله الجبوري"_s));
     });
+    // A choice between two scopes: no button stands for the answer.
     visits << visit(u"recurring task scope"_s,
-        [](platform::Navigator &) { run(TasksViewPrompts::instance().pickRecurringTaskScope(true, 12)); });
+        [](platform::Navigator &) { run(TasksViewPrompts::instance().pickRecurringTaskScope(true, 12)); }, false);
     visits << visit(u"rule deletion"_s, [](platform::Navigator &) {
         run(SettingsViewPrompts::instance().askRuleDeletion(
             u"حذف القاعدة"_s, u"هل تريد حذف قاعدة التأخير الصباحي؟"_s));
@@ -206,10 +207,13 @@ QList<OverlayVisit> sheetAndPickerVisits()
 {
     return {
         visit(u"month picker"_s, [](platform::Navigator &) { run(common().pickMonth(2026, 12, 2026)); }),
-        visit(u"employee of the month's month picker"_s,
+        // Opened as a dialog that must be answered, as the password one.
+        visit(
+            u"employee of the month's month picker"_s,
             [](platform::Navigator &) {
                 run(SettingsViewPrompts::instance().pickEmployeeOfMonthMonth(2026, 11, CivilDate(2026, 12, 1)));
-            }),
+            },
+            true, false),
         visit(u"time picker"_s, [](platform::Navigator &) { run(common().pickTime(QTime(8, 30))); }),
         visit(u"calendar"_s,
             [](platform::Navigator &) {
@@ -223,7 +227,8 @@ QList<OverlayVisit> sheetAndPickerVisits()
             [](platform::Navigator &) {
                 run(common().chooseRow(
                     u"نوع الإجازة"_s, {u"إجازة سنوية"_s, u"إجازة مرضية"_s, u"إجازة بدون راتب"_s}, u"إلغاء"_s, false));
-            }),
+            },
+            false),
         visit(u"row chooser sheet"_s,
             [](platform::Navigator &) {
                 run(common().chooseRow(
@@ -263,10 +268,13 @@ QList<OverlayVisit> sheetAndPickerVisits()
             [](platform::Navigator &) {
                 run(LeavesViewPrompts::instance().askLeavePaidOnApprove(u"أحمد عبد الله الجبوري"_s));
             }),
-        visit(u"leave rejection reason"_s,
+        // It opens with the focus in its reason, where Enter starts a new line.
+        visit(
+            u"leave rejection reason"_s,
             [](platform::Navigator &) {
                 run(LeavesViewPrompts::instance().askLeaveRejectionReason(u"أحمد عبد الله الجبوري"_s));
-            }),
+            },
+            false),
         visit(u"leave detail"_s,
             [](platform::Navigator &) {
                 LeaveDetailViewData data;
