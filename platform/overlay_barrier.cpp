@@ -5,11 +5,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -54,6 +54,9 @@ void OverlayBarrier::placeContent()
     }
     const int height = fittingHeight(area.width(), int(area.height() * 0.9));
     _content->setGeometry(0, area.height() - height, area.width(), height);
+    // A sheet whose least height passes the limit grows upwards, never past the bottom edge.
+    if (_content->height() != height)
+        _content->move(0, std::max(0, area.height() - _content->height()));
 }
 
 bool OverlayBarrier::focusNextPrevChild(bool next)

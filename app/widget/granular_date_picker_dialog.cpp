@@ -1,5 +1,7 @@
 #include "widget/granular_date_picker_dialog.h"
 
+#include "widget/dialog_close_button.h"
+
 #include "utils/app_colors.h"
 
 #include "platform/navigator.h"
@@ -33,8 +35,6 @@ stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="
 const char *const kDateRangeIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
 stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="18" height="16" rx="2"/>
 <path d="M3 10h18M7 14h4M13 17h4"/></svg>)";
-const char *const kCloseIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
-stroke="COLOR" stroke-width="2.5" stroke-linecap="round"><path d="M6 6l12 12M18 6L6 18"/></svg>)";
 
 QPixmap iconPixmap(const char *svg, const QString &color, int size)
 {
@@ -196,10 +196,8 @@ QWidget *GranularDatePickerDialog::_header()
     texts->addWidget(title);
     texts->addWidget(hint);
     row->addLayout(texts, 1);
-    auto *close = new QPushButton;
+    QPushButton *close = dialogCloseButton(Qt::white, 20, band);
     close->setObjectName(u"closeButton"_s);
-    close->setFlat(true);
-    close->setIcon(QIcon(iconPixmap(kCloseIcon, u"white"_s, 20)));
     connect(close, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(close, 0, Qt::AlignTop);
     return band;

@@ -667,6 +667,13 @@
     </message>
 </context>
 <context>
+    <name>DialogCloseButton</name>
+    <message>
+        <source>إغلاق</source>
+        <translation>داخستن</translation>
+    </message>
+</context>
+<context>
     <name>EmployeeActivationAlert</name>
     <message>
         <source>تم</source>
@@ -8771,10 +8778,6 @@
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
-        <source>إغلاق</source>
-        <translation>داخستن</translation>
-    </message>
-    <message>
         <source>لا توجد نتائج</source>
         <translation>هیچ ئەنجامێک نییە</translation>
     </message>
@@ -11558,6 +11561,22 @@
     <message>
         <source>م</source>
         <translation>د.ن</translation>
+    </message>
+    <message>
+        <source>الساعة التالية</source>
+        <translation>کاتژمێری دواتر</translation>
+    </message>
+    <message>
+        <source>الساعة السابقة</source>
+        <translation>کاتژمێری پێشوو</translation>
+    </message>
+    <message>
+        <source>الدقيقة التالية</source>
+        <translation>خولەکی دواتر</translation>
+    </message>
+    <message>
+        <source>الدقيقة السابقة</source>
+        <translation>خولەکی پێشوو</translation>
     </message>
 </context>
 <context>

@@ -114,8 +114,8 @@ private Q_SLOTS:
         QTest::addColumn<AppDialogKind>("kind");
         QTest::addColumn<std::optional<AppDialogKind>>("primaryKind");
         QTest::addColumn<QVariant>("answer");
-        QTest::newRow("a question: its primary button") << AppDialogKind::warning
-                                                        << std::optional<AppDialogKind>() << QVariant(true);
+        QTest::newRow("a question: its primary button")
+            << AppDialogKind::warning << std::optional<AppDialogKind>() << QVariant(true);
         QTest::newRow("a danger dialog: the keeping button")
             << AppDialogKind::danger << std::optional<AppDialogKind>() << QVariant(false);
         QTest::newRow("a primary button in danger colours: the keeping button")

@@ -47,6 +47,9 @@ const QList<AllowedFinding> &auditAllowList()
         {AuditRule::alignment, routes::branchAddEmployee,
             u"mainFormCard/authInputField/QLineEdit#authInputEdit «ڕۆڵی"_s,
             u"not mended yet: a long Kurdish placeholder, elided, leaves room at its left"_s},
+        // A clock reads hour, colon, minute from the left, as a time is written.
+        {AuditRule::alignment, u"overlay:time picker"_s, u"timePickerDialog/QWidget#clockDigits"_s,
+            u"a time is written left to right"_s},
         // A map shows the ground as it lies, west on the left.
         {AuditRule::alignment, {}, u"platform::TileMapView"_s, u"a map is not mirrored"_s},
     };

@@ -101,8 +101,9 @@ QWidget *shownLayer(const platform::Navigator &navigator)
 
 QString slug(const QString &name)
 {
-    QString slugged = name;
-    slugged.replace(u' ', u'_').replace(u',', u'_');
+    QString slugged;
+    for (const QChar c : name)
+        slugged += c.isLetterOrNumber() ? c : u'_';
     return slugged;
 }
 
@@ -139,8 +140,8 @@ OpenedOverlay openOver(const DevServerFixture &server, const OverlayVisit &visit
 OverlayVisit dialogOfKind(int kind, bool titled)
 {
     static const QHash<int, QString> names {{int(CommonPrompts::DialogKind::info), u"info"_s},
-        {int(CommonPrompts::DialogKind::warning), u"warning"_s}, {int(CommonPrompts::DialogKind::success), u"success"_s},
-        {int(CommonPrompts::DialogKind::danger), u"danger"_s}};
+        {int(CommonPrompts::DialogKind::warning), u"warning"_s},
+        {int(CommonPrompts::DialogKind::success), u"success"_s}, {int(CommonPrompts::DialogKind::danger), u"danger"_s}};
     return visit(u"%1 dialog%2"_s.arg(names.value(kind), titled ? u" with a title"_s : QString()),
         [kind, titled](platform::Navigator &) {
             run(common().showDialog(CommonPrompts::DialogKind(kind),
@@ -159,8 +160,8 @@ QList<OverlayVisit> dialogVisits()
         visits << dialogOfKind(kind, false);
     }
     visits << visit(u"deletion confirmation"_s, [](platform::Navigator &) {
-        run(common().confirmDeletion(
-            u"حذف المهمة"_s, u"هل أنت متأكد من حذف مهمة «زيارة فرع الكرادة»؟ لا يمكن التراجع."_s, u"إلغاء"_s, u"حذف"_s));
+        run(common().confirmDeletion(u"حذف المهمة"_s,
+            u"هل أنت متأكد من حذف مهمة «زيارة فرع الكرادة»؟ لا يمكن التراجع."_s, u"إلغاء"_s, u"حذف"_s));
     });
     visits << visit(u"question in a dialog"_s, [](platform::Navigator &) {
         run(common().confirmInDialog(
@@ -170,15 +171,15 @@ QList<OverlayVisit> dialogVisits()
         common().showNotice(u"تنبيه"_s, u"انتهت صلاحية الجلسة، سجّل الدخول مرة أخرى للمتابعة."_s, u"حسناً"_s);
     });
     visits << visit(u"sign-in feedback"_s, [](platform::Navigator &) {
-        run(AuthViewPrompts::instance().showFeedback(AuthPrompts::Feedback::failure, u"تعذر تسجيل الدخول"_s,
-            u"البريد الإلكتروني أو كلمة المرور غير صحيحة."_s));
+        run(AuthViewPrompts::instance().showFeedback(
+            AuthPrompts::Feedback::failure, u"تعذر تسجيل الدخول"_s, u"البريد الإلكتروني أو كلمة المرور غير صحيحة."_s));
     });
     visits << visit(u"sign-out confirmation"_s, [](platform::Navigator &) {
         run(AuthViewPrompts::instance().confirmSignOut(u"هل تريد تسجيل الخروج؟"_s, u"إلغاء"_s, u"تسجيل الخروج"_s));
     });
     visits << visit(u"organisation deletion"_s, [](platform::Navigator &) {
-        run(BranchViewPrompts::instance().confirmOrganizationDeletion(u"حذف المؤسسة"_s,
-            u"سيتم حذف المؤسسة وجميع فروعها وموظفيها نهائياً."_s, u"إلغاء"_s, u"متابعة"_s));
+        run(BranchViewPrompts::instance().confirmOrganizationDeletion(
+            u"حذف المؤسسة"_s, u"سيتم حذف المؤسسة وجميع فروعها وموظفيها نهائياً."_s, u"إلغاء"_s, u"متابعة"_s));
     });
     visits << visit(
         u"current password"_s,
@@ -194,11 +195,11 @@ QList<OverlayVisit> dialogVisits()
         run(EmployeesViewPrompts::instance().confirmEmployeeSuspension(u"أحمد عبد الله الجبوري"_s));
     });
     // A choice between two scopes: no button stands for the answer.
-    visits << visit(u"recurring task scope"_s,
+    visits << visit(
+        u"recurring task scope"_s,
         [](platform::Navigator &) { run(TasksViewPrompts::instance().pickRecurringTaskScope(true, 12)); }, false);
     visits << visit(u"rule deletion"_s, [](platform::Navigator &) {
-        run(SettingsViewPrompts::instance().askRuleDeletion(
-            u"حذف القاعدة"_s, u"هل تريد حذف قاعدة التأخير الصباحي؟"_s));
+        run(SettingsViewPrompts::instance().askRuleDeletion(u"حذف القاعدة"_s, u"هل تريد حذف قاعدة التأخير الصباحي؟"_s));
     });
     return visits;
 }
@@ -223,25 +224,29 @@ QList<OverlayVisit> sheetAndPickerVisits()
             [](platform::Navigator &navigator) {
                 run(GranularDatePickerDialog::show(navigator, 2026, 12, std::nullopt, 2026));
             }),
-        visit(u"row chooser"_s,
+        visit(
+            u"row chooser"_s,
             [](platform::Navigator &) {
                 run(common().chooseRow(
                     u"نوع الإجازة"_s, {u"إجازة سنوية"_s, u"إجازة مرضية"_s, u"إجازة بدون راتب"_s}, u"إلغاء"_s, false));
             },
             false),
-        visit(u"row chooser sheet"_s,
+        visit(
+            u"row chooser sheet"_s,
             [](platform::Navigator &) {
                 run(common().chooseRow(
                     u"نوع الإجازة"_s, {u"إجازة سنوية"_s, u"إجازة مرضية"_s, u"إجازة بدون راتب"_s}, u"إلغاء"_s, true));
             },
             false),
-        visit(u"choice sheet"_s,
+        visit(
+            u"choice sheet"_s,
             [](platform::Navigator &) {
                 run(common().pickFromSheet(
                     u"سبب الخصم"_s, {u"تأخير عن الدوام"_s, u"غياب بدون إذن"_s, u"مخالفة تعليمات العمل"_s}));
             },
             false),
-        visit(u"branch picker"_s,
+        visit(
+            u"branch picker"_s,
             [](platform::Navigator &) {
                 const QList<BranchItem> branches = demoBranches();
                 BranchViewPrompts::instance().pickBranch(branches, branches.value(0).id, [](const BranchItem &) {});
@@ -251,15 +256,18 @@ QList<OverlayVisit> sheetAndPickerVisits()
             [](platform::Navigator &) {
                 BranchesViewPrompts::instance().confirmBranchDelete(demoBranches().value(0), [] {});
             }),
-        visit(u"employee transfer sheet"_s,
+        visit(
+            u"employee transfer sheet"_s,
             [](platform::Navigator &) {
                 run(EmployeesViewPrompts::instance().transferEmployee(
                     u"أحمد عبد الله الجبوري"_s, demoBranches(), [](BranchItem) -> QCoro::Task<> { co_return; }));
             },
             false),
-        visit(u"leave employee picker"_s,
+        visit(
+            u"leave employee picker"_s,
             [](platform::Navigator &) { run(LeavesViewPrompts::instance().pickEmployeeForLeave()); }, false),
-        visit(u"leave employees picker"_s,
+        visit(
+            u"leave employees picker"_s,
             [](platform::Navigator &) {
                 run(LeavesViewPrompts::instance().pickEmployeesForLeave(std::nullopt, false, {}));
             },
@@ -275,7 +283,8 @@ QList<OverlayVisit> sheetAndPickerVisits()
                 run(LeavesViewPrompts::instance().askLeaveRejectionReason(u"أحمد عبد الله الجبوري"_s));
             },
             false),
-        visit(u"leave detail"_s,
+        visit(
+            u"leave detail"_s,
             [](platform::Navigator &) {
                 LeaveDetailViewData data;
                 data.employeeName = u"أحمد عبد الله الجبوري"_s;
@@ -295,10 +304,12 @@ QList<OverlayVisit> snackbarVisits()
 {
     using namespace std::chrono_literals;
     return {
-        visit(u"alert snackbar"_s,
-            [](platform::Navigator &) { showAlert(u"تعذر الاتصال بالخادم، حاول مرة أخرى بعد قليل."_s, 600s); },
-            false, false),
-        visit(u"success snackbar"_s,
+        visit(
+            u"alert snackbar"_s,
+            [](platform::Navigator &) { showAlert(u"تعذر الاتصال بالخادم، حاول مرة أخرى بعد قليل."_s, 600s); }, false,
+            false),
+        visit(
+            u"success snackbar"_s,
             [](platform::Navigator &) {
                 showAlert(u"تم"_s, u"تم إرسال طلب البصمة الفورية إلى 12 موظفاً في فرع الكرادة."_s, 600s);
             },

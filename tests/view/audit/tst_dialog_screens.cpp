@@ -3,6 +3,7 @@
 
 #include "support/dev_server_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -13,7 +14,12 @@ class TestDialogScreens final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase()
+    {
+        // As the application sets it for every window.
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        _server = std::make_unique<testsupport::DevServerFixture>();
+    }
     void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
 
     void everyDialogKeepsTheRules_data() { testsupport::addOverlayRows(testsupport::dialogVisits()); }
