@@ -349,7 +349,8 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
         const QString sized
             = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_overlay_%1_%2_%3.png"_s.arg(slug(visit.name), language, sized));
-        for (const AuditFinding &finding : auditWidgets(window, layer)) {
+        const QList<AuditFinding> found = auditWidgets(window, layer) + auditFocusMarks(window, layer);
+        for (const AuditFinding &finding : found) {
             const bool isAllowed = allowedBy(finding, route) != nullptr;
             tally.add(finding, isAllowed);
             if (isAllowed) {

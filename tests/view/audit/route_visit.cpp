@@ -15,11 +15,11 @@
 
 #include "platform/controller_registry.h"
 
-#include "support/way_in_fixture.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/way_in_fixture.h"
 
 #include <QHash>
 #include <QProcessEnvironment>

@@ -2,10 +2,14 @@
 
 #include "widget/my_text.h"
 
+#include "platform/view.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -15,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -491,10 +496,22 @@ bool isPicture(const QWidget *widget)
         && widget->focusPolicy() == Qt::NoFocus;
 }
 
+// A button of an exclusive group is reached through the group's Tab stop (its checked button), then by arrows.
+bool reachedThroughItsGroup(const QWidget *widget, const QSet<const QWidget *> &stops)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const QButtonGroup *group = button && button->isCheckable() ? button->group() : nullptr;
+    if (!group || !group->exclusive())
+        return false;
+    const QList<QAbstractButton *> buttons = group->buttons();
+    return std::any_of(
+        buttons.cbegin(), buttons.cend(), [&stops](const QAbstractButton *each) { return stops.contains(each); });
+}
+
 void checkTabReach(
     const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
 {
-    if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget))
+    if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget) || reachedThroughItsGroup(widget, stops))
         return;
     const QWidget *focused = widget->focusProxy() ? widget->focusProxy() : widget;
     if (!stops.contains(focused))
@@ -552,6 +569,59 @@ void checkName(const QAbstractButton *button, const std::function<void(QString)>
         report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
 }
 
+// --- the focus mark ---
+
+// How much of a widget's edge, as the window shows it, is looked at for a mark: the caret and the text inside it
+// change with the focus too, its edge only when the focus shows.
+constexpr int kEdgeBand = 3;
+
+QImage edgePicture(QWidget *window, const QWidget *widget)
+{
+    platform::View::flushPendingRebuilds();
+    QCoreApplication::processEvents();
+    const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->grab(rect.adjusted(-kEdgeBand, -kEdgeBand, kEdgeBand, kEdgeBand))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+bool edgesDiffer(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return true;
+    const int band = int(kEdgeBand * 2 * before.devicePixelRatio());
+    for (int y = 0; y < before.height(); ++y) {
+        const bool rowInBand = y < band || y >= before.height() - band;
+        for (int x = 0; x < before.width(); ++x) {
+            if ((rowInBand || x < band || x >= before.width() - band) && before.pixel(x, y) != after.pixel(x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Scrolls every scroll area around the widget to show it, as Tab does.
+void scrollIntoView(QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
+void checkFocusMark(QWidget *widget, QWidget *window, const std::function<void(QString)> &report)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    scrollIntoView(widget);
+    const QImage before = edgePicture(window, widget);
+    widget->setFocus(Qt::TabFocusReason);
+    const QImage after = edgePicture(window, widget);
+    widget->clearFocus();
+    if (!edgesDiffer(before, after))
+        report(u"focused by Tab, its edge shows no mark"_s);
+}
+
 void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &stops, Findings &findings)
 {
     const QString where = describe(widget, window);
@@ -579,6 +649,25 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
 
 } // namespace
 
+QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer)
+{
+    Findings findings;
+    // A part of the layer may be rebuilt while the focus moves.
+    QList<QPointer<QWidget>> widgets {layer};
+    for (QWidget *child : layer->findChildren<QWidget *>())
+        widgets.append(child);
+    for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+        if (!widget || !widget->isVisible() || !widget->isEnabled() || !isTabStopKind(widget) || isPicture(widget)
+            || isQtPart(widget) || (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || widget->focusProxy())
+            continue;
+        const QString where = describe(widget, window);
+        checkFocusMark(widget, window, [&](const QString &detail) {
+            findings.append({AuditRule::noFocusMark, where, detail});
+        });
+    }
+    return findings;
+}
+
 QString ruleName(AuditRule rule)
 {
     switch (rule) {
@@ -598,6 +687,8 @@ QString ruleName(AuditRule rule)
         return u"scroll-bar-direction"_s;
     case AuditRule::unnamedControl:
         return u"unnamed-control"_s;
+    case AuditRule::noFocusMark:
+        return u"no-focus-mark"_s;
     }
     return {};
 }
@@ -605,7 +696,8 @@ QString ruleName(AuditRule rule)
 QList<AuditRule> allRules()
 {
     return {AuditRule::outside, AuditRule::alignment, AuditRule::missingGlyph, AuditRule::clippedText,
-        AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl};
+        AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl,
+        AuditRule::noFocusMark};
 }
 
 QList<AuditFinding> auditWindow(QWidget *window)

@@ -17,6 +17,7 @@ enum class AuditRule {
     tabUnreachable, // an enabled input or button that Tab never reaches
     scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
     unnamedControl, // a button without visible text, accessible name or tooltip
+    noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
 };
 
 [[nodiscard]] QString ruleName(AuditRule rule);
@@ -34,5 +35,7 @@ struct AuditFinding
 [[nodiscard]] QList<AuditFinding> auditWindow(QWidget *window);
 // The same for one layer of the window (a dialog, a sheet, a snackbar) and what it holds.
 [[nodiscard]] QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer);
+// Focuses each Tab stop of the layer by Tab and looks for a mark at its edge; the focus moves.
+[[nodiscard]] QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer);
 
 } // namespace testsupport
