@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -34,6 +36,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <functional>
 
@@ -647,7 +650,73 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
     checkTabReach(widget, stops, reporter(AuditRule::tabUnreachable));
 }
 
+// --- menus ---
+
+QString describeAction(const QMenu *menu, const QAction *action)
+{
+    QString where = QString::fromLatin1(menu->metaObject()->className());
+    if (!menu->objectName().isEmpty())
+        where += u'#' + menu->objectName();
+    const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+    return text.isEmpty() ? where + u"/QAction"_s : where + u"/QAction «"_s + shortText(text) + u"»"_s;
+}
+
+void checkMenuItem(QMenu *menu, QAction *action, Findings &findings)
+{
+    const QString where = describeAction(menu, action);
+    const auto report = [&findings, &where](AuditRule rule, const QString &detail) {
+        findings.append({rule, where, detail});
+    };
+    const QString text = QString(action->text()).remove(u'&');
+    if (text.trimmed().isEmpty()) {
+        if (action->toolTip().trimmed().isEmpty())
+            report(AuditRule::unnamedControl, u"an item without text or tooltip"_s);
+        return;
+    }
+    const QRawFont font = QRawFont::fromFont(menu->font());
+    for (const char32_t code : text.toUcs4()) {
+        if (isIconSymbol(code)) {
+            report(AuditRule::symbolIcon,
+                u"«%1» (U+%2) stands for an icon"_s.arg(
+                    QString::fromUcs4(&code, 1), QString::number(code, 16).toUpper()));
+            break;
+        }
+        if (!needsNoGlyph(code) && !font.supportsCharacter(code)) {
+            report(AuditRule::missingGlyph, u"%1 cannot draw U+%2"_s.arg(font.familyName(), QString::number(code, 16)));
+            break;
+        }
+    }
+    const QRect room = menu->actionGeometry(action);
+    const int icon = action->icon().isNull() ? 0 : menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+    const int needed = menu->fontMetrics().horizontalAdvance(text) + icon;
+    if (needed > room.width())
+        report(AuditRule::clippedText, u"text and icon need %1 px of width, has %2"_s.arg(needed).arg(room.width()));
+    if (drawnAtTheLeft(menu, room))
+        report(AuditRule::alignment, u"item set against the left edge"_s);
+}
+
 } // namespace
+
+QList<AuditFinding> auditMenu(QMenu *menu)
+{
+    Findings findings;
+    for (const AuditFinding &finding : auditWidgets(menu, menu)) {
+        // A menu is walked by its arrows, not by Tab.
+        if (finding.rule != AuditRule::tabUnreachable)
+            findings.append(finding);
+    }
+    if (!menu->isRightToLeft())
+        findings.append({AuditRule::alignment, describe(menu, menu), u"laid out left to right"_s});
+    if (const QScreen *screen = menu->screen(); screen && !screen->availableGeometry().contains(menu->geometry()))
+        findings.append({AuditRule::outside, describe(menu, menu),
+            u"%1 lies past the screen %2"_s.arg(
+                QDebug::toString(menu->geometry()), QDebug::toString(screen->availableGeometry()))});
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !qobject_cast<QWidgetAction *>(action))
+            checkMenuItem(menu, action, findings);
+    }
+    return findings;
+}
 
 QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer)
 {

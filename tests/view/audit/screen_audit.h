@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
 class QWidget;
 
 namespace testsupport {
@@ -35,6 +36,9 @@ struct AuditFinding
 [[nodiscard]] QList<AuditFinding> auditWindow(QWidget *window);
 // The same for one layer of the window (a dialog, a sheet, a snackbar) and what it holds.
 [[nodiscard]] QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer);
+// An open menu: its widgets, and each of its items against the rules that fit one (direction, glyphs, symbols,
+// clipping, a name), and the menu against the screen.
+[[nodiscard]] QList<AuditFinding> auditMenu(QMenu *menu);
 // Focuses each Tab stop of the layer by Tab and looks for a mark at its edge; the focus moves.
 [[nodiscard]] QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer);
 

@@ -1,4 +1,5 @@
 #include "audit_allow_list.h"
+#include "menu_visit.h"
 #include "overlay_visit.h"
 
 #include "support/dev_server_fixture.h"
@@ -8,7 +9,7 @@
 
 #include <memory>
 
-// The dialogs, sheets, pickers and snackbars that no route opens by itself, each opened over the branch workspace.
+// The dialogs, sheets, pickers, snackbars and menus that no route opens by itself, each opened over a page.
 class TestDialogScreens final : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ private slots:
 
     void everySnackbarKeepsTheRules_data() { testsupport::addOverlayRows(testsupport::snackbarVisits()); }
     void everySnackbarKeepsTheRules() { testsupport::auditOverlayRow(*_server, _tally); }
+
+    void everyMenuKeepsTheRules_data() { testsupport::addMenuRows(testsupport::menuVisits()); }
+    void everyMenuKeepsTheRules() { testsupport::auditMenuRow(*_server, _tally); }
 
     void enterAndEscapeAsADialogOpens_data()
     {
