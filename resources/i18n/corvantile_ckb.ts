@@ -8456,6 +8456,14 @@
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>السنة السابقة</source>
+        <translation>ساڵی پێشوو</translation>
+    </message>
+    <message>
+        <source>السنة التالية</source>
+        <translation>ساڵی داهاتوو</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::HomePlaceholderPage</name>

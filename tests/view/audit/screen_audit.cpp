@@ -440,6 +440,7 @@ void checkClippedButton(const QAbstractButton *button, const std::function<void(
 bool isIconSymbol(char32_t code)
 {
     constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x2039, 0x203A}, // single angle quotation marks: chevrons
         {0x2190, 0x21FF}, // arrows
         {0x2295, 0x2296}, // circled plus and minus
         {0x2261, 0x2263}, // stacked bars

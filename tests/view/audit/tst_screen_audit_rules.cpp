@@ -109,6 +109,11 @@ void TestScreenAuditRules::findsTheFault_data()
     QTest::newRow("text symbol standing for an icon")
         << Build([](QWidget *window, QVBoxLayout *column) { column->addWidget(label(u"✎"_s, window)); })
         << AuditRule::symbolIcon;
+    QTest::newRow("angle mark standing for a chevron") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"‹"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button);
+    }) << AuditRule::symbolIcon;
     QTest::newRow("icon button without a name") << Build([](QWidget *window, QVBoxLayout *column) {
         auto *button = new QToolButton(window);
         button->setObjectName(u"subject"_s);
