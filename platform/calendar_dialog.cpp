@@ -92,8 +92,11 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
     headerLayout->setContentsMargins(24, 16, 24, 12);
     _help->setObjectName(u"calendarHelpText"_s);
     _selection->setObjectName(u"calendarSelectedDate"_s);
-    for (QLabel *label : {_help, _selection})
+    for (QLabel *label : {_help, _selection}) {
         label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        // A long day name in a wide face takes a second line in a narrow window rather than being cut.
+        label->setWordWrap(true);
+    }
     headerLayout->addWidget(_help);
     headerLayout->addWidget(_selection);
 
@@ -126,6 +129,7 @@ CalendarDialog::CalendarDialog(CalendarDialogOptions options, QWidget *parent)
 
     _cancel->setObjectName(u"cancelButton"_s);
     _confirm->setObjectName(u"confirmButton"_s);
+    _confirm->setDefault(true);
     for (QPushButton *button : {_cancel, _confirm})
         button->setCursor(Qt::PointingHandCursor);
     auto *buttons = new QHBoxLayout;

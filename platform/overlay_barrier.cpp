@@ -2,10 +2,14 @@
 
 #include "platform/view_environment.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -50,6 +54,9 @@ void OverlayBarrier::placeContent()
     }
     const int height = fittingHeight(area.width(), int(area.height() * 0.9));
     _content->setGeometry(0, area.height() - height, area.width(), height);
+    // A sheet whose least height passes the limit grows upwards, never past the bottom edge.
+    if (_content->height() != height)
+        _content->move(0, std::max(0, area.height() - _content->height()));
 }
 
 bool OverlayBarrier::focusNextPrevChild(bool next)
@@ -96,8 +103,36 @@ void OverlayBarrier::mousePressEvent(QMouseEvent *event)
         Q_EMIT dismissRequested();
 }
 
+QAbstractButton *OverlayBarrier::_enterButton() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    const bool inside = focused && _content->isAncestorOf(focused);
+    // These use Enter themselves, and a list passes it on after activating its row.
+    if (inside
+        && (qobject_cast<QAbstractItemView *>(focused) || qobject_cast<QTextEdit *>(focused)
+            || qobject_cast<QPlainTextEdit *>(focused)))
+        return nullptr;
+    if (auto *button = qobject_cast<QAbstractButton *>(focused); inside && button)
+        return button->isEnabled() ? button : nullptr;
+    const auto buttons = _content->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
 void OverlayBarrier::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        if (QAbstractButton *button = _enterButton()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         if (_options.barrierDismissible)

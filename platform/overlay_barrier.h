@@ -5,11 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace platform {
 
 // A modal layer over the whole window: a dimmed barrier that swallows input, holding one dialog (centred) or
 // one bottom sheet (along the bottom edge). When dismissible, a press outside the content or Escape closes it.
-// Tab stays within the content; once closed, the focus goes back to where it was before it opened.
+// Enter presses the focused button of the content, else its default button (QPushButton::isDefault()), unless a
+// list or a text edit has the focus. Tab stays within the content; once closed, the focus goes back to where it was
+// before it opened.
 class OverlayBarrier final : public QWidget
 {
     Q_OBJECT
@@ -39,6 +43,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[nodiscard]] QAbstractButton *_enterButton() const;
+
     Kind _kind = Kind::Dialog;
     QWidget *_content = nullptr;
     OverlayOptions _options;

@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLayout>
+#include <QListView>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -70,8 +74,38 @@ OwnedDialog makeDialog(QStandardPaths::StandardLocation folder, QFileDialog::Acc
     return dialog;
 }
 
+// The places list beside the folder as wide as its widest entry, up to a third of the dialog.
+void fitSidebar(QFileDialog &dialog)
+{
+    auto *sidebar = dialog.findChild<QListView *>(u"sidebar"_s);
+    auto *splitter = dialog.findChild<QSplitter *>(u"splitter"_s);
+    const int at = splitter && sidebar ? splitter->indexOf(sidebar) : -1;
+    if (at < 0)
+        return;
+    dialog.layout()->activate();
+    const QFontMetrics metrics(sidebar->font());
+    int widest = 0;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(sidebar->model()->index(row, 0).data().toString()));
+    const int frame = sidebar->width() - sidebar->viewport()->width();
+    const int wanted = widest + sidebar->iconSize().width() + 3 * metrics.averageCharWidth() + frame
+        + sidebar->verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = splitter->sizes();
+    int total = 0;
+    for (const int size : std::as_const(sizes))
+        total += size;
+    const int width = std::min(wanted, total / 3);
+    if (width <= sizes.at(at))
+        return;
+    const int other = at == 0 ? 1 : 0;
+    sizes[other] -= width - sizes.at(at);
+    sizes[at] = width;
+    splitter->setSizes(sizes);
+}
+
 // The toolkit draws its own dialog where the desktop offers none: it gets the list in the interface language,
-// room for its texts within the screen, and a date column wide enough for a whole date.
+// room for its texts within the screen, a places list that shows its entries whole, and a date column wide enough
+// for a whole date.
 void fitToolkitDialog(QFileDialog &dialog, const FileDialogTexts &texts)
 {
     if (!dialog.findChild<QDialogButtonBox *>())
@@ -84,6 +118,7 @@ void fitToolkitDialog(QFileDialog &dialog, const FileDialogTexts &texts)
         size = size.boundedTo(screen->availableSize() * kShareOfScreen);
     // Never below what its texts need, even on a small screen.
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    fitSidebar(dialog);
     if (auto *details = dialog.findChild<QTreeView *>()) {
         const QFontMetrics metrics(details->font());
         const int padding = 4 * metrics.averageCharWidth();

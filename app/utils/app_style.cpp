@@ -11,7 +11,9 @@
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -20,6 +22,18 @@ using namespace Qt::StringLiterals;
 namespace corvantile {
 
 namespace {
+
+// Typed text of a right-to-left field starts at the right, whichever script it is in; a field that chose its own
+// alignment keeps it.
+void alignTextToStart(const QWidget *field, QTextDocument *document)
+{
+    QTextOption option = document->defaultTextOption();
+    const Qt::Alignment horizontal = option.alignment() & Qt::AlignHorizontal_Mask;
+    if (field->layoutDirection() != Qt::RightToLeft || horizontal != Qt::AlignLeft)
+        return;
+    option.setAlignment((option.alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight | Qt::AlignAbsolute);
+    document->setDefaultTextOption(option);
+}
 
 // The fill of the kit's filled button, by state: its "fill" and "disabledFill" properties, else the primary ones.
 QColor primaryFill(const QStyleOption *option, const QWidget *widget)
@@ -151,10 +165,13 @@ void AppStyle::polish(QWidget *widget)
     if (qobject_cast<QScrollArea *>(widget))
         widget->setFocusPolicy(Qt::NoFocus);
     // Tab moves on from a multi-line field instead of typing a tab into it.
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
         plain->setTabChangesFocus(true);
-    else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+        alignTextToStart(plain, plain->document());
+    } else if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
         rich->setTabChangesFocus(true);
+        alignTextToStart(rich, rich->document());
+    }
     KeyboardFocus::watch(widget);
 }
 

@@ -128,6 +128,7 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         ok->setFixedHeight(pxHeight(48));
         ok->setCursor(Qt::PointingHandCursor);
         kit::makePrimary(ok, 14);
+        ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, [closeWithoutValue = std::move(closeWithoutValue)] {
             if (closeWithoutValue)
                 closeWithoutValue();
@@ -136,6 +137,10 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         return bar;
     }
 
+    // Enter presses the primary button, or the other one where the primary destroys something.
+    QPushButton *primary = nullptr;
+    QPushButton *other = nullptr;
+    bool destroys = false;
     // The row runs right to left: the first action stands at the right.
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const AppDialogAction &action = actions[i];
@@ -168,7 +173,15 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
                 onPressed();
         });
         row->addWidget(button, 1);
+        if (action.primary && !primary) {
+            primary = button;
+            destroys = kind == AppDialogKind::danger;
+        } else if (!action.primary && !other) {
+            other = button;
+        }
     }
+    if (QPushButton *chosen = destroys ? other : primary)
+        chosen->setDefault(true);
     return bar;
 }
 

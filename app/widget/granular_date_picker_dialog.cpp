@@ -1,6 +1,8 @@
 #include "widget/granular_date_picker_dialog.h"
 
 #include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/dialog_close_button.h"
 
 #include "platform/navigator.h"
 
@@ -33,8 +35,17 @@ stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="
 const char *const kDateRangeIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
 stroke="COLOR" stroke-width="2" stroke-linecap="round"><rect x="3" y="5" width="18" height="16" rx="2"/>
 <path d="M3 10h18M7 14h4M13 17h4"/></svg>)";
-const char *const kCloseIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
-stroke="COLOR" stroke-width="2.5" stroke-linecap="round"><path d="M6 6l12 12M18 6L6 18"/></svg>)";
+
+// A year step: the chevron pointing its way, named for a screen reader and as its tooltip.
+QPushButton *yearStep(const QString &chevron, const QString &name)
+{
+    auto *step = new QPushButton;
+    step->setIcon(QIcon(assetIcon(chevron, AppColors::titleText(), 20)));
+    step->setIconSize(QSize(20, 20));
+    step->setAccessibleName(name);
+    step->setToolTip(name);
+    return step;
+}
 
 QPixmap iconPixmap(const char *svg, const QString &color, int size)
 {
@@ -196,10 +207,8 @@ QWidget *GranularDatePickerDialog::_header()
     texts->addWidget(title);
     texts->addWidget(hint);
     row->addLayout(texts, 1);
-    auto *close = new QPushButton;
+    QPushButton *close = dialogCloseButton(Qt::white, 20, band);
     close->setObjectName(u"closeButton"_s);
-    close->setFlat(true);
-    close->setIcon(QIcon(iconPixmap(kCloseIcon, u"white"_s, 20)));
     connect(close, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);
     row->addWidget(close, 0, Qt::AlignTop);
     return band;
@@ -266,7 +275,7 @@ QWidget *GranularDatePickerDialog::_body()
     column->addWidget(sectionTitle(_text(QT_TR_NOOP("السنة"))));
     auto *yearRow = new QHBoxLayout;
     // In a right-to-left row the first widget sits on the right: back one year there.
-    auto *back = new QPushButton(u"›"_s);
+    QPushButton *back = yearStep(u"chevron_right"_s, _text(QT_TR_NOOP("السنة السابقة")));
     back->setObjectName(u"previousYearButton"_s);
     back->setEnabled(_state.canShiftBack());
     connect(back, &QPushButton::clicked, this, [this] { _shiftYear(-1); });
@@ -274,7 +283,7 @@ QWidget *GranularDatePickerDialog::_body()
     year->setObjectName(u"yearLabel"_s);
     year->setAlignment(Qt::AlignCenter);
     year->setStyleSheet(u"font-size: %1px; font-weight: bold;"_s.arg(_look.yearFontSize));
-    auto *forward = new QPushButton(u"‹"_s);
+    QPushButton *forward = yearStep(u"chevron_left"_s, _text(QT_TR_NOOP("السنة التالية")));
     forward->setObjectName(u"nextYearButton"_s);
     forward->setEnabled(_state.canShiftForward());
     connect(forward, &QPushButton::clicked, this, [this] { _shiftYear(1); });
@@ -326,6 +335,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *column = new QVBoxLayout(box);
     auto *confirm = new QPushButton(_look.confirmText);
     confirm->setObjectName(u"confirmButton"_s);
+    confirm->setDefault(true);
     confirm->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
                            u" border-radius: 8px; padding: 8px; }"_s.arg(kPrimary));
     connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);

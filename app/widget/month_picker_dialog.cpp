@@ -53,6 +53,7 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     cancel->setFlat(true);
     auto *confirm = new QPushButton(tr("تأكيد"), this);
     confirm->setObjectName(u"confirmButton"_s);
+    confirm->setDefault(true);
     confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
                            u"padding: 6px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
     connect(cancel, &QPushButton::clicked, this, &MonthPickerDialog::cancelled);

@@ -60,6 +60,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
     cancel->setFlat(true);
     auto *confirm = new QPushButton(confirmLabel, this);
     confirm->setObjectName(u"passwordDialogConfirm"_s);
+    confirm->setDefault(true);
     confirm->setFlat(true);
     cancel->setFont(appFontFor(cancelLabel, px(14), QFont::DemiBold));
     confirm->setFont(appFontFor(confirmLabel, px(14), QFont::Bold));

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/forward_chevron.h"
 #include "widget/page_kit.h"
 
 #include <QHBoxLayout>
@@ -43,9 +44,7 @@ RowChooser::RowChooser(
         label->setFont(appFontFor(rows.at(index), 15));
         kit::setTextColour(label, AppColors::appBarTitle());
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *chevron = new QLabel(u"‹"_s, row);
-        chevron->setFont(appFontFor(chevron->text(), 22, QFont::Bold));
-        kit::setTextColour(chevron, AppColors::primary());
+        auto *chevron = new ForwardChevron(AppColors::primary(), 22, row);
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1);
         line->addWidget(chevron);

@@ -138,6 +138,8 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
         AppColors::border().name(), AppColors::appBarTitle(), QFont::DemiBold, card);
     _suspend = outlinedButton(tr("تعليق"), u"suspendEmployeeConfirm"_s, AppColors::redBackground().name(),
         AppColors::redBorder().name(), kDeepRed, QFont::Bold, card);
+    // Enter keeps the employee active: suspending takes a press of its own.
+    _cancel->setDefault(true);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_suspend, 1);
     column->addLayout(buttons);

@@ -45,16 +45,18 @@ QSpinBox *clockField(int minimum, int maximum, const QString &name)
     return field;
 }
 
-// The field with a step-up arrow above and a step-down arrow below it.
-QWidget *withSteps(QSpinBox *field)
+// The field with a step-up arrow above and a step-down arrow below it, each named for what it does.
+QWidget *withSteps(QSpinBox *field, const QString &upName, const QString &downName)
 {
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    const auto step = [field](Qt::ArrowType arrow, int by) {
+    const auto step = [field, &upName, &downName](Qt::ArrowType arrow, int by) {
         auto *button = new QToolButton;
         button->setObjectName(field->objectName() + (by > 0 ? u"Up"_s : u"Down"_s));
+        button->setAccessibleName(by > 0 ? upName : downName);
+        button->setToolTip(by > 0 ? upName : downName);
         button->setArrowType(arrow);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -121,12 +123,13 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     clock->setSpacing(8);
     // Read left to right as the time is written: hour, colon, minute.
     auto *digits = new QWidget;
+    digits->setObjectName(u"clockDigits"_s);
     digits->setLayoutDirection(Qt::LeftToRight);
     auto *digitsRow = new QHBoxLayout(digits);
     digitsRow->setContentsMargins(0, 0, 0, 0);
-    digitsRow->addWidget(withSteps(_hour));
+    digitsRow->addWidget(withSteps(_hour, tr("الساعة التالية"), tr("الساعة السابقة")));
     digitsRow->addWidget(colon);
-    digitsRow->addWidget(withSteps(_minute));
+    digitsRow->addWidget(withSteps(_minute, tr("الدقيقة التالية"), tr("الدقيقة السابقة")));
     auto *marks = new QVBoxLayout;
     _morning->setObjectName(u"morningMark"_s);
     _evening->setObjectName(u"eveningMark"_s);
@@ -144,6 +147,7 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
 
     _cancel->setObjectName(u"cancelButton"_s);
     _confirm->setObjectName(u"confirmButton"_s);
+    _confirm->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 4, 12, 12);
     buttons->addStretch(1);

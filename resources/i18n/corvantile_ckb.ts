@@ -667,6 +667,13 @@
     </message>
 </context>
 <context>
+    <name>DialogCloseButton</name>
+    <message>
+        <source>إغلاق</source>
+        <translation>داخستن</translation>
+    </message>
+</context>
+<context>
     <name>EmployeeActivationAlert</name>
     <message>
         <source>تم</source>
@@ -8465,6 +8472,14 @@
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>السنة السابقة</source>
+        <translation>ساڵی پێشوو</translation>
+    </message>
+    <message>
+        <source>السنة التالية</source>
+        <translation>ساڵی داهاتوو</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::HomePlaceholderPage</name>
@@ -8785,10 +8800,6 @@
     <message>
         <source>اختيار الموظف</source>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
-    </message>
-    <message>
-        <source>إغلاق</source>
-        <translation>داخستن</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
@@ -11578,6 +11589,22 @@
     <message>
         <source>م</source>
         <translation>د.ن</translation>
+    </message>
+    <message>
+        <source>الساعة التالية</source>
+        <translation>کاتژمێری دواتر</translation>
+    </message>
+    <message>
+        <source>الساعة السابقة</source>
+        <translation>کاتژمێری پێشوو</translation>
+    </message>
+    <message>
+        <source>الدقيقة التالية</source>
+        <translation>خولەکی دواتر</translation>
+    </message>
+    <message>
+        <source>الدقيقة السابقة</source>
+        <translation>خولەکی پێشوو</translation>
     </message>
 </context>
 <context>

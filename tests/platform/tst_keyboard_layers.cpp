@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -136,6 +137,41 @@ private Q_SLOTS:
         QVERIFY(!dialog.isReady());
         QVERIFY(window.navigator.isDialogOpen());
         QCOMPARE(window.navigator.pageRoutes(), QStringList({u"/home"_s, u"/form"_s}));
+    }
+
+    void enterPressesTheDialogsButtonAsItOpens_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("as it opened: its default button") << QString() << u"confirm"_s;
+        QTest::newRow("a line of it has the focus: its default button") << u"dialogFirst"_s << u"confirm"_s;
+        QTest::newRow("another button has the focus: that one") << u"cancel"_s << u"cancel"_s;
+        QTest::newRow("a text box has the focus: none, it takes a new line") << u"note"_s << QString();
+    }
+    void enterPressesTheDialogsButtonAsItOpens()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, pressed);
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        auto *content = fields(u"dialog"_s);
+        auto *note = new QPlainTextEdit(content);
+        note->setObjectName(u"note"_s);
+        content->layout()->addWidget(note);
+        QStringList presses;
+        for (const QString &name : {u"cancel"_s, u"confirm"_s}) {
+            auto *button = new QPushButton(name, content);
+            button->setObjectName(name);
+            button->setDefault(name == u"confirm"_s);
+            content->layout()->addWidget(button);
+            connect(button, &QPushButton::clicked, &window.host, [&presses, name] { presses << name; });
+        }
+        auto dialog = window.navigator.showDialog(content);
+        if (!focus.isEmpty())
+            content->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(presses, pressed.isEmpty() ? QStringList() : QStringList {pressed});
     }
 
     void tabStaysInTheDialogAndTheFocusComesBackWhenItCloses()

@@ -86,6 +86,26 @@ private Q_SLOTS:
         QCOMPARE(navigator->pageRoutes(), QStringList({u"/branches"_s}));
     }
 
+    void sheetTallerThanItsLimitStaysAboveTheBottomEdge_data()
+    {
+        QTest::addColumn<int>("leastHeight");
+        QTest::newRow("within the limit") << 400;
+        QTest::newRow("past the limit of nine tenths") << 680;
+    }
+    void sheetTallerThanItsLimitStaysAboveTheBottomEdge()
+    {
+        QFETCH(int, leastHeight);
+        auto navigator = makeNavigator();
+        QWidget *content = card(u"تفاصيل الإجازة"_s);
+        content->setMinimumHeight(leastHeight);
+        auto sheet = navigator->showBottomSheet(content);
+        for (const QSize size : {QSize(1280, 720), QSize(900, 700)}) {
+            navigator->view()->resize(size);
+            QCOMPARE(content->geometry().bottom(), size.height() - 1);
+            QVERIFY(content->geometry().top() >= 0);
+        }
+    }
+
     void pressOnTheBarrierClosesOnlyWhenDismissible_data()
     {
         QTest::addColumn<bool>("dismissible");

@@ -18,6 +18,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +227,39 @@ private Q_SLOTS:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_s)));
         QVERIFY2(dateRoom > 0, qPrintable(QString::number(dateRoom)));
         QVERIFY2(labelTexts.contains(fileName), qPrintable(labelTexts.join(u", "_s)));
+    }
+
+    void toolkitDialogSidebarShowsItsEntriesWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("save, arabic") << QLocale(QLocale::Arabic) << 0;
+        QTest::newRow("save, kurdish") << QLocale(QLocale::CentralKurdish) << 0;
+        QTest::newRow("open, kurdish") << QLocale(QLocale::CentralKurdish) << 1;
+    }
+    void toolkitDialogSidebarShowsItsEntriesWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        useLanguage(locale);
+        QStringList cut;
+        int entries = 0;
+        answerDialog([&](QFileDialog &dialog) {
+            auto *sidebar = dialog.findChild<QListView *>(u"sidebar"_s);
+            QVERIFY(sidebar);
+            const QFontMetrics metrics(sidebar->font());
+            const int room = sidebar->viewport()->width() - sidebar->iconSize().width();
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+                const QString text = sidebar->model()->index(row, 0).data().toString();
+                ++entries;
+                if (metrics.horizontalAdvance(text) > room)
+                    cut.append(text);
+            }
+            dialog.reject();
+        });
+        _openAndCancel(kind, {{u"وێنەکان"_s, {u"jpg"_s}}});
+        QVERIFY(entries > 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
     }
 
     void saveNamesTheFileType_data()

@@ -4,6 +4,7 @@
 
 #include "widget/window_fixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@ using corvantile::AppDialogKind;
 using testsupport::watch;
 
 Q_DECLARE_METATYPE(AppDialogKind)
+Q_DECLARE_METATYPE(std::optional<AppDialogKind>)
 
 namespace {
 
@@ -104,6 +106,49 @@ private Q_SLOTS:
         button(window, u"appDialogAction0"_s)->click();
         QVERIFY(outcome->done);
         QCOMPARE(outcome->value, QVariant(true));
+        QVERIFY(!window.navigator->isDialogOpen());
+    }
+
+    void enterAsItOpensAnswersWithTheDefault_data()
+    {
+        QTest::addColumn<AppDialogKind>("kind");
+        QTest::addColumn<std::optional<AppDialogKind>>("primaryKind");
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("a question: its primary button")
+            << AppDialogKind::warning << std::optional<AppDialogKind>() << QVariant(true);
+        QTest::newRow("a danger dialog: the keeping button")
+            << AppDialogKind::danger << std::optional<AppDialogKind>() << QVariant(false);
+        QTest::newRow("a primary button in danger colours: the keeping button")
+            << AppDialogKind::warning << std::optional<AppDialogKind>(AppDialogKind::danger) << QVariant(false);
+    }
+    void enterAsItOpensAnswersWithTheDefault()
+    {
+        QFETCH(AppDialogKind, kind);
+        QFETCH(std::optional<AppDialogKind>, primaryKind);
+        QFETCH(QVariant, answer);
+        testsupport::WindowFixture window;
+        window.navigator->view()->activateWindow();
+        QTRY_VERIFY(window.navigator->view()->isActiveWindow());
+        QList<AppDialogAction> actions {
+            {u"إلغاء"_s, [&window] { window.navigator->pop(false); }, false, {}},
+            {u"متابعة"_s, [&window] { window.navigator->pop(true); }, true, primaryKind},
+        };
+        auto outcome = watch(corvantile::showAppDialog(kind, u"هل تريد المتابعة؟"_s, QString(), actions));
+        QVERIFY(window.navigator->isDialogOpen());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(outcome->done);
+        QCOMPARE(outcome->value, answer);
+    }
+
+    void enterAsItOpensClosesTheSingleButtonDialog()
+    {
+        testsupport::WindowFixture window;
+        window.navigator->view()->activateWindow();
+        QTRY_VERIFY(window.navigator->view()->isActiveWindow());
+        auto outcome = watch(corvantile::showAppDialog(AppDialogKind::success, u"تم الحفظ"_s, u"تم"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(outcome->done);
         QVERIFY(!window.navigator->isDialogOpen());
     }
 

@@ -8,8 +8,10 @@
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/granular_date_picker_state.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -33,6 +35,35 @@ QPushButton *button(QWidget &root, const QString &name)
     if (!found)
         qFatal("no button %s", qPrintable(name));
     return found;
+}
+
+// Whether the chevron drawn on the button points right: its tip, the ink's rightmost column, is narrower than the
+// open side at its leftmost one.
+bool chevronPointsRight(QWidget *step)
+{
+    const QImage image = step->grab().toImage();
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const auto spread = [&image](int x) {
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return bottom - top;
+    };
+    return right > left && spread(right) < spread(left);
 }
 
 } // namespace
@@ -126,6 +157,27 @@ private Q_SLOTS:
         button(dialog, u"confirmButton"_s)->click();
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).value<GranularDatePickResult>(), GranularDatePickResult::chosen(2023, 2, 28));
+    }
+
+    // Right to left, the previous year is on the right with its chevron pointing right, the next on the left
+    // pointing left; each is named, since it shows no text.
+    void yearStepsPointOutwardsAndAreNamed()
+    {
+        // As the application sets it for every window.
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        GranularDatePickerDialog dialog(2024, std::nullopt, std::nullopt, 2027);
+        dialog.resize(480, 900);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPushButton *back = button(dialog, u"previousYearButton"_s);
+        QPushButton *forward = button(dialog, u"nextYearButton"_s);
+        QVERIFY(back->mapTo(&dialog, QPoint()).x() > forward->mapTo(&dialog, QPoint()).x());
+        QVERIFY(chevronPointsRight(back));
+        QVERIFY(!chevronPointsRight(forward));
+        QVERIFY(back->text().isEmpty() && forward->text().isEmpty());
+        QCOMPARE(back->accessibleName(), u"السنة السابقة"_s);
+        QCOMPARE(forward->toolTip(), u"السنة التالية"_s);
     }
 
     void yearButtonsStopAtTheRange()

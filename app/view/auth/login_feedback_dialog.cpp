@@ -82,6 +82,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     const QString label = tr("حسناً");
     auto *ok = new QPushButton(label, this);
     ok->setObjectName(u"loginFeedbackOkButton"_s);
+    ok->setDefault(true);
     ok->setCursor(Qt::PointingHandCursor);
     ok->setFixedHeight(pxHeight(48));
     ok->setFont(appFontFor(label, pxFont(16), QFont::DemiBold));

@@ -50,6 +50,8 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     const QString cancelText = tr("إلغاء");
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"employeeDeleteCancel"_s);
+    // Enter keeps the employee: deleting takes a press of its own.
+    _cancel->setDefault(true);
     _cancel->setFont(appFontFor(cancelText, platform::pxFont(14), QFont::DemiBold));
     kit::makeTextButton(_cancel, AppColors::primary(), {px(14), px(8)});
     const QString deleteText = tr("حذف");

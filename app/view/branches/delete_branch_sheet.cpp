@@ -109,6 +109,8 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     const QString cancelLabel = tr("إلغاء");
     auto *cancel = new QPushButton(cancelLabel, this);
     cancel->setObjectName(u"deleteBranchCancel"_s);
+    // Enter keeps the branch: deleting it takes a press of its own.
+    cancel->setDefault(true);
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setFont(appFontFor(cancelLabel, platform::pxFont(15), QFont::DemiBold));
     cancel->setMinimumHeight(pxHeight(42));

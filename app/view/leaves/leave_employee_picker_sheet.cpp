@@ -6,7 +6,7 @@
 #include "view/leaves/leave_directory_filter_model.h"
 #include "view/leaves/leave_directory_model.h"
 #include "view/leaves/leave_picker_parts.h"
-#include "widget/asset_picture.h"
+#include "widget/dialog_close_button.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
@@ -15,7 +15,6 @@
 #include "platform/detach.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -53,14 +52,8 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     auto *titleText = new MyText(title, 18, titleStyle, this);
     titleText->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(titleText, 1);
-    _close = new QPushButton(this);
+    _close = dialogCloseButton(AppColors::bodyText(), 22, this);
     _close->setObjectName(u"leavePickerClose"_s);
-    _close->setToolTip(tr("إغلاق"));
-    _close->setCursor(Qt::PointingHandCursor);
-    _close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(22), devicePixelRatioF())));
-    _close->setIconSize(QSize(px(22), px(22)));
-    _close->setFixedSize(px(40), px(40));
-    kit::makeTextButton(_close, {});
     header->addWidget(_close);
     column->addLayout(header);
 

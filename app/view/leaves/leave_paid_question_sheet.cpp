@@ -55,6 +55,7 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(tr("إلغاء"), u"leavePaidCancel"_s, QColor(), card);
     _approve = leave_sheet::button(tr("موافقة"), u"leavePaidApprove"_s, AppColors::primary(), card);
+    _approve->setDefault(true);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_approve, 1);
     column->addLayout(buttons);

@@ -53,6 +53,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     buttons->setSpacing(px(10));
     _cancel = leave_sheet::button(tr("إلغاء"), u"leaveRejectionCancel"_s, QColor(), card);
     _reject = leave_sheet::button(tr("رفض"), u"leaveRejectionConfirm"_s, AppColors::error(), card);
+    _reject->setDefault(true);
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_reject, 1);
     column->addLayout(buttons);

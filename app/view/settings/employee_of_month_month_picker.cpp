@@ -6,8 +6,10 @@
 #include "view/settings/settings_icon_label.h"
 #include "view/settings/settings_text_label.h"
 #include "widget/asset_picture.h"
+#include "widget/dialog_close_button.h"
 #include "widget/fade_scale_effect.h"
 #include "widget/page_kit.h"
+#include "widget/text_fitting.h"
 
 #include "platform/design_size.h"
 
@@ -76,12 +78,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
     const QString title = tr("اختر الشهر");
     titleRow->addWidget(settingsTextLabel(title, 18, QFont::Bold, Qt::white, header), 1);
-    auto *close = new QToolButton(header);
+    QPushButton *close = dialogCloseButton(Qt::white, 20, header);
     close->setObjectName(u"closeButton"_s);
-    close->setText(u"✕"_s);
-    close->setStyleSheet(u"QToolButton { color: white; background: transparent; border: none; font-size: %1px; }"_s.arg(
-        platform::pxFont(18)));
-    connect(close, &QToolButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
+    connect(close, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     titleRow->addWidget(close);
     headerColumn->addLayout(titleRow);
     _preview = settingsTextLabel({}, 14, QFont::Bold, Qt::white, header);
@@ -90,7 +89,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
             QString::number(platform::pxRadius(12)), QString::number(platform::px(4)),
             QString::number(platform::px(12))));
-    headerColumn->addWidget(_preview, 0, Qt::AlignRight);
+    headerColumn->addWidget(_preview, 0, Qt::AlignLeading);
     column->addWidget(header);
 
     auto *stepper = new QWidget(this);
@@ -135,6 +134,8 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         chip->setObjectName(u"monthChip"_s + QString::number(m));
         chip->setFont(appFontFor(chip->text(), platform::pxFont(13), QFont::DemiBold));
         chip->setMinimumHeight(platform::px(44));
+        // Four columns of one width, whatever the length of a month's name.
+        chip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         connect(chip, &QPushButton::clicked, this, [this, m] {
             if (_state.selectMonth(m))
                 _refresh();
@@ -142,6 +143,8 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
         grid->addWidget(chip, (m - 1) / 4, (m - 1) % 4);
         _chips.append(chip);
     }
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, 1);
     padded->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
@@ -154,6 +157,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
     _confirmButton = new QPushButton(tr("تأكيد"), this);
     _confirmButton->setObjectName(u"confirmButton"_s);
+    _confirmButton->setDefault(true);
     _confirmButton->setFont(appFontFor(_confirmButton->text(), platform::pxFont(15), QFont::Bold));
     _confirmButton->setMinimumHeight(platform::px(46));
     kit::makeFilled(_confirmButton, kNavy, platform::pxRadius(12), AppColors::emptyStateIcon());
@@ -217,6 +221,19 @@ void EmployeeOfMonthMonthPicker::_refresh()
                   "border-radius: %1px; }"_s.arg(radius));
     }
     _confirmButton->setEnabled(_state.canConfirm());
+}
+
+void EmployeeOfMonthMonthPicker::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _fitChipTexts();
+}
+
+// The longer Kurdish month names take a smaller size in a narrow window rather than being cut.
+void EmployeeOfMonthMonthPicker::_fitChipTexts()
+{
+    for (QPushButton *chip : std::as_const(_chips))
+        fitButtonText(chip, appFontFor(chip->text(), platform::pxFont(13), QFont::DemiBold), platform::pxFont(9));
 }
 
 void EmployeeOfMonthMonthPicker::_confirm()

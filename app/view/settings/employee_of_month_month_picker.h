@@ -36,9 +36,11 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void _refresh();
+    void _fitChipTexts();
     void _confirm();
 
     EmployeeOfMonthPickerState _state;

@@ -43,6 +43,9 @@ const QList<AllowedFinding> &auditAllowList()
             u"the add button at the bottom end corner"_s},
         {AuditRule::alignment, routes::branchBranchAdmins, u"branchAdminsBody/QWidget"_s,
             u"the add button at the bottom end corner"_s},
+        // A clock reads hour, colon, minute from the left, as a time is written.
+        {AuditRule::alignment, u"overlay:time picker"_s, u"timePickerDialog/QWidget#clockDigits"_s,
+            u"a time is written left to right"_s},
         // A map shows the ground as it lies, west on the left.
         {AuditRule::alignment, {}, u"platform::TileMapView"_s, u"a map is not mirrored"_s},
     };

@@ -88,6 +88,8 @@ QList<QSize> windowSizes()
     return sizes;
 }
 
+} // namespace
+
 DemoRecords readDemoRecords(const std::string &role)
 {
     DemoRecords records;
@@ -120,13 +122,17 @@ DemoRecords readDemoRecords(const std::string &role)
     return records;
 }
 
+namespace {
+
 // Waits until the client has no request running and what the answers set off has run.
 bool settled()
 {
     return settleAfter([] { return true; }, u"/"_s, 15'000);
 }
 
-void open(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records)
+} // namespace
+
+void openVisit(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records)
 {
     platform::Navigator &navigator = *app.navigator;
     const QVariant argument = visit.argument(records);
@@ -158,6 +164,13 @@ void open(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records
         return;
     }
 }
+
+RouteVisit managerVisit(const QString &route, bool inWorkspace)
+{
+    return asManager(route, inWorkspace ? From::workspace : From::route);
+}
+
+namespace {
 
 QString slug(const RouteVisit &visit)
 {
@@ -320,7 +333,7 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
         app.api.signInAs(server, visit.role);
         records = readDemoRecords(visit.role);
     }
-    open(app, visit, records);
+    openVisit(app, visit, records);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(settled(), "the page's requests did not settle");

@@ -49,6 +49,14 @@ struct RouteVisit
 [[nodiscard]] QList<RouteVisit> workspaceVisits();
 [[nodiscard]] QList<RouteVisit> workspacePayrollAndSettingsVisits();
 
+struct WayInFixture;
+
+// The records the role's demo account sees, read from the stand-in.
+[[nodiscard]] DemoRecords readDemoRecords(const std::string &role);
+// Opens the visit's route as the application opens it and waits for its requests.
+void openVisit(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records);
+[[nodiscard]] RouteVisit managerVisit(const QString &route, bool inWorkspace);
+
 // The rows of a test function: each visit in Arabic and Kurdish (columns "visit" and "kurdish").
 void addVisitRows(const QList<RouteVisit> &visits);
 // Opens the row's visit at each window size, audits and photographs it, and fails on a finding the allow-list

@@ -3,10 +3,14 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/view.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -15,10 +19,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -30,6 +37,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <functional>
 
@@ -433,6 +441,7 @@ void checkClippedButton(const QAbstractButton *button, const std::function<void(
 bool isIconSymbol(char32_t code)
 {
     constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x2039, 0x203A}, // single angle quotation marks: chevrons
         {0x2190, 0x21FF}, // arrows
         {0x2295, 0x2296}, // circled plus and minus
         {0x2261, 0x2263}, // stacked bars
@@ -492,10 +501,22 @@ bool isPicture(const QWidget *widget)
         && widget->focusPolicy() == Qt::NoFocus;
 }
 
+// A button of an exclusive group is reached through the group's Tab stop (its checked button), then by arrows.
+bool reachedThroughItsGroup(const QWidget *widget, const QSet<const QWidget *> &stops)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const QButtonGroup *group = button && button->isCheckable() ? button->group() : nullptr;
+    if (!group || !group->exclusive())
+        return false;
+    const QList<QAbstractButton *> buttons = group->buttons();
+    return std::any_of(
+        buttons.cbegin(), buttons.cend(), [&stops](const QAbstractButton *each) { return stops.contains(each); });
+}
+
 void checkTabReach(
     const QWidget *widget, const QSet<const QWidget *> &stops, const std::function<void(QString)> &report)
 {
-    if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget))
+    if (!isTabStopKind(widget) || !widget->isEnabled() || isPicture(widget) || reachedThroughItsGroup(widget, stops))
         return;
     const QWidget *focused = widget->focusProxy() ? widget->focusProxy() : widget;
     if (!stops.contains(focused))
@@ -563,6 +584,59 @@ void checkName(const QWidget *control, const std::function<void(QString)> &repor
         report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
 }
 
+// --- the focus mark ---
+
+// How much of a widget's edge, as the window shows it, is looked at for a mark: the caret and the text inside it
+// change with the focus too, its edge only when the focus shows.
+constexpr int kEdgeBand = 3;
+
+QImage edgePicture(QWidget *window, const QWidget *widget)
+{
+    platform::View::flushPendingRebuilds();
+    QCoreApplication::processEvents();
+    const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->grab(rect.adjusted(-kEdgeBand, -kEdgeBand, kEdgeBand, kEdgeBand))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+bool edgesDiffer(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return true;
+    const int band = int(kEdgeBand * 2 * before.devicePixelRatio());
+    for (int y = 0; y < before.height(); ++y) {
+        const bool rowInBand = y < band || y >= before.height() - band;
+        for (int x = 0; x < before.width(); ++x) {
+            if ((rowInBand || x < band || x >= before.width() - band) && before.pixel(x, y) != after.pixel(x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Scrolls every scroll area around the widget to show it, as Tab does.
+void scrollIntoView(QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
+void checkFocusMark(QWidget *widget, QWidget *window, const std::function<void(QString)> &report)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    scrollIntoView(widget);
+    const QImage before = edgePicture(window, widget);
+    widget->setFocus(Qt::TabFocusReason);
+    const QImage after = edgePicture(window, widget);
+    widget->clearFocus();
+    if (!edgesDiffer(before, after))
+        report(u"focused by Tab, its edge shows no mark"_s);
+}
+
 void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &stops, Findings &findings)
 {
     const QString where = describe(widget, window);
@@ -588,7 +662,92 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
     checkTabReach(widget, stops, reporter(AuditRule::tabUnreachable));
 }
 
+// --- menus ---
+
+QString describeAction(const QMenu *menu, const QAction *action)
+{
+    QString where = QString::fromLatin1(menu->metaObject()->className());
+    if (!menu->objectName().isEmpty())
+        where += u'#' + menu->objectName();
+    const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+    return text.isEmpty() ? where + u"/QAction"_s : where + u"/QAction «"_s + shortText(text) + u"»"_s;
+}
+
+void checkMenuItem(QMenu *menu, QAction *action, Findings &findings)
+{
+    const QString where = describeAction(menu, action);
+    const auto report = [&findings, &where](AuditRule rule, const QString &detail) {
+        findings.append({rule, where, detail});
+    };
+    const QString text = QString(action->text()).remove(u'&');
+    if (text.trimmed().isEmpty()) {
+        if (action->toolTip().trimmed().isEmpty())
+            report(AuditRule::unnamedControl, u"an item without text or tooltip"_s);
+        return;
+    }
+    const QRawFont font = QRawFont::fromFont(menu->font());
+    for (const char32_t code : text.toUcs4()) {
+        if (isIconSymbol(code)) {
+            report(AuditRule::symbolIcon,
+                u"«%1» (U+%2) stands for an icon"_s.arg(
+                    QString::fromUcs4(&code, 1), QString::number(code, 16).toUpper()));
+            break;
+        }
+        if (!needsNoGlyph(code) && !font.supportsCharacter(code)) {
+            report(AuditRule::missingGlyph, u"%1 cannot draw U+%2"_s.arg(font.familyName(), QString::number(code, 16)));
+            break;
+        }
+    }
+    const QRect room = menu->actionGeometry(action);
+    const int icon = action->icon().isNull() ? 0 : menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+    const int needed = menu->fontMetrics().horizontalAdvance(text) + icon;
+    if (needed > room.width())
+        report(AuditRule::clippedText, u"text and icon need %1 px of width, has %2"_s.arg(needed).arg(room.width()));
+    if (drawnAtTheLeft(menu, room))
+        report(AuditRule::alignment, u"item set against the left edge"_s);
+}
+
 } // namespace
+
+QList<AuditFinding> auditMenu(QMenu *menu)
+{
+    Findings findings;
+    for (const AuditFinding &finding : auditWidgets(menu, menu)) {
+        // A menu is walked by its arrows, not by Tab.
+        if (finding.rule != AuditRule::tabUnreachable)
+            findings.append(finding);
+    }
+    if (!menu->isRightToLeft())
+        findings.append({AuditRule::alignment, describe(menu, menu), u"laid out left to right"_s});
+    if (const QScreen *screen = menu->screen(); screen && !screen->availableGeometry().contains(menu->geometry()))
+        findings.append({AuditRule::outside, describe(menu, menu),
+            u"%1 lies past the screen %2"_s.arg(
+                QDebug::toString(menu->geometry()), QDebug::toString(screen->availableGeometry()))});
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !qobject_cast<QWidgetAction *>(action))
+            checkMenuItem(menu, action, findings);
+    }
+    return findings;
+}
+
+QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer)
+{
+    Findings findings;
+    // A part of the layer may be rebuilt while the focus moves.
+    QList<QPointer<QWidget>> widgets {layer};
+    for (QWidget *child : layer->findChildren<QWidget *>())
+        widgets.append(child);
+    for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+        if (!widget || !widget->isVisible() || !widget->isEnabled() || !isTabStopKind(widget) || isPicture(widget)
+            || isQtPart(widget) || (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || widget->focusProxy())
+            continue;
+        const QString where = describe(widget, window);
+        checkFocusMark(widget, window, [&](const QString &detail) {
+            findings.append({AuditRule::noFocusMark, where, detail});
+        });
+    }
+    return findings;
+}
 
 QString ruleName(AuditRule rule)
 {
@@ -609,6 +768,8 @@ QString ruleName(AuditRule rule)
         return u"scroll-bar-direction"_s;
     case AuditRule::unnamedControl:
         return u"unnamed-control"_s;
+    case AuditRule::noFocusMark:
+        return u"no-focus-mark"_s;
     }
     return {};
 }
@@ -616,15 +777,21 @@ QString ruleName(AuditRule rule)
 QList<AuditRule> allRules()
 {
     return {AuditRule::outside, AuditRule::alignment, AuditRule::missingGlyph, AuditRule::clippedText,
-        AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl};
+        AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl,
+        AuditRule::noFocusMark};
 }
 
 QList<AuditFinding> auditWindow(QWidget *window)
 {
+    return auditWidgets(window, window);
+}
+
+QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer)
+{
     Findings findings;
     const QSet<const QWidget *> stops = tabStops(window);
-    QList<QWidget *> widgets {window};
-    widgets += window->findChildren<QWidget *>();
+    QList<QWidget *> widgets {layer};
+    widgets += layer->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (widget->window() != window || !widget->isVisible() || widget->size().isEmpty())
             continue;

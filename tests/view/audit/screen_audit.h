@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
 class QWidget;
 
 namespace testsupport {
@@ -17,6 +18,7 @@ enum class AuditRule {
     tabUnreachable, // an enabled input or button that Tab never reaches
     scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
     unnamedControl, // a button without visible text, accessible name or tooltip
+    noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
 };
 
 [[nodiscard]] QString ruleName(AuditRule rule);
@@ -32,5 +34,12 @@ struct AuditFinding
 
 // Checks every visible widget of the window (a right-to-left window) against every rule.
 [[nodiscard]] QList<AuditFinding> auditWindow(QWidget *window);
+// The same for one layer of the window (a dialog, a sheet, a snackbar) and what it holds.
+[[nodiscard]] QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer);
+// An open menu: its widgets, and each of its items against the rules that fit one (direction, glyphs, symbols,
+// clipping, a name), and the menu against the screen.
+[[nodiscard]] QList<AuditFinding> auditMenu(QMenu *menu);
+// Focuses each Tab stop of the layer by Tab and looks for a mark at its edge; the focus moves.
+[[nodiscard]] QList<AuditFinding> auditFocusMarks(QWidget *window, QWidget *layer);
 
 } // namespace testsupport

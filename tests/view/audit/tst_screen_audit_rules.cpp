@@ -3,6 +3,7 @@
 #include "utils/app_fonts.h"
 #include "widget/tap_tile.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,11 @@ void TestScreenAuditRules::findsTheFault_data()
     QTest::newRow("text symbol standing for an icon")
         << Build([](QWidget *window, QVBoxLayout *column) { column->addWidget(label(u"✎"_s, window)); })
         << AuditRule::symbolIcon;
+    QTest::newRow("angle mark standing for a chevron") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"‹"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button);
+    }) << AuditRule::symbolIcon;
     QTest::newRow("icon button without a name") << Build([](QWidget *window, QVBoxLayout *column) {
         auto *button = new QToolButton(window);
         button->setObjectName(u"subject"_s);
@@ -154,6 +160,17 @@ void TestScreenAuditRules::findsTheFault_data()
             bar->setFixedHeight(200);
             column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
         }) << AuditRule::scrollBarDirection;
+    QTest::newRow("button under a cover that hides its focus mark") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *button = new QPushButton(u"حفظ"_s, window);
+        button->setObjectName(u"subject"_s);
+        column->addWidget(button);
+        // A sibling over the button, a little larger on every side, that the mark inside the button cannot pass.
+        column->activate();
+        auto *cover = new QWidget(window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(button->geometry().adjusted(-6, -6, 6, 6));
+        cover->raise();
+    }) << AuditRule::noFocusMark;
 }
 
 // Each row builds one faulty widget in an otherwise empty right-to-left window: the audit names it under the rule.
@@ -168,7 +185,8 @@ void TestScreenAuditRules::findsTheFault()
     build(&window, column);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QList<testsupport::AuditFinding> findings = testsupport::auditWindow(&window);
+    const QList<testsupport::AuditFinding> findings
+        = testsupport::auditWindow(&window) + testsupport::auditFocusMarks(&window, &window);
     QStringList seen;
     bool found = false;
     for (const testsupport::AuditFinding &finding : findings) {
@@ -207,10 +225,20 @@ void TestScreenAuditRules::wellMadeScreenHasNoFinding()
     body->setFixedSize(200, 900);
     scroll->setWidget(body);
     column->addWidget(scroll);
+    // An exclusive pair: Tab reaches the checked one, the arrows the other.
+    auto *pair = new QButtonGroup(&window);
+    for (const QString &text : {u"ص"_s, u"م"_s}) {
+        auto *mark = new QPushButton(text, &window);
+        mark->setCheckable(true);
+        pair->addButton(mark);
+        column->addWidget(mark);
+    }
+    pair->buttons().constFirst()->setChecked(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList seen;
-    for (const testsupport::AuditFinding &finding : testsupport::auditWindow(&window))
+    for (const testsupport::AuditFinding &finding :
+        testsupport::auditWindow(&window) + testsupport::auditFocusMarks(&window, &window))
         seen << testsupport::ruleName(finding.rule) + u": "_s + finding.widget + u": "_s + finding.detail;
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u"; "_s)));
 }
