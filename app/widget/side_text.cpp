@@ -34,7 +34,8 @@ void drawSideText(QPainter &painter, const QRectF &box, TextSide side, const QSt
 {
     const Qt::Alignment vertical = Qt::Alignment::fromInt(flags & Qt::AlignVertical_Mask);
     const int others = flags & ~int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::AlignAbsolute);
-    const int placed = (sideAlignment(painter, side) | (vertical ? vertical : Qt::AlignVCenter)).toInt() | others;
+    const int placed
+        = static_cast<int>((sideAlignment(painter, side) | (vertical ? vertical : Qt::AlignVCenter)).toInt()) | others;
     const bool wraps = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const QString shown = wraps ? text : QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, box.width());
     painter.drawText(box, placed, shown);
