@@ -1724,6 +1724,14 @@
         <source>تصدير</source>
         <translation>هەناردەکردن</translation>
     </message>
+    <message>
+        <source>الشهر السابق</source>
+        <translation>مانگی پێشوو</translation>
+    </message>
+    <message>
+        <source>الشهر التالي</source>
+        <translation>مانگی دواتر</translation>
+    </message>
 </context>
 <context>
     <name>RewardPointPrice</name>

@@ -8,6 +8,7 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/employee_attendance_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
+#include "widget/asset_picture.h"
 #include "widget/forward_chevron.h"
 
 #include "platform/detach.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -182,6 +184,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     table->setStyleSheet(
         u"QTableWidget { font-size: %1px; font-weight: 600; }"_s.arg(int(ReportUiTypography::tableHeading())));
     table->verticalHeader()->setDefaultSectionSize(56);
+    const QIcon forward(
+        assetIcon(ForwardChevron::iconName(layoutDirection()), AppColors::primary(), 16, devicePixelRatioF()));
     for (int index = 0; index < int(rows.size()); ++index) {
         const AttendanceMonthlyReportRow &row = rows.at(index);
         auto *who = new QTableWidgetItem(row.name + QLatin1Char('\n') + row.jobTitle);
@@ -193,8 +197,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
         const QList<qint64> counts {row.presentDays, row.onTimeDays, row.lateDays, row.absentDays, row.leaveDays};
         for (int column = 0; column < counts.size(); ++column)
             table->setItem(index, column + 2, new QTableWidgetItem(count(counts.at(column))));
-        auto *chevron = new QTableWidgetItem(u"‹"_s);
-        chevron->setForeground(AppColors::primary());
+        auto *chevron = new QTableWidgetItem;
+        chevron->setIcon(forward);
         table->setItem(index, 7, chevron);
     }
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -2,6 +2,10 @@
 
 #include "core/money_format.h"
 #include "utils/app_colors.h"
+#include "widget/asset_picture.h"
+#include "widget/forward_chevron.h"
+
+#include <QGuiApplication>
 
 namespace corvantile {
 
@@ -18,7 +22,9 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
     for (const EmployeeMonthlyReportRow &row : _rows)
         _texts.append({row.name + u'\n' + row.role, formatMoney(row.baseSalary), formatMoney(row.bonuses),
             formatMoney(row.deductions), formatMoney(row.paidInMonth), formatMoneyKeepingMinus(row.netRemaining),
-            u"‹"_s});
+            QString()});
+    _forward = QIcon(assetIcon(ForwardChevron::iconName(QGuiApplication::layoutDirection()), AppColors::primary(), 16,
+        qApp->devicePixelRatio()));
 }
 
 MonthlyFinancialTableModel::~MonthlyFinancialTableModel() = default;
@@ -40,6 +46,8 @@ QVariant MonthlyFinancialTableModel::data(const QModelIndex &index, int role) co
     const int column = index.column();
     if (role == Qt::DisplayRole)
         return _texts.at(index.row()).at(column);
+    if (role == Qt::DecorationRole && column == kColumns - 1)
+        return _forward;
     if (role == Qt::ForegroundRole)
         return column >= 5 ? AppColors::primary() : AppColors::titleText();
     if (role == Qt::FontRole && (column == 0 || column >= 5))

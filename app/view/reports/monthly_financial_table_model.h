@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QIcon>
 #include <QList>
 
 namespace corvantile {
@@ -34,6 +35,7 @@ private:
     QList<QStringList> _texts;
     QStringList _headings;
     QFont _bold;
+    QIcon _forward;
 };
 
 } // namespace corvantile

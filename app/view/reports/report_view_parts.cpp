@@ -2,6 +2,7 @@
 
 #include "controller/reports/report_month_controller.h"
 #include "core/resolved_upload_url.h"
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 #include "platform/timer.h"
@@ -28,7 +29,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
@@ -117,6 +117,19 @@ QToolButton *barButton(const QString &name, const QString &icon, const QString &
     return button;
 }
 
+QToolButton *monthArrow(const QString &objectName, const QString &icon, const QString &name, QWidget *parent)
+{
+    auto *arrow = new QToolButton(parent);
+    arrow->setObjectName(objectName);
+    arrow->setIcon(QIcon(assetIcon(icon, AppColors::primary(), platform::px(22), parent->devicePixelRatioF())));
+    arrow->setIconSize(QSize(platform::px(22), platform::px(22)));
+    arrow->setAccessibleName(name);
+    arrow->setToolTip(name);
+    arrow->setCursor(Qt::PointingHandCursor);
+    arrow->setAutoRaise(true);
+    return arrow;
+}
+
 } // namespace
 
 void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidget *(QWidget *scroll)> &body,
@@ -190,17 +203,13 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     bar->setStyleSheet(u"#monthBar { background: "_s + AppColors::primaryTint().name() + u"; border-radius: 12px; }"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    const QString arrowStyle = u"QPushButton { border: none; color: %1; }"_s.arg(AppColors::primary().name());
-    auto *back = new QPushButton(u"›"_s, bar);
-    back->setObjectName(u"previousMonthButton"_s);
-    back->setFont(appFontFor(back->text(), 26, QFont::Bold));
-    back->setStyleSheet(arrowStyle);
-    auto *next = new QPushButton(u"‹"_s, bar);
-    next->setObjectName(u"nextMonthButton"_s);
-    next->setFont(appFontFor(next->text(), 26, QFont::Bold));
-    next->setStyleSheet(arrowStyle);
-    QObject::connect(back, &QPushButton::clicked, bar, [onShift] { onShift(-1); });
-    QObject::connect(next, &QPushButton::clicked, bar, [onShift] { onShift(+1); });
+    // Right to left, the previous month lies at the right and the next at the left.
+    auto *back = monthArrow(u"previousMonthButton"_s, u"chevron_right"_s,
+        QCoreApplication::translate("ReportViewParts", "الشهر السابق"), bar);
+    auto *next = monthArrow(
+        u"nextMonthButton"_s, u"chevron_left"_s, QCoreApplication::translate("ReportViewParts", "الشهر التالي"), bar);
+    QObject::connect(back, &QToolButton::clicked, bar, [onShift] { onShift(-1); });
+    QObject::connect(next, &QToolButton::clicked, bar, [onShift] { onShift(+1); });
     auto *text = new QLabel(QCoreApplication::translate("ReportViewParts", "اختر الشهر") + u": "_s
             + QString::number(year) + u" / "_s + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
         bar);

@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
 #include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
@@ -113,6 +114,8 @@ private slots:
     void savedWorkbookReadsBackAsTheShownReport();
     void embeddedReportRunsItsBackAction();
     void profileOpensThisMonthsDetail();
+    void monthArrowsAndRowChevronsAreNamedIcons_data();
+    void monthArrowsAndRowChevronsAreNamedIcons();
     void narrowReportTextReadsInTheLanguagesFace_data();
     void narrowReportTextReadsInTheLanguagesFace();
     void screenshots_data();
@@ -433,6 +436,43 @@ void TestFinancialReportPages::profileOpensThisMonthsDetail()
     QVERIFY(waitLoaded(detail));
     QCOMPARE(detail->controller().report.peek()->summary.baseSalary, 1'000'000.0);
     ledger.remove();
+}
+
+void TestFinancialReportPages::monthArrowsAndRowChevronsAreNamedIcons_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("arabic") << QLocale(QLocale::Arabic) << QStringList {u"الشهر السابق"_s, u"الشهر التالي"_s};
+    QTest::newRow("kurdish") << QLocale(QLocale::CentralKurdish) << QStringList {u"مانگی پێشوو"_s, u"مانگی دواتر"_s};
+}
+
+// Arrows and chevrons are drawn icons with names, not angle marks typed as text.
+void TestFinancialReportPages::monthArrowsAndRowChevronsAreNamedIcons()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, names);
+    testsupport::WayInFixture app(_server->baseUrl(), locale);
+    app.api.signInAs(*_server, "org_admin");
+    app.navigator->view()->resize(1200, 900);
+    FinancialReportPage *page = openMonthly(app, 2026, 5);
+    QVERIFY(page);
+    platform::View::flushPendingRebuilds();
+    QTRY_VERIFY(page->findChild<QTableView *>(u"reportTable"_s));
+    QStringList shownNames;
+    for (const QString &name : {u"previousMonthButton"_s, u"nextMonthButton"_s}) {
+        auto *arrow = page->findChild<QAbstractButton *>(name);
+        QVERIFY2(arrow, qPrintable(name));
+        QVERIFY(arrow->text().isEmpty());
+        QVERIFY(!arrow->icon().isNull());
+        QCOMPARE(arrow->toolTip(), arrow->accessibleName());
+        shownNames.append(arrow->accessibleName());
+    }
+    QCOMPARE(shownNames, names);
+    const QAbstractItemModel *rows = page->findChild<QTableView *>(u"reportTable"_s)->model();
+    QVERIFY(rows->rowCount() > 0);
+    const QModelIndex chevron = rows->index(0, rows->columnCount() - 1);
+    QVERIFY(chevron.data(Qt::DisplayRole).toString().isEmpty());
+    QVERIFY(!chevron.data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace_data()
