@@ -1,5 +1,6 @@
 #include "platform/overlay_barrier.h"
 
+#include "platform/plain_enter.h"
 #include "platform/view_environment.h"
 
 #include <QAbstractItemView>
@@ -124,9 +125,7 @@ QAbstractButton *OverlayBarrier::_enterButton() const
 
 void OverlayBarrier::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter) {
+    if (isPlainEnter(*event)) {
         if (QAbstractButton *button = _enterButton()) {
             event->accept();
             button->click();

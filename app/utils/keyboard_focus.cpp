@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 
 #include "platform/design_size.h"
+#include "platform/plain_enter.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -62,16 +63,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const QVariant corner = parentWidget()->property("cornerRadius");
-        const double radius = corner.isValid() ? corner.toDouble() : platform::pxRadius(8);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(QPen(AppColors::primary(), 2));
-        painter.drawRoundedRect(outer, radius, radius);
-        painter.setPen(QPen(AppColors::surface(), 1));
-        const double inner = std::max(0.0, radius - 1.5);
-        painter.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
+        KeyboardFocus::paintRing(painter, rect(), corner.isValid() ? corner.toDouble() : platform::pxRadius(8));
     }
 };
 
@@ -119,13 +112,21 @@ bool isNavigationKey(const QKeyEvent *key)
     }
 }
 
-bool isEnter(const QKeyEvent *key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 } // namespace
+
+void KeyboardFocus::paintRing(QPainter &painter, const QRectF &area, double radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer = area.adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(AppColors::primary(), 2));
+    painter.drawRoundedRect(outer, radius, radius);
+    painter.setPen(QPen(AppColors::surface(), 1));
+    const double inner = std::max(0.0, radius - 1.5);
+    painter.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
+    painter.restore();
+}
 
 KeyboardFocus &KeyboardFocus::_instance()
 {
@@ -172,7 +173,7 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         if (isNavigationKey(static_cast<QKeyEvent *>(event)))
             _byKeyboard = true;
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
-            button && button->isEnabled() && isEnter(static_cast<QKeyEvent *>(event))) {
+            button && button->isEnabled() && platform::isPlainEnter(*static_cast<QKeyEvent *>(event))) {
             button->animateClick();
             return true;
         }

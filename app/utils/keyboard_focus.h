@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace corvantile {
@@ -24,6 +26,9 @@ public:
     static void watch(QWidget *widget);
     // The widget the mark sits on now, or none.
     [[nodiscard]] static QWidget *markedWidget();
+    // The mark's ring inside an area: the primary colour with a light inner line, so it shows on white fields and
+    // on filled buttons alike.
+    static void paintRing(QPainter &painter, const QRectF &area, double radius);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,9 +1,9 @@
 #include "widget/keyboard_rows.h"
 
-#include "utils/app_colors.h"
 #include "utils/keyboard_focus.h"
 
 #include "platform/design_size.h"
+#include "platform/plain_enter.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -35,23 +35,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const double radius = platform::pxRadius(12);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(QPen(AppColors::primary(), 2));
-        painter.drawRoundedRect(outer, radius, radius);
-        painter.setPen(QPen(AppColors::surface(), 1));
-        painter.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
+        KeyboardFocus::paintRing(painter, rect(), platform::pxRadius(12));
     }
 };
-
-bool isEnter(const QKeyEvent *key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 } // namespace
 
@@ -133,7 +120,7 @@ bool KeyboardRows::_onKey(QKeyEvent *key)
 {
     _byKeyboard = true;
     const QModelIndex current = _list->currentIndex();
-    if (isEnter(key) && _open && current.isValid()) {
+    if (platform::isPlainEnter(*key) && _open && current.isValid()) {
         _open(current);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "utils/app_fonts.h"
 
 #include "platform/design_size.h"
+#include "platform/plain_enter.h"
 #include "platform/progress_ring.h"
 
 #include <QAbstractScrollArea>
@@ -40,7 +41,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !_submit || !isEnter(*static_cast<QKeyEvent *>(event)))
+        if (event->type() != QEvent::KeyPress || !_submit || !platform::isPlainEnter(*static_cast<QKeyEvent *>(event)))
             return QObject::eventFilter(watched, event);
         const QWidget *focused = QApplication::focusWidget();
         if (qobject_cast<const QTextEdit *>(focused) || qobject_cast<const QPlainTextEdit *>(focused))
@@ -53,12 +54,6 @@ protected:
     }
 
 private:
-    static bool isEnter(const QKeyEvent &key)
-    {
-        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-            && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    }
-
     QPointer<QAbstractButton> _submit;
 };
 

@@ -1,6 +1,7 @@
 #include "menu_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_window_sizes.h"
 #include "screen_audit.h"
 
 #include "routes.h"
@@ -17,7 +18,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QPainter>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
@@ -33,21 +33,6 @@ namespace {
 bool settled()
 {
     return settleAfter([] { return true; }, u"/"_s, 15'000);
-}
-
-// The window sizes of a run; CORVANTILE_AUDIT_SIZES ("1280x720,900x700") narrows them.
-QList<QSize> windowSizes()
-{
-    const QString asked = QProcessEnvironment::systemEnvironment().value(u"CORVANTILE_AUDIT_SIZES"_s);
-    QList<QSize> sizes;
-    for (const QString &size : asked.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList sides = size.split(u'x');
-        if (sides.size() == 2)
-            sizes << QSize(sides[0].toInt(), sides[1].toInt());
-    }
-    if (sizes.isEmpty())
-        sizes = {QSize(1280, 720), QSize(1024, 720), QSize(900, 700)};
-    return sizes;
 }
 
 QAbstractButton *menuButton(QWidget *page, const QString &name)
@@ -132,7 +117,7 @@ void auditMenuRow(const DevServerFixture &server, AuditTally &tally)
     const QString route = u"menu:"_s + menu.name;
     QStringList failures;
     QHash<QString, QStringList> sizesOf;
-    for (const QSize &size : windowSizes()) {
+    for (const QSize &size : auditWindowSizes()) {
         window->resize(size);
         drainEvents();
         QVERIFY(settled());

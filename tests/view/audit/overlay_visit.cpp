@@ -1,6 +1,7 @@
 #include "overlay_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_window_sizes.h"
 #include "screen_audit.h"
 
 #include "controller/common_prompts.h"
@@ -28,7 +29,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTextStream>
 
@@ -68,21 +68,6 @@ QList<int> kindsOfDialog()
 {
     return {int(CommonPrompts::DialogKind::info), int(CommonPrompts::DialogKind::warning),
         int(CommonPrompts::DialogKind::success), int(CommonPrompts::DialogKind::danger)};
-}
-
-// The window sizes of a run; CORVANTILE_AUDIT_SIZES ("1280x720,900x700") narrows them.
-QList<QSize> windowSizes()
-{
-    const QString asked = QProcessEnvironment::systemEnvironment().value(u"CORVANTILE_AUDIT_SIZES"_s);
-    QList<QSize> sizes;
-    for (const QString &size : asked.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList sides = size.split(u'x');
-        if (sides.size() == 2)
-            sizes << QSize(sides[0].toInt(), sides[1].toInt());
-    }
-    if (sizes.isEmpty())
-        sizes = {QSize(1280, 720), QSize(1024, 720), QSize(900, 700)};
-    return sizes;
 }
 
 bool settled()
@@ -340,7 +325,7 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
     QStringList failures;
     QHash<QString, QStringList> sizesOf;
     int allowed = 0;
-    for (const QSize &size : windowSizes()) {
+    for (const QSize &size : auditWindowSizes()) {
         window->resize(size);
         drainEvents();
         QVERIFY(settled());

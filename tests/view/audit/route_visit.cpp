@@ -1,6 +1,7 @@
 #include "route_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_window_sizes.h"
 #include "screen_audit.h"
 
 #include "controller/branch/branch_home_controller.h"
@@ -22,7 +23,6 @@
 #include "support/way_in_fixture.h"
 
 #include <QHash>
-#include <QProcessEnvironment>
 #include <QSize>
 #include <QTest>
 #include <QTextStream>
@@ -71,21 +71,6 @@ RouteVisit inWorkspace(const QString &route, std::function<QVariant(const DemoRe
 RouteVisit asEmployee(const QString &route, std::function<QVariant(const DemoRecords &)> argument = none)
 {
     return {route, "employee", From::employeeHome, std::move(argument)};
-}
-
-// The window sizes of a run; CORVANTILE_AUDIT_SIZES ("1280x720,900x700") narrows them.
-QList<QSize> windowSizes()
-{
-    const QString asked = QProcessEnvironment::systemEnvironment().value(u"CORVANTILE_AUDIT_SIZES"_s);
-    QList<QSize> sizes;
-    for (const QString &size : asked.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList sides = size.split(u'x');
-        if (sides.size() == 2)
-            sizes << QSize(sides[0].toInt(), sides[1].toInt());
-    }
-    if (sizes.isEmpty())
-        sizes = {QSize(1280, 720), QSize(1024, 720), QSize(900, 700)};
-    return sizes;
 }
 
 } // namespace
@@ -345,7 +330,7 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
     QStringList failures;
     QHash<QString, QStringList> sizesOf;
     int allowed = 0;
-    for (const QSize &size : windowSizes()) {
+    for (const QSize &size : auditWindowSizes()) {
         window->resize(size);
         drainEvents();
         QVERIFY(settled());
