@@ -110,6 +110,36 @@ private:
     CardLook _look;
 };
 
+// Paints a bar's fill and the line along its bottom, when the bar paints.
+class RuledBarPainter final : public QObject
+{
+public:
+    RuledBarPainter(QWidget *bar, const QColor &fill, const QColor &rule)
+        : QObject(bar)
+        , _bar(bar)
+        , _fill(fill)
+        , _rule(rule)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _bar && event->type() == QEvent::Paint) {
+            QPainter painter(_bar);
+            painter.fillRect(_bar->rect(), _fill);
+            painter.fillRect(QRect(0, _bar->height() - 1, _bar->width(), 1), _rule);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *_bar;
+    QColor _fill;
+    QColor _rule;
+};
+
 // The properties the application style draws an outlined panel by.
 void setPanelLook(QAbstractButton *button, const CardLook &look)
 {
@@ -245,6 +275,28 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     button->setMinimumHeight(platform::pxHeight(48));
     button->setFont(appFontFor(label, platform::pxFont(15), QFont::ExtraBold));
     return button;
+}
+
+void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight)
+{
+    // A font of only the set fields: the rest stays inherited from the parent, now and after a move.
+    QFont font;
+    if (designPixelSize > 0)
+        font.setPixelSize(platform::pxFont(designPixelSize));
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule)
+{
+    bar->setContentsMargins(0, 0, 0, 1);
+    new RuledBarPainter(bar, fill, rule);
+}
+
+void hideMenuArrow(QToolButton *button)
+{
+    button->setProperty(kNoMenuArrowProperty, true);
+    button->update();
 }
 
 } // namespace corvantile::kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -75,5 +76,18 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit);
 inline constexpr char kKindProperty[] = "kind";
 // The property that puts a button's icon after its text.
 inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
+
+// Sets the text's size (a design size in pixels, scaled; left as it is when 0) and weight on the font the widget
+// inherits, as a style sheet's font-size and font-weight did: the family still follows the page's.
+void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight = QFont::Normal);
+
+// Paints a bar's fill with a line of a colour along its bottom on every paint, as a bar above a page's body; its
+// content stays above the line.
+void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule);
+
+// A tool button whose menu opens on a click shows no arrow beside its icon: the icon alone says it opens one.
+void hideMenuArrow(QToolButton *button);
+// The property the application style leaves a tool button's menu arrow out by.
+inline constexpr char kNoMenuArrowProperty[] = "noMenuArrow";
 
 } // namespace corvantile::kit

@@ -6,14 +6,17 @@
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
 
+#include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -478,6 +481,69 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(150, 150), AppColors::error());
         QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
         QVERIFY(area->styleSheet().isEmpty());
+    }
+
+    // The size and weight are the widget's own; the family is still the parent's, after a move too.
+    void textFontSetsSizeAndWeightOnTheInheritedFont()
+    {
+        QWidget first;
+        first.setFont(QFont(u"DejaVu Sans"_s, 10));
+        QWidget second;
+        second.setFont(QFont(u"DejaVu Serif"_s, 10));
+        auto *label = new QLabel(u"text"_s, &first);
+        kit::setTextFont(label, 17, QFont::Bold);
+        QCOMPARE(label->font().pixelSize(), platform::pxFont(17));
+        QCOMPARE(label->font().weight(), QFont::Bold);
+        QCOMPARE(label->font().family(), u"DejaVu Sans"_s);
+        label->setParent(&second);
+        QCOMPARE(label->font().family(), u"DejaVu Serif"_s);
+        QCOMPARE(label->font().pixelSize(), platform::pxFont(17));
+
+        auto *weightOnly = new QLabel(u"text"_s, &second);
+        kit::setTextFont(weightOnly, 0, QFont::DemiBold);
+        QCOMPARE(weightOnly->font().pointSize(), 10);
+        QCOMPARE(weightOnly->font().weight(), QFont::DemiBold);
+        QVERIFY(label->styleSheet().isEmpty());
+    }
+
+    // A ruled bar is its fill with a line along its bottom, and its content stands above the line.
+    void ruledBarIsItsFillAboveItsLine()
+    {
+        QFrame bar;
+        auto *row = new QHBoxLayout(&bar);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget(&bar);
+        row->addWidget(content);
+        kit::paintRuledBar(&bar, AppColors::surface(), AppColors::error());
+        const QImage drawn = render(bar, {120, 40});
+        QCOMPARE(drawn.pixelColor(60, 39), AppColors::error());
+        QCOMPARE(drawn.pixelColor(60, 38), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::surface());
+        row->activate();
+        QCOMPARE(content->geometry().bottom(), 38);
+    }
+
+    // A tool button asked to hide its menu arrow draws as the same button without a menu.
+    void menuArrowIsLeftOutWhenAsked()
+    {
+        const auto drawn = [](bool withMenu, bool hidden) {
+            QToolButton button;
+            button.setAutoRaise(true);
+            QPixmap icon(16, 16);
+            icon.fill(AppColors::primary());
+            button.setIcon(QIcon(icon));
+            QMenu menu;
+            if (withMenu) {
+                menu.addAction(u"one"_s);
+                button.setMenu(&menu);
+                button.setPopupMode(QToolButton::InstantPopup);
+            }
+            if (hidden)
+                kit::hideMenuArrow(&button);
+            return render(button, {40, 40});
+        };
+        QVERIFY(drawn(true, false) != drawn(false, false));
+        QCOMPARE(drawn(true, true), drawn(false, false));
     }
 };
 
