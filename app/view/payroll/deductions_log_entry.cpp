@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "view/payroll/finance_movement_card.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/timer.h"
@@ -46,8 +47,7 @@ DeductionsLogEntry::DeductionsLogEntry(
     column->setSpacing(0);
     auto *card = new FinanceMovementCard(std::move(movement), std::move(onChanged), personName, this);
     // The entry's own box draws the border.
-    card->setStyleSheet(
-        u"#financeMovementCard { background: white; border: none; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(card, {AppColors::surface(), QColor(), px(14), 0});
     column->addWidget(card);
     column->addStretch(1);
 

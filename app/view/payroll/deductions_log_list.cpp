@@ -7,6 +7,7 @@
 #include "view/payroll/deductions_log_model.h"
 #include "widget/finance_movement_reason.h"
 #include "widget/keyboard_rows.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/progress_ring.h"
@@ -59,7 +60,7 @@ DeductionsLogList::DeductionsLogList(DeductionsLogModel *model, EntryFactory fac
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setStyleSheet(u"QListView { background: transparent; } QListView::item { background: transparent; }"_s);
+    kit::seeThrough(this);
     setItemDelegate(new GapDelegate(this, this));
     setModel(model);
     // Enter on a card does what holding it does: it starts or changes the choice of cards.

@@ -13,6 +13,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/granular_date_picker_dialog.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -324,7 +325,6 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         scroll->setWidgetResizable(true);
         auto *body = new QWidget;
         body->setObjectName(u"deductionsErrorBody"_s);
-        body->setStyleSheet(u"#deductionsErrorBody { background: transparent; }"_s);
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(24), px(16), px(24));
         inner->setSpacing(px(12));
@@ -337,15 +337,14 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         retry->setObjectName(u"deductionsRetry"_s);
         retry->setCursor(Qt::PointingHandCursor);
         retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: %3px %4px; }"_s.arg(AppColors::primary().name())
-                                 .arg(px(12))
-                                 .arg(px(10))
-                                 .arg(px(20)));
+        kit::makeFilled(retry, AppColors::primary(), px(12));
+        kit::setPadding(retry, QSize(px(20), px(10)));
         connect(retry, &QPushButton::clicked, _refresh, &platform::RefreshRunner::start);
         inner->addWidget(retry, 0, Qt::AlignHCenter);
         inner->addStretch(1);
         scroll->setWidget(body);
+        // The body shows the area's background.
+        body->setAutoFillBackground(false);
         return scroll;
     }
     if (c.items().isEmpty()) {
@@ -354,7 +353,6 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         scroll->setWidgetResizable(true);
         auto *body = new QWidget;
         body->setObjectName(u"deductionsEmptyBody"_s);
-        body->setStyleSheet(u"#deductionsEmptyBody { background: transparent; }"_s);
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(px(16), px(32), px(16), px(32));
         QLabel *empty = text(tr("لا توجد خصومات مطابقة للفلتر."), 14, QFont::DemiBold, AppColors::mutedText(), body);
@@ -363,6 +361,8 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         inner->addWidget(empty);
         inner->addStretch(1);
         scroll->setWidget(body);
+        // The body shows the area's background.
+        body->setAutoFillBackground(false);
         auto *pull = new platform::PullToRefresh(scroll, _refresh, parent);
         pull->setObjectName(u"deductionsEmptyPull"_s);
         pull->setColor(AppColors::primary());

@@ -30,17 +30,11 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
-QString rgba(const QColor &color, double alpha)
-{
-    return withAlpha(color, alpha).name(QColor::HexArgb);
-}
-
 QLabel *iconLabel(const QString &icon, const QColor &color, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setPixmap(assetIcon(icon, color, px(size), parent->devicePixelRatioF()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(u"background: transparent;"_s);
     return label;
 }
 
@@ -72,10 +66,8 @@ QWidget *filterCard(
     card->setProperty("active", active);
     card->setEnabled(bool(onTap));
     card->setCursor(onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#deductionsFilterCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(active ? rgba(AppColors::primary(), 0.35) : AppColors::sectionBorder().name())
-                            .arg(px(16)));
+    kit::paintCard(card,
+        {AppColors::surface(), active ? withAlpha(AppColors::primary(), 0.35) : AppColors::sectionBorder(), px(16), 1});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));
@@ -140,9 +132,7 @@ QWidget *insightsPanel(
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"deductionsInsightsPanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"#deductionsInsightsPanel { background: white; border: 1px solid "_s
-        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(panel, {AppColors::surface(), AppColors::sectionDivider(), px(16), 1});
     auto *shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setBlurRadius(px(12));
     shadow->setOffset(0, px(2));

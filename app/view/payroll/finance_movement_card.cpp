@@ -7,6 +7,7 @@
 #include "widget/finance_movement_reason.h"
 #include "widget/finance_movement_settlement_chip.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -48,8 +49,7 @@ QWidget *kindChip(const KindLook &look, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(u"kindChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#kindChip { background: %1; border-radius: %2px; }"_s.arg(look.chip.name()).arg(px(8)));
+    kit::paintCard(chip, {look.chip, QColor(), px(8), 0});
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(px(8), px(3), px(8), px(3));
     row->setSpacing(px(4));
@@ -108,10 +108,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
 {
     setObjectName(u"financeMovementCard"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#financeMovementCard { background: white; border-radius: %1px; border: 1px solid "
-                  u"%2; }"_s.arg(px(14))
-                      .arg(AppColors::cardBorder().name()));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     const KindLook look = lookOf(_movement.kind);
     const FinanceMovementReasonSplit split = splitFinanceMovementReasonAndTaskId(_movement.reason);
     _taskId = split.taskId;

@@ -26,13 +26,13 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
 {
     setObjectName(u"payoutCancelDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#payoutCancelDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), platform::pxRadius(16), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
     auto *title = new QLabel(tr("إلغاء تسجيل الصرف؟"), this);
-    title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setTextColour(title, AppColors::titleText());
+    kit::setTextFont(title, 17, QFont::Bold);
     column->addWidget(title);
     auto *text = new QLabel(tr("ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
                                "لا يمكن التراجع من التطبيق."),
@@ -41,7 +41,8 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     kit::setTextColour(text, AppColors::secondaryText());
     column->addWidget(text);
     auto *label = new QLabel(tr("سبب الإلغاء (اختياري)"), this);
-    label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(label, AppColors::bodyText());
+    kit::setTextFont(label, 0, QFont::Bold);
     column->addWidget(label);
     _reason = new QPlainTextEdit(this);
     _reason->setObjectName(u"payoutCancelReason"_s);
@@ -53,9 +54,9 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     back->setFlat(true);
     auto *confirm = new QPushButton(tr("إلغاء الصرف"), this);
     confirm->setObjectName(u"payoutCancelConfirm"_s);
-    confirm->setStyleSheet(u"QPushButton { background: "_s + AppColors::failureText().name()
-        + u"; color: white; font-weight: bold;"
-          u" border-radius: 8px; padding: 8px 22px; }"_s);
+    kit::makeFilled(confirm, AppColors::failureText(), platform::px(8));
+    kit::setPadding(confirm, QSize(platform::px(22), platform::px(8)));
+    kit::setTextFont(confirm, 0, QFont::Bold);
     const auto close = [this](const QVariant &result) {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeOverlay(this, result);

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/salary_log_period_labels.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -31,7 +32,8 @@ namespace {
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(label, AppColors::bodyText());
+    kit::setTextFont(label, 0, QFont::Bold);
     return label;
 }
 
@@ -44,13 +46,13 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
 {
     setObjectName(u"payoutEditDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#payoutEditDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), platform::pxRadius(16), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(20), platform::px(18), platform::px(20), platform::px(14));
     column->setSpacing(platform::px(10));
     auto *title = new QLabel(tr("تعديل عملية الصرف"), this);
-    title->setStyleSheet(u"font-size: 17px; font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setTextColour(title, AppColors::titleText());
+    kit::setTextFont(title, 17, QFont::Bold);
     column->addWidget(title);
 
     auto *scroll = new QScrollArea(this);
@@ -78,7 +80,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
     _monthLabel->setObjectName(u"payoutMonthLabel"_s);
     _monthLabel->setAlignment(Qt::AlignCenter);
-    _monthLabel->setStyleSheet(u"font-weight: bold; font-size: 15px;"_s);
+    kit::setTextFont(_monthLabel, 15, QFont::Bold);
     auto *next = new QToolButton(body);
     next->setObjectName(u"nextMonthButton"_s);
     next->setArrowType(Qt::LeftArrow);
@@ -91,7 +93,8 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     fields->addLayout(stepper);
     auto *hint = new QLabel(tr("يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."), body);
     hint->setWordWrap(true);
-    hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(hint, AppColors::bodyText());
+    kit::setTextFont(hint, 12);
     fields->addWidget(hint);
     fields->addWidget(caption(tr("ملاحظة (اختياري)"), body));
     _note = new QPlainTextEdit(input.note, body);
@@ -107,8 +110,9 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     cancel->setFlat(true);
     auto *save = new QPushButton(tr("حفظ"), this);
     save->setObjectName(u"payoutEditSave"_s);
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
-                        u" border-radius: 8px; padding: 8px 22px; }"_s.arg(AppColors::primary().name()));
+    kit::makeFilled(save, AppColors::primary(), platform::px(8));
+    kit::setPadding(save, QSize(platform::px(22), platform::px(8)));
+    kit::setTextFont(save, 0, QFont::Bold);
     connect(cancel, &QPushButton::clicked, this, [this] { _close(false); });
     connect(save, &QPushButton::clicked, this, [this] { _close(true); });
     actions->addStretch(1);

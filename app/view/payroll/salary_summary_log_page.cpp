@@ -87,11 +87,12 @@ QFrame *card(const QString &name, QWidget *parent, const QColor &border = AppCol
 
 QWidget *badge(const QString &text, const QColor &color, QWidget *parent)
 {
-    auto *label = new MyText(text, 12, styled(color, QFont::Bold), parent);
-    label->setStyleSheet(
-        u"background: %1; border-radius: %2px; padding: 2px 10px;"_s.arg(AppColors::mix(Qt::white, color, 0.12).name())
-            .arg(platform::pxRadius(10)));
-    return label;
+    auto *pill = new QFrame(parent);
+    kit::paintCard(pill, {AppColors::mix(Qt::white, color, 0.12), QColor(), platform::pxRadius(10), 0});
+    auto *row = new QHBoxLayout(pill);
+    row->setContentsMargins(platform::px(10), platform::px(2), platform::px(10), platform::px(2));
+    row->addWidget(new MyText(text, 12, styled(color, QFont::Bold), pill));
+    return pill;
 }
 
 QString arabicWeekday(const QDate &date)
@@ -207,7 +208,6 @@ void SalarySummaryLogPage::build(QWidget *content)
     scroll->setObjectName(u"salaryLogList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"#salaryLogList, #salaryLogBody { background: transparent; }"_s);
     auto *inner = new QWidget;
     inner->setObjectName(u"salaryLogBody"_s);
     auto *list = new QVBoxLayout(inner);
@@ -220,7 +220,7 @@ void SalarySummaryLogPage::build(QWidget *content)
     else
         _addDeductions(inner, list);
     list->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     _scroll = scroll;
     // A rebuild keeps the place in the list.
     const int keep = _scrollValue;
@@ -252,8 +252,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     const SalarySummaryLogRequest &request = _controller->request();
     auto *bar = new QFrame(parent);
     bar->setObjectName(u"salaryLogAppBar"_s);
-    bar->setStyleSheet(
-        u"#salaryLogAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
+    kit::paintRuledBar(bar, AppColors::surface(), AppColors::cardBorder());
     // At least 76, and as high as its three lines: squeezed lower, the name loses the foot of its line.
     bar->setMinimumHeight(px(76));
     auto *row = new QHBoxLayout(bar);
@@ -306,10 +305,11 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
             calendar->devicePixelRatioF())));
         calendar->setToolTip(tr("اختيار الفترة"));
         calendar->setAccessibleName(calendar->toolTip());
-        calendar->setStyleSheet(u"QToolButton { border: none; border-radius: %1px; padding: 6px;"
-                                u" background: %2; color: %3; font-size: 18px; }"_s.arg(px(10))
-                                    .arg(active ? AppColors::selectedBackground().name() : u"transparent"_s,
-                                        active ? AppColors::primary().name() : AppColors::bodyText().name()));
+        calendar->setFixedSize(px(20) + 2 * px(6), px(20) + 2 * px(6));
+        if (active)
+            kit::makeIconButton(calendar, {AppColors::selectedBackground(), QColor(), px(10), 0});
+        else
+            calendar->setAutoRaise(true);
         connect(calendar, &QToolButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         row->addWidget(calendar);
     }
@@ -328,10 +328,13 @@ QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
         auto *button = new QPushButton(label, bar);
         button->setObjectName(value == SalarySummaryTab::salaries ? u"salariesTab"_s : u"deductionsTab"_s);
         const bool on = value == selected;
-        button->setStyleSheet(u"QPushButton { border: none; border-radius: %1px; padding: 9px;"
-                              u" font-weight: bold; background: %2; color: %3; }"_s.arg(px(10))
-                                  .arg(on ? AppColors::primary().name() : u"transparent"_s,
-                                      on ? u"white"_s : AppColors::bodyText().name()));
+        if (on) {
+            kit::makeFilled(button, AppColors::primary(), px(10));
+            kit::setPadding(button, QSize(px(9), px(9)));
+        } else {
+            kit::makeTextButton(button, AppColors::bodyText(), QSize(px(9), px(9)));
+        }
+        kit::setTextFont(button, 0, QFont::Bold);
         const SalarySummaryTab tab = value;
         connect(button, &QPushButton::clicked, this, [this, tab] { _controller->selectTab(tab); });
         row->addWidget(button, 1);
@@ -346,7 +349,6 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setStyleSheet(u"#salaryLogChips, #salaryLogChipRow { background: transparent; }"_s);
     auto *inner = new QWidget;
     inner->setObjectName(u"salaryLogChipRow"_s);
     auto *row = new QHBoxLayout(inner);
@@ -356,21 +358,21 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
     if (period.calendar()) {
         auto *pill = new QFrame(inner);
         pill->setObjectName(u"calendarChip"_s);
-        pill->setStyleSheet(u"#calendarChip { background: %1; border-radius: %2px; }"
-                            u" QPushButton, QToolButton { color: white; border: none; font-weight: bold; }"_s
-                                .arg(AppColors::primary().name())
-                                .arg(px(16)));
+        kit::paintCard(pill, {AppColors::primary(), QColor(), px(16), 0});
         auto *pillRow = new QHBoxLayout(pill);
         pillRow->setContentsMargins(px(10), px(2), px(6), px(2));
         auto *label = new QPushButton(salary_log_labels::activeChip(period), pill);
         label->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::primary(), px(16), pill->devicePixelRatioF())));
         label->setObjectName(u"calendarChipLabel"_s);
+        kit::makeTextButton(label, AppColors::surface());
+        kit::setTextFont(label, 0, QFont::Bold);
         connect(label, &QPushButton::clicked, this, &SalarySummaryLogPage::openPeriodPicker);
         auto *clear = new QToolButton(pill);
         clear->setObjectName(u"calendarChipClear"_s);
         clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::primary(), px(16), pill->devicePixelRatioF())));
         clear->setToolTip(tr("إزالة تصفية التقويم"));
         clear->setAccessibleName(clear->toolTip());
+        clear->setAutoRaise(true);
         connect(clear, &QToolButton::clicked, this, [this] { _controller->clearCalendarAndReload(); });
         pillRow->addWidget(label);
         pillRow->addWidget(clear);
@@ -381,18 +383,17 @@ QWidget *SalarySummaryLogPage::_chipStrip(QWidget *parent)
         button->setObjectName(u"periodChip_%1"_s.arg(chip));
         const bool on = !period.calendar() && period.chip() == chip;
         button->setProperty("selected", on);
-        button->setStyleSheet(
-            u"QPushButton { border: 1px solid %1; border-radius: %2px;"
-            u" padding: 6px 14px; background: %3; color: %4; font-weight: %5; }"_s
-                .arg(on ? AppColors::primaryLight().name() : AppColors::border().name())
-                .arg(px(16))
-                .arg(on ? AppColors::selectedBackground().name() : u"white"_s,
-                    on ? AppColors::primary().name() : AppColors::bodyText().name(), on ? u"bold"_s : u"normal"_s));
+        kit::makeOutlined(button,
+            {on ? AppColors::selectedBackground() : AppColors::surface(),
+                on ? AppColors::primaryLight() : AppColors::border(), px(16), 1},
+            on ? AppColors::primary() : AppColors::bodyText());
+        kit::setPadding(button, QSize(px(14), px(6)));
+        kit::setTextFont(button, 0, on ? QFont::Bold : QFont::Normal);
         connect(button, &QPushButton::clicked, this, [this, chip] { _controller->chooseChip(chip); });
         row->addWidget(button);
     }
     row->addStretch(1);
-    strip->setWidget(inner);
+    kit::setSeeThroughWidget(strip, inner);
     strip->setFixedHeight(inner->sizeHint().height() + px(6));
     return strip;
 }
@@ -462,7 +463,7 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     boxes->addWidget(infoBox(u"summaryPaid"_s, u"check_circle"_s, tr("المبلغ المدفوع"), paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
-    divider->setStyleSheet(u"color: %1;"_s.arg(AppColors::border().name()));
+    kit::setTextColour(divider, AppColors::border());
     boxes->addWidget(divider);
     boxes->addWidget(infoBox(u"summaryRemaining"_s, u"pending_actions"_s, tr("المبلغ المتبقي"), remaining, box), 1);
     column->addLayout(boxes);
@@ -477,8 +478,8 @@ QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QW
     button->setToolTip(tr("خيارات الصرف"));
     button->setAccessibleName(button->toolTip());
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(u"QToolButton { border: none; font-size: 18px; }"
-                          u" QToolButton::menu-indicator { image: none; }"_s);
+    button->setAutoRaise(true);
+    kit::hideMenuArrow(button);
     auto *menu = new QMenu(button);
     QAction *edit = menu->addAction(tr("تعديل الصرف"));
     edit->setData(u"edit"_s);
