@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -297,6 +298,20 @@ void hideMenuArrow(QToolButton *button)
 {
     button->setProperty(kNoMenuArrowProperty, true);
     button->update();
+}
+
+void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding)
+{
+    field->setFrame(false);
+    // The field's own fill would cover the box's corners.
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    paintCard(field, look);
+    const int border = look.borderWidth;
+    field->setContentsMargins(border, border, border, border);
+    field->setTextMargins(padding.width(), padding.height(), padding.width(), padding.height());
 }
 
 } // namespace corvantile::kit

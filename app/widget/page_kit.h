@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -89,5 +90,9 @@ void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule);
 void hideMenuArrow(QToolButton *button);
 // The property the application style leaves a tool button's menu arrow out by.
 inline constexpr char kNoMenuArrowProperty[] = "noMenuArrow";
+
+// A one-line field drawn as the look's box around its text, with room of a size in pixels between the border and the
+// text, as a style sheet's background, border and padding made it.
+void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding);
 
 } // namespace corvantile::kit

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -544,6 +545,24 @@ private Q_SLOTS:
         };
         QVERIFY(drawn(true, false) != drawn(false, false));
         QCOMPARE(drawn(true, true), drawn(false, false));
+    }
+
+    // A boxed field shows the box's fill to its rounded edge, its border, and its text inside the padding.
+    void boxedFieldIsItsBoxAroundItsText()
+    {
+        QWidget page;
+        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
+        auto *field = new QLineEdit(&page);
+        kit::makeBoxedField(field, {AppColors::surface(), AppColors::border(), 12, 1}, QSize(12, 10));
+        field->setGeometry(0, 0, 200, 44);
+        const QImage drawn = render(page, {200, 44});
+        QCOMPARE(drawn.pixelColor(100, 22), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::border());
+        // Outside the rounded corner the page shows.
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::error());
+        QCOMPARE(field->textMargins(), QMargins(12, 10, 12, 10));
+        QVERIFY(field->sizeHint().height() >= field->fontMetrics().height() + 2 * 10 + 2);
+        QVERIFY(field->styleSheet().isEmpty());
     }
 };
 

@@ -157,11 +157,9 @@ QWidget *insightsPanel(
         QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);
     period->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    period->setStyleSheet(
-        u"QLabel { color: %1; background: %4; border-radius: %2px; padding: %3px; }"_s.arg(AppColors::bodyText().name())
-            .arg(px(10))
-            .arg(px(8))
-            .arg(AppColors::subtleBorder().name()));
+    kit::paintCard(period, {AppColors::subtleBorder(), QColor(), px(10), 0});
+    kit::setTextColour(period, AppColors::bodyText());
+    period->setContentsMargins(px(8), px(8), px(8), px(8));
     column->addWidget(period);
     return panel;
 }
@@ -201,10 +199,7 @@ QWidget *calendarPeriodChip(
     auto *chip = new TapTile(parent);
     chip->setObjectName(u"deductionsCalendarChip"_s);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        u"#deductionsCalendarChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-            .arg(px(18)));
+    kit::paintCard(chip, {AppColors::primary(), QColor(), px(18), 0});
     auto *line = new QHBoxLayout(chip);
     line->setContentsMargins(px(12), px(4), px(6), px(4));
     line->setSpacing(px(8));

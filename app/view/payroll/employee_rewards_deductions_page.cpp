@@ -148,8 +148,9 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     auto *pill = new QFrame(band);
     pill->setObjectName(u"rewardsKindPill"_s);
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    pill->setStyleSheet(
-        u"#rewardsKindPill { background: rgba(255, 255, 255, 36); border-radius: %1px; }"_s.arg(px(14)));
+    QColor veil = AppColors::surface();
+    veil.setAlpha(36);
+    kit::paintCard(pill, {veil, QColor(), px(14), 0});
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     pillRow->setSpacing(px(6));
@@ -268,9 +269,7 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     edge.setAlphaF(0.2F);
     auto *strip = new QFrame(parent);
     strip->setObjectName(u"summaryStrip"_s);
-    strip->setStyleSheet(u"#summaryStrip { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                             .arg(paper.name(), AppColors::css(edge))
-                             .arg(platform::pxRadius(14)));
+    kit::paintCard(strip, {paper, edge, platform::pxRadius(14), 1});
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(px(14), px(10), px(14), px(10));
     row->setSpacing(px(10));
@@ -311,9 +310,8 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         auto *retry = new QPushButton(retryText, wrap);
         retry->setObjectName(u"rewardsRetryButton"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
-                                 .arg(platform::pxRadius(10)));
+        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(10));
+        kit::setPadding(retry, QSize(px(18), px(8)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->bootstrap()); });
         centre->addWidget(retry, 0, Qt::AlignHCenter);
         centre->addStretch(2);
@@ -324,7 +322,6 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#rewardsList, #rewardsListBody { background: transparent; }"_s);
     auto *inner = new QWidget;
     inner->setObjectName(u"rewardsListBody"_s);
     auto *list = new QVBoxLayout(inner);
@@ -351,7 +348,7 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         list->addWidget(empty);
     }
     list->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     _scroll = scroll;
     const int keep = _scrollValue;
     QTimer::singleShot(0, scroll, [scroll, keep] { scroll->verticalScrollBar()->setValue(keep); });
@@ -371,9 +368,7 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     const KindColours colours = coloursOf(_controller->state.peek().segment);
     auto *tile = new QFrame(parent);
     tile->setObjectName(u"movementTile"_s);
-    tile->setStyleSheet(u"#movementTile { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::border().name())
-                            .arg(platform::pxRadius(16)));
+    kit::paintCard(tile, {AppColors::surface(), AppColors::border(), platform::pxRadius(16), 1});
     softShadow(tile);
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(0, 0, 0, 0);
@@ -381,9 +376,7 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     // Right to left: the accent bar along the right edge.
     auto *bar = new QFrame(tile);
     bar->setFixedWidth(px(5));
-    bar->setStyleSheet(
-        u"background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px;"_s.arg(colours.accent.name())
-            .arg(platform::pxRadius(16)));
+    kit::paintCard(bar, {colours.accent, QColor(), px(5), 0});
     row->addWidget(bar);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(px(12), px(12), px(14), px(12));
@@ -398,9 +391,9 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     auto *badge = new QLabel(movement.formattedAmountSigned(), tile);
     badge->setObjectName(u"tileAmount"_s);
     badge->setFont(appFontFor(badge->text(), platform::pxFont(13), QFont::ExtraBold));
-    badge->setStyleSheet(u"#tileAmount { color: %1; background: %2; border-radius: %3px; padding: 4px 10px; }"_s
-                             .arg(colours.accent.name(), colours.badge.name())
-                             .arg(platform::pxRadius(10)));
+    kit::paintCard(badge, {colours.badge, QColor(), platform::pxRadius(10), 0});
+    kit::setTextColour(badge, colours.accent);
+    badge->setContentsMargins(px(10), px(4), px(10), px(4));
     head->addWidget(badge, 0, Qt::AlignTop);
     column->addLayout(head);
     if (movement.appliedInSalaryPayout())

@@ -111,9 +111,7 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
         return;
     auto *box = new QFrame(parent);
     box->setObjectName(u"summaryErrorCard"_s);
-    box->setStyleSheet(u"#summaryErrorCard { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                           .arg(kErrorBackground.name(), kErrorBorder.name())
-                           .arg(platform::pxRadius(12)));
+    kit::paintCard(box, {kErrorBackground, kErrorBorder, platform::pxRadius(12), 1});
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
     auto *message = new MyText(*s.error, 14, styled(AppColors::error(), QFont::DemiBold), box);
@@ -124,9 +122,8 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
     retry->setObjectName(u"summaryRetryButton"_s);
     retry->setCursor(Qt::PointingHandCursor);
     retry->setFont(appFontFor(retryText, platform::pxFont(13), QFont::Bold));
-    retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                         "padding: 6px 14px; }"_s.arg(AppColors::error().name())
-                             .arg(platform::pxRadius(10)));
+    kit::makeFilled(retry, AppColors::error(), platform::pxRadius(10));
+    kit::setPadding(retry, QSize(px(14), px(6)));
     connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
     inner->addWidget(retry, 0, Qt::AlignRight);
     list->addWidget(box);
@@ -199,10 +196,8 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::secondaryText(),
         px(18), toggle->devicePixelRatioF())));
-    toggle->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; padding: %3px; }"_s
-                              .arg(AppColors::subtleBorder().name())
-                              .arg(px(15))
-                              .arg(px(6)));
+    kit::makeIconButton(toggle, {AppColors::subtleBorder(), QColor(), px(15), 0});
+    toggle->setFixedSize(px(18) + 2 * px(6), px(18) + 2 * px(6));
     connect(toggle, &QToolButton::clicked, this, [this] {
         _summaryExpanded = !_summaryExpanded;
         scheduleRebuild();

@@ -87,11 +87,10 @@ PageTexts pageTexts(FinanceMovementKind kind)
 
 const QColor kBadge = AppColors::photoTile();
 
-QString boxStyle(const QString &name, const QString &background = u"white"_s)
+// The white box with the fields' border that the form's inputs and pickers sit in.
+void paintFieldBox(QWidget *box)
 {
-    return u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-        .arg(name, background, AuthInputField::fieldBorder().name())
-        .arg(px(14));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1});
 }
 
 MyText *label(const QString &text, QWidget *parent)
@@ -125,16 +124,14 @@ QVBoxLayout *scrollingColumn(QVBoxLayout *page, QWidget *content)
     scroll->setObjectName(u"entryScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    kit::seeThrough(scroll);
     auto *inner = new QWidget(scroll);
     inner->setObjectName(u"entryColumn"_s);
-    inner->setStyleSheet(u"#entryColumn { background: transparent; }"_s);
     auto *centre = new QHBoxLayout(inner);
     centre->setContentsMargins(0, 0, 0, 0);
     auto *holder = new QWidget(inner);
     holder->setMaximumWidth(px(720));
     centre->addWidget(holder);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     page->addWidget(scroll, 1);
     return new QVBoxLayout(holder);
 }
@@ -150,8 +147,12 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     edit->document()->setDefaultTextOption(option);
-    edit->setStyleSheet(boxStyle(name)
-        + u" QPlainTextEdit { color: %1; padding: %2px; }"_s.arg(AppColors::appBarTitle().name()).arg(px(6)));
+    edit->setFrameShape(QFrame::NoFrame);
+    kit::seeThrough(edit);
+    paintFieldBox(edit);
+    // Inside the border, the text keeps a padding from it.
+    edit->setContentsMargins(1 + px(6), 1 + px(6), 1 + px(6), 1 + px(6));
+    kit::setTextColour(edit, AppColors::appBarTitle());
     const int line = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(line * minLines + px(24));
     edit->setMaximumHeight(line * maxLines + px(24));
@@ -169,10 +170,8 @@ QWidget *employeeTile(
     tile->setCursor(Qt::PointingHandCursor);
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
-    tile->setStyleSheet(u"#employeeTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(chosen ? AppColors::blueWhite().name() : u"white"_s,
-                                chosen ? AppColors::css(edge) : AuthInputField::fieldBorder().name())
-                            .arg(px(12)));
+    kit::paintCard(tile,
+        {chosen ? AppColors::blueWhite() : AppColors::surface(), chosen ? edge : AuthInputField::fieldBorder(), px(12), 1});
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
     row->setSpacing(px(10));
@@ -180,9 +179,9 @@ QWidget *employeeTile(
     badge->setObjectName(u"employeeInitials"_s);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(42), px(42));
-    badge->setStyleSheet(u"background: %1; color: %2; border-radius: %3px; font-weight: 700;"_s
-                             .arg(kBadge.name(), AppColors::primary().name())
-                             .arg(px(21)));
+    kit::paintCard(badge, {kBadge, QColor(), px(21), 0});
+    kit::setTextColour(badge, AppColors::primary());
+    kit::setTextFont(badge, 0, QFont::Bold);
     row->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
@@ -207,7 +206,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             column->addWidget(label(FinanceEntryForm::tr("تحديد الموظف"), content));
             auto *box = new QFrame(content);
             box->setObjectName(u"employeePicker"_s);
-            box->setStyleSheet(boxStyle(u"employeePicker"_s));
+            paintFieldBox(box);
             auto *inside = new QVBoxLayout(box);
             inside->setContentsMargins(px(8), px(8), px(8), px(8));
             inside->setSpacing(px(10));
@@ -254,7 +253,7 @@ template <FinanceMovementKind Kind> QWidget *reasonBox(FinanceEntryController<Ki
     box->setObjectName(u"reasonBox"_s);
     box->setCursor(Qt::PointingHandCursor);
     box->setFixedHeight(px(56));
-    box->setStyleSheet(boxStyle(u"reasonBox"_s));
+    paintFieldBox(box);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), 0, px(14), 0);
     const QString reason = c.selectedReason.get();
@@ -274,11 +273,8 @@ QPushButton *filledButton(const QString &name, const QString &caption, QWidget *
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(56));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: "
-                          u"%2px; font-weight: 700; font-size: %3px; } QPushButton:disabled { "
-                          u"background: %1; }"_s.arg(AppColors::primary().name())
-                              .arg(px(14))
-                              .arg(platform::pxFont(16)));
+    kit::makeFilled(button, AppColors::primary(), px(14));
+    kit::setTextFont(button, 16, QFont::Bold);
     return button;
 }
 
@@ -312,10 +308,9 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
     badge->setObjectName(u"confirmInitials"_s);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(68), px(68));
-    badge->setStyleSheet(u"background: %1; color: %2; border-radius: %3px; font-weight: 800; "
-                         u"font-size: %4px;"_s.arg(kBadge.name(), AppColors::primary().name())
-                             .arg(px(14))
-                             .arg(platform::pxFont(20)));
+    kit::paintCard(badge, {kBadge, QColor(), px(14), 0});
+    kit::setTextColour(badge, AppColors::primary());
+    kit::setTextFont(badge, 20, QFont::ExtraBold);
     line->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));
@@ -403,9 +398,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     column->setSpacing(0);
     auto *card = new QFrame(content);
     card->setObjectName(u"confirmCard"_s);
-    card->setStyleSheet(
-        u"#confirmCard { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(18)).arg(
-            AuthInputField::fieldBorder().name()));
+    kit::paintCard(card, {AppColors::surface(), AuthInputField::fieldBorder(), px(18), 1});
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(px(14), px(14), px(14), px(14));
     inside->setSpacing(0);
@@ -423,7 +416,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     inside->addSpacing(px(12));
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::slateHaze().name() + u";"_s);
+    kit::paintCard(divider, {AppColors::slateHaze(), QColor(), 0, 0});
     inside->addWidget(divider);
     inside->addSpacing(px(12));
     inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel,
@@ -473,8 +466,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(
-        u"QPushButton { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::appBarTitle().name()));
+    kit::makeTextButton(cancel, AppColors::appBarTitle());
+    kit::setTextFont(cancel, 0, QFont::Bold);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();

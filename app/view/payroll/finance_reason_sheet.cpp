@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -27,10 +28,8 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
     column->setContentsMargins(px(16), px(8), px(16), px(12));
     column->setSpacing(0);
     auto *handle = new QWidget(this);
-    handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(px(40), px(4));
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(2)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(2), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(px(10));
     MyText::Style titleStyle;

@@ -162,7 +162,9 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
     _noMatch = new QLabel(tr("لا يوجد موظفون مطابقون للبحث."), column);
     _noMatch->setObjectName(u"noMatchText"_s);
     _noMatch->setAlignment(Qt::AlignCenter);
-    _noMatch->setStyleSheet(u"font-size: 15px; color: %1; padding: 40px;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextFont(_noMatch, 15);
+    kit::setTextColour(_noMatch, AppColors::bodyText());
+    _noMatch->setContentsMargins(int(px(40)), int(px(40)), int(px(40)), int(px(40)));
     _listArea = new platform::PullToRefresh(
         _list, [this]() -> QCoro::Task<> { co_await _controller->load(); }, column);
     stack->addWidget(_listArea, 1);
@@ -184,8 +186,8 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     search->setPlaceholderText(tr("بحث عن اسم موظف"));
     search->setClearButtonEnabled(true);
     search->setText(_controller->searchText.peek());
-    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 12px; "
-                          "padding: 10px 12px; font-size: 15px; }"_s.arg(AppColors::border().name()));
+    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), int(px(12)), 1}, QSize(int(px(12)), int(px(10))));
+    kit::setTextFont(search, 15);
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->setSearch(text); });
     column->addWidget(search);
 
@@ -201,11 +203,12 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
         chip->setChecked(index == selected);
         chip->setCursor(Qt::PointingHandCursor);
         const bool on = index == selected;
-        chip->setStyleSheet(
-            u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 16px; "
-            "padding: 6px 14px; font-weight: 700; }"_s.arg(on ? AppColors::selectedBackground().name() : u"white"_s,
-                on ? AppColors::primary().name() : AppColors::secondaryText().name(),
-                on ? AppColors::primary().name() : AppColors::border().name()));
+        kit::makeOutlined(chip,
+            {on ? AppColors::selectedBackground() : AppColors::surface(), on ? AppColors::primary() : AppColors::border(),
+                int(px(16)), 1},
+            on ? AppColors::primary() : AppColors::secondaryText());
+        kit::setPadding(chip, QSize(int(px(14)), int(px(6))));
+        kit::setTextFont(chip, 0, QFont::Bold);
         connect(chip, &QPushButton::clicked, this, [this, index] { _controller->setFilter(index); });
         flow->addWidget(chip);
     }
@@ -218,9 +221,7 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     auto *entry = new QPushButton(parent);
     entry->setObjectName(u"financialReportEntry"_s);
     entry->setCursor(Qt::PointingHandCursor);
-    entry->setStyleSheet(
-        u"#financialReportEntry { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-            AppColors::cardBorder().name()));
+    kit::makeOutlined(entry, {AppColors::surface(), AppColors::cardBorder(), int(px(14)), 1});
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(int(px(14)), int(px(12)), int(px(14)), int(px(12)));
     auto *icon = new QLabel(entry);
@@ -230,9 +231,11 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     kit::paintCard(icon, {AppColors::selectedBackground(), QColor(), 10, 0});
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(tr("التقرير المالي"), entry);
-    title->setStyleSheet(u"font-size: 16px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setTextFont(title, 16, QFont::ExtraBold);
+    kit::setTextColour(title, AppColors::titleText());
     auto *line = new QLabel(tr("ملخص شهري للرواتب والخصومات والمكافآت"), entry);
-    line->setStyleSheet(u"font-size: 13px; color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextFont(line, 13);
+    kit::setTextColour(line, AppColors::bodyText());
     texts->addWidget(title);
     texts->addWidget(line);
     auto *chevron = new ForwardChevron(AppColors::primary(), int(px(22)), entry);

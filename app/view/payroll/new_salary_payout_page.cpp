@@ -99,8 +99,7 @@ QWidget *dataBox(const QString &title, const QString &value, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"suggestedNetBox"_s);
-    box->setStyleSheet(u"#suggestedNetBox { background: %1; border-radius: %2px; }"_s.arg(kBoxBackground.name())
-                           .arg(platform::pxRadius(12)));
+    kit::paintCard(box, {kBoxBackground, QColor(), platform::pxRadius(12), 0});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     auto *head = new QHBoxLayout;
@@ -185,7 +184,6 @@ void NewSalaryPayoutPage::build(QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#payoutScroll, #payoutBody { background: transparent; }"_s);
     auto *inner = new QWidget;
     inner->setObjectName(u"payoutBody"_s);
     auto *list = new QVBoxLayout(inner);
@@ -199,7 +197,7 @@ void NewSalaryPayoutPage::build(QWidget *content)
     list->addWidget(_figuresCard(inner));
     list->addWidget(_confirmButton(inner));
     list->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     column->addWidget(scroll, 1);
 }
 
@@ -247,9 +245,7 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     const bool daily = isDailySalaryType(s.salaryType);
     auto *card = new QFrame(parent);
     card->setObjectName(u"payoutCard"_s);
-    card->setStyleSheet(u"#payoutCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::cardBorder().name())
-                            .arg(platform::pxRadius(14)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(14), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(12), px(16), px(14));
     column->setSpacing(px(6));

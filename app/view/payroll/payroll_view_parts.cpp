@@ -127,8 +127,7 @@ QWidget *refreshableScroll(const QString &scrollName, QWidget *body, platform::R
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#%1, #%2 { background: transparent; }"_s.arg(scrollName, body->objectName()));
-    scroll->setWidget(body);
+    kit::setSeeThroughWidget(scroll, body);
     return new platform::PullToRefresh(scroll, std::move(reload), parent);
 }
 
