@@ -171,7 +171,8 @@ QWidget *employeeTile(
     QColor edge = AppColors::primary();
     edge.setAlphaF(0.25F);
     kit::paintCard(tile,
-        {chosen ? AppColors::blueWhite() : AppColors::surface(), chosen ? edge : AuthInputField::fieldBorder(), px(12), 1});
+        {chosen ? AppColors::blueWhite() : AppColors::surface(), chosen ? edge : AuthInputField::fieldBorder(), px(12),
+            1});
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(10), px(8), px(10), px(8));
     row->setSpacing(px(10));

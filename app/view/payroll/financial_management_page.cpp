@@ -186,7 +186,8 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     search->setPlaceholderText(tr("بحث عن اسم موظف"));
     search->setClearButtonEnabled(true);
     search->setText(_controller->searchText.peek());
-    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), int(px(12)), 1}, QSize(int(px(12)), int(px(10))));
+    kit::makeBoxedField(
+        search, {AppColors::surface(), AppColors::border(), int(px(12)), 1}, QSize(int(px(12)), int(px(10))));
     kit::setTextFont(search, 15);
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->setSearch(text); });
     column->addWidget(search);
@@ -204,8 +205,8 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
         chip->setCursor(Qt::PointingHandCursor);
         const bool on = index == selected;
         kit::makeOutlined(chip,
-            {on ? AppColors::selectedBackground() : AppColors::surface(), on ? AppColors::primary() : AppColors::border(),
-                int(px(16)), 1},
+            {on ? AppColors::selectedBackground() : AppColors::surface(),
+                on ? AppColors::primary() : AppColors::border(), int(px(16)), 1},
             on ? AppColors::primary() : AppColors::secondaryText());
         kit::setPadding(chip, QSize(int(px(14)), int(px(6))));
         kit::setTextFont(chip, 0, QFont::Bold);
