@@ -115,11 +115,12 @@ private:
 class RuledBarPainter final : public QObject
 {
 public:
-    RuledBarPainter(QWidget *bar, const QColor &fill, const QColor &rule)
+    RuledBarPainter(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge)
         : QObject(bar)
         , _bar(bar)
         , _fill(fill)
         , _rule(rule)
+        , _edge(edge)
     {
         bar->installEventFilter(this);
     }
@@ -130,7 +131,7 @@ protected:
         if (watched == _bar && event->type() == QEvent::Paint) {
             QPainter painter(_bar);
             painter.fillRect(_bar->rect(), _fill);
-            painter.fillRect(QRect(0, _bar->height() - 1, _bar->width(), 1), _rule);
+            painter.fillRect(QRect(0, _edge == Qt::TopEdge ? 0 : _bar->height() - 1, _bar->width(), 1), _rule);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -139,6 +140,7 @@ private:
     QWidget *_bar;
     QColor _fill;
     QColor _rule;
+    Qt::Edge _edge;
 };
 
 // The properties the application style draws an outlined panel by.
@@ -288,10 +290,11 @@ void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight)
     widget->setFont(font);
 }
 
-void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule)
+void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge)
 {
-    bar->setContentsMargins(0, 0, 0, 1);
-    new RuledBarPainter(bar, fill, rule);
+    if (qobject_cast<QFrame *>(bar))
+        bar->setContentsMargins(0, edge == Qt::TopEdge ? 1 : 0, 0, edge == Qt::TopEdge ? 0 : 1);
+    new RuledBarPainter(bar, fill, rule, edge);
 }
 
 void hideMenuArrow(QToolButton *button)

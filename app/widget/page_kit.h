@@ -82,9 +82,9 @@ inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
 // inherits, as a style sheet's font-size and font-weight did: the family still follows the page's.
 void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight = QFont::Normal);
 
-// Paints a bar's fill with a line of a colour along its bottom on every paint, as a bar above a page's body; its
-// content stays above the line.
-void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule);
+// Paints a bar's fill with a line of a colour along one edge (its bottom, or its top) on every paint, as a bar above
+// or below a page's body; a frame's content stays off the line.
+void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge = Qt::BottomEdge);
 
 // A tool button whose menu opens on a click shows no arrow beside its icon: the icon alone says it opens one.
 void hideMenuArrow(QToolButton *button);

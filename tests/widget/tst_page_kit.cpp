@@ -507,21 +507,32 @@ private Q_SLOTS:
         QVERIFY(label->styleSheet().isEmpty());
     }
 
-    // A ruled bar is its fill with a line along its bottom, and its content stands above the line.
-    void ruledBarIsItsFillAboveItsLine()
+    // A ruled bar is its fill with a line along its edge, and its content stays off the line.
+    void ruledBarIsItsFillBesideItsLine_data()
     {
+        QTest::addColumn<Qt::Edge>("edge");
+        QTest::addColumn<int>("lineRow");
+        QTest::addColumn<QRect>("contentPlace");
+        QTest::newRow("a bar above the body") << Qt::BottomEdge << 39 << QRect(0, 0, 120, 39);
+        QTest::newRow("a bar below the body") << Qt::TopEdge << 0 << QRect(0, 1, 120, 39);
+    }
+    void ruledBarIsItsFillBesideItsLine()
+    {
+        QFETCH(Qt::Edge, edge);
+        QFETCH(int, lineRow);
+        QFETCH(QRect, contentPlace);
         QFrame bar;
         auto *row = new QHBoxLayout(&bar);
         row->setContentsMargins(0, 0, 0, 0);
         auto *content = new QWidget(&bar);
         row->addWidget(content);
-        kit::paintRuledBar(&bar, AppColors::surface(), AppColors::error());
+        kit::paintRuledBar(&bar, AppColors::surface(), AppColors::error(), edge);
         const QImage drawn = render(bar, {120, 40});
-        QCOMPARE(drawn.pixelColor(60, 39), AppColors::error());
-        QCOMPARE(drawn.pixelColor(60, 38), AppColors::surface());
-        QCOMPARE(drawn.pixelColor(0, 0), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(60, lineRow), AppColors::error());
+        QCOMPARE(drawn.pixelColor(60, 20), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(60, 39 - lineRow), AppColors::surface());
         row->activate();
-        QCOMPARE(content->geometry().bottom(), 38);
+        QCOMPARE(content->geometry(), contentPlace);
     }
 
     // A tool button asked to hide its menu arrow draws as the same button without a menu.

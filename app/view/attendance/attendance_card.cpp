@@ -7,6 +7,7 @@
 #include "view/attendance/checkout_countdown_chip.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -52,11 +53,8 @@ QWidget *buttonSquare(QWidget *parent)
 {
     auto *square = new TapTile(parent);
     square->setObjectName(u"attendanceButton"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(px(140), px(140));
-    square->setStyleSheet(
-        u"#attendanceButton { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
-            .arg(px(22)));
+    kit::paintCard(square, {AppColors::pageBackground(), QColor(), px(22), 0});
     auto *inside = new QVBoxLayout(square);
     inside->setContentsMargins(px(10), px(10), px(10), px(10));
     return square;
@@ -118,10 +116,7 @@ QWidget *AttendanceCard::_attendanceCardShell(QWidget *content)
     outer->setContentsMargins(0, 0, 0, px(8));
     auto *card = new QWidget(content);
     card->setObjectName(u"attendanceCardShell"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#attendanceCardShell { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::subtleBorder().name())
-                            .arg(px(18)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::subtleBorder(), px(18), 1});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 10));
     shadow->setOffset(0, px(6));
@@ -197,11 +192,8 @@ void AttendanceCard::_placeholder(QWidget *card)
     column->addWidget(blank, 0, Qt::AlignHCenter);
     auto *square = new QWidget(card);
     square->setObjectName(u"attendanceButtonPlaceholder"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(px(140), px(140));
-    square->setStyleSheet(u"#attendanceButtonPlaceholder { background: %1; border-radius: %2px; }"_s
-                              .arg(AppColors::pageBackground().name())
-                              .arg(px(22)));
+    kit::paintCard(square, {AppColors::pageBackground(), QColor(), px(22), 0});
     auto *inside = new QVBoxLayout(square);
     auto *spinner = new platform::ProgressRing(square);
     QColor half = AppColors::primary();

@@ -182,11 +182,7 @@ QWidget *confirmAtSiteCard(
     const QColor orange = AppColors::orangeText();
     auto *box = new QWidget(parent);
     box->setObjectName(u"confirmAtSiteCard"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#confirmAtSiteCard { background: %1; border: 1px solid %3; border-radius: %2px; }"_s
-                           .arg(AppColors::orangeBackground().name())
-                           .arg(px(14))
-                           .arg(AppColors::orangeBorder().name()));
+    kit::paintCard(box, {AppColors::orangeBackground(), AppColors::orangeBorder(), px(14), 1});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
@@ -201,9 +197,7 @@ QWidget *confirmAtSiteCard(
 
     auto *note = new QWidget(box);
     note->setObjectName(u"locationWaitNote"_s);
-    note->setAttribute(Qt::WA_StyledBackground);
-    note->setStyleSheet(u"#locationWaitNote { background: "_s + AppColors::amberBackground().name()
-        + u"; border: 1px solid "_s + AppColors::amberBorder().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
+    kit::paintCard(note, {AppColors::amberBackground(), AppColors::amberBorder(), px(10), 1});
     auto *noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
     noteRow->setSpacing(px(6));
@@ -234,11 +228,7 @@ QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"dayCompletePanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"#dayCompletePanel { background: %1; border: 1px solid %3; border-radius: %2px; }"_s
-                             .arg(AppColors::selectedBackground().name())
-                             .arg(px(18))
-                             .arg(AppColors::blueBorder().name()));
+    kit::paintCard(panel, {AppColors::selectedBackground(), AppColors::blueBorder(), px(18), 1});
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(px(16), px(18), px(16), px(18));
     column->setSpacing(px(8));

@@ -5,6 +5,7 @@
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/painted_photos.h"
 #include "widget/scroll_place.h"
 
@@ -166,14 +167,6 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
 {
     setObjectName(u"attendanceLogPage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(u"#attendanceSearch { background: white; border: 1px solid %1;"
-                  u" border-radius: 12px; padding: 10px 14px; font-size: 14px; }"
-                  u"#attendanceHeading { color: %2; font-size: 15px; font-weight: 800; }"
-                  u"#attendanceMessage { color: %3; font-size: 15px; }"
-                  u"#attendanceRetry { background: %4; color: white; border-radius: 10px;"
-                  u" padding: 8px 18px; }"
-                  u"#attendanceList { background: transparent; border: none; }"_s.arg(AppColors::border().name(),
-                      AppColors::titleText().name(), AppColors::bodyText().name(), AppColors::primary().name()));
     QPointer<BranchAttendanceLogController> controller(_controller);
     _pull = new platform::RefreshRunner(
         [controller]() -> QCoro::Task<> {
@@ -206,6 +199,9 @@ void AttendanceLogPage::build(QWidget *content)
     auto *search = new QLineEdit(body);
     search->setObjectName(u"attendanceSearch"_s);
     search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
+    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), platform::px(12), 1},
+        QSize(platform::px(14), platform::px(10)));
+    kit::setTextFont(search, 14);
     search->setText(_controller->query.peek());
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });
     column->addWidget(search);
@@ -219,6 +215,8 @@ QLayout *AttendanceLogPage::_headingRow(QWidget *parent)
     auto *row = new QHBoxLayout;
     _heading = new QLabel(parent);
     _heading->setObjectName(u"attendanceHeading"_s);
+    kit::setTextColour(_heading, AppColors::titleText());
+    kit::setTextFont(_heading, 15, QFont::ExtraBold);
     _refresh = new QPushButton(parent);
     _refresh->setObjectName(u"attendanceRefresh"_s);
     _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
@@ -244,6 +242,8 @@ QWidget *AttendanceLogPage::_listArea(QWidget *parent)
 {
     auto *list = new QListView;
     list->setObjectName(u"attendanceList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    kit::seeThrough(list);
     list->setModel(_model);
     list->setItemDelegate(new CardDelegate(_model, list));
     list->setUniformItemSizes(true);
@@ -283,10 +283,14 @@ QWidget *AttendanceLogPage::_messageBox(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     _message = new QLabel(box);
     _message->setObjectName(u"attendanceMessage"_s);
+    kit::setTextColour(_message, AppColors::bodyText());
+    kit::setTextFont(_message, 15);
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
     _retry = new QPushButton(tr("إعادة المحاولة"), box);
     _retry->setObjectName(u"attendanceRetry"_s);
+    kit::makeFilled(_retry, AppColors::primary(), platform::px(10));
+    kit::setPadding(_retry, QSize(platform::px(18), platform::px(8)));
     connect(_retry, &QPushButton::clicked, this, &AttendanceLogPage::_reload);
     column->addStretch(1);
     column->addWidget(_message);

@@ -61,8 +61,7 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
     : QFrame(parent)
 {
     setObjectName(u"dayRecordCard"_s);
-    setStyleSheet(u"#dayRecordCard { background: white; border: 1px solid "_s + AppColors::cardBorder().name()
-        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(14), 1});
     setLayoutDirection(Qt::RightToLeft);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));

@@ -81,8 +81,7 @@ QWidget *headerAvatar(const std::optional<QString> &photo, int size, QWidget *pa
         circle->setPixmap(assetIcon(u"person"_s, AppColors::bodyText(), int(size * 0.5), into->devicePixelRatioF()));
         circle->setAlignment(Qt::AlignCenter);
         circle->setFixedSize(size, size);
-        circle->setStyleSheet(
-            u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(size / 2));
+        kit::paintCard(circle, {AppColors::photoTile(), QColor(), size / 2, 0});
         return static_cast<QWidget *>(circle);
     };
     const std::optional<QString> url = resolvedUploadUrl(photo);
@@ -166,8 +165,8 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
         errorColumn->addWidget(message);
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"logRetry"_s);
-        retry->setStyleSheet(u"background: %1; color: white; border-radius: 10px; padding: 8px 18px;"_s.arg(
-            AppColors::primary().name()));
+        kit::makeFilled(retry, AppColors::primary(), platform::px(10));
+        kit::setPadding(retry, QSize(platform::px(18), platform::px(8)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadData()); });
         errorColumn->addWidget(retry, 0, Qt::AlignCenter);
         bodyLayout->addWidget(box, 1, Qt::AlignCenter);
@@ -182,8 +181,7 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
     const EmployeeAttendanceLogSubject &subject = _controller->subject();
     auto *bar = new QFrame(parent);
     bar->setObjectName(u"logAppBar"_s);
-    bar->setStyleSheet(
-        u"#logAppBar { background: white; border-bottom: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
+    kit::paintRuledBar(bar, AppColors::surface(), AppColors::cardBorder());
     // At least as high as the back button, which keeps its size in a narrow window.
     bar->setMinimumHeight(platform::px(72));
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -219,8 +217,8 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *title = new QPushButton(c.monthTitle(), box);
     title->setObjectName(u"monthTitle"_s);
     title->setFlat(true);
-    title->setStyleSheet(
-        u"font-weight: 800; font-size: 15px; color: %1; border: none;"_s.arg(AppColors::titleText().name()));
+    kit::makeTextButton(title, AppColors::titleText());
+    kit::setTextFont(title, 15, QFont::ExtraBold);
     auto *next = new QToolButton(box);
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
@@ -304,7 +302,6 @@ QWidget *EmployeeAttendanceLogPage::_dayList(QWidget *parent)
     scroll->setObjectName(u"dayList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"#dayList, #dayListBody { background: transparent; }"_s);
     auto *inner = new QWidget;
     inner->setObjectName(u"dayListBody"_s);
     auto *list = new QVBoxLayout(inner);
@@ -342,7 +339,7 @@ QWidget *EmployeeAttendanceLogPage::_dayList(QWidget *parent)
         list->addWidget(card);
     }
     list->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     return new platform::PullToRefresh(
         scroll,
         [controller]() -> QCoro::Task<> {

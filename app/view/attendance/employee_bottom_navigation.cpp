@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -38,9 +39,7 @@ void EmployeeBottomNavigation::build(QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QWidget(content);
     bar->setObjectName(u"employeeNavBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        u"#employeeNavBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::subtleBorder().name()));
+    kit::paintRuledBar(bar, AppColors::surface(), AppColors::subtleBorder(), Qt::TopEdge);
     auto *shadow = new QGraphicsDropShadowEffect(bar);
     shadow->setColor(QColor(0, 0, 0, 30));
     shadow->setOffset(0, -2);
@@ -72,12 +71,10 @@ void EmployeeBottomNavigation::build(QWidget *content)
         column->setSpacing(px(2));
         auto *pictureBox = new QWidget(tile);
         pictureBox->setObjectName(u"navIndicator"_s);
-        pictureBox->setAttribute(Qt::WA_StyledBackground);
         pictureBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         pictureBox->setFixedSize(px(64), px(32));
-        pictureBox->setStyleSheet(u"#navIndicator { background: %1; border-radius: %2px; }"_s
-                                      .arg(on ? AppColors::css(indicator) : u"transparent"_s)
-                                      .arg(px(16)));
+        if (on)
+            kit::paintCard(pictureBox, {indicator, QColor(), px(16), 0});
         auto *pictureRow = new QHBoxLayout(pictureBox);
         pictureRow->setContentsMargins(0, 0, 0, 0);
         const int size = on ? 26 : 24;

@@ -8,6 +8,7 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/controller_registry.h"
@@ -42,11 +43,8 @@ QWidget *personCircle(QWidget *parent)
 {
     auto *circle = new QWidget(parent);
     circle->setObjectName(u"avatarPlaceholder"_s);
-    circle->setAttribute(Qt::WA_StyledBackground);
     circle->setFixedSize(px(kAvatarSize), px(kAvatarSize));
-    circle->setStyleSheet(
-        u"#avatarPlaceholder { background: %1; border-radius: %2px; }"_s.arg(AppColors::border().name())
-            .arg(px(kAvatarSize) / 2));
+    kit::paintCard(circle, {AppColors::border(), QColor(), px(kAvatarSize) / 2, 0});
     auto *row = new QHBoxLayout(circle);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(icon(u"person"_s, AppColors::mutedText(), 22, circle), 0, Qt::AlignCenter);
@@ -172,10 +170,9 @@ void EmployeeDashboardSection::_banner(QWidget *content)
     row->setSpacing(px(12));
     auto *tile = new QWidget(banner);
     tile->setObjectName(u"bannerIconTile"_s);
-    tile->setAttribute(Qt::WA_StyledBackground);
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     tile->setFixedSize(px(44), px(44));
-    tile->setStyleSheet(u"#bannerIconTile { background: white; border-radius: %1px; }"_s.arg(px(12)));
+    kit::paintCard(tile, {AppColors::surface(), QColor(), px(12), 0});
     auto *tileRow = new QHBoxLayout(tile);
     tileRow->setContentsMargins(0, 0, 0, 0);
     tileRow->addWidget(icon(u"center_focus"_s, iconColour, 24, tile), 0, Qt::AlignCenter);

@@ -80,11 +80,9 @@ QWidget *quickActionTile(const QuickAction &action, platform::ShimmerEffect *shi
     row->setSpacing(px(12));
     auto *square = new QWidget(tile);
     square->setObjectName(u"quickActionIcon"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
     square->setFixedSize(px(42), px(42));
-    square->setStyleSheet(
-        u"#quickActionIcon { background: %1; border-radius: %2px; }"_s.arg(action.fill.name()).arg(px(12)));
+    kit::paintCard(square, {action.fill, QColor(), px(12), 0});
     auto *squareRow = new QHBoxLayout(square);
     squareRow->setContentsMargins(0, 0, 0, 0);
     squareRow->addWidget(icon(action.icon, action.ink, 24, square), 0, Qt::AlignCenter);
@@ -160,7 +158,7 @@ void EmployeeDashboardTab::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(scroll->viewport(), AppColors::pageBackground());
     auto *pull = new platform::PullToRefresh(scroll, _runner, content);
     pull->setObjectName(u"employeeDashboardPull"_s);
     pull->setColor(AppColors::primary());
@@ -219,22 +217,17 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
     bell->setObjectName(u"notificationsBell"_s);
     bell->setAccessibleName(tr("الإشعارات"));
     bell->setToolTip(bell->accessibleName());
-    bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(42), px(42));
-    bell->setStyleSheet(u"#notificationsBell { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::border().name())
-                            .arg(px(12)));
+    kit::paintCard(bell, {AppColors::surface(), AppColors::border(), px(12), 1});
     auto *bellRow = new QHBoxLayout(bell);
     bellRow->setContentsMargins(0, 0, 0, 0);
     bellRow->addWidget(icon(u"bell"_s, AppColors::secondaryText(), 22, bell), 0, Qt::AlignCenter);
     if (c.unreadNotificationsCount.get() > 0) {
         auto *dot = new QWidget(bell);
         dot->setObjectName(u"unreadDot"_s);
-        dot->setAttribute(Qt::WA_StyledBackground);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         dot->setFixedSize(px(9) + 4, px(9) + 4);
-        dot->setStyleSheet(u"#unreadDot { background: "_s + AppColors::failureText().name()
-            + u"; border: 2px solid white; border-radius: %1px; }"_s.arg((px(9) + 4) / 2));
+        kit::paintCard(dot, {AppColors::failureText(), AppColors::surface(), (px(9) + 4) / 2, 2});
         // The top corner at the end of the line: the left, right to left.
         dot->move(px(3), px(3));
     }

@@ -96,7 +96,7 @@ EmployeeMyAttendancePage::EmployeeMyAttendancePage(QWidget *parent)
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setSelectionMode(QAbstractItemView::NoSelection);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::pageBackground().name()));
+    fillBackground(_list->viewport(), AppColors::pageBackground());
     _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
         _list, [this] { return _controller->loadFirstPage(); }, nullptr);
@@ -205,11 +205,8 @@ void EmployeeMyAttendancePage::_syncBody()
         retry->setObjectName(u"myAttendanceRetry"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
         retry->setCursor(Qt::PointingHandCursor);
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: %3px %4px; }"_s.arg(AppColors::primary().name())
-                                 .arg(px(12))
-                                 .arg(px(10))
-                                 .arg(px(22)));
+        kit::makeFilled(retry, AppColors::primary(), px(12));
+        kit::setPadding(retry, QSize(px(22), px(10)));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadFirstPage()); });
         column->addSpacing(px(12));
         column->addWidget(retry, 0, Qt::AlignHCenter);

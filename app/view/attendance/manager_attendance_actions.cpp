@@ -6,6 +6,7 @@
 #include "widget/app_dialog.h"
 #include "widget/asset_picture.h"
 #include "widget/icon_label.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -140,10 +141,7 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::grayStrong(), 20, button->devicePixelRatioF())));
     button->setToolTip(QCoreApplication::translate("ManagerAttendanceActions", "إجراءات"));
     button->setAccessibleName(button->toolTip());
-    button->setStyleSheet(u"QToolButton { background: %2; border: none; border-radius: %1px;"
-                          u" color: %3; font-size: 18px; font-weight: 800; }"_s.arg(platform::pxRadius(10))
-                              .arg(AppColors::subtleBorder().name())
-                              .arg(AppColors::grayStrong().name()));
+    kit::makeIconButton(button, {AppColors::subtleBorder(), QColor(), platform::pxRadius(10), 0});
     QObject::connect(button, &QToolButton::clicked, button,
         [button, context, onAdd, onCancel] { openMenu(button, context, onAdd, onCancel); });
     return button;
@@ -159,35 +157,27 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
 
     auto *card = new QWidget;
     card->setObjectName(u"managerAddDialog"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
     card->setLayoutDirection(Qt::RightToLeft);
-    card->setStyleSheet(
-        u"#managerAddDialog { background: white; border: 1px solid %2; border-radius: 20px; }"
-        u"#managerAddTitle { color: %3; font-size: 18px; font-weight: 800; }"
-        u"#managerAddMessage { color: %4; font-size: 14px; }"
-        u"#managerAddTimeField { background: %5; border: none; border-radius: 14px; text-align: right; }"
-        u"#managerAddTimeCaption { color: %4; font-size: 12px; }"
-        u"#managerAddTime { color: %3; font-size: 20px; font-weight: 800; }"
-        u"#managerAddConfirm { background: %1; color: white; border: none; border-radius: 12px; padding: 10px;"
-        u" font-weight: 700; }"
-        u"#managerAddCancel { background: white; color: %3; border: 1px solid %6; border-radius: 12px;"
-        u" padding: 10px; font-weight: 700; }"_s.arg(AppColors::primary().name())
-            .arg(AppColors::cardBorder().name(), AppColors::titleText().name(), AppColors::bodyText().name(),
-                AppColors::pageBackground().name(), AppColors::border().name()));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), platform::px(20), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(22, 20, 22, 20);
     column->setSpacing(12);
     auto *titleLabel = new QLabel(title, card);
     titleLabel->setObjectName(u"managerAddTitle"_s);
+    kit::setTextColour(titleLabel, AppColors::titleText());
+    kit::setTextFont(titleLabel, 18, QFont::ExtraBold);
     auto *message = new QLabel(
         QCoreApplication::translate("ManagerAttendanceActions", "تأكيد إضافة سجل لـ %1").arg(employeeName), card);
     message->setObjectName(u"managerAddMessage"_s);
+    kit::setTextColour(message, AppColors::bodyText());
+    kit::setTextFont(message, 14);
     message->setWordWrap(true);
     column->addWidget(titleLabel);
     column->addWidget(message);
 
     auto *field = new QPushButton(card);
     field->setObjectName(u"managerAddTimeField"_s);
+    kit::makeOutlined(field, {AppColors::pageBackground(), QColor(), platform::px(14), 0});
     field->setCursor(Qt::PointingHandCursor);
     field->setMinimumHeight(68);
     auto *fieldRow = new QHBoxLayout(field);
@@ -196,8 +186,12 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     auto *texts = new QVBoxLayout;
     auto *caption = new QLabel(QCoreApplication::translate("ManagerAttendanceActions", "وقت التسجيل"), field);
     caption->setObjectName(u"managerAddTimeCaption"_s);
+    kit::setTextColour(caption, AppColors::bodyText());
+    kit::setTextFont(caption, 12);
     auto *time = new QLabel(hhmmFromTimeOfDay(*selected), field);
     time->setObjectName(u"managerAddTime"_s);
+    kit::setTextColour(time, AppColors::titleText());
+    kit::setTextFont(time, 20, QFont::ExtraBold);
     texts->addWidget(caption);
     texts->addWidget(time);
     QLabel *edit = iconLabel(u"edit"_s, AppColors::bodyText(), 18, field);
@@ -211,7 +205,11 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     confirm->setObjectName(u"managerAddConfirm"_s);
     auto *cancel = new QPushButton(QCoreApplication::translate("ManagerAttendanceActions", "إلغاء"), card);
     cancel->setObjectName(u"managerAddCancel"_s);
+    kit::makeFilled(confirm, AppColors::primary(), platform::px(12));
+    kit::makeOutlined(cancel, {AppColors::surface(), AppColors::border(), platform::px(12), 1}, AppColors::titleText());
     for (QPushButton *button : {confirm, cancel}) {
+        kit::setPadding(button, QSize(platform::px(10), platform::px(10)));
+        kit::setTextFont(button, 0, QFont::Bold);
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button, 1);
     }
