@@ -78,7 +78,11 @@ bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWi
     if (!widget || widget->property("kind").toString() != u"outlined"_s)
         return false;
     const QColor fill = widget->property("fill").value<QColor>();
-    const QColor border = widget->property("border").value<QColor>();
+    // A "disabledBorder", when set, rings it while it is disabled.
+    const QVariant disabledBorder = widget->property("disabledBorder");
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const QColor border
+        = (!enabled && disabledBorder.isValid() ? disabledBorder : widget->property("border")).value<QColor>();
     const int width = widget->property("borderWidth").toInt();
     const double radius = widget->property("cornerRadius").toDouble();
     painter->save();

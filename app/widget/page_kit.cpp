@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -141,6 +142,75 @@ private:
     QColor _fill;
     QColor _rule;
     Qt::Edge _edge;
+};
+
+// Fills its widget while the pointer is over it.
+class HoverPainter final : public QObject
+{
+public:
+    HoverPainter(QWidget *widget, const QColor &fill)
+        : QObject(widget)
+        , _widget(widget)
+        , _fill(fill)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != _widget)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            _over = event->type() == QEvent::Enter;
+            _widget->update();
+        } else if (event->type() == QEvent::Paint && _over && _widget->isEnabled()) {
+            QPainter(_widget).fillRect(_widget->rect(), _fill);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *_widget;
+    QColor _fill;
+    bool _over = false;
+};
+
+// Paints a sheet's fill with its top corners rounded.
+class SheetFacePainter final : public QObject
+{
+public:
+    SheetFacePainter(QWidget *sheet, const QColor &fill, int radius)
+        : QObject(sheet)
+        , _sheet(sheet)
+        , _fill(fill)
+        , _radius(radius)
+    {
+        sheet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _sheet && event->type() == QEvent::Paint) {
+            QPainter painter(_sheet);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF box = _sheet->rect();
+            const double radius = qMin<double>(_radius, qMin(box.width(), box.height()) / 2);
+            QPainterPath rounded;
+            rounded.addRoundedRect(box, radius, radius);
+            // The bottom half square: only the top corners stay round.
+            QPainterPath square;
+            square.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+            painter.fillPath(rounded.united(square), _fill);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *_sheet;
+    QColor _fill;
+    int _radius;
 };
 
 // The properties the application style draws an outlined panel by.
@@ -315,6 +385,24 @@ void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding)
     const int border = look.borderWidth;
     field->setContentsMargins(border, border, border, border);
     field->setTextMargins(padding.width(), padding.height(), padding.width(), padding.height());
+}
+
+void setDisabledOutline(QPushButton *button, const QColor &colour)
+{
+    button->setProperty("disabledBorder", colour);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colour);
+    button->setPalette(palette);
+}
+
+void paintHover(QWidget *widget, const QColor &fill)
+{
+    new HoverPainter(widget, fill);
+}
+
+void paintSheetFace(QWidget *sheet, const QColor &fill, int radius)
+{
+    new SheetFacePainter(sheet, fill, radius);
 }
 
 } // namespace corvantile::kit

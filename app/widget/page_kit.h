@@ -95,4 +95,15 @@ inline constexpr char kNoMenuArrowProperty[] = "noMenuArrow";
 // text, as a style sheet's background, border and padding made it.
 void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding);
 
+// An outlined button's border and text take the colour while it is disabled.
+void setDisabledOutline(QPushButton *button, const QColor &colour);
+
+// Fills the widget in a colour while the pointer is over it (and it is enabled), under its content: a row of a menu
+// or a list of choices.
+void paintHover(QWidget *widget, const QColor &fill);
+
+// Paints a bottom sheet's face: its fill, with its top corners rounded to a radius in pixels and its bottom ones
+// square against the window's edge.
+void paintSheetFace(QWidget *sheet, const QColor &fill, int radius);
+
 } // namespace corvantile::kit

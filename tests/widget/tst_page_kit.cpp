@@ -575,6 +575,73 @@ private Q_SLOTS:
         QVERIFY(field->sizeHint().height() >= field->fontMetrics().height() + 2 * 10 + 2);
         QVERIFY(field->styleSheet().isEmpty());
     }
+
+    // A disabled outlined button rings itself and writes its text in its disabled colour; enabled, in its own.
+    void outlinedButtonTakesItsDisabledColour_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+    void outlinedButtonTakesItsDisabledColour()
+    {
+        QFETCH(bool, enabled);
+        QPushButton button;
+        kit::makeOutlined(&button, {AppColors::surface(), AppColors::primary(), 10, 1}, AppColors::primary());
+        kit::setDisabledOutline(&button, AppColors::error());
+        button.setEnabled(enabled);
+        const QColor expected = enabled ? AppColors::primary() : AppColors::error();
+        QCOMPARE(render(button, {80, 44}).pixelColor(40, 0), expected);
+        QCOMPARE(
+            button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
+            expected);
+    }
+
+    // A hover fill shows while the pointer is over the widget, and not when it left or the widget is disabled.
+    void hoverFillsWhileThePointerIsOver_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("pointer over") << true << false << true << true;
+        QTest::newRow("pointer gone") << true << true << true << false;
+        QTest::newRow("never over") << false << false << true << false;
+        QTest::newRow("over a disabled row") << true << false << false << false;
+    }
+    void hoverFillsWhileThePointerIsOver()
+    {
+        QFETCH(bool, entered);
+        QFETCH(bool, left);
+        QFETCH(bool, enabled);
+        QFETCH(bool, filled);
+        QWidget row;
+        kit::paintHover(&row, AppColors::error());
+        row.setEnabled(enabled);
+        if (entered) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(&row, &enter);
+        }
+        if (left) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&row, &leave);
+        }
+        QCOMPARE(render(row, {100, 40}).pixelColor(50, 20) == AppColors::error(), filled);
+    }
+
+    // A sheet's face is round at its top corners and square at its bottom ones.
+    void sheetFaceRoundsOnlyItsTopCorners()
+    {
+        QWidget sheet;
+        kit::paintSheetFace(&sheet, AppColors::error(), 20);
+        const QImage drawn = render(sheet, {200, 100});
+        QVERIFY(drawn.pixelColor(0, 0) != AppColors::error());
+        QVERIFY(drawn.pixelColor(199, 0) != AppColors::error());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 99), AppColors::error());
+        QCOMPARE(drawn.pixelColor(199, 99), AppColors::error());
+        QCOMPARE(drawn.pixelColor(100, 50), AppColors::error());
+    }
 };
 
 QTEST_MAIN(PageKitTest)

@@ -198,10 +198,8 @@ QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
     report->setFixedHeight(px(46));
     report->setFont(appFontFor(reportText, platform::pxFont(14), QFont::Bold));
     report->setEnabled(!_controller->state.get().loading);
-    report->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"
-                          "QPushButton:disabled { color: %3; border-color: %3; }"_s.arg(primary.name())
-                              .arg(platform::pxRadius(12))
-                              .arg(AppColors::mutedText().name()));
+    kit::makeOutlined(report, {AppColors::surface(), primary, platform::pxRadius(12), 1}, primary);
+    kit::setDisabledOutline(report, AppColors::mutedText());
     connect(report, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openMonthlyReport);
     column->addWidget(report);
     const QString payoutText = tr("صرف راتب جديد");

@@ -79,7 +79,7 @@ void menuRow(
     row->setMinimumWidth(px(150));
     row->setEnabled(enabled);
     row->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::grayBackground().name() + u"; }"_s);
+    kit::paintHover(row, AppColors::grayBackground());
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), 0, px(14), 0);
     line->setSpacing(px(10));

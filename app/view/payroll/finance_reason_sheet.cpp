@@ -21,9 +21,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
 {
     setObjectName(u"financeReasonSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#financeReasonSheet { background: white; border-top-left-radius: %1px; "
-                  u"border-top-right-radius: %1px; }"_s.arg(px(20)));
+    kit::paintSheetFace(this, AppColors::surface(), px(20));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(8), px(16), px(12));
     column->setSpacing(0);
@@ -43,7 +41,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
         auto *row = new TapTile(this);
         row->setObjectName(u"reasonChoice"_s);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::blueWhite().name() + u"; }"_s);
+        kit::paintHover(row, AppColors::blueWhite());
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(px(4), px(12), px(4), px(12));
         MyText::Style style;
