@@ -197,7 +197,8 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     toggle->setIcon(QIcon(assetIcon(_summaryExpanded ? u"chevron_up"_s : u"chevron_down"_s, AppColors::secondaryText(),
         px(18), toggle->devicePixelRatioF())));
     kit::makeIconButton(toggle, {AppColors::subtleBorder(), QColor(), px(15), 0});
-    toggle->setFixedSize(px(18) + 2 * px(6), px(18) + 2 * px(6));
+    // Its icon, the tool button's own margin around it, and a padding.
+    toggle->setFixedSize(toggle->iconSize() + QSize(6, 5) + 2 * QSize(px(6), px(6)));
     connect(toggle, &QToolButton::clicked, this, [this] {
         _summaryExpanded = !_summaryExpanded;
         scheduleRebuild();

@@ -305,7 +305,8 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
             calendar->devicePixelRatioF())));
         calendar->setToolTip(tr("اختيار الفترة"));
         calendar->setAccessibleName(calendar->toolTip());
-        calendar->setFixedSize(px(20) + 2 * px(6), px(20) + 2 * px(6));
+        // Its icon, the tool button's own margin around it, and a padding.
+        calendar->setFixedSize(calendar->iconSize() + QSize(6, 5) + 2 * QSize(px(6), px(6)));
         if (active)
             kit::makeIconButton(calendar, {AppColors::selectedBackground(), QColor(), px(10), 0});
         else
