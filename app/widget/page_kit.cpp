@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -245,6 +246,22 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     button->setMinimumHeight(platform::pxHeight(48));
     button->setFont(appFontFor(label, platform::pxFont(15), QFont::ExtraBold));
     return button;
+}
+
+void paintField(QLineEdit *field, const CardLook &look, QSize padding)
+{
+    // The application style adds no frame's room to a field of this kind: its margins hold the padding and border.
+    field->setProperty(kKindProperty, u"field"_s);
+    // Without a frame the field draws no panel of its own over the card, only its base, which is left out.
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    const int border = qMax(0, look.borderWidth);
+    field->setTextMargins(
+        border + padding.width(), border + padding.height(), border + padding.width(), border + padding.height());
+    paintCard(field, look);
 }
 
 } // namespace corvantile::kit

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -70,6 +71,10 @@ void placeIconAfterText(QPushButton *button);
 // Enter in the form (a field, a list, anything but a multi-line text or a button, which takes it itself) presses the
 // form's main button, when it is enabled and shown. Lasts as long as the button.
 void submitOnEnter(QWidget *form, QAbstractButton *submit);
+
+// Draws a one-line field as a card of the look, with its text a padding in pixels inside the border on each side, as
+// large as a style sheet's box with that padding made it.
+void paintField(QLineEdit *field, const CardLook &look, QSize padding);
 
 // The property the application style and its sheet select by.
 inline constexpr char kKindProperty[] = "kind";

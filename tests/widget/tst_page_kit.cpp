@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -446,6 +447,47 @@ private Q_SLOTS:
         QCOMPARE(place.value(), next->verticalScrollBar()->value());
         next->verticalScrollBar()->setValue(0);
         QCOMPARE(place.value(), 0);
+    }
+
+    // A painted field is as large as the same field under a box sheet, starts its text where the sheet put it, and
+    // shows the card's fill and border instead of a panel of its own.
+    void fieldIsItsCardAtTheSizeOfItsSheet_data()
+    {
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<QSize>("padding");
+        QTest::newRow("bordered") << 1 << QSize(8, 0);
+        QTest::newRow("borderless, padded all round") << 0 << QSize(12, 8);
+    }
+    void fieldIsItsCardAtTheSizeOfItsSheet()
+    {
+        QFETCH(int, borderWidth);
+        QFETCH(QSize, padding);
+        const QString text = u"بحث عن اسم موظف"_s;
+        QWidget holder;
+        QLineEdit *fields[2] = {new QLineEdit(text, &holder), new QLineEdit(text, &holder)};
+        for (QLineEdit *field : fields) {
+            field->setFont(appFontFor(text, 14));
+            field->setCursorPosition(0);
+        }
+        QLineEdit *sheeted = fields[0];
+        sheeted->setStyleSheet(u"QLineEdit { background: %1; border: %2px solid %3; border-radius: 12px; "
+                               "padding: %4px %5px; }"_s.arg(AppColors::success().name())
+                                   .arg(borderWidth)
+                                   .arg(AppColors::error().name())
+                                   .arg(padding.height())
+                                   .arg(padding.width()));
+        QLineEdit *painted = fields[1];
+        kit::paintField(painted, {AppColors::success(), AppColors::error(), 12, borderWidth}, padding);
+        QCOMPARE(painted->sizeHint(), sheeted->sizeHint());
+        painted->resize(200, 44);
+        sheeted->resize(200, 44);
+        QCOMPARE(painted->inputMethodQuery(Qt::ImCursorRectangle), sheeted->inputMethodQuery(Qt::ImCursorRectangle));
+        QVERIFY(painted->styleSheet().isEmpty());
+
+        const QImage drawn = render(*painted, {200, 44});
+        QCOMPARE(drawn.pixelColor(100, 0), borderWidth > 0 ? AppColors::error() : AppColors::success());
+        QCOMPARE(drawn.pixelColor(6, 22), AppColors::success());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
     }
 
     // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through
