@@ -490,6 +490,53 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
     }
 
+    // A sheet's top corners are rounded off, its bottom ones stay square against the window's edge.
+    void sheetRoundsItsTopCornersOnly()
+    {
+        QWidget sheet;
+        kit::paintSheet(&sheet, AppColors::success(), 20);
+        const QImage drawn = render(sheet, {200, 120});
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::success());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::success());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::success());
+        QVERIFY(sheet.styleSheet().isEmpty());
+    }
+
+    // A badge is as large as the same label under a padded sheet, whichever way its text is aligned.
+    void badgeIsTheSizeOfItsSheet_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("to the right") << int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QTest::newRow("to the start") << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("centred") << int(Qt::AlignCenter);
+    }
+    void badgeIsTheSizeOfItsSheet()
+    {
+        QFETCH(int, alignment);
+        const QString text = u"متأخرة"_s;
+        QWidget holder;
+        QLabel *labels[2] = {new QLabel(text, &holder), new QLabel(text, &holder)};
+        for (QLabel *label : labels) {
+            label->setFont(appFontFor(text, 11, QFont::Bold));
+            label->setAlignment(Qt::Alignment(alignment));
+        }
+        labels[0]->setStyleSheet(
+            u"background: %1; border-radius: 8px; padding: 2px 8px;"_s.arg(AppColors::success().name()));
+        labels[0]->ensurePolished();
+        QLabel *badge = labels[1];
+        kit::paintBadge(badge, {AppColors::success(), QColor(), 8, 0}, QSize(8, 2));
+        QCOMPARE(badge->sizeHint(), labels[0]->sizeHint());
+        QVERIFY(badge->styleSheet().isEmpty());
+        // The text lies where the sheet put it: the middle row of pixels is the same.
+        const QImage drawn = render(*badge, badge->sizeHint());
+        const QImage sheeted = render(*labels[0], badge->sizeHint());
+        const int middle = drawn.height() / 2;
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(drawn.pixelColor(x, middle), sheeted.pixelColor(x, middle));
+    }
+
     // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through
     // content too.
     void seeThroughScrollAreaShowsWhatLiesUnder_data()
