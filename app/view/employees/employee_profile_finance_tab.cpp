@@ -58,7 +58,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
     return line;
 }
 
@@ -197,11 +197,10 @@ QWidget *EmployeeProfileFinanceTab::_buttons(QWidget *parent)
     report->setObjectName(u"monthlyReportButton"_s);
     report->setFixedHeight(px(46));
     report->setFont(appFontFor(reportText, platform::pxFont(14), QFont::Bold));
-    report->setEnabled(!_controller->state.get().loading);
-    report->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: %2px; }"
-                          "QPushButton:disabled { color: %3; border-color: %3; }"_s.arg(primary.name())
-                              .arg(platform::pxRadius(12))
-                              .arg(AppColors::mutedText().name()));
+    const bool reportEnabled = !_controller->state.get().loading;
+    report->setEnabled(reportEnabled);
+    const QColor reportColour = reportEnabled ? primary : AppColors::mutedText();
+    kit::makeOutlined(report, {AppColors::surface(), reportColour, platform::pxRadius(12), 1}, reportColour);
     connect(report, &QPushButton::clicked, this, &EmployeeProfileFinanceTab::openMonthlyReport);
     column->addWidget(report);
     const QString payoutText = tr("صرف راتب جديد");
@@ -238,7 +237,6 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#movementsScroll, #movementsList { background: transparent; }"_s);
     auto *list = new QWidget;
     list->setObjectName(u"movementsList"_s);
     auto *items = new QVBoxLayout(list);
@@ -261,7 +259,7 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
         for (const FinanceMovement &movement : s.movements)
             items->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, list));
     items->addStretch(1);
-    scroll->setWidget(list);
+    kit::setSeeThroughWidget(scroll, list);
     layout->addWidget(new platform::PullToRefresh(scroll, reload, column), 1);
     return column;
 }
