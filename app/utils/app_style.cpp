@@ -99,6 +99,12 @@ bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWi
     return true;
 }
 
+// The border an outlined kit button draws inside its edge.
+int kitBorderWidth(const QWidget *widget)
+{
+    return widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
+}
+
 bool isTextButton(const QWidget *widget)
 {
     return widget && widget->property("kind").toString() == u"text"_s;
@@ -224,12 +230,20 @@ void AppStyle::drawControl(
 {
     if (element == CE_ShapedFrame && drawKitFooter(option, painter, widget))
         return;
-    if (element == CE_PushButtonLabel && widget && widget->property("iconAfterText").toBool()) {
+    const bool iconAfterText = widget && widget->property("iconAfterText").toBool();
+    const bool padded = widget && widget->property("padding").isValid();
+    if (element == CE_PushButtonLabel && (iconAfterText || padded)) {
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            QStyleOptionButton label(*button);
+            // A padded button lays its label out inside its padding and border, as a sheet's box does.
+            if (padded) {
+                const QSize room = widget->property("padding").toSize() + QSize(1, 1) * kitBorderWidth(widget);
+                label.rect = widget->rect().adjusted(room.width(), room.height(), -room.width(), -room.height());
+            }
             // The label lays its icon out on the start side: told the other direction, it puts it at the end.
-            QStyleOptionButton mirrored(*button);
-            mirrored.direction = button->direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
-            QProxyStyle::drawControl(element, &mirrored, painter, widget);
+            if (iconAfterText)
+                label.direction = button->direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+            QProxyStyle::drawControl(element, &label, painter, widget);
             return;
         }
     }
@@ -242,10 +256,12 @@ QSize AppStyle::sizeFromContents(
     // A kit button with a padding is as large as its content and that room on each side, and its border.
     if (type == CT_PushButton && widget && (isTextButton(widget) || widget->property("padding").isValid())) {
         const QSize padding = widget->property("padding").toSize();
-        const int border
-            = widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
+        const int border = kitBorderWidth(widget);
         return contentsSize + 2 * (padding + QSize(border, border));
     }
+    // A kit field's text margins hold its padding and border already.
+    if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
+        return contentsSize;
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 

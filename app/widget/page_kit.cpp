@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -403,6 +404,79 @@ void paintHover(QWidget *widget, const QColor &fill)
 void paintSheetFace(QWidget *sheet, const QColor &fill, int radius)
 {
     new SheetFacePainter(sheet, fill, radius);
+}
+
+void paintField(QLineEdit *field, const CardLook &look, QSize padding)
+{
+    // The application style adds no frame's room to a field of this kind: its margins hold the padding and border.
+    field->setProperty(kKindProperty, u"field"_s);
+    // Without a frame the field draws no panel of its own over the card, only its base, which is left out.
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    const int border = qMax(0, look.borderWidth);
+    field->setTextMargins(
+        border + padding.width(), border + padding.height(), border + padding.width(), border + padding.height());
+    paintCard(field, look);
+}
+
+namespace {
+
+// Paints a sheet's face under its content: the corners below lie outside the sheet and are cut off.
+class SheetPainter final : public QObject
+{
+public:
+    SheetPainter(QWidget *sheet, const QColor &fill, int radius)
+        : QObject(sheet)
+        , _sheet(sheet)
+        , _fill(fill)
+        , _radius(radius)
+    {
+        sheet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _sheet && event->type() == QEvent::Paint) {
+            QPainter painter(_sheet);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(_fill);
+            painter.drawRoundedRect(QRectF(_sheet->rect()).adjusted(0, 0, 0, _radius), _radius, _radius);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *_sheet;
+    QColor _fill;
+    int _radius;
+};
+
+} // namespace
+
+void paintSheet(QWidget *sheet, const QColor &fill, int radius)
+{
+    new SheetPainter(sheet, fill, radius);
+}
+
+void paintBadge(QLabel *label, const CardLook &look, QSize padding)
+{
+    paintCard(label, look);
+    const int border = qMax(0, look.borderWidth);
+    QMargins margins(
+        border + padding.width(), border + padding.height(), border + padding.width(), border + padding.height());
+    // Inside a sheet's box a text aligned to a side has an x's width more room, half of it on each side.
+    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) {
+        const int x = label->fontMetrics().horizontalAdvance(u'x');
+        margins.setLeft(margins.left() + x - x / 2);
+        margins.setRight(margins.right() + x / 2);
+    }
+    label->setIndent(0);
+    label->setContentsMargins(margins);
 }
 
 } // namespace corvantile::kit

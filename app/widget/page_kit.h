@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -72,6 +73,18 @@ void placeIconAfterText(QPushButton *button);
 // Enter in the form (a field, a list, anything but a multi-line text or a button, which takes it itself) presses the
 // form's main button, when it is enabled and shown. Lasts as long as the button.
 void submitOnEnter(QWidget *form, QAbstractButton *submit);
+
+// Draws a one-line field as a card of the look, with its text a padding in pixels inside the border on each side, as
+// large as a style sheet's box with that padding made it.
+void paintField(QLineEdit *field, const CardLook &look, QSize padding);
+
+// Paints a bottom sheet's face: its fill with the top corners rounded to a radius in pixels, the bottom ones square
+// against the window's edge.
+void paintSheet(QWidget *sheet, const QColor &fill, int radius);
+
+// Draws a label as a badge: its text inside a card of the look with room of a padding in pixels on each side, as large
+// as a style sheet's padding made it (with the indent a sheet's box gives a text aligned to a side).
+void paintBadge(QLabel *label, const CardLook &look, QSize padding);
 
 // The property the application style and its sheet select by.
 inline constexpr char kKindProperty[] = "kind";

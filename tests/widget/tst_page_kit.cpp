@@ -452,6 +452,94 @@ private Q_SLOTS:
         QCOMPARE(place.value(), 0);
     }
 
+    // A painted field is as large as the same field under a box sheet, starts its text where the sheet put it, and
+    // shows the card's fill and border instead of a panel of its own.
+    void fieldIsItsCardAtTheSizeOfItsSheet_data()
+    {
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<QSize>("padding");
+        QTest::newRow("bordered") << 1 << QSize(8, 0);
+        QTest::newRow("borderless, padded all round") << 0 << QSize(12, 8);
+    }
+    void fieldIsItsCardAtTheSizeOfItsSheet()
+    {
+        QFETCH(int, borderWidth);
+        QFETCH(QSize, padding);
+        const QString text = u"بحث عن اسم موظف"_s;
+        QWidget holder;
+        QLineEdit *fields[2] = {new QLineEdit(text, &holder), new QLineEdit(text, &holder)};
+        for (QLineEdit *field : fields) {
+            field->setFont(appFontFor(text, 14));
+            field->setCursorPosition(0);
+        }
+        QLineEdit *sheeted = fields[0];
+        sheeted->setStyleSheet(u"QLineEdit { background: %1; border: %2px solid %3; border-radius: 12px; "
+                               "padding: %4px %5px; }"_s.arg(AppColors::success().name())
+                                   .arg(borderWidth)
+                                   .arg(AppColors::error().name())
+                                   .arg(padding.height())
+                                   .arg(padding.width()));
+        QLineEdit *painted = fields[1];
+        kit::paintField(painted, {AppColors::success(), AppColors::error(), 12, borderWidth}, padding);
+        QCOMPARE(painted->sizeHint(), sheeted->sizeHint());
+        painted->resize(200, 44);
+        sheeted->resize(200, 44);
+        QCOMPARE(painted->inputMethodQuery(Qt::ImCursorRectangle), sheeted->inputMethodQuery(Qt::ImCursorRectangle));
+        QVERIFY(painted->styleSheet().isEmpty());
+
+        const QImage drawn = render(*painted, {200, 44});
+        QCOMPARE(drawn.pixelColor(100, 0), borderWidth > 0 ? AppColors::error() : AppColors::success());
+        QCOMPARE(drawn.pixelColor(6, 22), AppColors::success());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+    }
+
+    // A sheet's top corners are rounded off, its bottom ones stay square against the window's edge.
+    void sheetRoundsItsTopCornersOnly()
+    {
+        QWidget sheet;
+        kit::paintSheet(&sheet, AppColors::success(), 20);
+        const QImage drawn = render(sheet, {200, 120});
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::success());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::success());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::success());
+        QVERIFY(sheet.styleSheet().isEmpty());
+    }
+
+    // A badge is as large as the same label under a padded sheet, whichever way its text is aligned.
+    void badgeIsTheSizeOfItsSheet_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("to the right") << int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QTest::newRow("to the start") << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("centred") << int(Qt::AlignCenter);
+    }
+    void badgeIsTheSizeOfItsSheet()
+    {
+        QFETCH(int, alignment);
+        const QString text = u"متأخرة"_s;
+        QWidget holder;
+        QLabel *labels[2] = {new QLabel(text, &holder), new QLabel(text, &holder)};
+        for (QLabel *label : labels) {
+            label->setFont(appFontFor(text, 11, QFont::Bold));
+            label->setAlignment(Qt::Alignment(alignment));
+        }
+        labels[0]->setStyleSheet(
+            u"background: %1; border-radius: 8px; padding: 2px 8px;"_s.arg(AppColors::success().name()));
+        labels[0]->ensurePolished();
+        QLabel *badge = labels[1];
+        kit::paintBadge(badge, {AppColors::success(), QColor(), 8, 0}, QSize(8, 2));
+        QCOMPARE(badge->sizeHint(), labels[0]->sizeHint());
+        QVERIFY(badge->styleSheet().isEmpty());
+        // The text lies where the sheet put it: the middle row of pixels is the same.
+        const QImage drawn = render(*badge, badge->sizeHint());
+        const QImage sheeted = render(*labels[0], badge->sizeHint());
+        const int middle = drawn.height() / 2;
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(drawn.pixelColor(x, middle), sheeted.pixelColor(x, middle));
+    }
+
     // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through
     // content too.
     void seeThroughScrollAreaShowsWhatLiesUnder_data()

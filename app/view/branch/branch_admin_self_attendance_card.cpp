@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/view_environment.h"
@@ -52,17 +53,14 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     }
     auto *card = new QWidget(content);
     card->setObjectName(u"selfAttendanceMobileCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#selfAttendanceMobileCard { background: white; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(card, {AppColors::surface(), QColor(), px(16), 0});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(16), px(14), px(16), px(14));
     row->setSpacing(px(12));
     auto *iconBox = new QWidget(card);
     iconBox->setObjectName(u"selfAttendanceIconBox"_s);
-    iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(44), px(44));
-    iconBox->setStyleSheet(u"#selfAttendanceIconBox { background: %2; border-radius: %1px; }"_s.arg(px(12)).arg(
-        AppColors::illustrationBg().name()));
+    kit::paintCard(iconBox, {AppColors::illustrationBg(), QColor(), px(12), 0});
     auto *iconLayout = new QHBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(

@@ -63,21 +63,27 @@ QWidget *iconSquare(QWidget *parent, Shape shape, const QColor &tint, const QCol
 {
     auto *square = new QWidget(parent);
     square->setObjectName(u"iconSquare"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
     square->setFixedSize(px(side), px(side));
-    square->setStyleSheet(u"#iconSquare { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(px(12)));
+    kit::paintCard(square, {tint, QColor(), px(12), 0});
     auto *layout = new QHBoxLayout(square);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new BranchGlyph(shape, side * 0.55, colour, square), 0, Qt::AlignCenter);
     return square;
 }
 
-QString card(const QString &name, const QColor &background, int radius)
+void paintWhiteCard(QWidget *widget, int radius)
 {
-    return u"#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"_s
-        .arg(name, background.name(), AppColors::cardBorder().name())
-        .arg(px(radius));
+    kit::paintCard(widget, {AppColors::surface(), AppColors::cardBorder(), px(radius), 1});
+}
+
+QWidget *legendDot(QWidget *parent, const QColor &colour)
+{
+    auto *dot = new QWidget(parent);
+    dot->setObjectName(u"legendDot"_s);
+    dot->setFixedSize(px(8), px(8));
+    kit::paintCard(dot, {colour, QColor(), px(4), 0});
+    return dot;
 }
 
 } // namespace
@@ -123,14 +129,13 @@ void BranchDashboardTab::build(QWidget *content)
     scroll->setObjectName(u"dashboardScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(scroll->viewport(), AppColors::workspaceBackground());
     auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
     pull->setObjectName(u"dashboardPullToRefresh"_s);
     pull->setColor(AppColors::primary());
     outer->addWidget(pull);
     auto *body = new QWidget;
     body->setObjectName(u"dashboardBody"_s);
-    body->setAttribute(Qt::WA_StyledBackground);
     fillBackground(body, AppColors::workspaceBackground());
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
@@ -188,8 +193,7 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     buttonRow->setSpacing(px(10));
     auto *logo = iconSquare(branchButton, Shape::Building, AppColors::primary(), Qt::white, 42);
     logo->setObjectName(u"branchLogo"_s);
-    logo->setStyleSheet(
-        u"#branchLogo { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    kit::paintCard(logo, {AppColors::primary(), QColor(), px(10), 0});
     buttonRow->addWidget(logo);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
@@ -216,11 +220,8 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     bell->setObjectName(u"notificationsBell"_s);
     bell->setAccessibleName(tr("الإشعارات"));
     bell->setToolTip(bell->accessibleName());
-    bell->setAttribute(Qt::WA_StyledBackground);
     bell->setFixedSize(px(44), px(44));
-    bell->setStyleSheet(
-        u"#notificationsBell { background: white; border-radius: %1px; border: 1px solid %2; }"_s.arg(px(22)).arg(
-            AppColors::border().name()));
+    kit::paintCard(bell, {AppColors::surface(), AppColors::border(), px(22), 1});
     auto *shadow = new QGraphicsDropShadowEffect(bell);
     shadow->setBlurRadius(px(10));
     shadow->setOffset(0, px(2));
@@ -232,11 +233,9 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     if (c.hasUnreadNotifications.get()) {
         auto *dot = new QWidget(bell);
         dot->setObjectName(u"unreadDot"_s);
-        dot->setAttribute(Qt::WA_StyledBackground);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         dot->setFixedSize(px(12), px(12));
-        dot->setStyleSheet(u"#unreadDot { background: "_s + AppColors::failureText().name()
-            + u"; border: 2px solid white; border-radius: %1px; }"_s.arg(px(6)));
+        kit::paintCard(dot, {AppColors::failureText(), AppColors::surface(), px(6), 2});
         dot->move(px(4), px(4));
     }
     connect(bell, &TapTile::tapped, _controller.data(),
@@ -356,12 +355,7 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
             {Insights::completedColour(), tr("مكتملة"), completed}};
         for (const auto &[colour, label, count] : legend) {
             auto *line = new QHBoxLayout;
-            auto *dot = new QWidget(shell);
-            dot->setObjectName(u"legendDot"_s);
-            dot->setAttribute(Qt::WA_StyledBackground);
-            dot->setFixedSize(px(8), px(8));
-            dot->setStyleSheet(u"#legendDot { background: %1; border-radius: %2px; }"_s.arg(colour.name()).arg(px(4)));
-            line->addWidget(dot);
+            line->addWidget(legendDot(shell, colour));
             line->addWidget(text(shell, u"legendLabel"_s, label, 12, AppColors::bodyText()));
             line->addStretch(1);
             line->addWidget(text(shell, u"legendCount"_s, kLeftToRightMark + QString::number(count), 12,
@@ -426,13 +420,7 @@ QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
                 {Insights::overdueColour(), tr("غائب"), absent}};
             for (const auto &[colour, label, count] : legend) {
                 auto *line = new QHBoxLayout;
-                auto *dot = new QWidget(shell);
-                dot->setObjectName(u"legendDot"_s);
-                dot->setAttribute(Qt::WA_StyledBackground);
-                dot->setFixedSize(px(8), px(8));
-                dot->setStyleSheet(
-                    u"#legendDot { background: %1; border-radius: %2px; }"_s.arg(colour.name()).arg(px(4)));
-                line->addWidget(dot);
+                line->addWidget(legendDot(shell, colour));
                 line->addWidget(text(shell, u"legendLabel"_s, label, 12, AppColors::bodyText()));
                 line->addStretch(1);
                 line->addWidget(text(shell, u"legendCount"_s, kLeftToRightMark + QString::number(count), 12,
@@ -476,8 +464,7 @@ QWidget *BranchDashboardTab::_quickActions(QWidget *parent) const
         auto *button = new TapTile(strip);
         button->setObjectName(u"quickTile"_s);
         button->setProperty("key", int(tile.key));
-        button->setAttribute(Qt::WA_StyledBackground);
-        button->setStyleSheet(card(u"quickTile"_s, Qt::white, 16));
+        paintWhiteCard(button, 16);
         auto *column = new QVBoxLayout(button);
         column->setContentsMargins(px(8), px(14), px(8), px(12));
         column->setSpacing(px(8));
@@ -500,9 +487,7 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     const QColor amber = AppColors::amberText();
     auto *bar = new TapTile(parent);
     bar->setObjectName(u"employeeOfMonthBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#employeeOfMonthBar { background: "_s + AppColors::amberBackground().name()
-        + u"; border: 1px solid "_s + AppColors::amberLight().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(bar, {AppColors::amberBackground(), AppColors::amberLight(), px(16), 1});
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     row->setSpacing(px(12));
@@ -524,9 +509,7 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     if (!loading && !leader.isEmpty()) {
         auto *chip = new QWidget(bar);
         chip->setObjectName(u"eomScore"_s);
-        chip->setAttribute(Qt::WA_StyledBackground);
-        chip->setStyleSheet(
-            u"#eomScore { background: "_s + AppColors::amberSoft().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
+        kit::paintCard(chip, {AppColors::amberSoft(), QColor(), px(10), 0});
         auto *chipLayout = new QHBoxLayout(chip);
         chipLayout->setContentsMargins(px(10), px(3), px(10), px(3));
         chipLayout->addWidget(
@@ -548,8 +531,7 @@ QWidget *BranchDashboardTab::_eventRow(QWidget *parent, BranchDailyEventKey key,
     const QString &name = names.at(int(key));
     auto *row = new TapTile(parent);
     row->setObjectName(name);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(card(name, Qt::white, 14));
+    paintWhiteCard(row, 14);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(px(16), px(12), px(16), px(12));
     layout->setSpacing(px(12));

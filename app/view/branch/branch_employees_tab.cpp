@@ -13,6 +13,7 @@
 #include "view/branch/employee_row_menu.h"
 #include "view/employees/employee_profile_page_factory.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/paged_list_filler.h"
 
 #include "platform/controller_registry.h"
@@ -185,10 +186,8 @@ void BranchEmployeesTab::_buildTop()
     _search->setClearButtonEnabled(true);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));
-    _search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %3; border-radius: %1px; "
-                           "padding: 0 %2px; color: %4; }"_s.arg(px(12))
-                               .arg(px(8))
-                               .arg(AppColors::border().name(), AppColors::titleText().name()));
+    kit::paintField(_search, {AppColors::surface(), AppColors::border(), px(12), 1}, QSize(px(8), 0));
+    kit::setTextColour(_search, AppColors::titleText());
     _search->setText(searchText);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (_roster)
@@ -221,8 +220,7 @@ void BranchEmployeesTab::_buildTop()
     chipsScroll->setWidgetResizable(true);
     chipsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipsScroll->setStyleSheet(u"QScrollArea, #employeeFilterRow { background: transparent; }"_s);
-    chipsScroll->setWidget(chipsRow);
+    kit::setSeeThroughWidget(chipsScroll, chipsRow);
     chipsScroll->setFixedHeight(chipsRow->sizeHint().height());
     column->addWidget(chipsScroll);
 

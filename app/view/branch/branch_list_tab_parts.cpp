@@ -2,6 +2,7 @@
 
 #include "controller/branch/branch_home_controller.h"
 #include "utils/app_colors.h"
+#include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
@@ -35,7 +36,7 @@ void setUpCardList(QListView *list, const QString &name)
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setStyleSheet(u"QListView { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(list->viewport(), AppColors::workspaceBackground());
 }
 
 QCoro::Task<> refreshBranchHead(QPointer<BranchHomeController> home)

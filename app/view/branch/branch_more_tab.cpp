@@ -194,11 +194,10 @@ void BranchMoreTab::build(QWidget *content)
     scroll->setObjectName(u"moreScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::workspaceBackground().name()));
+    fillBackground(scroll->viewport(), AppColors::workspaceBackground());
     outer->addWidget(scroll);
     auto *body = new QWidget;
     body->setObjectName(u"moreBody"_s);
-    body->setAttribute(Qt::WA_StyledBackground);
     fillBackground(body, AppColors::workspaceBackground());
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
@@ -302,20 +301,15 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     } else {
         auto *circle = new QWidget(avatar);
         circle->setObjectName(u"avatarCircle"_s);
-        circle->setAttribute(Qt::WA_StyledBackground);
         circle->setFixedSize(px(56), px(56));
-        circle->setStyleSheet(
-            u"#avatarCircle { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
-                .arg(px(28)));
+        kit::paintCard(circle, {AppColors::illustrationBg(), QColor(), px(28), 0});
         auto *glyph = new BranchGlyph(Shape::Person, 28, AppColors::primary(), circle);
         glyph->move((px(56) - glyph->width()) / 2, (px(56) - glyph->height()) / 2);
     }
     auto *pencil = new TapTile(avatar);
     pencil->setObjectName(u"avatarEdit"_s);
-    pencil->setAttribute(Qt::WA_StyledBackground);
     pencil->setFixedSize(px(20), px(20));
-    pencil->setStyleSheet(
-        u"#avatarEdit { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    kit::paintCard(pencil, {AppColors::primary(), QColor(), px(10), 0});
     auto *pencilGlyph = new BranchGlyph(Shape::Pencil, 12, Qt::white, pencil);
     pencilGlyph->move((px(20) - pencilGlyph->width()) / 2, (px(20) - pencilGlyph->height()) / 2);
     pencil->move(0, px(36));
@@ -331,10 +325,7 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     const QString branchName = _controller->currentBranch.get().name.trimmed();
     auto *chip = new QWidget(box);
     chip->setObjectName(u"profileBranchChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        u"#profileBranchChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
-            .arg(px(10)));
+    kit::paintCard(chip, {AppColors::selectedBackground(), QColor(), px(10), 0});
     auto *chipLayout = new QHBoxLayout(chip);
     chipLayout->setContentsMargins(px(10), px(6), px(10), px(6));
     //: Stays Arabic in the Kurdish interface too.
@@ -424,12 +415,9 @@ QWidget *BranchMoreTab::_menuRow(QWidget *parent, MoreMenuKey key) const
     layout->setSpacing(px(12));
     auto *box = new QWidget(row);
     box->setObjectName(u"menuIconBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFixedSize(px(36), px(36));
-    box->setStyleSheet(
-        u"#menuIconBox { background: %1; border-radius: %2px; }"_s.arg(icon.box.value_or(kDefaultBox).name())
-            .arg(px(10)));
+    kit::paintCard(box, {icon.box.value_or(kDefaultBox), QColor(), px(10), 0});
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->addWidget(

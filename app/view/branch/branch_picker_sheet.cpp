@@ -4,6 +4,7 @@
 #include "view/branch/branch_glyph.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -33,10 +34,7 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
 {
     setObjectName(u"branchPickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        u"#branchPickerSheet { background: white; border-top-left-radius: %1px; border-top-right-radius: %1px; }"_s.arg(
-            px(20)));
+    kit::paintSheet(this, AppColors::surface(), px(20));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(18));
     column->setSpacing(px(10));
@@ -44,9 +42,7 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
     auto *handle = new QWidget(this);
     handle->setObjectName(u"branchPickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     MyText::Style titleStyle;
@@ -84,9 +80,7 @@ QWidget *BranchPickerSheet::_row(const BranchItem &branch, bool current)
     row->setObjectName(u"branchPickerRow"_s);
     row->setProperty("branchId", branch.id);
     row->setProperty("current", current);
-    row->setStyleSheet(u"#branchPickerRow { background: %1; border-radius: %2px; }"_s
-                           .arg(current ? AppColors::selectedBackground().name() : AppColors::pageBackground().name())
-                           .arg(px(12)));
+    kit::paintCard(row, {current ? AppColors::selectedBackground() : AppColors::pageBackground(), QColor(), px(12), 0});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), px(12), px(14), px(12));
     line->setSpacing(px(10));

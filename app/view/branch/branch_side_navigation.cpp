@@ -4,6 +4,8 @@
 #include "utils/app_colors.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
+#include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -45,8 +47,7 @@ BranchSideNavigation::BranchSideNavigation(BranchHomeController *controller, QWi
     , _controller(controller)
 {
     setObjectName(u"branchSideNavigation"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#branchSideNavigation { background: white; }"_s);
+    fillBackground(this, AppColors::surface());
 }
 
 BranchSideNavigation::~BranchSideNavigation() = default;
@@ -75,12 +76,9 @@ void BranchSideNavigation::build(QWidget *content)
 
         auto *iconBox = new QWidget(tile);
         iconBox->setObjectName(u"branchNavIconBox"_s);
-        iconBox->setAttribute(Qt::WA_StyledBackground);
         iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         iconBox->setFixedSize(px(38), px(38));
-        iconBox->setStyleSheet(u"#branchNavIconBox { background: %1; border-radius: %2px; }"_s
-                                   .arg(isSelected ? u"white"_s : AppColors::photoTile().name())
-                                   .arg(px(10)));
+        kit::paintCard(iconBox, {isSelected ? AppColors::surface() : AppColors::photoTile(), QColor(), px(10), 0});
         auto *iconLayout = new QHBoxLayout(iconBox);
         iconLayout->setContentsMargins(0, 0, 0, 0);
         iconLayout->addWidget(new BranchGlyph(items.at(index).shape, isSelected ? 22 : 20,
@@ -100,10 +98,7 @@ void BranchSideNavigation::build(QWidget *content)
 
         auto *bar = new QWidget(tile);
         bar->setObjectName(u"branchNavSelectionBar"_s);
-        bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(
-            u"#branchNavSelectionBar { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-                .arg(px(2)));
+        kit::paintCard(bar, {AppColors::primary(), QColor(), px(2), 0});
         row->addWidget(bar);
 
         // Background, border and bar follow the selectedness, from 0 (not selected) to 1 (selected).
@@ -112,9 +107,7 @@ void BranchSideNavigation::build(QWidget *content)
             QColor fill = AppColors::primary();
             fill.setAlphaF(0.10f * float(selectedness));
             const QColor border = AppColors::mix(AppColors::sectionDivider(), AppColors::primaryLight(), selectedness);
-            tile->setStyleSheet(u"#branchNavTile { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                                    .arg(AppColors::css(fill), border.name())
-                                    .arg(px(12)));
+            kit::paintCard(tile, {fill, border, px(12), 1});
             bar->setFixedSize(qRound(px(4) * selectedness), px(24));
         };
         look(wasSelected ? 1.0 : 0.0);

@@ -7,6 +7,7 @@
 #include "view/branch/statistics_report_factory.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -46,11 +47,9 @@ MyText *label(QWidget *parent, const QString &name, const QString &value, double
     return text;
 }
 
-QString whiteCard(const QString &name)
+void paintWhiteCard(QWidget *widget)
 {
-    return u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-        .arg(name, AppColors::cardBorder().name())
-        .arg(px(14));
+    kit::paintCard(widget, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
 }
 
 QWidget *previewChip(
@@ -59,8 +58,7 @@ QWidget *previewChip(
     auto *chip = new QWidget(parent);
     chip->setObjectName(name);
     chip->setProperty("value", value);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(whiteCard(name));
+    paintWhiteCard(chip);
     auto *column = new QVBoxLayout(chip);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(6));
@@ -133,14 +131,13 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     scroll->setObjectName(u"statisticsScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
+    fillBackground(scroll->viewport(), AppColors::workspaceBackground());
     auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
     pull->setColor(AppColors::primary());
     outer->addWidget(pull);
     auto *body = new QWidget;
     body->setObjectName(u"statisticsBody"_s);
-    body->setAttribute(Qt::WA_StyledBackground);
-    body->setStyleSheet(u"#statisticsBody { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
+    fillBackground(body, AppColors::workspaceBackground());
     scroll->setWidget(body);
     auto *centre = new QHBoxLayout(body);
     centre->setContentsMargins(0, 0, 0, 0);
@@ -181,8 +178,7 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     BranchStatisticsController &c = *_controller;
     auto *bar = new TapTile(parent);
     bar->setObjectName(u"statisticsMonthBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(whiteCard(u"statisticsMonthBar"_s));
+    paintWhiteCard(bar);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(8), px(8), px(8), px(8));
     const auto arrow = [&](const QString &name, Shape shape, int step) {
@@ -246,16 +242,14 @@ QWidget *BranchStatisticsTab::_entryCard(QWidget *parent, const QString &name, i
 {
     auto *entry = new TapTile(parent);
     entry->setObjectName(name);
-    entry->setAttribute(Qt::WA_StyledBackground);
-    entry->setStyleSheet(whiteCard(name));
+    paintWhiteCard(entry);
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(px(16), px(14), px(16), px(14));
     row->setSpacing(px(12));
     auto *square = new QWidget(entry);
     square->setObjectName(u"entryIcon"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(px(44), px(44));
-    square->setStyleSheet(u"#entryIcon { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(px(12)));
+    kit::paintCard(square, {tint, QColor(), px(12), 0});
     auto *squareLayout = new QHBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
     squareLayout->addWidget(new BranchGlyph(Shape(glyph), 22, AppColors::primary(), square), 0, Qt::AlignCenter);

@@ -118,9 +118,7 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
     _add->setIcon(QIcon(assetIcon(u"playlist_add"_s, Qt::white, px(26), devicePixelRatioF())));
     _add->setIconSize(QSize(px(26), px(26)));
     _add->setFixedSize(px(56), px(56));
-    _add->setStyleSheet(
-        u"QPushButton { background: %1; border: none; border-radius: %2px; }"_s.arg(AppColors::primary().name())
-            .arg(px(16)));
+    kit::makeFilled(_add, AppColors::primary(), px(16));
     connect(_add, &QPushButton::clicked, this, &BranchTasksTab::_openAddTask);
 
     _longPress = new QTimer(this);
@@ -186,8 +184,7 @@ void BranchTasksTab::_buildTop()
     column->addWidget(_buildHeader());
     auto *divider = new QWidget(_top);
     divider->setFixedHeight(1);
-    divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    kit::paintCard(divider, {AppColors::cardBorder(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addWidget(_buildFilterBar());
     column->addWidget(_buildPeriodChips());
@@ -222,10 +219,7 @@ QWidget *BranchTasksTab::_buildHeader()
         chip->setObjectName(u"taskEmployeeFilterChip"_s);
         chip->setProperty("active", active);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(
-            u"#taskEmployeeFilterChip { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                .arg(AppColors::border().name())
-                .arg(px(12)));
+        kit::paintCard(chip, {AppColors::surface(), AppColors::border(), px(12), 1});
         auto *line = new QHBoxLayout(chip);
         line->setContentsMargins(px(10), px(8), px(10), px(8));
         line->setSpacing(px(6));
@@ -242,8 +236,7 @@ QWidget *BranchTasksTab::_buildHeader()
             clear->setObjectName(u"clearTaskEmployeeFilter"_s);
             clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
             clear->setFixedSize(px(22), px(22));
-            clear->setStyleSheet(u"QPushButton { background: "_s + AppColors::subtleBorder().name()
-                + u"; border: none; border-radius: %1px; }"_s.arg(px(11)));
+            kit::makeOutlined(clear, {AppColors::subtleBorder(), QColor(), px(11), 0});
             connect(clear, &QPushButton::clicked, this, [this] {
                 if (_board)
                     _board->clearTaskEmployeeFilter();
@@ -302,8 +295,7 @@ QWidget *BranchTasksTab::_buildFilterBar()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, #taskFilterBar { background: transparent; }"_s);
-    scroll->setWidget(bar);
+    kit::setSeeThroughWidget(scroll, bar);
     scroll->setFixedHeight(bar->sizeHint().height());
     return scroll;
 }
@@ -333,8 +325,7 @@ QWidget *BranchTasksTab::_buildPeriodChips()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, #taskPeriodRow { background: transparent; }"_s);
-    scroll->setWidget(row);
+    kit::setSeeThroughWidget(scroll, row);
     scroll->setFixedHeight(row->sizeHint().height());
     return scroll;
 }

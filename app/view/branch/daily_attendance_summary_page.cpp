@@ -6,6 +6,7 @@
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/daily_summary_frame.h"
+#include "widget/page_kit.h"
 #include "widget/scroll_place.h"
 #include "widget/summary_segment.h"
 #include "widget/task_assignee_avatar.h"
@@ -250,13 +251,10 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     _search->setAlignment(Qt::AlignAbsolute | Qt::AlignRight);
     _search->addAction(
         QIcon(assetIcon(u"search"_s, AppColors::mutedText(), px(18), devicePixelRatioF())), QLineEdit::LeadingPosition);
-    _search->setStyleSheet(u"#attendanceSummarySearch { background: %1; border: 1px solid "_s
-        + AppColors::cardBorder().name()
-        + u"; border-radius:"
-          " %2px; padding: %3px; font-size: %4px; }"_s.arg(kPageBackground.name())
-              .arg(px(12))
-              .arg(px(8))
-              .arg(platform::pxFont(14)));
+    QFont searchFont = _search->font();
+    searchFont.setPixelSize(platform::pxFont(14));
+    _search->setFont(searchFont);
+    kit::paintField(_search, {kPageBackground, AppColors::cardBorder(), px(12), 1}, QSize(px(8), px(8)));
     if (_controller)
         _search->setText(_controller->searchQuery.peek());
     connect(_search, &QLineEdit::textChanged, this, [this](const QString &typed) {
@@ -288,11 +286,12 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
 
     auto *link = new QPushButton(tr("عرض سجلات الحضور الكاملة"), box);
     link->setObjectName(u"viewFullRecordsLink"_s);
-    link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setIcon(QIcon(assetIcon(u"open_in_new"_s, AppColors::primary(), px(16), devicePixelRatioF())));
-    link->setStyleSheet(
-        u"#viewFullRecordsLink { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::primary().name()));
+    QFont linkFont = link->font();
+    linkFont.setBold(true);
+    link->setFont(linkFont);
+    kit::makeTextButton(link, AppColors::primary());
     connect(link, &QPushButton::clicked, this, [this] {
         if (_controller)
             _controller->onViewFullRecords();
@@ -352,9 +351,7 @@ QWidget *DailyAttendanceSummaryPage::_rowCard(const AttendanceSummaryEmployee &r
     const int dotSide = px(12);
     dot->setObjectName(u"statusDot"_s);
     dot->setFixedSize(dotSide, dotSide);
-    dot->setStyleSheet(u"#statusDot { background: %1; border: 2px solid white; border-radius: %2px; }"_s
-                           .arg(statusColours(row.kind).dot.name())
-                           .arg(dotSide / 2));
+    kit::paintCard(dot, {statusColours(row.kind).dot, AppColors::surface(), dotSide / 2, 2});
     dot->move(0, px(44) - dotSide);
     line->addWidget(avatar);
     auto *who = new QVBoxLayout;

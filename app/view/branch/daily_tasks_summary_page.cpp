@@ -243,10 +243,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     auto *chip = new TapTile(content);
     chip->setObjectName(u"dailyTasksEmployeeChip"_s);
     chip->setProperty("active", active);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#dailyTasksEmployeeChip { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::border().name())
-                            .arg(px(12)));
+    kit::paintCard(chip, {AppColors::surface(), AppColors::border(), px(12), 1});
     auto *line = new QHBoxLayout(chip);
     line->setContentsMargins(px(10), px(8), px(10), px(8));
     line->setSpacing(px(6));
@@ -263,8 +260,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
         clear->setObjectName(u"clearDailyTasksEmployee"_s);
         clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
         clear->setFixedSize(px(22), px(22));
-        clear->setStyleSheet(u"QPushButton { background: "_s + AppColors::subtleBorder().name()
-            + u"; border: none; border-radius: %1px; }"_s.arg(px(11)));
+        kit::makeOutlined(clear, {AppColors::subtleBorder(), QColor(), px(11), 0});
         connect(clear, &QPushButton::clicked, this, [this] {
             if (_controller)
                 _controller->clearEmployeeFilter();
@@ -353,10 +349,7 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
     } else {
         QLabel *status = text(badge.label, 11, badge.text, QFont::Bold, card);
         status->setObjectName(u"taskStatusBadge"_s);
-        status->setStyleSheet(u"background: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(badge.background.name())
-                                  .arg(px(8))
-                                  .arg(px(2))
-                                  .arg(px(8)));
+        kit::paintBadge(status, {badge.background, QColor(), px(8), 0}, QSize(px(8), px(2)));
         heading->addWidget(status, 0, Qt::AlignRight | Qt::AlignAbsolute);
         heading->addWidget(text(item.title, 14, AppColors::titleText(), 700, card));
     }
@@ -368,9 +361,7 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
         auto *tile = new TapTile(card);
         tile->setObjectName(u"taskIconTile"_s);
         tile->setFixedSize(px(40), px(40));
-        tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(
-            u"#taskIconTile { background: %1; border-radius: %2px; }"_s.arg(badge.background.name()).arg(px(12)));
+        kit::paintCard(tile, {badge.background, QColor(), px(12), 0});
         auto *icon = new QLabel(tile);
         icon->setPixmap(assetIcon(item.icon, badge.text, px(22), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);

@@ -28,8 +28,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
 {
     setObjectName(u"employeeDeleteDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeDeleteDialog { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(14), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(22), px(20), px(22), px(16));
     column->setSpacing(px(12));
@@ -58,9 +57,8 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     _delete = new QPushButton(deleteText, this);
     _delete->setObjectName(u"employeeDeleteConfirm"_s);
     _delete->setFont(appFontFor(deleteText, platform::pxFont(14), QFont::Bold));
-    _delete->setStyleSheet(u"QPushButton { background: "_s + AppColors::failureText().name()
-        + u"; border: none; color: white; border-radius: %1px; padding: %2px %3px; }"_s.arg(px(10)).arg(px(8)).arg(
-            px(18)));
+    kit::makeFilled(_delete, AppColors::failureText(), px(10));
+    kit::setPadding(_delete, QSize(px(18), px(8)));
     buttons->addWidget(_cancel);
     buttons->addWidget(_delete);
     buttons->addStretch(1);

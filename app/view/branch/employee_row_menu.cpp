@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -67,8 +68,7 @@ EmployeeRowMenu::EmployeeRowMenu(const BranchEmployeeItem &employee, QWidget *pa
 {
     setObjectName(u"employeeRowMenu"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeRowMenu { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(14), 0});
     setMaximumWidth(px(300));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(8), px(8), px(8), px(8));

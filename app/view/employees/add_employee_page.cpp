@@ -27,6 +27,7 @@
 #include "platform/progress_ring.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -61,6 +62,25 @@ MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight
     return style;
 }
 
+// The height of the line under the chosen tab.
+constexpr int kTabUnderline = 3;
+
+void makeBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+// The bottom actions' text: bold, at a design size of 15.
+void setActionFont(QPushButton *button)
+{
+    QFont font = button->font();
+    font.setPixelSize(px(15));
+    font.setBold(true);
+    button->setFont(font);
+}
+
 // Field labels are right-aligned.
 MyText *fieldLabel(const QString &text, QWidget *parent)
 {
@@ -92,8 +112,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setFixedHeight(1);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: %1;"_s.arg(AuthInputField::fieldBorder().name()));
+    kit::paintCard(line, {AuthInputField::fieldBorder(), QColor(), 0, 0});
     return line;
 }
 
@@ -134,7 +153,9 @@ QLabel *currencyText(QWidget *parent = nullptr)
     auto *label = new QLabel(
         //: Stays Arabic in the Kurdish interface too.
         AddEmployeePage::tr("د.ع"), parent);
-    label->setStyleSheet(u"color: %1; font-weight: 700; padding: 0 6px;"_s.arg(AppColors::bodyText().name()));
+    makeBold(label);
+    kit::setTextColour(label, AppColors::bodyText());
+    kit::paintBadge(label, {QColor(Qt::transparent), QColor(), 0, 0}, QSize(6, 0));
     return label;
 }
 
@@ -208,13 +229,12 @@ QWidget *timeFieldTile(const QString &name, const QString &caption, const QStrin
     auto *tile = new TapTile(parent);
     tile->setObjectName(name);
     tile->setCursor(Qt::PointingHandCursor);
-    tile->setAttribute(Qt::WA_StyledBackground);
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.07F);
-    tile->setStyleSheet(tinted ? u"#%1 { background: %2; border-radius: %3px; }"_s.arg(
-                            name, tint.name(QColor::HexArgb), QString::number(px(12)))
-                               : u"#%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-                                   name, AuthInputField::fieldBorder().name(), QString::number(px(12))));
+    if (tinted)
+        kit::paintCard(tile, {tint, QColor(), px(12), 0});
+    else
+        kit::paintCard(tile, {AppColors::surface(), AuthInputField::fieldBorder(), px(12), 1});
     auto *layout = column(tile, 12, 4);
     layout->addWidget(new MyText(caption, 12, textStyle(AppColors::bodyText()), tile));
     auto *shown = new MyText(value, 17, textStyle(AppColors::titleText(), QFont::Bold), tile);
@@ -364,8 +384,9 @@ QWidget *AddEmployeePage::_veil(QWidget *parent)
 {
     auto *veil = new QWidget(parent);
     veil->setObjectName(u"addEmployeeLoadingVeil"_s);
-    veil->setAttribute(Qt::WA_StyledBackground);
-    veil->setStyleSheet(u"#addEmployeeLoadingVeil { background: rgba(255, 255, 255, 0.72); }"_s);
+    QColor whitened = AppColors::surface();
+    whitened.setAlphaF(0.72F);
+    kit::paintCard(veil, {whitened, QColor(), 0, 0});
     auto *layout = column(veil);
     auto *ring = new platform::ProgressRing(veil);
     ring->setFixedSize(px(36), px(36));
@@ -391,19 +412,29 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     const QStringList titles {tr("المعلومات الشخصية"), tr("التفاصيل المالية"), tr("تفاصيل الدخول")};
     auto *group = new QButtonGroup(inner);
     for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QPushButton(titles.at(i), inner);
+        auto *holder = new QWidget(inner);
+        auto *stack = column(holder, 0, 0);
+        auto *button = new QPushButton(titles.at(i), holder);
         button->setObjectName(u"addEmployeeTab%1"_s.arg(i));
         button->setCheckable(true);
-        button->setChecked(i == _tab);
         button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumHeight(px(46));
+        button->setMinimumHeight(px(46) - kTabUnderline);
         button->setFont(appFontFor(titles.at(i), px(14), QFont::Bold));
-        button->setStyleSheet(u"QPushButton { background: transparent; border: none; border-bottom: 3px solid "
-                              u"transparent; color: %1; }"
-                              u"QPushButton:checked { color: %2; border-bottom: 3px solid %2; }"_s.arg(
-                                  AppColors::bodyText().name(), AppColors::primary().name()));
+        kit::makeTextButton(button, AppColors::bodyText());
+        stack->addWidget(button);
+        auto *underline = new QWidget(holder);
+        underline->setFixedHeight(kTabUnderline);
+        stack->addWidget(underline);
+        // The chosen tab is drawn in the primary colour over its underline.
+        const auto mark = [button, underline](bool chosen) {
+            kit::setTextColour(button, chosen ? AppColors::primary() : AppColors::bodyText());
+            kit::paintCard(underline, {chosen ? AppColors::primary() : QColor(Qt::transparent), QColor(), 0, 0});
+        };
+        connect(button, &QPushButton::toggled, underline, mark);
+        button->setChecked(i == _tab);
+        mark(i == _tab);
         group->addButton(button, i);
-        row->addWidget(button, 1);
+        row->addWidget(holder, 1);
     }
     connect(group, &QButtonGroup::idClicked, this, &AddEmployeePage::setCurrentTab);
     centred(outer, inner);
@@ -494,9 +525,7 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     auto *photo = new QWidget(content);
     photo->setObjectName(u"profilePhotoBox"_s);
     photo->setGeometry(px(8), 0, side, side);
-    photo->setAttribute(Qt::WA_StyledBackground);
-    photo->setStyleSheet(u"#profilePhotoBox { background: %1; border-radius: %2px; }"_s.arg(
-        avatarBackground().name(), QString::number(px(20))));
+    kit::paintCard(photo, {avatarBackground(), QColor(), px(20), 0});
     auto *inside = column(photo);
     const std::optional<QString> picked = c->pickedProfileImagePath.get();
     const std::optional<QString> stored = resolvedUploadUrl(c->profileImageUrl.get());
@@ -526,8 +555,7 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     add->setAccessibleName(pick);
     add->setIcon(QIcon(assetIcon(u"add"_s, Qt::white, px(20), add->devicePixelRatioF())));
     add->setIconSize(QSize(px(20), px(20)));
-    add->setStyleSheet(u"QToolButton { background: %1; border: 2px solid white; border-radius: %2px; }"_s.arg(
-        AppColors::primary().name(), QString::number(px(17))));
+    kit::makeIconButton(add, {AppColors::primary(), AppColors::surface(), px(17), 2});
     // Lower end corner: lower left in right to left.
     add->move(0, side + px(8) - px(34));
     connect(add, &QToolButton::clicked, c, [c] { platform::detach(c, c->onPickProfileImage()); });
@@ -569,8 +597,8 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
     add->setCursor(Qt::PointingHandCursor);
     add->setMinimumHeight(px(42));
     add->setIcon(QIcon(assetIcon(u"image"_s, AppColors::primary(), px(18), devicePixelRatioF())));
-    add->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
-                       u"font-weight: 700; }"_s.arg(AppColors::primary().name(), QString::number(px(12))));
+    makeBold(add);
+    kit::makeOutlined(add, {AppColors::surface(), AppColors::primary(), px(12), 2}, AppColors::primary());
     connect(add, &QPushButton::clicked, c, [c] { platform::detach(c, c->pickIdDocuments()); });
     layout->addWidget(add);
 }
@@ -626,8 +654,7 @@ QWidget *AddEmployeePage::_idDocThumb(int index, const EmployeeIdDocSlot &slot, 
     remove->setFixedSize(px(24), px(24));
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, px(14), devicePixelRatioF())));
-    remove->setStyleSheet(u"QToolButton { background: %1; border: 2px solid white; border-radius: %2px; }"_s.arg(
-        AppColors::error().name(), QString::number(px(12))));
+    kit::makeIconButton(remove, {AppColors::error(), AppColors::surface(), px(12), 2});
     // Upper start corner: upper right in right to left.
     remove->move(thumb->width() - px(24), 0);
     remove->raise();
@@ -703,9 +730,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     const bool monthly = c->isMonthlySalary.get();
     auto *track = new QWidget(content);
     track->setObjectName(u"salaryTypeTrack"_s);
-    track->setAttribute(Qt::WA_StyledBackground);
-    track->setStyleSheet(u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(
-        segmentTrack().name(), QString::number(px(12))));
+    kit::paintCard(track, {segmentTrack(), QColor(), px(12), 0});
     auto *row = new QHBoxLayout(track);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
@@ -803,9 +828,7 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     auto *layout = column(content);
     auto *box = new QWidget(content);
     box->setObjectName(u"employeeTypeCard"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#employeeTypeCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AuthInputField::fieldBorder().name(), QString::number(px(14))));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));
@@ -884,12 +907,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     auto *layout = column(content);
     auto *box = new QWidget(content);
     box->setObjectName(u"autoInstantFingerprintCard"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.35F);
-    box->setStyleSheet(
-        u"#autoInstantFingerprintCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-            tint.name(QColor::HexArgb), QString::number(px(16))));
+    kit::paintCard(box, {AppColors::surface(), tint, px(16), 1});
     auto *inner = column(box, 0, 0);
     const bool on = c->autoIfpEnabled.get();
     const QString description = tr("عند التفعيل: تُرسل بصمة فورية تلقائياً للموظف في الوقت والأيام المحددة.");
@@ -918,10 +938,9 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     pillTint.setAlphaF(0.12F);
     auto *status = new QLabel(on ? tr("مفعّل") : tr("غير مفعّل"), header);
     status->setObjectName(u"autoIfpStatusPill"_s);
-    status->setStyleSheet(
-        u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-weight: 700; }"_s.arg(
-            on ? AppColors::primary().name() : AppColors::bodyText().name(),
-            on ? pillTint.name(QColor::HexArgb) : AppColors::subtleBorder().name(), QString::number(px(10))));
+    makeBold(status);
+    kit::setTextColour(status, on ? AppColors::primary() : AppColors::bodyText());
+    kit::paintBadge(status, {on ? pillTint : AppColors::subtleBorder(), QColor(), px(10), 0}, QSize(8, 2));
     titleLine->addWidget(status);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
@@ -950,10 +969,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     if (!on) {
         auto *offNote = new QWidget(body);
         offNote->setObjectName(u"autoIfpOffNote"_s);
-        offNote->setAttribute(Qt::WA_StyledBackground);
-        offNote->setStyleSheet(u"#autoIfpOffNote { background: "_s + AppColors::pageBackground().name()
-            + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-                AppColors::border().name(), QString::number(px(12))));
+        kit::paintCard(offNote, {AppColors::pageBackground(), AppColors::border(), px(12), 1});
         auto *line = new QHBoxLayout(offNote);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         line->addWidget(glyph(u"clock"_s, AppColors::mutedText(), 18, offNote), 0, Qt::AlignTop);
@@ -986,9 +1002,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         bodyLayout->addWidget(caption(tr("مدة الاستجابة (دقائق)")));
         auto *hint = new QWidget(body);
         hint->setObjectName(u"autoIfpHintBox"_s);
-        hint->setAttribute(Qt::WA_StyledBackground);
-        hint->setStyleSheet(u"#autoIfpHintBox { background: %1; border-radius: %2px; }"_s.arg(
-            AppColors::selectedBackground().name(), QString::number(px(10))));
+        kit::paintCard(hint, {AppColors::selectedBackground(), QColor(), px(10), 0});
         auto *hintLine = new QHBoxLayout(hint);
         hintLine->setContentsMargins(px(10), px(8), px(10), px(8));
         hintLine->addWidget(glyph(u"info"_s, AppColors::primary(), 16, hint), 0, Qt::AlignTop);
@@ -1005,10 +1019,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         bodyLayout->addWidget(caption(tr("مبلغ الخصم (اختياري)")));
         auto *rules = new QWidget(body);
         rules->setObjectName(u"autoIfpDeductionRules"_s);
-        rules->setAttribute(Qt::WA_StyledBackground);
-        rules->setStyleSheet(u"#autoIfpDeductionRules { background: "_s + AppColors::pageBackground().name()
-            + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-                AppColors::border().name(), QString::number(px(12))));
+        kit::paintCard(rules, {AppColors::pageBackground(), AppColors::border(), px(12), 1});
         auto *rulesColumn = column(rules, 10, 8);
         const QColor teal = AppColors::tealBright();
         const struct
@@ -1052,9 +1063,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     idLayout->addWidget(fieldLabel(tr("معرف الموظف"), idColumn));
     auto *grey = new QWidget(idColumn);
     grey->setObjectName(u"employeeIdBox"_s);
-    grey->setAttribute(Qt::WA_StyledBackground);
-    grey->setStyleSheet(u"#employeeIdBox { background: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        idFieldBackground().name(), AuthInputField::fieldBorder().name(), QString::number(px(12))));
+    kit::paintCard(grey, {idFieldBackground(), AuthInputField::fieldBorder(), px(12), 1});
     auto *greyRow = new QHBoxLayout(grey);
     greyRow->setContentsMargins(0, 0, px(10), 0);
     AuthInputField::Options idOptions;
@@ -1134,13 +1143,13 @@ void AddEmployeePage::_buildPassword(QWidget *content)
 void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
 {
     AddEmployeeController *c = &_c();
-    content->setObjectName(u"addEmployeeBottomPanel"_s);
-    content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(u"#addEmployeeBottomPanel { background: white; border-top: 1px solid %1; }"_s.arg(
-        AuthInputField::fieldBorder().name()));
-    auto *outer = new QHBoxLayout(content);
+    auto *panel = new QFrame(content);
+    panel->setObjectName(u"addEmployeeBottomPanel"_s);
+    panel->setProperty(kit::kKindProperty, u"footer"_s);
+    column(content, 0, 0)->addWidget(panel);
+    auto *outer = new QHBoxLayout(panel);
     outer->setContentsMargins(px(16), px(12), px(16), px(14));
-    auto *inner = new QWidget(content);
+    auto *inner = new QWidget(panel);
     inner->setObjectName(u"bottomActionsColumn"_s);
     inner->setMaximumWidth(width);
     auto *innerLayout = column(inner);
@@ -1152,10 +1161,8 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
         button->setEnabled(!saving);
         button->setMinimumHeight(px(50));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                              u"font-weight: 700; font-size: %3px; } QPushButton:disabled { background: %4; }"_s.arg(
-                                  AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
-                                  AppColors::primaryDisabled().name()));
+        setActionFont(button);
+        kit::makeFilled(button, AppColors::primary(), px(14), AppColors::primaryDisabled());
         if (saving) {
             auto *ringLayout = new QHBoxLayout(button);
             auto *ring = new platform::ProgressRing(button);
@@ -1177,11 +1184,9 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
     save->setEnabled(!saving);
     save->setMinimumHeight(px(50));
     save->setCursor(Qt::PointingHandCursor);
-    save->setStyleSheet(
-        u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: %2px; "
-        u"font-weight: 700; font-size: %3px; } QPushButton:disabled { color: %4; border-color: %4; }"_s.arg(
-            AppColors::primary().name(), QString::number(px(14)), QString::number(px(15)),
-            AppColors::primaryDisabled().name()));
+    setActionFont(save);
+    const QColor saveColour = saving ? AppColors::primaryDisabled() : AppColors::primary();
+    kit::makeOutlined(save, {AppColors::surface(), saveColour, px(14), 2}, saveColour);
     connect(save, &QPushButton::clicked, c, [c] { platform::detach(c, c->save(false)); });
     auto *row = new DesktopFormRow(again, save, DesktopFormRow::kFormRowBreakpoint, inner);
     row->setObjectName(u"bottomActionsRow"_s);

@@ -24,6 +24,7 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,9 +114,7 @@ QWidget *infoBanner(const QString &message, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"permissionsInfoBanner"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#permissionsInfoBanner { background: "_s + AppColors::selectedBackground().name()
-        + u"; border: 1px solid "_s + AppColors::blueBorder().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
+    kit::paintCard(box, {AppColors::selectedBackground(), AppColors::blueBorder(), px(12), 1});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(10));
@@ -709,11 +708,9 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
 
 QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
+    auto *bar = new QFrame(parent);
     bar->setObjectName(u"permissionsSaveBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#permissionsSaveBar { background: white; border-top: 1px solid "_s
-        + AppColors::slateLine().name() + u"; }"_s);
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(tr("حفظ"), bar);

@@ -41,6 +41,13 @@ MyText::Style textStyle(const QColor &color, std::optional<QFont::Weight> weight
     return result;
 }
 
+void makeBold(QPushButton *button)
+{
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+}
+
 } // namespace
 
 EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
@@ -50,8 +57,7 @@ EmployeeBulkApplyDialog::EmployeeBulkApplyDialog(
 {
     setObjectName(u"employeeBulkApplyDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeBulkApplyDialog { background: white; border-radius: %1px; }"_s.arg(px(20)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(20), 0});
     _model = new EmployeeBulkApplyListModel(_state, this);
     _filter = new EmployeeBulkApplyFilterModel(this);
     _filter->setSourceModel(_model);
@@ -143,9 +149,7 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
 {
     auto *box = new QWidget(this);
     box->setObjectName(u"bulkApplyPreviewBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#bulkApplyPreviewBox { background: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        AppColors::pageBackground().name(), AppColors::border().name(), QString::number(px(12))));
+    kit::paintCard(box, {AppColors::pageBackground(), AppColors::border(), px(12), 1});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
@@ -175,9 +179,7 @@ void EmployeeBulkApplyDialog::_buildTargets(QWidget *content)
     if (const std::optional<QString> error = _state->loadError.get()) {
         auto *box = new QWidget(content);
         box->setObjectName(u"bulkApplyLoadError"_s);
-        box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(u"#bulkApplyLoadError { background: "_s + AppColors::redBackground().name()
-            + u"; border-radius: %1px; }"_s.arg(px(10)));
+        kit::paintCard(box, {AppColors::redBackground(), QColor(), px(10), 0});
         auto *line = new QVBoxLayout(box);
         line->setContentsMargins(px(12), px(10), px(12), px(10));
         auto *text = new MyText(*error, 13, textStyle(AppColors::error()), box);
@@ -223,10 +225,8 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _apply->setObjectName(u"bulkApplyButton"_s);
     _apply->setCursor(Qt::PointingHandCursor);
     _apply->setMinimumHeight(px(46));
-    _apply->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; font-weight: 700; }"
-        u"QPushButton:disabled { background: %3; }"_s.arg(
-            AppColors::primary().name(), QString::number(px(12)), AppColors::primaryDisabled().name()));
+    kit::makeFilled(_apply, AppColors::primary(), px(12), AppColors::primaryDisabled());
+    makeBold(_apply);
     auto *ringRow = new QHBoxLayout(_apply);
     _applyRing = new platform::ProgressRing(_apply);
     _applyRing->setFixedSize(px(20), px(20));
@@ -238,9 +238,8 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _cancel->setObjectName(u"bulkApplyCancelButton"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setMinimumHeight(px(46));
-    _cancel->setStyleSheet(
-        u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; font-weight: 700; }"_s
-            .arg(AppColors::secondaryText().name(), AppColors::border().name(), QString::number(px(12))));
+    kit::makeOutlined(_cancel, {AppColors::surface(), AppColors::border(), px(12), 1}, AppColors::secondaryText());
+    makeBold(_cancel);
     connect(_cancel, &QPushButton::clicked, this, &EmployeeBulkApplyDialog::_dismiss);
     row->addWidget(_apply, 1);
     row->addWidget(_cancel, 1);

@@ -45,10 +45,12 @@ QWidget *pill(bool on, QWidget *parent)
                                 : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"),
         parent);
     label->setObjectName(u"onOffPill"_s);
-    label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; font-size: %4px; "
-                         u"font-weight: 700; }"_s.arg(on ? AppColors::primary().name() : AppColors::bodyText().name(),
-                             on ? tint.name(QColor::HexArgb) : AppColors::subtleBorder().name(),
-                             QString::number(px(10)), QString::number(px(11))));
+    QFont font = label->font();
+    font.setPixelSize(px(11));
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    kit::setTextColour(label, on ? AppColors::primary() : AppColors::bodyText());
+    kit::paintBadge(label, {on ? tint : AppColors::subtleBorder(), QColor(), px(10), 0}, QSize(8, 2));
     return label;
 }
 
@@ -72,8 +74,7 @@ QWidget *iconChip(AddEmployeeController *form, EmployeeBulkApplyField field, QWi
     chip->setFixedSize(px(30), px(30));
     chip->setIcon(QIcon(assetIcon(u"content_copy"_s, AppColors::primary(), px(16), 2.0)));
     chip->setIconSize(QSize(px(16), px(16)));
-    chip->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: %2px; }"_s.arg(
-        AppColors::selectedBackground().name(), QString::number(px(8))));
+    kit::makeIconButton(chip, {AppColors::selectedBackground(), QColor(), px(8), 0});
     QPointer guard(form);
     QObject::connect(chip, &QToolButton::clicked, chip, [guard, field] { openDialog(guard, field); });
     return chip;

@@ -58,7 +58,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
     return line;
 }
 
@@ -236,7 +236,6 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#movementsScroll, #movementsList { background: transparent; }"_s);
     auto *list = new QWidget;
     list->setObjectName(u"movementsList"_s);
     auto *items = new QVBoxLayout(list);
@@ -259,7 +258,7 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
         for (const FinanceMovement &movement : s.movements)
             items->addWidget(new FinanceMovementCard(movement, reload, std::nullopt, list));
     items->addStretch(1);
-    scroll->setWidget(list);
+    kit::setSeeThroughWidget(scroll, list);
     layout->addWidget(new platform::PullToRefresh(scroll, reload, column), 1);
     return column;
 }

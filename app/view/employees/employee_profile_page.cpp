@@ -11,6 +11,8 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -47,8 +49,7 @@ QToolButton *topButton(const QString &name, const QPixmap &icon, QWidget *parent
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(px(22), px(22)));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::slateLine().name()
-        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(10)));
+    kit::makeIconButton(button, {AppColors::surface(), AppColors::slateLine(), platform::pxRadius(10), 1});
     return button;
 }
 
@@ -60,8 +61,7 @@ EmployeeProfilePage::EmployeeProfilePage(EmployeeProfileSubject subject, QWidget
 {
     setObjectName(u"employeeProfilePage"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeProfilePage { background: "_s + AppColors::workspaceBackground().name() + u"; }"_s);
+    fillBackground(this, AppColors::workspaceBackground());
     connect(&_controller->state, &platform::ObservableBase::changed, this, &EmployeeProfilePage::_syncTabs);
     _controller->start();
 }
@@ -154,7 +154,7 @@ void EmployeeProfilePage::build(QWidget *content)
     column->addWidget(_header(content));
     auto *line = new QFrame(content);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::slateLine().name() + u";"_s);
+    kit::paintCard(line, {AppColors::slateLine(), QColor(), 0, 0});
     column->addWidget(line);
     column->addWidget(_tabBar(content));
     column->addWidget(_body(content), 1);
@@ -212,18 +212,24 @@ QWidget *EmployeeProfilePage::_tabBar(QWidget *parent)
     row->setSpacing(px(4));
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
         const QString &label = labels.at(static_cast<std::size_t>(i));
-        auto *tab = new QPushButton(label, bar);
-        tab->setObjectName(u"profileTab%1"_s.arg(i));
-        tab->setFlat(true);
-        tab->setCursor(Qt::PointingHandCursor);
         const bool selected = i == _tabIndex;
+        auto *holder = new QWidget(bar);
+        auto *stack = new QVBoxLayout(holder);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        auto *tab = new QPushButton(label, holder);
+        tab->setObjectName(u"profileTab%1"_s.arg(i));
+        tab->setCursor(Qt::PointingHandCursor);
         tab->setFont(appFontFor(label, platform::pxFont(14), selected ? QFont::Bold : QFont::Medium));
-        tab->setStyleSheet(
-            u"QPushButton { border: none; border-bottom: 2px solid %1; color: %2; padding: 10px 14px; }"_s.arg(
-                selected ? AppColors::primary().name() : u"transparent"_s,
-                selected ? AppColors::primary().name() : AppColors::bodyText().name()));
+        kit::makeTextButton(tab, selected ? AppColors::primary() : AppColors::bodyText(), QSize(14, 10));
         connect(tab, &QPushButton::clicked, this, [this, i] { selectTab(i); });
-        row->addWidget(tab);
+        stack->addWidget(tab);
+        auto *underline = new QWidget(holder);
+        underline->setFixedHeight(2);
+        if (selected)
+            kit::paintCard(underline, {AppColors::primary(), QColor(), 0, 0});
+        stack->addWidget(underline);
+        row->addWidget(holder);
     }
     row->addStretch(1);
     return bar;
@@ -242,9 +248,8 @@ QWidget *EmployeeProfilePage::_body(QWidget *parent)
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"profileRetryButton"_s);
         retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: 10px 22px; }"_s.arg(AppColors::primary().name())
-                                 .arg(platform::pxRadius(12)));
+        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(12));
+        kit::setPadding(retry, QSize(22, 10));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         column->addWidget(retry, 0, Qt::AlignCenter);
         column->addStretch(1);

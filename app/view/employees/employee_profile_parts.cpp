@@ -95,7 +95,6 @@ QWidget *recentColumn(
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#%1, #%2 { background: transparent; }"_s.arg(scrollName, listName));
     auto *list = new QWidget;
     list->setObjectName(listName);
     auto *items = new QVBoxLayout(list);
@@ -103,7 +102,7 @@ QWidget *recentColumn(
     items->setSpacing(px(8));
     fill(list, items);
     items->addStretch(1);
-    scroll->setWidget(list);
+    kit::setSeeThroughWidget(scroll, list);
     layout->addWidget(new platform::PullToRefresh(scroll, spec.reload, column), 1);
     return column;
 }
@@ -180,7 +179,9 @@ QWidget *miniCard(const QString &name, const QString &label, const QString &valu
     tile->setFixedSize(px(34), px(34));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(icon, colour, px(18), tile->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: rgba(255, 255, 255, 0.85); border-radius: %1px;"_s.arg(platform::pxRadius(9)));
+    QColor veil = AppColors::surface();
+    veil.setAlphaF(0.85F);
+    kit::paintCard(tile, {veil, QColor(), platform::pxRadius(9), 0});
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -222,8 +223,7 @@ QWidget *avatar(const std::optional<QString> &path, int size, int radius, QWidge
             assetIcon(u"person"_s, AppColors::bodyText(), static_cast<int>(size * 0.55), person->devicePixelRatioF()));
         person->setAlignment(Qt::AlignCenter);
         person->setFixedSize(size, size);
-        person->setStyleSheet(
-            u"background: "_s + AppColors::photoTile().name() + u"; border-radius: %1px;"_s.arg(radius));
+        kit::paintCard(person, {AppColors::photoTile(), QColor(), radius, 0});
         return person;
     };
     const std::optional<QString> url = resolvedUploadUrl(path);

@@ -60,9 +60,8 @@ QPushButton *outlinedButton(const QString &name, const QString &text, const QStr
     button->setEnabled(!busy);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; "
-                          "padding: 0 16px; }"_s.arg(background.name(), colour.name(), border.name())
-                              .arg(platform::pxRadius(12)));
+    kit::makeOutlined(button, {background, border, platform::pxRadius(12), 1}, colour);
+    kit::setPadding(button, QSize(16, 0));
     if (busy) {
         auto *ring = new platform::ProgressRing(button);
         ring->setObjectName(name + u"Busy"_s);
@@ -96,7 +95,6 @@ void EmployeeProfilePersonalTab::build(QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"#personalScroll, #personalOuter { background: transparent; }"_s);
     auto *outer = new QWidget;
     outer->setObjectName(u"personalOuter"_s);
     auto *centring = new QHBoxLayout(outer);
@@ -112,7 +110,7 @@ void EmployeeProfilePersonalTab::build(QWidget *content)
         column->addWidget(sync);
     column->addStretch(1);
     centring->addWidget(list, 1, Qt::AlignHCenter | Qt::AlignTop);
-    scroll->setWidget(outer);
+    kit::setSeeThroughWidget(scroll, outer);
     QPointer<EmployeeProfileController> controller(&_controller);
     outerLayout->addWidget(new platform::PullToRefresh(
         scroll,
@@ -151,7 +149,7 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     column->addLayout(head);
     auto *line = new QFrame(box);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
     column->addWidget(line);
 
     const QString phone = record.phone.value_or(QString()).trimmed();

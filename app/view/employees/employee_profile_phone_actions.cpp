@@ -6,6 +6,7 @@
 #include "utils/phone_link.h"
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/page_kit.h"
 
 #include "platform/delay.h"
 #include "platform/design_size.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -40,15 +42,25 @@ constexpr std::chrono::milliseconds kDialWait {40};
 
 QPushButton *sheetRow(const QString &name, const QString &text, const QString &icon, QWidget *parent)
 {
-    auto *row = new QPushButton(text, parent);
+    // The whole width takes the tap; the icon and the text stand at its start, under the heading.
+    auto *row = new QPushButton(parent);
     row->setObjectName(name);
-    row->setFlat(true);
+    row->setAccessibleName(text);
     row->setCursor(Qt::PointingHandCursor);
-    row->setFont(appFontFor(text, platform::pxFont(15), QFont::DemiBold));
-    row->setIcon(QIcon(assetIcon(icon, AppColors::primary(), px(22), row->devicePixelRatioF())));
-    row->setIconSize(QSize(px(22), px(22)));
-    row->setStyleSheet(u"QPushButton { border: none; text-align: right; padding: 12px 16px; color: %1; }"_s.arg(
-        AppColors::titleText().name()));
+    kit::makeTextButton(row, AppColors::titleText());
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(16, 12, 16, 12);
+    line->setSpacing(4);
+    auto *picture = new QLabel(row);
+    picture->setPixmap(assetIcon(icon, AppColors::primary(), px(22), row->devicePixelRatioF()));
+    line->addWidget(picture);
+    QLabel *label = dailysummary::text(text, 15, AppColors::titleText(), QFont::DemiBold, row);
+    label->setObjectName(name + u"Text"_s);
+    line->addWidget(label);
+    line->addStretch(1);
+    for (QLabel *part : {picture, label})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->setMinimumHeight(line->minimumSize().height());
     return row;
 }
 
@@ -63,11 +75,12 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     auto *content = new QWidget;
     content->setObjectName(u"phoneOptionsSheet"_s);
     content->setLayoutDirection(Qt::RightToLeft);
+    kit::paintSheet(content, AppColors::surface(), px(20));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, px(10), 0, px(16));
     auto *handle = new QWidget(content);
     handle->setFixedSize(px(40), px(4));
-    handle->setStyleSheet(u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: 2px;"_s);
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), 2, 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     QLabel *heading = dailysummary::text(title, 16, AppColors::titleText(), QFont::Bold, content);
     heading->setContentsMargins(px(16), px(8), px(16), px(4));

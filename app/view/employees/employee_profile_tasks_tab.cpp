@@ -65,9 +65,7 @@ QLabel *chip(
 {
     QLabel *label = dailysummary::text(text, 12, foreground, QFont::Bold, parent);
     label->setObjectName(name);
-    label->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 3px 10px;"_s
-                             .arg(foreground.name(), background.name())
-                             .arg(platform::pxRadius(10)));
+    kit::paintBadge(label, {background, QColor(), platform::pxRadius(10), 0}, QSize(10, 3));
     return label;
 }
 
@@ -98,9 +96,8 @@ QFrame *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
     } else if (s.error) {
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"tasksRetryButton"_s);
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: 8px 18px; }"_s.arg(AppColors::primary().name())
-                                 .arg(platform::pxRadius(10)));
+        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(10));
+        kit::setPadding(retry, QSize(18, 8));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         profileparts::failedSummary(column,
             profileparts::message(u"tasksSummaryError"_s, *s.error, 14, AppColors::titleText(), box), 16, retry);
@@ -177,8 +174,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     card->setObjectName(u"profileTaskCard"_s);
     card->setProperty("taskId", task.id);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(u"#profileTaskCard { background: white; border: 1px solid "_s
-        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::makeOutlined(card, {AppColors::surface(), AppColors::sectionDivider(), platform::pxRadius(16), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -200,13 +196,12 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     tile->setFixedSize(px(40), px(40));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(style.icon, style.foreground, px(22), tile->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: white; border: 1px solid "_s + AppColors::sectionDivider().name()
-        + u"; border-radius: %1px;"_s.arg(platform::pxRadius(10)));
+    kit::paintCard(tile, {AppColors::surface(), AppColors::sectionDivider(), platform::pxRadius(10), 1});
     upper->addWidget(tile, 0, Qt::AlignTop);
     column->addLayout(upper);
     auto *line = new QFrame(card);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+    kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
     column->addWidget(line);
     auto *lower = new QHBoxLayout;
     auto *who = new QVBoxLayout;

@@ -4,6 +4,7 @@
 #include "core/organization_timezone.h"
 #include "rules/task_status_rules.h"
 #include "service_layer/branches_api_service.h"
+#include "utils/app_colors.h"
 #include "utils/app_time_format.h"
 #include "view/branch/daily_attendance_summary_page.h"
 #include "view/branch/daily_tasks_summary_page.h"
@@ -12,6 +13,7 @@
 #include "widget/summary_segment.h"
 
 #include "platform/bar_chart.h"
+#include "platform/design_size.h"
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 #include "platform/timer.h"
@@ -341,6 +343,10 @@ private slots:
         testsupport::saveScreenshot(app.navigator->view(), u"daily-attendance-arrival-%1.png"_s.arg(lang));
         auto *page = qobject_cast<DailyAttendanceSummaryPage *>(app.page());
         QCOMPARE(page->chips().at(1)->label(), u"حاضر"_s);
+        // The search is its own box: the page's background inside the card border.
+        const QImage search = page->searchField()->grab().toImage();
+        QCOMPARE(search.pixelColor(search.width() / 2, 0), AppColors::cardBorder());
+        QCOMPARE(search.pixelColor(platform::px(12), search.height() / 2), AppColors::pageBackground());
 
         // Tab switch resets the chip and keeps the search.
         c->setChip(2);

@@ -3,6 +3,7 @@
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
+#include "utils/app_colors.h"
 #include "view/employees/add_employee_page.h"
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_dialog.h"
@@ -258,6 +259,12 @@ void TestAddEmployeePage::addAnotherStaysOnTheTabWithAnEmptyForm()
     auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
     page->findChild<QPushButton *>(u"addEmployeeTab1"_s)->click();
     QCOMPARE(page->currentTab(), 1);
+    // The chosen tab alone is drawn in the primary colour.
+    for (int tab = 0; tab < 3; ++tab) {
+        const QColor drawn
+            = page->findChild<QPushButton *>(u"addEmployeeTab%1"_s.arg(tab))->palette().color(QPalette::ButtonText);
+        QCOMPARE(drawn, tab == 1 ? AppColors::primary() : AppColors::bodyText());
+    }
     c->fullNameField.set(u"سارا كريم"_s);
     c->jobTitleField.set(u"محاسبة"_s);
     c->employeeNumberField.set(u"NEW-7781"_s);

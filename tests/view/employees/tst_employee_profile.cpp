@@ -7,6 +7,7 @@
 #include "crypto.h"
 #include "database.h"
 #include "rules/profile_task_month.h"
+#include "utils/app_colors.h"
 #include "view/attendance/employee_attendance_day_record_card.h"
 #include "view/employees/employee_profile_attendance_tab.h"
 #include "view/employees/employee_profile_finance_tab.h"
@@ -440,6 +441,16 @@ void TestEmployeeProfile::copyKeepsInnerSpacesDialUsesDigits()
     QObject owner;
     platform::detach(&owner, showPhoneOptionsSheet(owner, u"0770 555 1234"_s, u"07705551234"_s, u"0770 555 1234"_s));
     QTRY_VERIFY(app.navigator->view()->findChild<QPushButton *>(u"phoneCopyRow"_s));
+    // The sheet shows its own surface, and its rows start on the right under the heading.
+    auto *sheet = app.navigator->view()->findChild<QWidget *>(u"phoneOptionsSheet"_s);
+    QVERIFY(sheet);
+    QTRY_VERIFY(sheet->width() > 0);
+    QCOMPARE(sheet->grab().toImage().pixelColor(sheet->width() / 2, sheet->height() - 2), AppColors::surface());
+    for (const QString &row : {u"phoneCallRow"_s, u"phoneCopyRow"_s}) {
+        auto *text = sheet->findChild<QLabel *>(row + u"Text"_s);
+        QVERIFY2(text, qPrintable(row));
+        QVERIFY(text->mapTo(sheet, QPoint(0, 0)).x() > sheet->width() / 2);
+    }
     tap(app.navigator->view()->findChild<QPushButton *>(u"phoneCopyRow"_s));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), u"0770 555 1234"_s);
     QTRY_COMPARE(app.navigator->snackbars().current()->message, u"تم نسخ الرقم"_s);
