@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -63,18 +64,20 @@ class CardPainter final : public QObject
 public:
     static constexpr char kName[] = "kitCardPainter";
 
-    CardPainter(QWidget *card, const CardLook &look)
+    CardPainter(QWidget *card, const CardLook &look, bool topCornersOnly)
         : QObject(card)
         , _card(card)
         , _look(look)
+        , _topCornersOnly(topCornersOnly)
     {
         setObjectName(kName);
         card->installEventFilter(this);
     }
 
-    void setLook(const CardLook &look)
+    void setLook(const CardLook &look, bool topCornersOnly)
     {
         _look = look;
+        _topCornersOnly = topCornersOnly;
         _card->update();
     }
 
@@ -103,11 +106,30 @@ private:
             painter.setPen(Qt::NoPen);
         painter.setBrush(_look.fill.isValid() ? QBrush(_look.fill) : QBrush(Qt::NoBrush));
         const double radius = qMax(0.0, _look.radius - inset);
-        painter.drawRoundedRect(QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+        const QRectF shape = QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset);
+        if (_topCornersOnly)
+            painter.drawPath(topRounded(shape, radius));
+        else
+            painter.drawRoundedRect(shape, radius, radius);
+    }
+
+    static QPainterPath topRounded(const QRectF &shape, double radius)
+    {
+        const double diameter = 2 * radius;
+        QPainterPath path;
+        path.moveTo(shape.bottomLeft());
+        path.lineTo(shape.left(), shape.top() + radius);
+        path.arcTo(QRectF(shape.left(), shape.top(), diameter, diameter), 180, -90);
+        path.lineTo(shape.right() - radius, shape.top());
+        path.arcTo(QRectF(shape.right() - diameter, shape.top(), diameter, diameter), 90, -90);
+        path.lineTo(shape.bottomRight());
+        path.closeSubpath();
+        return path;
     }
 
     QWidget *_card;
     CardLook _look;
+    bool _topCornersOnly = false;
 };
 
 // The properties the application style draws an outlined panel by.
@@ -121,19 +143,24 @@ void setPanelLook(QAbstractButton *button, const CardLook &look)
     button->update();
 }
 
-} // namespace
-
-void paintCard(QWidget *widget, const CardLook &look)
+void applyCard(QWidget *widget, const CardLook &look, bool topCornersOnly)
 {
     // A frame keeps its content inside the border, as a frame's own border would.
     if (qobject_cast<QFrame *>(widget) && look.borderWidth > 0)
         widget->setContentsMargins(look.borderWidth, look.borderWidth, look.borderWidth, look.borderWidth);
     if (QObject *painter
         = widget->findChild<QObject *>(QLatin1StringView(CardPainter::kName), Qt::FindDirectChildrenOnly)) {
-        static_cast<CardPainter *>(painter)->setLook(look);
+        static_cast<CardPainter *>(painter)->setLook(look, topCornersOnly);
         return;
     }
-    new CardPainter(widget, look);
+    new CardPainter(widget, look, topCornersOnly);
+}
+
+} // namespace
+
+void paintCard(QWidget *widget, const CardLook &look)
+{
+    applyCard(widget, look, false);
 }
 
 QWidget *busyLayer(const QString &name, QWidget *parent)
@@ -245,6 +272,20 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     button->setMinimumHeight(platform::pxHeight(48));
     button->setFont(appFontFor(label, platform::pxFont(15), QFont::ExtraBold));
     return button;
+}
+
+void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight)
+{
+    QFont font = widget->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void paintTopCard(QWidget *widget, const CardLook &look)
+{
+    applyCard(widget, look, true);
 }
 
 } // namespace corvantile::kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -75,5 +76,13 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit);
 inline constexpr char kKindProperty[] = "kind";
 // The property that puts a button's icon after its text.
 inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
+
+// Sets the widget's font to a size in pixels (its own size when 0) and a weight, as a style sheet's font-size and
+// font-weight made it: the face stays the widget's.
+void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Paints the look as paintCard() does with only the top corners rounded: a sheet that rises from the bottom edge,
+// the header strip of a card.
+void paintTopCard(QWidget *widget, const CardLook &look);
 
 } // namespace corvantile::kit

@@ -479,6 +479,50 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
         QVERIFY(area->styleSheet().isEmpty());
     }
+    // The font a label gets is the one its sheet's font-size and font-weight gave it, in the label's own face.
+    void fontLookIsTheSheetsFont_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("size and weight") << 17 << int(QFont::ExtraBold) << u"font-size: 17px; font-weight: 800;"_s;
+        QTest::newRow("size alone") << 13 << int(QFont::Normal) << u"font-size: 13px;"_s;
+        QTest::newRow("weight alone") << 0 << int(QFont::Bold) << u"font-weight: 700;"_s;
+    }
+    void fontLookIsTheSheetsFont()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        QFETCH(QString, sheet);
+        QWidget holder;
+        holder.setFont(appFontFor(u"الراتب"_s, 21, QFont::Normal));
+        auto *sheeted = new QLabel(u"الراتب"_s, &holder);
+        sheeted->setStyleSheet(sheet);
+        sheeted->ensurePolished();
+        auto *looked = new QLabel(u"الراتب"_s, &holder);
+        kit::setFontLook(looked, pixelSize, QFont::Weight(weight));
+        QCOMPARE(looked->font().pixelSize(), sheeted->font().pixelSize());
+        QCOMPARE(looked->font().weight(), sheeted->font().weight());
+        QCOMPARE(looked->font().family(), holder.font().family());
+        QCOMPARE(looked->sizeHint(), sheeted->sizeHint());
+    }
+
+    // A top card is rounded at its top corners only, so it meets the edge below it square.
+    void topCardRoundsItsTopCornersOnly()
+    {
+        QWidget card;
+        kit::paintTopCard(&card, {AppColors::primary(), QColor(), 20, 0});
+        const QImage drawn = render(card, {200, 120});
+        QCOMPARE(drawn.pixelColor(100, 60), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+
+        kit::paintCard(&card, {AppColors::primary(), QColor(), 20, 0});
+        QCOMPARE(render(card, {200, 120}).pixelColor(0, 119), AppColors::pageBackground());
+        QVERIFY(card.styleSheet().isEmpty());
+    }
 };
 
 QTEST_MAIN(PageKitTest)
