@@ -83,7 +83,8 @@ bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWi
     const double radius = widget->property("cornerRadius").toDouble();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    // A chosen (checked) panel keeps its fill: its look says it is chosen.
+    const bool pressed = option->state & QStyle::State_Sunken;
     painter->setBrush(pressed ? fill.darker(106) : fill);
     const double inset = width / 2.0;
     if (width > 0 && border.isValid())

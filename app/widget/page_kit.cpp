@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -286,6 +289,22 @@ void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight)
 void paintTopCard(QWidget *widget, const CardLook &look)
 {
     applyCard(widget, look, true);
+}
+
+void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding)
+{
+    field->setFrame(false);
+    // The card shows through where the field would fill its own base over the rounded corners.
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    // The style already leaves two pixels above and below a field's text.
+    const int border = look.border.isValid() ? look.borderWidth : 0;
+    const int vertical = 2;
+    field->setTextMargins(padding.left() + border, std::max(0, padding.top() + border - vertical),
+        padding.right() + border, std::max(0, padding.bottom() + border - vertical));
+    paintCard(field, look);
 }
 
 } // namespace corvantile::kit

@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -84,5 +86,9 @@ void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::N
 // Paints the look as paintCard() does with only the top corners rounded: a sheet that rises from the bottom edge,
 // the header strip of a card.
 void paintTopCard(QWidget *widget, const CardLook &look);
+
+// A one-line field drawn as the look's card with its text inside a padding in pixels (and the border), as a field's
+// style sheet with a background, a border and a padding drew it.
+void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding);
 
 } // namespace corvantile::kit

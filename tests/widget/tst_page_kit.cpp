@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -178,20 +179,23 @@ private Q_SLOTS:
     // The card paints its fill inside its border, rounds its corners, lies under its content, and takes a new look
     // in place of the old one.
     // The outlined button is its fill inside its border around rounded corners, in its own text colour, drawn by
-    // the application style with no sheet; pressed, its fill darkens.
+    // the application style with no sheet; pressed, its fill darkens, and a chosen one keeps it.
     void outlinedButtonIsItsFillInsideItsBorder_data()
     {
         QTest::addColumn<bool>("tool");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("button at rest") << false << false;
-        QTest::newRow("button pressed") << false << true;
-        QTest::newRow("icon button at rest") << true << false;
-        QTest::newRow("icon button pressed") << true << true;
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("button at rest") << false << false << false;
+        QTest::newRow("button pressed") << false << true << false;
+        QTest::newRow("chosen button keeps its fill") << false << false << true;
+        QTest::newRow("icon button at rest") << true << false << false;
+        QTest::newRow("icon button pressed") << true << true << false;
     }
     void outlinedButtonIsItsFillInsideItsBorder()
     {
         QFETCH(bool, tool);
         QFETCH(bool, pressed);
+        QFETCH(bool, checked);
         const kit::CardLook look {AppColors::surface(), AppColors::error(), 10, 2};
         std::unique_ptr<QAbstractButton> made;
         if (tool) {
@@ -204,6 +208,8 @@ private Q_SLOTS:
             made.reset(push);
         }
         QAbstractButton &button = *made;
+        button.setCheckable(checked);
+        button.setChecked(checked);
         button.setDown(pressed);
         const QImage drawn = render(button, {80, 44});
         const QColor fill = pressed ? AppColors::surface().darker(106) : AppColors::surface();
@@ -522,6 +528,25 @@ private Q_SLOTS:
         kit::paintCard(&card, {AppColors::primary(), QColor(), 20, 0});
         QCOMPARE(render(card, {200, 120}).pixelColor(0, 119), AppColors::pageBackground());
         QVERIFY(card.styleSheet().isEmpty());
+    }
+    // A boxed field is its card around its text, as large as its sheet made it.
+    void boxedFieldIsItsCardAroundItsText()
+    {
+        QWidget holder;
+        holder.setFont(appFontFor(u"بحث"_s, 14, QFont::Normal));
+        auto *sheeted = new QLineEdit(u"بحث"_s, &holder);
+        sheeted->setStyleSheet(u"QLineEdit { background: white; border: 1px solid red; border-radius: 10px; "
+                               "padding: 8px 10px; }"_s);
+        auto *boxed = new QLineEdit(u"بحث"_s, &holder);
+        kit::makeBoxedField(boxed, {AppColors::surface(), AppColors::error(), 10, 1}, QMargins(10, 8, 10, 8));
+        QCOMPARE(boxed->sizeHint().height(), sheeted->sizeHint().height());
+        QVERIFY(boxed->styleSheet().isEmpty());
+        const QImage drawn = render(*boxed, {200, boxed->sizeHint().height()});
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(2, 2), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(12, drawn.height() - 4), AppColors::surface());
     }
 };
 
