@@ -132,6 +132,24 @@ void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter, const QStyl
     painter->restore();
 }
 
+// A kit button's icon and text in right to left. The base style aligns the text beside the icon as it is to be seen,
+// which a right-to-left painter would turn to the other side: the label is drawn left to right, its text kept one
+// right-to-left run.
+bool drawKitLabelRightToLeft(const QStyleOption *option, QPainter *painter, const QWidget *widget, QStyle *base)
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!button || !widget || !widget->property("kind").isValid() || button->direction != Qt::RightToLeft
+        || button->icon.isNull() || button->text.isEmpty() || painter->layoutDirection() != Qt::RightToLeft)
+        return false;
+    QStyleOptionButton embedded(*button);
+    embedded.text = QChar(0x202B) + button->text + QChar(0x202C);
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    base->drawControl(QStyle::CE_PushButtonLabel, &embedded, painter, widget);
+    painter->restore();
+    return true;
+}
+
 } // namespace
 
 AppStyle::AppStyle()
@@ -221,6 +239,8 @@ void AppStyle::drawControl(
             return;
         }
     }
+    if (element == CE_PushButtonLabel && drawKitLabelRightToLeft(option, painter, widget, baseStyle()))
+        return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -235,6 +255,15 @@ QSize AppStyle::sizeFromContents(
         return contentsSize + 2 * (padding + QSize(border, border));
     }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+int AppStyle::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    // A password field shows a bullet for each character.
+    if (hint == SH_LineEdit_PasswordCharacter)
+        return 0x2022;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void installAppStyle()

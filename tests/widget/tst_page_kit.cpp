@@ -548,6 +548,38 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(2, 2), AppColors::pageBackground());
         QCOMPARE(drawn.pixelColor(12, drawn.height() - 4), AppColors::surface());
     }
+    // In a right-to-left application a kit button's text stays beside its icon, inside the button's padding.
+    void iconAndTextStayTogetherRightToLeft()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QPixmap mark(16, 16);
+        mark.fill(AppColors::error());
+        QWidget window;
+        auto *button = new QPushButton(u"تغيير الصورة"_s, &window);
+        button->setFont(appFontFor(button->text(), 15, QFont::Bold));
+        button->setIcon(QIcon(mark));
+        kit::makeOutlined(button, {AppColors::surface(), QColor(), 10, 0}, AppColors::titleText());
+        kit::setPadding(button, QSize(14, 6));
+        button->resize(button->sizeHint());
+        window.resize(button->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = button->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        int textStart = -1;
+        int markStart = -1;
+        for (int x = 0; x < drawn.width(); ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                const QColor seen = drawn.pixelColor(x, y);
+                if (textStart < 0 && seen.lightness() < 100 && seen != AppColors::error())
+                    textStart = x;
+                if (markStart < 0 && seen == AppColors::error())
+                    markStart = x;
+            }
+        }
+        QVERIFY(textStart >= 10);
+        QVERIFY(markStart > textStart);
+    }
 };
 
 QTEST_MAIN(PageKitTest)

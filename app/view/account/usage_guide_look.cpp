@@ -52,8 +52,7 @@ QWidget *iconBox(const UsageGuideTopic &topic, int side, QWidget *parent)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(assetIcon(topic.icon, topic.accentColor, side * 11 / 20, parent->devicePixelRatioF()));
-    box->setStyleSheet(
-        u"QLabel { background: %1; border-radius: %2px; }"_s.arg(topic.tintColor.name()).arg(pxRadius(12)));
+    kit::paintCard(box, {topic.tintColor, QColor(), pxRadius(12), 0});
     return box;
 }
 
