@@ -41,7 +41,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     frame->setProperty(KeyboardFocus::kFocusBoxProperty, true);
     frame->setProperty("cornerRadius", 12);
     auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(10, 3, 10, 3);
+    row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour = AppColors::mutedText();
     auto *lock = new QLabel(frame);
     lock->setObjectName(name + u"Lock"_s);
@@ -49,6 +49,8 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *input = new QLineEdit(frame);
     input->setObjectName(name);
     input->setFrame(false);
+    // As tall as its text: the frame around it gives the room the style would add above and below.
+    input->setTextMargins(0, -2, 0, -2);
     input->setPlaceholderText(u"********"_s);
     input->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     input->setLayoutDirection(Qt::RightToLeft);

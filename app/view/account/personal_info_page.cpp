@@ -368,7 +368,9 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             auto *edit = new QPlainTextEdit(_texts.value(name), box);
             edit->setFrameShape(QFrame::NoFrame);
             kit::paintCard(edit, {AppColors::surface(), AppColors::cardBorder(), 12, 1});
-            edit->setContentsMargins(9, 9, 9, 9);
+            kit::seeThrough(edit);
+            // The text keeps its padding inside the card's border.
+            edit->document()->setDocumentMargin(edit->document()->documentMargin() + 9);
             edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 16);
             // Only typing counts: the editor also reports changes while it is taken down.
             connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit, name] {
