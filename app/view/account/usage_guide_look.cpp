@@ -40,7 +40,6 @@ void applyCardLook(QWidget *card, const QString &name)
 QWidget *card(const QString &name, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setAttribute(Qt::WA_StyledBackground);
     applyCardLook(box, name);
     return box;
 }
