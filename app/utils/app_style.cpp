@@ -87,7 +87,8 @@ bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWi
     const double radius = widget->property("cornerRadius").toDouble();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    // A chosen (checked) panel keeps its fill: its look says it is chosen.
+    const bool pressed = option->state & QStyle::State_Sunken;
     painter->setBrush(pressed ? fill.darker(106) : fill);
     const double inset = width / 2.0;
     if (width > 0 && border.isValid())
@@ -139,6 +140,24 @@ void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter, const QStyl
         painter->drawRoundedRect(thumb, radius, radius);
     }
     painter->restore();
+}
+
+// A kit button's icon and text in right to left. The base style aligns the text beside the icon as it is to be seen,
+// which a right-to-left painter would turn to the other side: the label is drawn left to right, its text kept one
+// right-to-left run.
+bool drawKitLabelRightToLeft(const QStyleOption *option, QPainter *painter, const QWidget *widget, QStyle *base)
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!button || !widget || !widget->property("kind").isValid() || button->direction != Qt::RightToLeft
+        || button->icon.isNull() || button->text.isEmpty() || painter->layoutDirection() != Qt::RightToLeft)
+        return false;
+    QStyleOptionButton embedded(*button);
+    embedded.text = QChar(0x202B) + button->text + QChar(0x202C);
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    base->drawControl(QStyle::CE_PushButtonLabel, &embedded, painter, widget);
+    painter->restore();
+    return true;
 }
 
 } // namespace
@@ -247,6 +266,8 @@ void AppStyle::drawControl(
             return;
         }
     }
+    if (element == CE_PushButtonLabel && drawKitLabelRightToLeft(option, painter, widget, baseStyle()))
+        return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -263,6 +284,15 @@ QSize AppStyle::sizeFromContents(
     if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
         return contentsSize;
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+int AppStyle::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    // A password field shows a bullet for each character.
+    if (hint == SH_LineEdit_PasswordCharacter)
+        return 0x2022;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void installAppStyle()

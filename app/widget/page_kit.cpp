@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile::kit {
@@ -66,18 +68,20 @@ class CardPainter final : public QObject
 public:
     static constexpr char kName[] = "kitCardPainter";
 
-    CardPainter(QWidget *card, const CardLook &look)
+    CardPainter(QWidget *card, const CardLook &look, bool topCornersOnly)
         : QObject(card)
         , _card(card)
         , _look(look)
+        , _topCornersOnly(topCornersOnly)
     {
         setObjectName(kName);
         card->installEventFilter(this);
     }
 
-    void setLook(const CardLook &look)
+    void setLook(const CardLook &look, bool topCornersOnly)
     {
         _look = look;
+        _topCornersOnly = topCornersOnly;
         _card->update();
     }
 
@@ -106,11 +110,30 @@ private:
             painter.setPen(Qt::NoPen);
         painter.setBrush(_look.fill.isValid() ? QBrush(_look.fill) : QBrush(Qt::NoBrush));
         const double radius = qMax(0.0, _look.radius - inset);
-        painter.drawRoundedRect(QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+        const QRectF shape = QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset);
+        if (_topCornersOnly)
+            painter.drawPath(topRounded(shape, radius));
+        else
+            painter.drawRoundedRect(shape, radius, radius);
+    }
+
+    static QPainterPath topRounded(const QRectF &shape, double radius)
+    {
+        const double diameter = 2 * radius;
+        QPainterPath path;
+        path.moveTo(shape.bottomLeft());
+        path.lineTo(shape.left(), shape.top() + radius);
+        path.arcTo(QRectF(shape.left(), shape.top(), diameter, diameter), 180, -90);
+        path.lineTo(shape.right() - radius, shape.top());
+        path.arcTo(QRectF(shape.right() - diameter, shape.top(), diameter, diameter), 90, -90);
+        path.lineTo(shape.bottomRight());
+        path.closeSubpath();
+        return path;
     }
 
     QWidget *_card;
     CardLook _look;
+    bool _topCornersOnly = false;
 };
 
 // Paints a bar's fill and the line along its bottom, when the bar paints.
@@ -177,43 +200,6 @@ private:
     bool _over = false;
 };
 
-// Paints a sheet's fill with its top corners rounded.
-class SheetFacePainter final : public QObject
-{
-public:
-    SheetFacePainter(QWidget *sheet, const QColor &fill, int radius)
-        : QObject(sheet)
-        , _sheet(sheet)
-        , _fill(fill)
-        , _radius(radius)
-    {
-        sheet->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == _sheet && event->type() == QEvent::Paint) {
-            QPainter painter(_sheet);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QRectF box = _sheet->rect();
-            const double radius = qMin<double>(_radius, qMin(box.width(), box.height()) / 2);
-            QPainterPath rounded;
-            rounded.addRoundedRect(box, radius, radius);
-            // The bottom half square: only the top corners stay round.
-            QPainterPath square;
-            square.addRect(box.adjusted(0, box.height() / 2, 0, 0));
-            painter.fillPath(rounded.united(square), _fill);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *_sheet;
-    QColor _fill;
-    int _radius;
-};
-
 // The properties the application style draws an outlined panel by.
 void setPanelLook(QAbstractButton *button, const CardLook &look)
 {
@@ -225,19 +211,24 @@ void setPanelLook(QAbstractButton *button, const CardLook &look)
     button->update();
 }
 
-} // namespace
-
-void paintCard(QWidget *widget, const CardLook &look)
+void applyCard(QWidget *widget, const CardLook &look, bool topCornersOnly)
 {
     // A frame keeps its content inside the border, as a frame's own border would.
     if (qobject_cast<QFrame *>(widget) && look.borderWidth > 0)
         widget->setContentsMargins(look.borderWidth, look.borderWidth, look.borderWidth, look.borderWidth);
     if (QObject *painter
         = widget->findChild<QObject *>(QLatin1StringView(CardPainter::kName), Qt::FindDirectChildrenOnly)) {
-        static_cast<CardPainter *>(painter)->setLook(look);
+        static_cast<CardPainter *>(painter)->setLook(look, topCornersOnly);
         return;
     }
-    new CardPainter(widget, look);
+    new CardPainter(widget, look, topCornersOnly);
+}
+
+} // namespace
+
+void paintCard(QWidget *widget, const CardLook &look)
+{
+    applyCard(widget, look, false);
 }
 
 QWidget *busyLayer(const QString &name, QWidget *parent)
@@ -401,10 +392,6 @@ void paintHover(QWidget *widget, const QColor &fill)
     new HoverPainter(widget, fill);
 }
 
-void paintSheetFace(QWidget *sheet, const QColor &fill, int radius)
-{
-    new SheetFacePainter(sheet, fill, radius);
-}
 
 void paintField(QLineEdit *field, const CardLook &look, QSize padding)
 {
@@ -424,44 +411,8 @@ void paintField(QLineEdit *field, const CardLook &look, QSize padding)
 
 namespace {
 
-// Paints a sheet's face under its content: the corners below lie outside the sheet and are cut off.
-class SheetPainter final : public QObject
-{
-public:
-    SheetPainter(QWidget *sheet, const QColor &fill, int radius)
-        : QObject(sheet)
-        , _sheet(sheet)
-        , _fill(fill)
-        , _radius(radius)
-    {
-        sheet->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == _sheet && event->type() == QEvent::Paint) {
-            QPainter painter(_sheet);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(_fill);
-            painter.drawRoundedRect(QRectF(_sheet->rect()).adjusted(0, 0, 0, _radius), _radius, _radius);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *_sheet;
-    QColor _fill;
-    int _radius;
-};
-
 } // namespace
 
-void paintSheet(QWidget *sheet, const QColor &fill, int radius)
-{
-    new SheetPainter(sheet, fill, radius);
-}
 
 void paintBadge(QLabel *label, const CardLook &look, QSize padding)
 {
@@ -477,6 +428,37 @@ void paintBadge(QLabel *label, const CardLook &look, QSize padding)
     }
     label->setIndent(0);
     label->setContentsMargins(margins);
+}
+
+
+void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight)
+{
+    QFont font = widget->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void paintTopCard(QWidget *widget, const CardLook &look)
+{
+    applyCard(widget, look, true);
+}
+
+void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding)
+{
+    field->setFrame(false);
+    // The card shows through where the field would fill its own base over the rounded corners.
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    // The style already leaves two pixels above and below a field's text.
+    const int border = look.border.isValid() ? look.borderWidth : 0;
+    const int vertical = 2;
+    field->setTextMargins(padding.left() + border, std::max(0, padding.top() + border - vertical),
+        padding.right() + border, std::max(0, padding.bottom() + border - vertical));
+    paintCard(field, look);
 }
 
 } // namespace corvantile::kit

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -78,10 +79,6 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit);
 // large as a style sheet's box with that padding made it.
 void paintField(QLineEdit *field, const CardLook &look, QSize padding);
 
-// Paints a bottom sheet's face: its fill with the top corners rounded to a radius in pixels, the bottom ones square
-// against the window's edge.
-void paintSheet(QWidget *sheet, const QColor &fill, int radius);
-
 // Draws a label as a badge: its text inside a card of the look with room of a padding in pixels on each side, as large
 // as a style sheet's padding made it (with the indent a sheet's box gives a text aligned to a side).
 void paintBadge(QLabel *label, const CardLook &look, QSize padding);
@@ -114,9 +111,16 @@ void setDisabledOutline(QPushButton *button, const QColor &colour);
 // Fills the widget in a colour while the pointer is over it (and it is enabled), under its content: a row of a menu
 // or a list of choices.
 void paintHover(QWidget *widget, const QColor &fill);
+// Sets the widget's font to a size in pixels (its own size when 0) and a weight, as a style sheet's font-size and
+// font-weight made it: the face stays the widget's.
+void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
 
-// Paints a bottom sheet's face: its fill, with its top corners rounded to a radius in pixels and its bottom ones
-// square against the window's edge.
-void paintSheetFace(QWidget *sheet, const QColor &fill, int radius);
+// Paints the look as paintCard() does with only the top corners rounded: a sheet that rises from the bottom edge,
+// the header strip of a card.
+void paintTopCard(QWidget *widget, const CardLook &look);
+
+// A one-line field drawn as the look's card with its text inside a padding in pixels (and the border), as a field's
+// style sheet with a background, a border and a padding drew it.
+void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding);
 
 } // namespace corvantile::kit

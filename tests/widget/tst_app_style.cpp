@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -98,6 +99,15 @@ private Q_SLOTS:
             QStyle::PE_FrameFocusRect, &option, &painter, list ? static_cast<QWidget *>(&view) : &button);
         painter.end();
         QCOMPARE(image.pixelColor(20, 1) == AppColors::primary(), marked);
+    }
+
+    void aPasswordIsMaskedWithBullets()
+    {
+        QLineEdit field;
+        field.setEchoMode(QLineEdit::Password);
+        field.setText(u"abc"_s);
+        QCOMPARE(field.displayText(), QString(3, QChar(0x2022)));
+        QVERIFY(field.styleSheet().isEmpty());
     }
 };
 

@@ -182,20 +182,23 @@ private Q_SLOTS:
     // The card paints its fill inside its border, rounds its corners, lies under its content, and takes a new look
     // in place of the old one.
     // The outlined button is its fill inside its border around rounded corners, in its own text colour, drawn by
-    // the application style with no sheet; pressed, its fill darkens.
+    // the application style with no sheet; pressed, its fill darkens, and a chosen one keeps it.
     void outlinedButtonIsItsFillInsideItsBorder_data()
     {
         QTest::addColumn<bool>("tool");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("button at rest") << false << false;
-        QTest::newRow("button pressed") << false << true;
-        QTest::newRow("icon button at rest") << true << false;
-        QTest::newRow("icon button pressed") << true << true;
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("button at rest") << false << false << false;
+        QTest::newRow("button pressed") << false << true << false;
+        QTest::newRow("chosen button keeps its fill") << false << false << true;
+        QTest::newRow("icon button at rest") << true << false << false;
+        QTest::newRow("icon button pressed") << true << true << false;
     }
     void outlinedButtonIsItsFillInsideItsBorder()
     {
         QFETCH(bool, tool);
         QFETCH(bool, pressed);
+        QFETCH(bool, checked);
         const kit::CardLook look {AppColors::surface(), AppColors::error(), 10, 2};
         std::unique_ptr<QAbstractButton> made;
         if (tool) {
@@ -208,6 +211,8 @@ private Q_SLOTS:
             made.reset(push);
         }
         QAbstractButton &button = *made;
+        button.setCheckable(checked);
+        button.setChecked(checked);
         button.setDown(pressed);
         const QImage drawn = render(button, {80, 44});
         const QColor fill = pressed ? AppColors::surface().darker(106) : AppColors::surface();
@@ -493,20 +498,6 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
     }
 
-    // A sheet's top corners are rounded off, its bottom ones stay square against the window's edge.
-    void sheetRoundsItsTopCornersOnly()
-    {
-        QWidget sheet;
-        kit::paintSheet(&sheet, AppColors::success(), 20);
-        const QImage drawn = render(sheet, {200, 120});
-        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
-        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
-        QCOMPARE(drawn.pixelColor(100, 0), AppColors::success());
-        QCOMPARE(drawn.pixelColor(0, 119), AppColors::success());
-        QCOMPARE(drawn.pixelColor(199, 119), AppColors::success());
-        QVERIFY(sheet.styleSheet().isEmpty());
-    }
-
     // A badge is as large as the same label under a padded sheet, whichever way its text is aligned.
     void badgeIsTheSizeOfItsSheet_data()
     {
@@ -717,18 +708,100 @@ private Q_SLOTS:
         QCOMPARE(render(row, {100, 40}).pixelColor(50, 20) == AppColors::error(), filled);
     }
 
-    // A sheet's face is round at its top corners and square at its bottom ones.
-    void sheetFaceRoundsOnlyItsTopCorners()
+    // The font a label gets is the one its sheet's font-size and font-weight gave it, in the label's own face.
+    void fontLookIsTheSheetsFont_data()
     {
-        QWidget sheet;
-        kit::paintSheetFace(&sheet, AppColors::error(), 20);
-        const QImage drawn = render(sheet, {200, 100});
-        QVERIFY(drawn.pixelColor(0, 0) != AppColors::error());
-        QVERIFY(drawn.pixelColor(199, 0) != AppColors::error());
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("size and weight") << 17 << int(QFont::ExtraBold) << u"font-size: 17px; font-weight: 800;"_s;
+        QTest::newRow("size alone") << 13 << int(QFont::Normal) << u"font-size: 13px;"_s;
+        QTest::newRow("weight alone") << 0 << int(QFont::Bold) << u"font-weight: 700;"_s;
+    }
+    void fontLookIsTheSheetsFont()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        QFETCH(QString, sheet);
+        QWidget holder;
+        holder.setFont(appFontFor(u"الراتب"_s, 21, QFont::Normal));
+        auto *sheeted = new QLabel(u"الراتب"_s, &holder);
+        sheeted->setStyleSheet(sheet);
+        sheeted->ensurePolished();
+        auto *looked = new QLabel(u"الراتب"_s, &holder);
+        kit::setFontLook(looked, pixelSize, QFont::Weight(weight));
+        QCOMPARE(looked->font().pixelSize(), sheeted->font().pixelSize());
+        QCOMPARE(looked->font().weight(), sheeted->font().weight());
+        QCOMPARE(looked->font().family(), holder.font().family());
+        QCOMPARE(looked->sizeHint(), sheeted->sizeHint());
+    }
+
+    // A top card is rounded at its top corners only, so it meets the edge below it square.
+    void topCardRoundsItsTopCornersOnly()
+    {
+        QWidget card;
+        kit::paintTopCard(&card, {AppColors::primary(), QColor(), 20, 0});
+        const QImage drawn = render(card, {200, 120});
+        QCOMPARE(drawn.pixelColor(100, 60), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::primary());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+
+        kit::paintCard(&card, {AppColors::primary(), QColor(), 20, 0});
+        QCOMPARE(render(card, {200, 120}).pixelColor(0, 119), AppColors::pageBackground());
+        QVERIFY(card.styleSheet().isEmpty());
+    }
+    // A boxed field is its card around its text, as large as its sheet made it.
+    void boxedFieldIsItsCardAroundItsText()
+    {
+        QWidget holder;
+        holder.setFont(appFontFor(u"بحث"_s, 14, QFont::Normal));
+        auto *sheeted = new QLineEdit(u"بحث"_s, &holder);
+        sheeted->setStyleSheet(u"QLineEdit { background: white; border: 1px solid red; border-radius: 10px; "
+                               "padding: 8px 10px; }"_s);
+        auto *boxed = new QLineEdit(u"بحث"_s, &holder);
+        kit::makeBoxedField(boxed, {AppColors::surface(), AppColors::error(), 10, 1}, QMargins(10, 8, 10, 8));
+        QCOMPARE(boxed->sizeHint().height(), sheeted->sizeHint().height());
+        QVERIFY(boxed->styleSheet().isEmpty());
+        const QImage drawn = render(*boxed, {200, boxed->sizeHint().height()});
         QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
-        QCOMPARE(drawn.pixelColor(0, 99), AppColors::error());
-        QCOMPARE(drawn.pixelColor(199, 99), AppColors::error());
-        QCOMPARE(drawn.pixelColor(100, 50), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(2, 2), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(12, drawn.height() - 4), AppColors::surface());
+    }
+    // In a right-to-left application a kit button's text stays beside its icon, inside the button's padding.
+    void iconAndTextStayTogetherRightToLeft()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QPixmap mark(16, 16);
+        mark.fill(AppColors::error());
+        QWidget window;
+        auto *button = new QPushButton(u"تغيير الصورة"_s, &window);
+        button->setFont(appFontFor(button->text(), 15, QFont::Bold));
+        button->setIcon(QIcon(mark));
+        kit::makeOutlined(button, {AppColors::surface(), QColor(), 10, 0}, AppColors::titleText());
+        kit::setPadding(button, QSize(14, 6));
+        button->resize(button->sizeHint());
+        window.resize(button->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = button->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        int textStart = -1;
+        int markStart = -1;
+        for (int x = 0; x < drawn.width(); ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                const QColor seen = drawn.pixelColor(x, y);
+                if (textStart < 0 && seen.lightness() < 100 && seen != AppColors::error())
+                    textStart = x;
+                if (markStart < 0 && seen == AppColors::error())
+                    markStart = x;
+            }
+        }
+        QVERIFY(textStart >= 10);
+        QVERIFY(markStart > textStart);
     }
 };
 

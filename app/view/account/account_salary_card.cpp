@@ -28,7 +28,8 @@ QLabel *infoRow(
     auto *caption = new QLabel(label);
     auto *text = new QLabel(value);
     text->setObjectName(valueName);
-    text->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(valueColor.name()));
+    kit::setTextColour(text, valueColor);
+    kit::setFontLook(text, 0, QFont::DemiBold);
     row->addWidget(caption);
     row->addStretch(1);
     row->addWidget(text);
@@ -61,8 +62,7 @@ void AccountSalaryCard::build(QWidget *content)
 {
     auto *frame = new QFrame(content);
     frame->setObjectName(u"salaryCardFrame"_s);
-    frame->setStyleSheet(u"#salaryCardFrame { background: white; border: 1px solid %1; "
-                         u"border-radius: 12px; }"_s.arg(AppColors::cardBorder().name()));
+    kit::paintCard(frame, {AppColors::surface(), AppColors::cardBorder(), 12, 1});
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -72,7 +72,7 @@ void AccountSalaryCard::build(QWidget *content)
     QLabel *icon = iconLabel(u"payments"_s, AppColors::primary(), 20, frame);
     auto *title = new QLabel(tr("ملخص الراتب (من السجل)"));
     title->setObjectName(u"salaryCardTitle"_s);
-    title->setStyleSheet(u"font-weight: 700;"_s);
+    kit::setFontLook(title, 0, QFont::Bold);
     auto *chevron = new ForwardChevron(AppColors::mutedText(), 16, frame);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);

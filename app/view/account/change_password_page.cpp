@@ -32,14 +32,12 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, box);
-    label->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 700;"_s.arg(AppColors::titleText().name()));
+    kit::setFontLook(label, 14, QFont::Bold);
+    kit::setTextColour(label, AppColors::titleText());
     column->addWidget(label);
     auto *frame = new QFrame(box);
     frame->setObjectName(name + u"Frame"_s);
-    // The password character only takes when it comes from a parent's sheet, not the line edit's own.
-    frame->setStyleSheet(u"#%1Frame { background: white; border: 1px solid %2; border-radius: 12px; } "
-                         u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(name)
-                             .arg(AppColors::border().name()));
+    kit::paintCard(frame, {AppColors::surface(), AppColors::border(), 12, 1});
     frame->setProperty(KeyboardFocus::kFocusBoxProperty, true);
     frame->setProperty("cornerRadius", 12);
     auto *row = new QHBoxLayout(frame);
@@ -51,6 +49,8 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *input = new QLineEdit(frame);
     input->setObjectName(name);
     input->setFrame(false);
+    // As tall as its text: the frame around it gives the room the style would add above and below.
+    input->setTextMargins(0, -2, 0, -2);
     input->setPlaceholderText(u"********"_s);
     input->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     input->setLayoutDirection(Qt::RightToLeft);
@@ -115,15 +115,15 @@ void ChangePasswordPage::build(QWidget *content)
     auto *question = new QLabel(
         //: Stays Arabic in the Kurdish interface too.
         tr("هل نسيت كلمة المرور؟ "), content);
-    question->setStyleSheet(u"color: %1; font-size: 13px;"_s.arg(AppColors::bodyText().name()));
+    kit::setFontLook(question, 13);
+    kit::setTextColour(question, AppColors::bodyText());
     auto *recovery = new QPushButton(
         //: Stays Arabic in the Kurdish interface too.
         tr("طلب الاسترداد"), content);
     recovery->setObjectName(u"recoveryLink"_s);
-    recovery->setFlat(true);
     recovery->setCursor(Qt::PointingHandCursor);
-    recovery->setStyleSheet(
-        u"QPushButton { color: %1; font-weight: 700; border: none; }"_s.arg(AppColors::primary().name()));
+    kit::makeTextButton(recovery, AppColors::primary());
+    kit::setFontLook(recovery, 0, QFont::Bold);
     connect(recovery, &QPushButton::clicked, this,
         [] { platform::detach(nullptr, ChangePasswordController::requestRecovery()); });
     recoveryRow->addStretch(1);

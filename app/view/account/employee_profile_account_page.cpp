@@ -57,8 +57,8 @@ QLabel *label(const QString &text, int px, int weight, const QString &color, QWi
 {
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setStyleSheet(
-        u"color: %1; font-size: %2px; font-weight: %3; background: transparent;"_s.arg(color).arg(px).arg(weight));
+    kit::setTextColour(l, QColor(color));
+    kit::setFontLook(l, px, QFont::Weight(weight));
     return l;
 }
 
@@ -110,10 +110,9 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         const MenuItem &item = items[i];
         auto *row = new QPushButton(box);
         row->setObjectName(item.objectName);
-        row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(50);
-        row->setStyleSheet(u"QPushButton { border: none; background: transparent; text-align: right; }"_s);
+        kit::makeTextButton(row, {});
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 4, 0, 4);
         auto *icon = new QLabel(row);
@@ -129,8 +128,7 @@ QWidget *menuSection(const QString &name, const QString &title, const QList<Menu
         auto *chevron = new QFrame(row);
         chevron->setFixedSize(24, 24);
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
-        chevron->setStyleSheet(
-            u"QFrame { background: %1; border-radius: 6px; }"_s.arg(AppColors::subtleBorder().name()));
+        kit::paintCard(chevron, {AppColors::subtleBorder(), QColor(), 6, 0});
         (new QHBoxLayout(chevron))
             ->addWidget(new ForwardChevron(AppColors::mutedText(), 16, chevron), 0, Qt::AlignCenter);
         chevron->layout()->setContentsMargins(0, 0, 0, 0);
@@ -195,8 +193,9 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             page->addWidget(text);
             auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
             retry->setObjectName(u"retryButton"_s);
-            retry->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
-                                 u"padding: 8px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
+            kit::makeFilled(retry, AppColors::primary(), 10);
+            kit::setPadding(retry, QSize(18, 8));
+            kit::setFontLook(retry, 0, QFont::Bold);
             connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
@@ -210,7 +209,6 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     scroll->setObjectName(u"accountScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(AppColors::pageBackground().name()));
     auto *body = new QWidget;
     body->setObjectName(u"accountBody"_s);
     fillBackground(body, AppColors::pageBackground());
@@ -265,10 +263,12 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     change->setCursor(Qt::PointingHandCursor);
-    change->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; background: %2; "
-                          u"border: none; border-radius: 10px; padding: 6px 14px; }"
-                          u"QPushButton:disabled { color: %3; }"_s.arg(AppColors::primary().name(),
-                              AppColors::selectedBackground().name(), AppColors::mutedText().name()));
+    kit::makeOutlined(change, {AppColors::selectedBackground(), QColor(), 10, 0}, AppColors::primary());
+    kit::setPadding(change, QSize(14, 6));
+    kit::setFontLook(change, 0, QFont::Bold);
+    QPalette palette = change->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
+    change->setPalette(palette);
     connect(change, &QPushButton::clicked, &controller,
         [c = &controller] { platform::detach(c, c->pickAndUploadProfileImage()); });
     column->addWidget(change, 0, Qt::AlignHCenter);
@@ -337,8 +337,8 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     button->setEnabled(!busy);
     button->setMinimumHeight(48);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QPushButton { background: white; color: %1; font-weight: 800; "
-                          u"border: 1px solid %1; border-radius: 12px; }"_s.arg(AppColors::error().name()));
+    kit::makeOutlined(button, {AppColors::surface(), AppColors::error(), 12, 1}, AppColors::error());
+    kit::setFontLook(button, 0, QFont::ExtraBold);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "view/account/faq_accordion_tile.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -79,9 +80,9 @@ void FaqPage::build(QWidget *content)
     search->setPlaceholderText(tr("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
-                          u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
-                              AppColors::border().name(), AppColors::ink().name()));
+    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), 14, 1}, QMargins(14, 0, 14, 0));
+    kit::setFontLook(search, 14, QFont::Bold);
+    kit::setTextColour(search, AppColors::ink());
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);
@@ -101,7 +102,9 @@ void FaqPage::build(QWidget *content)
         auto *none = new QLabel(tr("لا توجد نتائج"), content);
         none->setObjectName(u"noResults"_s);
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(u"color: %1; font-size: 15px; padding: 24px;"_s.arg(AppColors::bodyText().name()));
+        kit::setFontLook(none, 15);
+        kit::setTextColour(none, AppColors::bodyText());
+        none->setContentsMargins(24, 24, 24, 24);
         list->addWidget(none);
     }
     list->addStretch(1);

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -18,13 +19,8 @@ using platform::pxRadius;
 
 void applyLook(QWidget *card, double radius)
 {
-    card->setAttribute(Qt::WA_StyledBackground);
     card->setLayoutDirection(Qt::RightToLeft);
-    // By class, so that a card keeps its look under any object name.
-    const QString type = QString::fromLatin1(card->metaObject()->className()).replace(u"::"_s, u"--"_s);
-    card->setStyleSheet(u".%1 { background: white; border: 1px solid %2; border-radius: %3px; }"_s
-                            .arg(type, AppColors::subtleBorder().name())
-                            .arg(pxRadius(radius)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::subtleBorder(), pxRadius(radius), 1});
 }
 
 MyText *text(
@@ -45,10 +41,8 @@ QWidget *iconBox(
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"helpIconBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
     box->setFixedSize(px(side), px(side));
-    box->setStyleSheet(
-        u"#helpIconBox { background: %1; border-radius: %2px; }"_s.arg(tint.name()).arg(pxRadius(side / 4)));
+    kit::paintCard(box, {tint, QColor(), pxRadius(side / 4), 0});
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(helpcard::icon(icon, iconColour, iconSize, box), 0, Qt::AlignCenter);

@@ -10,12 +10,14 @@
 #include "utils/phone_validation.h"
 #include "view/account/profile_avatar.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -61,7 +63,8 @@ QString dashIfEmpty(const std::optional<QString> &text)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(u"color: %1; font-size: 13px; font-weight: 800;"_s.arg(AppColors::titleText().name()));
+    kit::setFontLook(label, 13, QFont::ExtraBold);
+    kit::setTextColour(label, AppColors::titleText());
     return label;
 }
 
@@ -69,8 +72,7 @@ QFrame *valueBox(QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"valueBox"_s);
-    box->setStyleSheet(u"#valueBox { background: white; border: 1px solid %1; border-radius: 12px; }"_s.arg(
-        AppColors::cardBorder().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), 12, 1});
     return box;
 }
 
@@ -88,7 +90,8 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     text->setObjectName(name);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    text->setStyleSheet(u"color: %1; font-size: 14px; font-weight: 600;"_s.arg(AppColors::secondaryText().name()));
+    kit::setFontLook(text, 14, QFont::DemiBold);
+    kit::setTextColour(text, AppColors::secondaryText());
     row->addWidget(text);
     column->addWidget(box);
     return field;
@@ -244,10 +247,9 @@ void PersonalInfoPage::build(QWidget *content)
     if (profile && !roles::isEmployee(profile->role)) {
         auto *action = new QPushButton(editing ? tr("إلغاء") : tr("تعديل"));
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
-        action->setFlat(true);
         action->setEnabled(!saving);
-        action->setStyleSheet(u"QPushButton { color: %1; font-weight: 800; border: none; padding: 0 10px; }"_s.arg(
-            AppColors::primary().name()));
+        kit::makeTextButton(action, AppColors::primary(), QSize(10, 0));
+        kit::setFontLook(action, 0, QFont::ExtraBold);
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
@@ -295,12 +297,14 @@ void PersonalInfoPage::build(QWidget *content)
         auto *saveBar = new QPushButton(saving ? u"…"_s : tr("حفظ التغييرات"), content);
         saveBar->setObjectName(u"saveButton"_s);
         saveBar->setEnabled(!saving);
-        saveBar->setMinimumHeight(50);
-        saveBar->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; "
-                               u"font-weight: 800; margin: 8px 16px; } QPushButton:disabled { background: %2; }"_s.arg(
-                                   AppColors::primary().name(), AppColors::primaryDisabled().name()));
+        saveBar->setMinimumHeight(34);
+        kit::makeFilled(saveBar, AppColors::primary(), 12, AppColors::primaryDisabled());
+        kit::setFontLook(saveBar, 0, QFont::ExtraBold);
         connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
-        page->addWidget(saveBar);
+        auto *saveRow = new QHBoxLayout;
+        saveRow->setContentsMargins(16, 8, 16, 8);
+        saveRow->addWidget(saveBar);
+        page->addLayout(saveRow);
     }
 }
 
@@ -314,7 +318,8 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     auto *hint = new QLabel(tr("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()));
+    kit::setFontLook(hint, 12);
+    kit::setTextColour(hint, AppColors::bodyText());
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
     auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : tr("تغيير الصورة"), body);
@@ -361,6 +366,11 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         QWidget *input = nullptr;
         if (multiLine) {
             auto *edit = new QPlainTextEdit(_texts.value(name), box);
+            edit->setFrameShape(QFrame::NoFrame);
+            kit::paintCard(edit, {AppColors::surface(), AppColors::cardBorder(), 12, 1});
+            kit::seeThrough(edit);
+            // The text keeps its padding inside the card's border.
+            edit->document()->setDocumentMargin(edit->document()->documentMargin() + 9);
             edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 3 + 16);
             // Only typing counts: the editor also reports changes while it is taken down.
             connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit, name] {
@@ -371,17 +381,17 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         } else {
             auto *edit = new QLineEdit(_texts.value(name), box);
             edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+            kit::makeBoxedField(edit, {AppColors::surface(), AppColors::cardBorder(), 12, 1}, QMargins(8, 8, 8, 8));
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &t) { _onEdited(name, t); });
             input = edit;
         }
         input->setObjectName(name);
-        input->setStyleSheet(u"background: white; border: 1px solid %1; border-radius: 12px; padding: 8px;"_s.arg(
-            AppColors::cardBorder().name()));
         inner->addWidget(input);
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
             error->setObjectName(name + u"Error"_s);
-            error->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(AppColors::error().name()));
+            kit::setFontLook(error, 12);
+            kit::setTextColour(error, AppColors::error());
             inner->addWidget(error);
         }
         if (name == _focusedField)

@@ -39,11 +39,12 @@ namespace corvantile {
 
 namespace {
 
-QLabel *text(const QString &value, const QString &style, QWidget *parent)
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(style);
+    kit::setFontLook(label, size, weight);
+    kit::setTextColour(label, colour);
     return label;
 }
 
@@ -75,11 +76,10 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *sheet = new QFrame;
     sheet->setObjectName(u"policyEditor"_s);
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setStyleSheet(
-        u"#policyEditor { background: white; border-top-left-radius: 18px; border-top-right-radius: 18px; }"_s);
+    kit::paintTopCard(sheet, {AppColors::surface(), QColor(), 18, 0});
     auto *column = new QVBoxLayout(sheet);
     auto *header = new QHBoxLayout;
-    header->addWidget(text(tr("تعديل شروط الخصوصية"), u"font-size: 16px; font-weight: 800;"_s, sheet), 1);
+    header->addWidget(text(tr("تعديل شروط الخصوصية"), 16, QFont::ExtraBold, AppColors::titleText(), sheet), 1);
     auto *close = new QToolButton(sheet);
     close->setObjectName(u"editorClose"_s);
     close->setText(u"✕"_s);
@@ -102,9 +102,8 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     auto *save = new QPushButton(tr("حفظ"), sheet);
     save->setObjectName(u"editorSave"_s);
     save->setMinimumHeight(44);
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; font-weight: 800; }"
-                        u"QPushButton:disabled { background: %2; }"_s.arg(
-                            AppColors::primary().name(), AppColors::primaryDisabled().name()));
+    kit::makeFilled(save, AppColors::primary(), 12, AppColors::primaryDisabled());
+    kit::setFontLook(save, 0, QFont::ExtraBold);
     connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
         save->setEnabled(!saving->peek());
         save->setText(saving->peek() ? u"…"_s : tr("حفظ"));
@@ -222,13 +221,13 @@ void PrivacyPolicyPage::build(QWidget *content)
     column->addWidget(picture);
 
     const std::optional<PrivacyPolicy> &policy = c.policy.get();
-    auto *title = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle,
-        u"color: %1; font-size: 18px; font-weight: 900;"_s.arg(AppColors::titleText().name()), body);
+    auto *title
+        = text(policy ? policy->title : PrivacyPolicy::kDefaultTitle, 18, QFont::Black, AppColors::titleText(), body);
     title->setObjectName(u"policyTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto *updated = text(tr("تاريخ التحديث: %1").arg(formatUpdatedAt(policy ? policy->updatedAt : std::nullopt)),
-        u"color: %1; font-size: 12px;"_s.arg(AppColors::bodyText().name()), body);
+    auto *updated = text(tr("تاريخ التحديث: %1").arg(formatUpdatedAt(policy ? policy->updatedAt : std::nullopt)), 12,
+        QFont::Normal, AppColors::bodyText(), body);
     updated->setObjectName(u"policyUpdatedAt"_s);
     updated->setAlignment(Qt::AlignCenter);
     column->addWidget(updated);
@@ -250,7 +249,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         spinner->setFixedSize(120, 6);
         column->addWidget(spinner, 0, Qt::AlignCenter);
     } else if (error) {
-        auto *message = text(*error, u"color: %1; font-size: 14px;"_s.arg(AppColors::errorText().name()), body);
+        auto *message = text(*error, 14, QFont::Normal, AppColors::errorText(), body);
         message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
@@ -262,8 +261,7 @@ void PrivacyPolicyPage::build(QWidget *content)
     } else {
         const QList<PolicySection> sections = PolicySection::parse(policy ? policy->body : QString());
         if (sections.isEmpty()) {
-            auto *none = text(
-                tr("لا توجد شروط حالياً."), u"color: %1; font-size: 14px;"_s.arg(AppColors::bodyText().name()), body);
+            auto *none = text(tr("لا توجد شروط حالياً."), 14, QFont::Normal, AppColors::bodyText(), body);
             none->setObjectName(u"noSections"_s);
             none->setAlignment(Qt::AlignCenter);
             column->addWidget(none);

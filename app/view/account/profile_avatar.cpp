@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/page_kit.h"
 
 #include "platform/navigator.h"
 
@@ -59,9 +60,7 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
     button->setToolTip(button->accessibleName());
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        u"QPushButton { background: %2; border: 4px solid white; border-radius: %1px; }"_s.arg(round ? side / 2 : 14)
-            .arg(AppColors::border().name()));
+    kit::makeOutlined(button, {AppColors::border(), AppColors::surface(), round ? side / 2 : 14, 4});
     auto *layout = new QVBoxLayout(button);
     layout->setContentsMargins(4, 4, 4, 4);
     if (url) {
@@ -110,8 +109,9 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     close->setToolTip(QCoreApplication::translate("ProfileAvatar", "إغلاق"));
     close->setAccessibleName(close->toolTip());
     close->setFixedSize(36, 36);
-    close->setStyleSheet(
-        u"QPushButton { color: white; background: rgba(255,255,255,0.2); border-radius: 18px; font-size: 16px; }"_s);
+    QColor veil = AppColors::surface();
+    veil.setAlpha(51);
+    kit::makeOutlined(close, {veil, QColor(), 18, 0});
     QObject::connect(close, &QPushButton::clicked, content, [content] {
         if (auto *n = platform::Navigator::current())
             n->closeOverlay(content);
@@ -135,13 +135,14 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     } else {
         auto *card = new QWidget(content);
         card->setObjectName(u"noPhotoCard"_s);
-        card->setStyleSheet(u"#noPhotoCard { background: white; border-radius: 16px; }"_s);
+        kit::paintCard(card, {AppColors::surface(), QColor(), 16, 0});
         auto *inner = new QVBoxLayout(card);
         inner->addWidget(personIcon(120, card), 0, Qt::AlignCenter);
         auto *text = new QLabel(QCoreApplication::translate("ProfileAvatar", "لا توجد صورة شخصية"), card);
         text->setObjectName(u"noPhotoText"_s);
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(u"color: %1; font-size: 15px; font-weight: 700;"_s.arg(AppColors::titleText().name()));
+        kit::setFontLook(text, 15, QFont::Bold);
+        kit::setTextColour(text, AppColors::titleText());
         inner->addWidget(text);
         column->addWidget(card);
     }

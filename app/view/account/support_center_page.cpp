@@ -7,6 +7,7 @@
 #include "view/account/faq_row.h"
 #include "view/account/top_nav_tile.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 
 #include "platform/navigator.h"
 
@@ -51,11 +52,13 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(close, 0, Qt::AlignLeft);
     auto *hello = new QLabel(tr("مرحبا  👋"), content);
     hello->setAlignment(Qt::AlignCenter);
-    hello->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setFontLook(hello, 20, QFont::Black);
+    kit::setTextColour(hello, AppColors::titleText());
     list->addWidget(hello);
     auto *how = new QLabel(tr("كيف يمكننا مساعدتك"), content);
     how->setAlignment(Qt::AlignCenter);
-    how->setStyleSheet(u"font-size: 20px; font-weight: 900; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setFontLook(how, 20, QFont::Black);
+    kit::setTextColour(how, AppColors::titleText());
     list->addWidget(how);
     // Where the support messages should lead is not decided yet.
     auto *messages = new TopNavTile(
@@ -76,9 +79,9 @@ void SupportCenterPage::build(QWidget *content)
     search->setPlaceholderText(tr("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    search->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 14px; "
-                          u"padding: 0 14px; font-size: 14px; font-weight: 700; color: %2; }"_s.arg(
-                              AppColors::subtleBorder().name(), AppColors::titleText().name()));
+    kit::makeBoxedField(search, {AppColors::surface(), AppColors::subtleBorder(), 14, 1}, QMargins(14, 0, 14, 0));
+    kit::setFontLook(search, 14, QFont::Bold);
+    kit::setTextColour(search, AppColors::titleText());
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
     list->addWidget(search);

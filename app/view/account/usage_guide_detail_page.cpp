@@ -4,6 +4,7 @@
 #include "view/account/help_card_look.h"
 #include "view/account/usage_guide_look.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -39,9 +40,9 @@ QWidget *stepRow(int number, const QString &step, QWidget *parent)
     badge->setFixedSize(px(28), px(28));
     QColor tint = AppColors::primary();
     tint.setAlpha(30);
-    badge->setStyleSheet(u"QLabel { background: %1; color: %2; border-radius: %3px; font-weight: 700; }"_s
-                             .arg(AppColors::css(tint), AppColors::primary().name())
-                             .arg(px(14)));
+    kit::paintCard(badge, {tint, QColor(), px(14), 0});
+    kit::setTextColour(badge, AppColors::primary());
+    kit::setFontLook(badge, 0, QFont::Bold);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *body = helpcard::text(step, 14, AppColors::secondaryText(), QFont::Medium, row);
     body->setObjectName(u"stepText"_s);

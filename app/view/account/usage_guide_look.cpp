@@ -40,7 +40,6 @@ void applyCardLook(QWidget *card, const QString &name)
 QWidget *card(const QString &name, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setAttribute(Qt::WA_StyledBackground);
     applyCardLook(box, name);
     return box;
 }
@@ -52,8 +51,7 @@ QWidget *iconBox(const UsageGuideTopic &topic, int side, QWidget *parent)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(assetIcon(topic.icon, topic.accentColor, side * 11 / 20, parent->devicePixelRatioF()));
-    box->setStyleSheet(
-        u"QLabel { background: %1; border-radius: %2px; }"_s.arg(topic.tintColor.name()).arg(pxRadius(12)));
+    kit::paintCard(box, {topic.tintColor, QColor(), pxRadius(12), 0});
     return box;
 }
 

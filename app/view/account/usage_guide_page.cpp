@@ -8,6 +8,7 @@
 #include "view/account/usage_guide_topic.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -78,8 +79,7 @@ void UsageGuidePage::build(QWidget *content)
     book->setFixedSize(px(44), px(44));
     book->setAlignment(Qt::AlignCenter);
     book->setPixmap(assetIcon(u"menu_book"_s, AppColors::primary(), px(24), intro->devicePixelRatioF()));
-    book->setStyleSheet(
-        u"QLabel { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name()).arg(px(22)));
+    kit::paintCard(book, {AppColors::illustrationBg(), QColor(), px(22), 0});
     introRow->addWidget(book);
     introRow->addWidget(
         helpcard::text(tr("اختر القسم الذي تريد معرفة خطواته"), 14, AppColors::titleText(), QFont::DemiBold, intro), 1);

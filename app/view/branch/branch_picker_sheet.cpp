@@ -34,7 +34,7 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
 {
     setObjectName(u"branchPickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    kit::paintSheet(this, AppColors::surface(), px(20));
+    kit::paintTopCard(this, {AppColors::surface(), QColor(), px(20), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(18));
     column->setSpacing(px(10));

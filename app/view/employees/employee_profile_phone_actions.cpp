@@ -75,7 +75,7 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     auto *content = new QWidget;
     content->setObjectName(u"phoneOptionsSheet"_s);
     content->setLayoutDirection(Qt::RightToLeft);
-    kit::paintSheet(content, AppColors::surface(), px(20));
+    kit::paintTopCard(content, {AppColors::surface(), QColor(), px(20), 0});
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, px(10), 0, px(16));
     auto *handle = new QWidget(content);

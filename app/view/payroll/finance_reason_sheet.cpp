@@ -21,7 +21,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
 {
     setObjectName(u"financeReasonSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    kit::paintSheetFace(this, AppColors::surface(), px(20));
+    kit::paintTopCard(this, {AppColors::surface(), QColor(), px(20), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(8), px(16), px(12));
     column->setSpacing(0);

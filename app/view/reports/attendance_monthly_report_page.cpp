@@ -10,6 +10,7 @@
 #include "view/reports/report_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/forward_chevron.h"
+#include "widget/page_kit.h"
 
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -109,7 +110,8 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
+        kit::setFontLook(empty, 15);
+        kit::setTextColour(empty, AppColors::bodyText());
         list->addSpacing(40);
         list->addWidget(empty);
         list->addSpacing(40);
@@ -161,8 +163,7 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     const QList<AttendanceMonthlyReportRow> &rows = _controller->rows.get();
     auto *box = new QFrame(parent);
     box->setObjectName(u"reportTableBox"_s);
-    box->setStyleSheet(u"#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-        AppColors::sectionDivider().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
@@ -176,13 +177,8 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     table->setShowGrid(false);
     table->setFrameShape(QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->horizontalHeader()->setStyleSheet(
-        u"QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
-        u"padding: 8px; font-size: %1px; font-weight: 700; color: %2; }"_s.arg(int(ReportUiTypography::tableHeading()))
-            .arg(AppColors::appBarTitle().name())
-            .arg(AppColors::sectionDivider().name()));
-    table->setStyleSheet(
-        u"QTableWidget { font-size: %1px; font-weight: 600; }"_s.arg(int(ReportUiTypography::tableHeading())));
+    report_view::styleTableHeading(table->horizontalHeader());
+    kit::setFontLook(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
     table->verticalHeader()->setDefaultSectionSize(56);
     const QIcon forward(
         assetIcon(ForwardChevron::iconName(layoutDirection()), AppColors::primary(), 16, devicePixelRatioF()));
@@ -218,8 +214,7 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     auto *card = new QPushButton(parent);
     card->setObjectName(u"reportCard"_s);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(u"#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
-                        u"text-align: right; }"_s.arg(AppColors::sectionDivider().name()));
+    kit::makeOutlined(card, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
@@ -228,21 +223,24 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     top->addWidget(report_view::photo(row.profileImageUrl, 48, 10, card));
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(row.name, card);
-    name->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setFontLook(name, 17, QFont::ExtraBold);
+    kit::setTextColour(name, AppColors::appBarTitle());
     auto *job = new QLabel(row.jobTitle, card);
-    job->setStyleSheet(u"font-size: 14px; color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setFontLook(job, 14);
+    kit::setTextColour(job, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(job);
     top->addLayout(names, 1);
     auto *rate = new QLabel(AttendanceReportExport::rateText(row.ratePercent), card);
     rate->setObjectName(u"cardRate"_s);
-    rate->setStyleSheet(u"font-size: 17px; font-weight: 800; color: %1;"_s.arg(AppColors::primary().name()));
+    kit::setFontLook(rate, 17, QFont::ExtraBold);
+    kit::setTextColour(rate, AppColors::primary());
     top->addWidget(rate);
     column->addLayout(top);
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u";"_s);
+    kit::paintCard(divider, {AppColors::tileBorder(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addSpacing(8);
     column->addWidget(report_view::line(tr("أيام الحضور"), count(row.presentDays), 3, card));

@@ -5,6 +5,7 @@
 #include "utils/report_ui_typography.h"
 #include "view/reports/employee_financial_report_detail_page.h"
 #include "view/reports/report_view_parts.h"
+#include "widget/page_kit.h"
 
 #include "platform/detach.h"
 
@@ -85,8 +86,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     const EmployeeAttendanceReportSubject &subject = _controller->subject();
     auto *card = new QFrame(parent);
     card->setObjectName(u"employeeHeader"_s);
-    card->setStyleSheet(u"#employeeHeader { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-        AppColors::sectionDivider().name()));
+    kit::paintCard(card, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
@@ -94,10 +94,11 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(subject.displayName, card);
     name->setObjectName(u"employeeName"_s);
-    name->setStyleSheet(
-        u"font-size: 17px; font-weight: 800; color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setFontLook(name, 17, QFont::ExtraBold);
+    kit::setTextColour(name, AppColors::appBarTitle());
     auto *job = new QLabel(subject.jobTitle, card);
-    job->setStyleSheet(u"font-size: 14px; color: %1; border: none;"_s.arg(AppColors::bodyText().name()));
+    kit::setFontLook(job, 14);
+    kit::setTextColour(job, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(job);
     row->addLayout(names, 1);
@@ -106,9 +107,10 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
             = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n') + QString::number(*rate) + QLatin1Char('%'), card);
         pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);
-        pill->setStyleSheet(u"background: "_s + AppColors::primaryTint().name()
-            + u"; border-radius: 12px; padding: 6px 12px; "
-              u"font-size: 13px; font-weight: 700; color: %1;"_s.arg(AppColors::primary().name()));
+        kit::paintCard(pill, {AppColors::primaryTint(), QColor(), 12, 0});
+        pill->setContentsMargins(12, 6, 12, 6);
+        kit::setFontLook(pill, 13, QFont::Bold);
+        kit::setTextColour(pill, AppColors::primary());
         row->addWidget(pill);
     }
     return card;
@@ -156,7 +158,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), parent);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
+        kit::setFontLook(empty, 15);
+        kit::setTextColour(empty, AppColors::bodyText());
         return empty;
     }
     if (table) {
@@ -167,8 +170,9 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::NoSelection);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setStyleSheet(u"QTableWidget { background: white; border: 1px solid %1; border-radius: 12px; "
-                            u"font-size: 14px; }"_s.arg(AppColors::sectionDivider().name()));
+        grid->setFrameShape(QFrame::NoFrame);
+        kit::paintCard(grid, {AppColors::surface(), AppColors::sectionDivider(), 12, 1});
+        kit::setFontLook(grid, 14);
         grid->verticalHeader()->setDefaultSectionSize(40);
         for (int index = 0; index < int(stats.rows.size()); ++index) {
             const EmployeeMonthAttendanceDayRow &day = stats.rows.at(index);
@@ -194,17 +198,16 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
     for (const EmployeeMonthAttendanceDayRow &day : stats.rows) {
         auto *card = new QFrame(holder);
         card->setObjectName(u"dailyCard"_s);
-        card->setStyleSheet(u"#dailyCard { background: white; border: 1px solid %1; border-radius: 12px; }"_s.arg(
-            AppColors::sectionDivider().name()));
+        kit::paintCard(card, {AppColors::surface(), AppColors::sectionDivider(), 12, 1});
         auto *lines = new QVBoxLayout(card);
         lines->setContentsMargins(12, 10, 12, 10);
         auto *top = new QHBoxLayout;
         auto *date = new QLabel(day.dayLabel, card);
-        date->setStyleSheet(
-            u"font-size: 15px; font-weight: 700; color: %1; border: none;"_s.arg(AppColors::appBarTitle().name()));
+        kit::setFontLook(date, 15, QFont::Bold);
+        kit::setTextColour(date, AppColors::appBarTitle());
         auto *status = new QLabel(day.statusText, card);
-        status->setStyleSheet(
-            u"font-size: 14px; font-weight: 700; color: %1; border: none;"_s.arg(QColor(QRgb(day.statusColor)).name()));
+        kit::setFontLook(status, 14, QFont::Bold);
+        kit::setTextColour(status, QColor(QRgb(day.statusColor)));
         top->addWidget(date, 1);
         top->addWidget(status);
         lines->addLayout(top);

@@ -106,7 +106,9 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(u"font-size: 15px; color: %1; padding: 30px;"_s.arg(AppColors::bodyText().name()));
+        kit::setFontLook(empty, 15);
+        kit::setTextColour(empty, AppColors::bodyText());
+        empty->setContentsMargins(30, 30, 30, 30);
         list->addWidget(empty);
     }
     list->addStretch(1);
@@ -120,8 +122,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     const std::optional<EmployeeDailyFinancialReport> &held = _controller->report.peek();
     auto *panel = new QFrame(parent);
     panel->setObjectName(u"reportSummary"_s);
-    panel->setStyleSheet(u"#reportSummary { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-        AppColors::sectionDivider().name()));
+    kit::paintCard(panel, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);
     auto *head = new QHBoxLayout;
@@ -140,9 +141,10 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
         if (!period.isEmpty()) {
             auto *chip = new QLabel(period, panel);
             chip->setObjectName(u"periodChip"_s);
-            chip->setStyleSheet(u"background: "_s + AppColors::primaryTint().name()
-                + u"; border-radius: 10px; padding: 4px 10px; font-size: 12px; "
-                  "font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
+            kit::paintCard(chip, {AppColors::primaryTint(), QColor(), 10, 0});
+            chip->setContentsMargins(10, 4, 10, 4);
+            kit::setFontLook(chip, 12, QFont::DemiBold);
+            kit::setTextColour(chip, AppColors::primary());
             head->addWidget(chip, 0, Qt::AlignTop);
         }
     }
@@ -156,7 +158,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     }
     auto *divider = new QFrame(panel);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u"; border: none;"_s);
+    kit::paintCard(divider, {AppColors::tileBorder(), QColor(), 0, 0});
     column->addSpacing(8);
     column->addWidget(divider);
     const EmployeeMonthlyReportRow &summary = held->summary;

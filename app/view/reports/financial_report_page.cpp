@@ -112,7 +112,8 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(u"font-size: 15px; color: %1;"_s.arg(AppColors::bodyText().name()));
+        kit::setFontLook(empty, 15);
+        kit::setTextColour(empty, AppColors::bodyText());
         list->addSpacing(40);
         list->addWidget(empty);
         list->addSpacing(40);
@@ -170,8 +171,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     auto *card = new QPushButton(parent);
     card->setObjectName(u"reportCard"_s);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(u"#reportCard { background: white; border: 1px solid %1; border-radius: 14px; "
-                        "text-align: right; }"_s.arg(AppColors::sectionDivider().name()));
+    kit::makeOutlined(card, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
@@ -191,7 +191,8 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     if (!period.isEmpty()) {
         auto *cycle = new QLabel(period, card);
         cycle->setObjectName(u"cardPeriod"_s);
-        cycle->setStyleSheet(u"font-size: 12px; font-weight: 600; color: %1;"_s.arg(AppColors::primary().name()));
+        kit::setFontLook(cycle, 12, QFont::DemiBold);
+        kit::setTextColour(cycle, AppColors::primary());
         names->addWidget(cycle);
     }
     top->addLayout(names, 1);
@@ -201,7 +202,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     column->addSpacing(10);
     auto *divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::tileBorder().name() + u";"_s);
+    kit::paintCard(divider, {AppColors::tileBorder(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addSpacing(6);
     const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {

@@ -101,7 +101,7 @@ QWidget *personIcon(int side, int radius, QWidget *parent)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(QIcon(u":/assets/icons/person.svg"_s).pixmap(side * 7 / 12, side * 7 / 12));
-    box->setStyleSheet(u"background: "_s + AppColors::photoBox().name() + u"; border-radius: %1px;"_s.arg(radius));
+    kit::paintCard(box, {AppColors::photoBox(), QColor(), radius, 0});
     return box;
 }
 
@@ -200,7 +200,7 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     const auto onShift = [&controller, owner](int step) { platform::detach(owner, controller.shiftMonth(step)); };
     auto *bar = new TapFrame([&controller, owner] { platform::detach(owner, controller.pickMonth()); }, parent);
     bar->setObjectName(u"monthBar"_s);
-    bar->setStyleSheet(u"#monthBar { background: "_s + AppColors::primaryTint().name() + u"; border-radius: 12px; }"_s);
+    kit::paintCard(bar, {AppColors::primaryTint(), QColor(), 12, 0});
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
     // Right to left, the previous month lies at the right and the next at the left.
@@ -232,10 +232,12 @@ QWidget *line(const QString &label, const QString &value, int verticalSpace, QWi
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, verticalSpace, 0, verticalSpace);
     auto *name = new QLabel(label, holder);
-    name->setStyleSheet(u"font-size: 14px; color: %1;"_s.arg(ReportUiTypography::detailLabelColor().name()));
+    kit::setFontLook(name, 14);
+    kit::setTextColour(name, ReportUiTypography::detailLabelColor());
     auto *shown = new QLabel(value, holder);
     shown->setObjectName(u"lineValue"_s);
-    shown->setStyleSheet(u"font-size: 14px; font-weight: 700; color: %1;"_s.arg(AppColors::appBarTitle().name()));
+    kit::setFontLook(shown, 14, QFont::Bold);
+    kit::setTextColour(shown, AppColors::appBarTitle());
     row->addWidget(name, 1);
     row->addWidget(shown);
     return holder;
@@ -278,8 +280,7 @@ QWidget *chip(const QString &label, const QString &value, const QColor &colour, 
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"totalChip"_s);
-    box->setStyleSheet(u"#totalChip { background: white; border: 1px solid "_s + AppColors::chipBorder().name()
-        + u"; border-radius: 12px; }"_s);
+    kit::paintCard(box, {AppColors::surface(), AppColors::chipBorder(), 12, 1});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);
@@ -312,6 +313,16 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
             grid->setColumnStretch(index, 1);
 }
 
+void styleTableHeading(QHeaderView *heading)
+{
+    // The style draws a heading's sections; a sheet is the one hook that reaches them.
+    heading->setStyleSheet(
+        u"QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
+        "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }"_s.arg(int(ReportUiTypography::tableHeading()))
+            .arg(AppColors::appBarTitle().name())
+            .arg(AppColors::sectionDivider().name()));
+}
+
 QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)
 {
     auto *table = new QTableView(parent);
@@ -329,13 +340,8 @@ QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->horizontalHeader()->setStyleSheet(
-        u"QHeaderView::section { background: white; border: none; border-bottom: 1px solid %3; "
-        "padding: 8px; font-size: %1px; font-weight: 700; color: %2; }"_s.arg(int(ReportUiTypography::tableHeading()))
-            .arg(AppColors::appBarTitle().name())
-            .arg(AppColors::sectionDivider().name()));
-    table->setStyleSheet(
-        u"QTableView { font-size: %1px; font-weight: 600; }"_s.arg(int(ReportUiTypography::tableHeading())));
+    styleTableHeading(table->horizontalHeader());
+    kit::setFontLook(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
     table->horizontalHeader()->setMinimumHeight(44);
     table->horizontalHeader()->setDefaultSectionSize(130);
     table->horizontalHeader()->setMinimumSectionSize(90);
@@ -353,8 +359,7 @@ QWidget *tableCard(QTableView *table, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(u"reportTableBox"_s);
-    box->setStyleSheet(u"#reportTableBox { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-        AppColors::sectionDivider().name()));
+    kit::paintCard(box, {AppColors::surface(), AppColors::sectionDivider(), 14, 1});
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(12, 4, 12, 4);
     table->setParent(box);

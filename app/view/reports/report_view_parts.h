@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QHeaderView;
 class QTableView;
 class QVBoxLayout;
 class QWidget;
@@ -70,6 +71,8 @@ void chipGrid(QWidget *holder, const QList<QWidget *> &chips, bool wide, int spa
 // The export action; while an export runs, a ring that fills as the file is written.
 [[nodiscard]] QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool enabled,
     const std::function<void()> &onPressed, QWidget *parent);
+// The heading row of a report table: bold titles on white over a line.
+void styleTableHeading(QHeaderView *heading);
 // A report table in a white card: every row shown (the page scrolls), sideways scrolling when it is wider.
 [[nodiscard]] QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent);
 // The card around a report table.

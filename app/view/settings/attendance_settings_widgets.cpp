@@ -14,6 +14,19 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A mode chip: outlined, or filled in the primary colour while it is the chosen mode.
+void showChecked(QPushButton *chip, bool checked)
+{
+    if (checked)
+        kit::makeOutlined(chip, {AppColors::primary(), AppColors::primary(), 16, 1}, AppColors::surface());
+    else
+        kit::makeOutlined(chip, {AppColors::surface(), AppColors::cardBorder(), 16, 1}, AppColors::secondaryText());
+}
+
+} // namespace
+
 QWidget *AttendanceSettingsWidgets::card(const QString &name, QWidget *parent)
 {
     auto *frame = new QWidget(parent);
@@ -28,7 +41,8 @@ QLabel *AttendanceSettingsWidgets::text(
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    label->setStyleSheet(u"color: %1; font-size: %2px; font-weight: %3;"_s.arg(colour).arg(size).arg(weight));
+    kit::setTextColour(label, QColor(colour));
+    kit::setFontLook(label, size, QFont::Weight(weight));
     return label;
 }
 
@@ -53,11 +67,10 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
         chip->setCheckable(true);
         chip->setChecked(option.value == current);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(
-            u"QPushButton { background: white; color: %2; border: 1px solid %3; "
-            "border-radius: 16px; padding: 6px 14px; font-size: 13px; font-weight: 700; } "
-            "QPushButton:checked { background: %1; color: white; border-color: %1; }"_s.arg(
-                AppColors::primary().name(), AppColors::secondaryText().name(), AppColors::cardBorder().name()));
+        kit::setFontLook(chip, 13, QFont::Bold);
+        kit::setPadding(chip, QSize(14, 6));
+        showChecked(chip, chip->isChecked());
+        QObject::connect(chip, &QPushButton::toggled, chip, [chip](bool checked) { showChecked(chip, checked); });
         QObject::connect(chip, &QPushButton::clicked, section, [onChanged, value = option.value] { onChanged(value); });
         chips->addWidget(chip, index / kChipsPerLine, index % kChipsPerLine);
         ++index;
@@ -80,9 +93,9 @@ QWidget *AttendanceSettingsWidgets::labelledField(
     field->setParent(box);
     field->setLayoutDirection(Qt::RightToLeft);
     field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    field->setStyleSheet(u"QLineEdit { background: white; border: 1px solid %1; border-radius: 10px; "
-                         "padding: 8px 10px; font-size: 14px; color: %2; }"_s.arg(
-                             AppColors::cardBorder().name(), AppColors::titleText().name()));
+    kit::makeBoxedField(field, {AppColors::surface(), AppColors::cardBorder(), 10, 1}, QMargins(10, 8, 10, 8));
+    kit::setFontLook(field, 14);
+    kit::setTextColour(field, AppColors::titleText());
     column->addWidget(field);
     return box;
 }
@@ -94,10 +107,9 @@ QPushButton *AttendanceSettingsWidgets::busyButton(
     button->setObjectName(name);
     button->setEnabled(!busy);
     button->setMinimumHeight(44);
-    button->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border-radius: 12px; padding: 10px 18px; "
-        "font-size: 14px; font-weight: 800; } QPushButton:disabled { background: %2; }"_s.arg(
-            AppColors::primary().name(), AppColors::mix(AppColors::primary(), Qt::white, 0.35).name()));
+    kit::makeFilled(button, AppColors::primary(), 12, AppColors::mix(AppColors::primary(), Qt::white, 0.35));
+    kit::setPadding(button, QSize(18, 10));
+    kit::setFontLook(button, 14, QFont::ExtraBold);
     if (busy) {
         platform::ProgressRing::centreIn(button, Qt::white, 20)->setObjectName(u"spinner"_s);
     }

@@ -6,6 +6,7 @@
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/app_icon.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 
 #include "platform/detach.h"
 
@@ -75,7 +76,7 @@ void BranchFingerprintTerminalSetupCard::_buildHeader(QWidget *card)
     header->setObjectName(u"setupHeader"_s);
     header->setFlat(true);
     header->setCursor(Qt::PointingHandCursor);
-    header->setStyleSheet(u"QPushButton { border: none; background: transparent; text-align: right; }"_s);
+    kit::makeTextButton(header, {});
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);

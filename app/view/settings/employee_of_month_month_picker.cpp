@@ -58,8 +58,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     setObjectName(u"eomMonthPicker"_s);
     setLayoutDirection(Qt::RightToLeft);
     setAccessibleName(tr("اختر الشهر"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#eomMonthPicker { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(22)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), platform::pxRadius(22), 0});
     setGraphicsEffect(_transition);
 
     auto *column = new QVBoxLayout(this);
@@ -68,10 +67,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
 
     auto *header = new QWidget(this);
     header->setObjectName(u"eomPickerHeader"_s);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(
-        u"#eomPickerHeader { background: %1; border-top-left-radius: %2px; "
-        "border-top-right-radius: %2px; }"_s.arg(kNavy.name(), QString::number(platform::pxRadius(22))));
+    kit::paintTopCard(header, {kNavy, QColor(), platform::pxRadius(22), 0});
     auto *headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
     auto *titleRow = new QHBoxLayout;
@@ -85,18 +81,16 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     headerColumn->addLayout(titleRow);
     _preview = settingsTextLabel({}, 14, QFont::Bold, Qt::white, header);
     _preview->setObjectName(u"previewLabel"_s);
-    _preview->setStyleSheet(
-        u"color: white; background: rgba(255,255,255,38); border-radius: %1px; padding: %2px %3px;"_s.arg(
-            QString::number(platform::pxRadius(12)), QString::number(platform::px(4)),
-            QString::number(platform::px(12))));
+    QColor veil = AppColors::surface();
+    veil.setAlpha(38);
+    kit::paintCard(_preview, {veil, QColor(), platform::pxRadius(12), 0});
+    _preview->setContentsMargins(platform::px(12), platform::px(4), platform::px(12), platform::px(4));
     headerColumn->addWidget(_preview, 0, Qt::AlignLeading);
     column->addWidget(header);
 
     auto *stepper = new QWidget(this);
     stepper->setObjectName(u"eomYearStepper"_s);
-    stepper->setAttribute(Qt::WA_StyledBackground);
-    stepper->setStyleSheet(u"#eomYearStepper { background: "_s + AppColors::subtleBorder().name()
-        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    kit::paintCard(stepper, {AppColors::subtleBorder(), QColor(), platform::pxRadius(14), 0});
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
     _previousYear = yearStep(u"previousYearButton"_s, u"chevron_right"_s, tr("السنة السابقة"), stepper);
@@ -189,16 +183,13 @@ void EmployeeOfMonthMonthPicker::_refresh()
     _yearText->setText(QString::number(_state.year()));
     const auto stepStyle = [](QToolButton *button, bool enabled) {
         button->setEnabled(enabled);
-        button->setStyleSheet(
-            u"QToolButton { color: %1; background: %2; border: none; border-radius: %3px; "
-            "font-size: %4px; }"_s.arg(enabled ? AppColors::primary().name() : AppColors::emptyStateIcon().name(),
-                enabled ? u"white"_s : u"transparent"_s, QString::number(platform::pxRadius(10)),
-                QString::number(platform::pxFont(26))));
+        const QColor fill = enabled ? AppColors::surface() : QColor(Qt::transparent);
+        kit::makeIconButton(button, {fill, QColor(), platform::pxRadius(10), 0});
     };
     stepStyle(_previousYear, _state.canStepYearBack());
     stepStyle(_nextYear, _state.canStepYearForward());
     const int max = _state.maxMonthForYear(_state.year());
-    const QString radius = QString::number(platform::pxRadius(12));
+    const int radius = platform::pxRadius(12);
     for (qsizetype i = 0; i < _chips.size(); ++i) {
         QPushButton *chip = _chips.at(i);
         const int m = static_cast<int>(i) + 1;
@@ -207,19 +198,14 @@ void EmployeeOfMonthMonthPicker::_refresh()
         chip->setEnabled(enabled);
         chip->setProperty("selected", selected);
         if (selected)
-            chip->setStyleSheet(u"QPushButton { background: %1; color: white; border: 1.5px solid %1; "
-                                "border-radius: %2px; font-weight: 700; }"_s.arg(kNavy.name(), radius));
+            kit::makeOutlined(chip, {kNavy, kNavy, radius, 2}, AppColors::surface());
         else if (enabled)
-            chip->setStyleSheet(u"QPushButton { background: white; color: "_s + AppColors::titleText().name()
-                + u"; border: 1px solid "_s + AppColors::border().name()
-                + u"; "
-                  "border-radius: %1px; }"_s.arg(radius));
+            kit::makeOutlined(chip, {AppColors::surface(), AppColors::border(), radius, 1}, AppColors::titleText());
         else
-            chip->setStyleSheet(u"QPushButton { background: "_s + AppColors::pageBackground().name() + u"; color: "_s
-                + AppColors::mutedText().name() + u"; border: 1px solid "_s + AppColors::subtleBorder().name()
-                + u"; "
-                  "border-radius: %1px; }"_s.arg(radius));
+            kit::makeOutlined(
+                chip, {AppColors::pageBackground(), AppColors::subtleBorder(), radius, 1}, AppColors::mutedText());
     }
+    _fitChipTexts();
     _confirmButton->setEnabled(_state.canConfirm());
 }
 
@@ -229,11 +215,14 @@ void EmployeeOfMonthMonthPicker::resizeEvent(QResizeEvent *event)
     _fitChipTexts();
 }
 
-// The longer Kurdish month names take a smaller size in a narrow window rather than being cut.
+// The longer Kurdish month names take a smaller size in a narrow window rather than being cut; the chosen month's
+// name is bold.
 void EmployeeOfMonthMonthPicker::_fitChipTexts()
 {
-    for (QPushButton *chip : std::as_const(_chips))
-        fitButtonText(chip, appFontFor(chip->text(), platform::pxFont(13), QFont::DemiBold), platform::pxFont(9));
+    for (QPushButton *chip : std::as_const(_chips)) {
+        const QFont::Weight weight = chip->property("selected").toBool() ? QFont::Bold : QFont::DemiBold;
+        fitButtonText(chip, appFontFor(chip->text(), platform::pxFont(13), weight), platform::pxFont(9));
+    }
 }
 
 void EmployeeOfMonthMonthPicker::_confirm()

@@ -68,7 +68,7 @@ QToolButton *arrow(
     button->setAccessibleName(tip);
     button->setEnabled(enabled);
     button->setFixedSize(platform::px(44), platform::px(44));
-    button->setStyleSheet(u"QToolButton { background: transparent; border: none; }"_s);
+    button->setAutoRaise(true);
     return button;
 }
 
@@ -115,8 +115,7 @@ void EmployeeOfMonthPage::build(QWidget *content)
     calendar->setToolTip(tr("اختر الشهر"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setEnabled(!loading);
-    calendar->setStyleSheet(
-        u"QToolButton { border: none; background: transparent; font-size: %1px; }"_s.arg(platform::pxFont(20)));
+    calendar->setAutoRaise(true);
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     bar.actions = {calendar};
     page->addWidget(new CorvantileAppBar(tr("موظف الشهر"), bar, content));
@@ -130,7 +129,6 @@ void EmployeeOfMonthPage::build(QWidget *content)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, #eomBody { background: %1; }"_s.arg(kBackground.name()));
     auto *body = new QWidget(scroll);
     body->setObjectName(u"eomBody"_s);
     auto *outer = new QVBoxLayout(body);
@@ -151,7 +149,7 @@ void EmployeeOfMonthPage::build(QWidget *content)
         _buildRanked(column, holder, contentWidth, columnWidth);
     else
         column->addWidget(_stateView(holder));
-    scroll->setWidget(body);
+    kit::setSeeThroughWidget(scroll, body);
     auto *pull = new platform::PullToRefresh(scroll, _refresh, content);
     pull->setColor(kGold);
     pull->setStrokeWidth(2.5);
@@ -165,9 +163,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     const bool canGoNext = c.canGoNextMonth();
     auto *card = new QWidget(parent);
     card->setObjectName(u"eomMonthHeader"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#eomMonthHeader { background: %1; border-radius: %2px; }"_s.arg(
-        kNavy.name(), QString::number(platform::pxRadius(20))));
+    kit::paintCard(card, {kNavy, QColor(), platform::pxRadius(20), 0});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
     column->setSpacing(platform::px(10));
@@ -213,9 +209,9 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
 
     auto *caption = new QWidget(card);
     caption->setObjectName(u"eomMonthCaption"_s);
-    caption->setAttribute(Qt::WA_StyledBackground);
-    caption->setStyleSheet(
-        u"#eomMonthCaption { background: rgba(255,255,255,26); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
+    QColor veil = AppColors::surface();
+    veil.setAlpha(26);
+    kit::paintCard(caption, {veil, QColor(), platform::pxRadius(12), 0});
     auto *captionRow = new QHBoxLayout(caption);
     captionRow->setContentsMargins(platform::px(12), platform::px(6), platform::px(12), platform::px(6));
     captionRow->addWidget(settingsIconLabel(u"touch"_s, Qt::white, 16, caption));
@@ -253,9 +249,8 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         retry->setObjectName(u"retryButton"_s);
         retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
         retry->setMinimumHeight(platform::px(44));
-        retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                             "padding: 0 %3px; }"_s.arg(AppColors::primary().name(),
-                                 QString::number(platform::pxRadius(12)), QString::number(platform::px(22))));
+        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(12));
+        kit::setPadding(retry, QSize(platform::px(22), 0));
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
         column->addWidget(retry, 0, Qt::AlignHCenter);
     } else {
@@ -263,10 +258,8 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         column->addSpacing(platform::px(48));
         auto *circle = new QWidget(state);
         circle->setObjectName(u"eomEmptyCircle"_s);
-        circle->setAttribute(Qt::WA_StyledBackground);
         circle->setFixedSize(platform::px(84), platform::px(84));
-        circle->setStyleSheet(u"#eomEmptyCircle { background: "_s + AppColors::amberSoft().name()
-            + u"; border-radius: %1px; }"_s.arg(platform::px(42)));
+        kit::paintCard(circle, {AppColors::amberSoft(), QColor(), platform::px(42), 0});
         auto *inCircle = new QVBoxLayout(circle);
         inCircle->setContentsMargins(0, 0, 0, 0);
         inCircle->addWidget(settingsIconLabel(u"trophy"_s, kGold, 40, circle), 0, Qt::AlignCenter);
@@ -308,18 +301,13 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(u"eomTableCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#eomTableCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::cardBorder().name(), QString::number(platform::pxRadius(16))));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(16), 1});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
     auto *header = new QWidget(card);
     header->setObjectName(u"eomTableHeader"_s);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"#eomTableHeader { background: "_s + AppColors::pageBackground().name()
-        + u"; border-top-left-radius: %1px; "
-          "border-top-right-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintTopCard(header, {AppColors::pageBackground(), QColor(), platform::pxRadius(16), 0});
     auto *cells = new QHBoxLayout(header);
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);

@@ -56,9 +56,7 @@ EomChampionCard::EomChampionCard(
     const bool wide = contentWidth >= kWideFrom;
     setObjectName(u"eomChampionCard"_s);
     setProperty("wide", wide);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#eomChampionCard { background: "_s + AppColors::amberBackground().name() + u"; border: 1px solid "_s
-        + AppColors::amberBorder().name() + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(22)));
+    kit::paintCard(this, {AppColors::amberBackground(), AppColors::amberBorder(), platform::pxRadius(22), 1});
     auto *column = new QVBoxLayout(this);
     const int pad = platform::px(wide ? 22 : 16);
     column->setContentsMargins(pad, pad, pad, pad);

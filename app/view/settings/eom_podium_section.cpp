@@ -4,6 +4,7 @@
 #include "utils/employee_of_month_format.h"
 #include "view/settings/eom_ring_avatar.h"
 #include "view/settings/settings_text_label.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -103,9 +104,8 @@ QWidget *slot(const EmployeeMonthRankingRow *row, const Place &place, QWidget *p
         badged);
     QLabel *pill = text(u"#"_s + QString::number(place.place), 13, QFont::ExtraBold, Qt::white, badged);
     pill->setObjectName(u"placePill"_s);
-    pill->setStyleSheet(u"color: white; background: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
-        place.colour.name(), QString::number(platform::pxRadius(10)), QString::number(platform::px(2)),
-        QString::number(platform::px(10))));
+    kit::paintCard(pill, {place.colour, QColor(), platform::pxRadius(10), 0});
+    pill->setContentsMargins(platform::px(10), platform::px(2), platform::px(10), platform::px(2));
     pill->adjustSize();
     const int overlap = platform::px(6);
     const int badgedWidth = std::max(avatar->width(), pill->width());
@@ -133,9 +133,7 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
     : QWidget(parent)
 {
     setObjectName(u"eomPodium"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#eomPodium { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::cardBorder().name(), QString::number(platform::pxRadius(20))));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(20), 1});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), 0);
     column->setSpacing(platform::px(12));

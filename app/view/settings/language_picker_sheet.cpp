@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "widget/app_icon.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -42,10 +43,7 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
 {
     setObjectName(u"languagePickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    const int radius = pxRadius(20);
-    setStyleSheet(u"#languagePickerSheet { background: white; border-top-left-radius: %1px; "
-                  u"border-top-right-radius: %1px; }"_s.arg(radius));
+    kit::paintTopCard(this, {AppColors::surface(), QColor(), pxRadius(20), 0});
 
     auto *column = new QVBoxLayout(this);
     const int padX = px(16);
@@ -72,10 +70,8 @@ QWidget *LanguagePickerSheet::_tile(const QString &label, const QString &code, c
     connect(tile, &TapTile::tapped, this, [this, locale] { _apply(locale); });
     tile->setObjectName(u"languageTile_%1"_s.arg(code));
     tile->setProperty("selected", selected);
-    tile->setStyleSheet(
-        u"#languageTile_%1 { background: %2; border-radius: %3px; }"_s
-            .arg(code, selected ? AppColors::selectedBackground().name() : AppColors::pageBackground().name())
-            .arg(pxRadius(14)));
+    kit::paintCard(
+        tile, {selected ? AppColors::selectedBackground() : AppColors::pageBackground(), QColor(), pxRadius(14), 0});
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(16), pxHeight(14), px(16), pxHeight(14));
     MyText::Style labelStyle;

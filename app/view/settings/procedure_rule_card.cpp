@@ -5,6 +5,7 @@
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
@@ -62,10 +63,10 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     , _hold(new QTimer(this))
 {
     setObjectName(u"ruleCard_"_s + row.id);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#%1 { background: %2; border: %3px solid %4; border-radius: 14px; }"_s.arg(objectName(),
-        selected ? AppColors::selectedBackground().name() : u"white"_s, QString::number(selected ? 2 : 1),
-        selected ? AppColors::primary().name() : AppColors::sectionBorder().name()));
+    if (selected)
+        kit::paintCard(this, {AppColors::selectedBackground(), AppColors::primary(), 14, 2});
+    else
+        kit::paintCard(this, {AppColors::surface(), AppColors::sectionBorder(), 14, 1});
     _hold->setSingleShot(true);
     _hold->setInterval(kLongPressMs);
     connect(_hold, &QTimer::timeout, this, [this] {
@@ -107,9 +108,7 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
 
     auto *panel = new QWidget(this);
     panel->setObjectName(u"amountPanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(
-        u"#amountPanel { background: "_s + AppColors::pageBackground().name() + u"; border-radius: 10px; }"_s);
+    kit::paintCard(panel, {AppColors::pageBackground(), QColor(), 10, 0});
     auto *line = new QHBoxLayout(panel);
     line->setContentsMargins(px(10), px(8), px(10), px(8));
     const QColor amountColour = row.isEnabled ? kAmountRed : kGrey;

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -35,9 +36,7 @@ ProcedureRuleReasonField::ProcedureRuleReasonField(
     , _edit(new QPlainTextEdit(this))
 {
     setObjectName(u"reasonField"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#reasonField { background: white; border: 1px solid "_s + AppColors::grayMist().name()
-        + u"; border-radius: 12px; }"_s);
+    kit::paintCard(this, {AppColors::surface(), AppColors::grayMist(), 12, 1});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(kPadding), px(8), px(kPadding), px(8));
     _edit->setObjectName(u"reasonEdit"_s);
@@ -45,8 +44,8 @@ ProcedureRuleReasonField::ProcedureRuleReasonField(
     _edit->setLayoutDirection(Qt::RightToLeft);
     _edit->setPlaceholderText(hint);
     _edit->setFont(reasonFont(value.peek().isEmpty() ? hint : value.peek()));
-    _edit->setStyleSheet(
-        u"QPlainTextEdit { background: transparent; color: %1; }"_s.arg(AppColors::appBarTitle().name()));
+    kit::seeThrough(_edit);
+    kit::setTextColour(_edit, AppColors::appBarTitle());
     QPalette palette = _edit->palette();
     palette.setColor(QPalette::PlaceholderText, hintColour);
     _edit->setPalette(palette);

@@ -8,6 +8,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -79,10 +80,8 @@ void ProcedureRulesPage::build(QWidget *content)
         add->setObjectName(u"addRuleButton"_s);
         add->setCursor(Qt::PointingHandCursor);
         add->setFixedSize(px(56), px(56));
-        add->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: %2px; font-size: %3px; "
-                           "font-weight: 700; }"_s.arg(AppColors::primary().name())
-                               .arg(px(16))
-                               .arg(px(28)));
+        kit::makeFilled(add, AppColors::primary(), px(16));
+        kit::setFontLook(add, px(28), QFont::Bold);
         connect(add, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->openAdd()); });
         auto *row = new QHBoxLayout();
         row->setContentsMargins(px(16), px(8), px(16), px(16));
@@ -174,8 +173,7 @@ void ProcedureRulesPage::_buildTabs(QVBoxLayout *list, QWidget *parent)
     _tabsShownArrival = arrival;
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"rulesTabs"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#rulesTabs { background: white; border-radius: 12px; }"_s);
+    kit::paintCard(bar, {AppColors::surface(), QColor(), 12, 0});
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));

@@ -10,10 +10,12 @@
 #include "widget/corvantile_form_section_card.h"
 #include "widget/corvantile_info_banner.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,10 +42,8 @@ QWidget *iconSquare(QWidget *parent)
 {
     auto *square = new QWidget(parent);
     square->setObjectName(u"rewardSectionIcon"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(platform::px(40), platform::px(40));
-    square->setStyleSheet(u"#rewardSectionIcon { background: %1; border-radius: %2px; }"_s.arg(
-        AppColors::violetBackground().name(), QString::number(platform::pxRadius(12))));
+    kit::paintCard(square, {AppColors::violetBackground(), QColor(), platform::pxRadius(12), 0});
     auto *layout = new QVBoxLayout(square);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settingsIconLabel(u"payments"_s, kPointsAccent, 22, square), 0, Qt::AlignCenter);
@@ -137,9 +137,9 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
 
     auto *exampleBox = new QWidget(card);
     exampleBox->setObjectName(u"rewardExampleBox"_s);
-    exampleBox->setAttribute(Qt::WA_StyledBackground);
-    exampleBox->setStyleSheet(
-        u"#rewardExampleBox { background: rgba(255,255,255,40); border-radius: %1px; }"_s.arg(platform::pxRadius(12)));
+    QColor veil = AppColors::surface();
+    veil.setAlpha(40);
+    kit::paintCard(exampleBox, {veil, QColor(), platform::pxRadius(12), 0});
     auto *exampleRow = new QHBoxLayout(exampleBox);
     exampleRow->setContentsMargins(platform::px(12), platform::px(8), platform::px(12), platform::px(8));
     exampleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 18, exampleBox));
@@ -184,11 +184,9 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
 
 QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
+    auto *bar = new QFrame(parent);
     bar->setObjectName(u"rewardSaveBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        u"#rewardSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AuthInputField::fieldBorder().name()));
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
     QPushButton *save

@@ -17,7 +17,6 @@ QLabel *settingsIconLabel(const QString &name, const QColor &colour, double desi
     const int side = std::max(1, platform::px(designSize));
     label->setPixmap(assetIcon(name, colour, side, parent ? parent->devicePixelRatioF() : 1.0));
     label->setFixedSize(side, side);
-    label->setStyleSheet(u"background: transparent;"_s);
     return label;
 }
 

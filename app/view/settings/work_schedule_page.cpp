@@ -102,9 +102,8 @@ void WorkSchedulePage::build(QWidget *content)
     save->setObjectName(u"saveWeekButton"_s);
     save->setEnabled(c.canSave());
     save->setMinimumHeight(44);
-    save->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 12px; font-size: 14px; "
-                        "font-weight: 800; } QPushButton:disabled { background: %2; }"_s.arg(
-                            AppColors::primary().name(), AppColors::mix(AppColors::primary(), Qt::white, 0.35).name()));
+    kit::makeFilled(save, AppColors::primary(), 12, AppColors::mix(AppColors::primary(), Qt::white, 0.35));
+    kit::setFontLook(save, 14, QFont::ExtraBold);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     list->addWidget(save);
     list->addStretch(1);
@@ -189,6 +188,7 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
         more->setToolTip(more->accessibleName());
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));
         more->setAutoRaise(true);
+        // The menu's arrow is a part of the tool button only a sheet reaches.
         more->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
         more->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(more);

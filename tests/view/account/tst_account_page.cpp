@@ -162,7 +162,7 @@ private slots:
             QVERIFY(!page->findChild<QPushButton *>(QString::fromLatin1(name))->icon().isNull());
         QCOMPARE(testsupport::textsWithIconSymbols(page), QStringList());
         platform::View::flushPendingRebuilds();
-        // The page's own style-sheet labels draw in the language's bundled face.
+        // The page's own labels draw in the language's bundled face.
         const QString face = kurdish ? u"Noto Kufi Arabic"_s : u"Cairo"_s;
         for (const char *name : {"profileName", "profileRoleLine"}) {
             QTRY_VERIFY(page->findChild<QLabel *>(QString::fromLatin1(name)));

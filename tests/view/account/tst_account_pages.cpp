@@ -15,9 +15,11 @@
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
 #include "support/test_env.h"
+#include "utils/app_colors.h"
 #include "view/account/notification_settings_page.h"
 #include "view/account/personal_info_page.h"
 #include "view/account/privacy_policy_page.h"
+#include "view/account/profile_avatar.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
 #include "widget/window_fixture.h"
@@ -297,6 +299,7 @@ private slots:
         QTest::keyClicks(job, u"x"_s);
         platform::View::flushPendingRebuilds();
         QVERIFY(page->findChild<QPushButton *>(u"saveButton"_s));
+        _screenshot(page, u"personal_info_editing_%1_ar.png"_s.arg(QString::fromLatin1(role)));
         job = page->findChild<QLineEdit *>(u"jobTitleField"_s);
         QTest::keyClick(job, Qt::Key_Backspace);
         platform::View::flushPendingRebuilds();
@@ -426,6 +429,25 @@ private slots:
         QVERIFY(sent);
         QVERIFY(QByteArray::fromStdString(sent->body).contains(R"("new_password":" New#Pass1 ")"));
         Q_UNUSED(c);
+    }
+
+    // Without a photo, the preview says so in dark text on a white card over the dimmed page.
+    void photoPreviewWithoutAPhotoShowsItsMessageOnAWhiteCard()
+    {
+        _session->signInAs("employee");
+        auto *page = _push<PersonalInfoPage>(u"/branch/personal-info"_s);
+        QTRY_VERIFY(page->findChild<QPushButton *>(u"avatarButton"_s));
+        ProfileAvatar::openPreview(std::nullopt);
+        QWidget *preview = nullptr;
+        QTRY_VERIFY((preview = _window->navigator->topOverlayContent()) != nullptr);
+        auto *card = preview->findChild<QWidget *>(u"noPhotoCard"_s);
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible() && card->width() > 0);
+        const QImage drawn = card->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, 4), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(4, drawn.height() / 2), AppColors::surface());
+        _screenshot(page, u"personal_info_photo_preview_ar.png"_s);
+        _window->navigator->closeOverlay(preview);
     }
 
 private:
