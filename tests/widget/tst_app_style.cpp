@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -98,6 +99,41 @@ private Q_SLOTS:
             QStyle::PE_FrameFocusRect, &option, &painter, list ? static_cast<QWidget *>(&view) : &button);
         painter.end();
         QCOMPARE(image.pixelColor(20, 1) == AppColors::primary(), marked);
+    }
+
+    // A kit field is its fill inside its border, its text kept inside both; a bare one lets its parent show.
+    void theFieldIsItsPanelWithTheTextInside()
+    {
+        QWidget page;
+        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
+        auto *field = new QLineEdit(&page);
+        kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), 12, 1}, 8);
+        field->setGeometry(0, 0, 160, 44);
+        auto *bare = new QLineEdit(&page);
+        kit::makeField(bare, {});
+        bare->setGeometry(0, 50, 160, 44);
+        page.resize(160, 100);
+        const QImage image = rendered(page);
+        QCOMPARE(image.pixelColor(80, 22), AppColors::pageBackground());
+        QCOMPARE(image.pixelColor(80, 0), AppColors::border());
+        QCOMPARE(image.pixelColor(0, 0), AppColors::error());
+        QCOMPARE(image.pixelColor(80, 72), AppColors::error());
+        QCOMPARE(field->textMargins(), QMargins(9, 0, 9, 0));
+        QCOMPARE(bare->textMargins(), QMargins());
+        QVERIFY(field->styleSheet().isEmpty());
+    }
+
+    void aFieldMasksItsPasswordWithItsOwnCharacter()
+    {
+        QLineEdit own;
+        QLineEdit plain;
+        for (QLineEdit *field : {&own, &plain}) {
+            field->setEchoMode(QLineEdit::Password);
+            field->setText(u"ab"_s);
+        }
+        kit::setPasswordCharacter(&own, QChar(0x2022));
+        QCOMPARE(own.displayText(), QString(2, QChar(0x2022)));
+        QVERIFY(plain.displayText() != own.displayText());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -478,6 +479,49 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(150, 150), AppColors::error());
         QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
         QVERIFY(area->styleSheet().isEmpty());
+    }
+
+    // A bottom sheet's face rounds its top corners only and runs square into the bottom edge.
+    void topCardRoundsOnlyItsTopCorners()
+    {
+        QWidget sheet;
+        kit::paintTopCard(&sheet, {AppColors::surface(), QColor(), 20, 0});
+        const QImage drawn = render(sheet, {200, 120});
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::surface());
+
+        kit::paintCard(&sheet, {AppColors::surface(), QColor(), 20, 0});
+        QCOMPARE(render(sheet, {200, 120}).pixelColor(0, 119), AppColors::pageBackground());
+        QCOMPARE(sheet.children().size(), 1);
+    }
+
+    // The text font takes the size and weight and still follows the face its parent gives it later.
+    void textFontKeepsTheInheritedFace()
+    {
+        QWidget parent;
+        QFont face = parent.font();
+        face.setFamily(u"cairo"_s);
+        parent.setFont(face);
+        auto *label = new QLabel(u"x"_s, &parent);
+        kit::setTextFont(label, 21, QFont::ExtraBold);
+        QCOMPARE(label->font().pixelSize(), 21);
+        QCOMPARE(label->font().weight(), QFont::ExtraBold);
+        QCOMPARE(label->font().family(), u"cairo"_s);
+
+        face.setFamily(u"Noto Kufi Arabic"_s);
+        parent.setFont(face);
+        QCOMPARE(label->font().family(), u"Noto Kufi Arabic"_s);
+        QCOMPARE(label->font().pixelSize(), 21);
+        QVERIFY(label->styleSheet().isEmpty());
+
+        auto *bold = new QLabel(u"y"_s, &parent);
+        const int inherited = QFontInfo(bold->font()).pixelSize();
+        kit::setTextFont(bold, 0, QFont::Bold);
+        QCOMPARE(QFontInfo(bold->font()).pixelSize(), inherited);
+        QCOMPARE(bold->font().weight(), QFont::Bold);
     }
 };
 
