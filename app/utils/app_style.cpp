@@ -256,6 +256,9 @@ QSize AppStyle::sizeFromContents(
             = widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
         return contentsSize + 2 * (padding + QSize(border, border));
     }
+    // A kit field's border and padding are its text margins, already in its content.
+    if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
+        return contentsSize;
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 

@@ -281,8 +281,8 @@ void makeField(QLineEdit *field, const CardLook &look, int padding)
     field->setProperty("border", look.border);
     field->setProperty("borderWidth", look.borderWidth);
     field->setProperty("cornerRadius", look.radius);
-    const int inside = (look.border.isValid() ? look.borderWidth : 0) + padding;
-    field->setTextMargins(inside, 0, inside, 0);
+    const int border = look.border.isValid() ? look.borderWidth : 0;
+    field->setTextMargins(border + padding, border, border + padding, border);
     field->update();
 }
 

@@ -118,9 +118,17 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(80, 0), AppColors::border());
         QCOMPARE(image.pixelColor(0, 0), AppColors::error());
         QCOMPARE(image.pixelColor(80, 72), AppColors::error());
-        QCOMPARE(field->textMargins(), QMargins(9, 0, 9, 0));
+        QCOMPARE(field->textMargins(), QMargins(9, 1, 9, 1));
         QCOMPARE(bare->textMargins(), QMargins());
         QVERIFY(field->styleSheet().isEmpty());
+
+        // As large as a sheet with that border and padding made it.
+        QLineEdit sheeted;
+        sheeted.setStyleSheet(u"QLineEdit { border: 1px solid red; padding: 0 8px; }"_s);
+        QCOMPARE(field->sizeHint(), sheeted.sizeHint());
+        QLineEdit bareSheeted;
+        bareSheeted.setStyleSheet(u"QLineEdit { border: none; }"_s);
+        QCOMPARE(bare->sizeHint(), bareSheeted.sizeHint());
     }
 
     void aFieldMasksItsPasswordWithItsOwnCharacter()

@@ -136,8 +136,9 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     _list = new QListView;
     _list->setObjectName(u"notificationList"_s);
     _list->setFrameShape(QFrame::NoFrame);
-    kit::seeThrough(_list);
-    _list->setContentsMargins(px(16), px(4), px(16), 0);
+    // The room around the rows is the list's viewport margin, which only a sheet sets from outside the list.
+    _list->setStyleSheet(u"QListView { background: transparent; padding: %1px %2px 0 %2px; }"_s.arg(px(4)).arg(px(16)));
+    _list->viewport()->setAutoFillBackground(false);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setResizeMode(QListView::Adjust);
