@@ -47,7 +47,12 @@ AuthInputField::AuthInputField(
     _hintPixelSize = qMax(1, qRound(scale.sp(14)));
     setObjectName(u"authInputField"_s);
     setLayoutDirection(Qt::RightToLeft);
-    kit::paintCard(this, {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1});
+    const kit::CardLook box {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1};
+    kit::paintCard(this, box);
+    // A page that names the field lays it bare, in a box of its own or none, as it has always shown there.
+    connect(this, &QObject::objectNameChanged, this, [this, box](const QString &name) {
+        kit::paintCard(this, name == u"authInputField"_s ? box : kit::CardLook {QColor(Qt::transparent), {}, 0, 0});
+    });
     // The keyboard's focus mark rings the box, not the bare line inside it.
     setProperty(KeyboardFocus::kFocusBoxProperty, true);
     setProperty("cornerRadius", qRound(scale.r(14)));
