@@ -106,6 +106,27 @@ int kitBorderWidth(const QWidget *widget)
     return widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
 }
 
+// The kit's field: a line edit's panel as its "fill" inside a "border" of "borderWidth" pixels, around its
+// "cornerRadius"; nothing where it has neither.
+bool drawFieldPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (!widget || widget->property("kind").toString() != u"field"_s)
+        return false;
+    const QColor fill = widget->property("fill").value<QColor>();
+    const QColor border = widget->property("border").value<QColor>();
+    const int width = widget->property("borderWidth").toInt();
+    const double radius = widget->property("cornerRadius").toDouble();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    const bool bordered = width > 0 && border.isValid();
+    painter->setPen(bordered ? QPen(border, width) : QPen(Qt::NoPen));
+    const double inset = bordered ? width / 2.0 : 0;
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter->restore();
+    return true;
+}
+
 bool isTextButton(const QWidget *widget)
 {
     return widget && widget->property("kind").toString() == u"text"_s;
@@ -210,6 +231,8 @@ void AppStyle::drawPrimitive(
     if (element == PE_PanelButtonCommand
         && (drawKitButton(option, painter, widget) || drawOutlinedButton(option, painter, widget)))
         return;
+    if (element == PE_PanelLineEdit && drawFieldPanel(option, painter, widget))
+        return;
     // A text button has no panel, pressed or not.
     if (element == PE_PanelButtonCommand && isTextButton(widget))
         return;
@@ -280,7 +303,7 @@ QSize AppStyle::sizeFromContents(
         const int border = kitBorderWidth(widget);
         return contentsSize + 2 * (padding + QSize(border, border));
     }
-    // A kit field's text margins hold its padding and border already.
+    // A kit field's border and padding are its text margins, already in its content.
     if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
         return contentsSize;
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);

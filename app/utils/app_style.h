@@ -4,11 +4,11 @@
 
 namespace corvantile {
 
-// The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons and
-// footer bar (chosen by their "kind" property), a button's icon after its text when asked ("iconAfterText"), scroll
-// bars whose thumb stands out from the track, a bullet for each character of a password, and the keyboard's focus mark
-// (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No application-wide style sheet:
-// with one, every widget made would be matched against it.
+// The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons, fields
+// and footer bar (chosen by their "kind" property), a button's icon after its text when asked ("iconAfterText"),
+// scroll bars whose thumb stands out from the track, a bullet for each character of a password, and the keyboard's
+// focus mark (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No application-wide
+// style sheet: with one, every widget made would be matched against it.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT

@@ -38,11 +38,8 @@ QWidget *iconBox(AppDialogKind kind, double side, double radius, double iconSize
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"appDialogIconBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
     box->setFixedSize(px(side), px(side));
-    box->setStyleSheet(
-        u"#appDialogIconBox { background: %1; border-radius: %2px; }"_s.arg(appDialogKindBackground(kind).name())
-            .arg(pxRadius(radius)));
+    kit::paintCard(box, {appDialogKindBackground(kind), QColor(), pxRadius(radius), 0});
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(appDialogKindGlyph(kind), px(iconSize), appDialogKindForeground(kind), box);
@@ -62,10 +59,7 @@ AppDialogCard::AppDialogCard(AppDialogKind kind, const QString &message, const Q
     setObjectName(u"appDialogCard"_s);
     setProperty("kind", appDialogKindName(kind));
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        u"#appDialogCard { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(pxRadius(20))
-            .arg(AppColors::cardBorder().name()));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), pxRadius(20), 1});
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.08)));
     shadow->setOffset(0, 10);
@@ -153,19 +147,13 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
         const int padY = pxHeight(14);
         if (action.primary) {
             button->setFont(buttonFont(action.label, QFont::Bold));
-            button->setStyleSheet(
-                u"QPushButton { background: %1; color: white; border: none; "
-                u"border-radius: %2px; padding: %3px 8px; }"_s.arg(appDialogKindForeground(kind).name())
-                    .arg(pxRadius(14))
-                    .arg(padY));
+            kit::makeFilled(button, appDialogKindForeground(kind), pxRadius(14));
+            kit::setPadding(button, QSize(8, padY));
         } else {
             button->setFont(buttonFont(action.label, QFont::DemiBold));
-            button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %5; "
-                                  u"border-radius: %3px; padding: %4px 8px; }"_s
-                                      .arg(appDialogKindBackground(kind).name(), appDialogKindForeground(kind).name())
-                                      .arg(pxRadius(14))
-                                      .arg(padY)
-                                      .arg(AppColors::border().name()));
+            kit::makeOutlined(button, {appDialogKindBackground(kind), AppColors::border(), pxRadius(14), 1},
+                appDialogKindForeground(kind));
+            kit::setPadding(button, QSize(8, padY));
         }
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [onPressed = action.onPressed] {

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/keyboard_focus.h"
+#include "widget/page_kit.h"
 
 #include "platform/view_environment.h"
 
@@ -46,11 +47,12 @@ AuthInputField::AuthInputField(
     _hintPixelSize = qMax(1, qRound(scale.sp(14)));
     setObjectName(u"authInputField"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    // The password character only takes when it comes from the field's own sheet, not the line edit's.
-    setStyleSheet(u"#authInputField { background: white; border: 1px solid %1; border-radius: %2px; } "
-                  u"QLineEdit { lineedit-password-character: 8226; }"_s.arg(fieldBorder().name())
-                      .arg(qRound(scale.r(14))));
+    const kit::CardLook box {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1};
+    kit::paintCard(this, box);
+    // A page that names the field lays it bare, in a box of its own or none, as it has always shown there.
+    connect(this, &QObject::objectNameChanged, this, [this, box](const QString &name) {
+        kit::paintCard(this, name == u"authInputField"_s ? box : kit::CardLook {QColor(Qt::transparent), {}, 0, 0});
+    });
     // The keyboard's focus mark rings the box, not the bare line inside it.
     setProperty(KeyboardFocus::kFocusBoxProperty, true);
     setProperty("cornerRadius", qRound(scale.r(14)));
@@ -71,15 +73,14 @@ AuthInputField::AuthInputField(
 
     _edit = new QLineEdit(this);
     _edit->setObjectName(u"authInputEdit"_s);
-    _edit->setFrame(false);
+    // Colours go through the palette, so the hint keeps its own.
+    kit::makeField(_edit, {});
     _edit->setLayoutDirection(Qt::RightToLeft);
     _edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _edit->setPlaceholderText(hint);
     const int padX = qRound(scale.w(16));
     const int padY = qRound(scale.h(16));
     _edit->setTextMargins(options.prefix ? 0 : padX, padY, options.suffix ? 0 : padX, padY);
-    // Colours go through the palette: a style sheet colour would also replace the hint's.
-    _edit->setStyleSheet(u"background: transparent; border: none;"_s);
     QPalette palette = _edit->palette();
     palette.setColor(QPalette::Text, AppColors::bodyText());
     palette.setColor(QPalette::PlaceholderText, hintGrey());

@@ -22,8 +22,7 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(this);
     card->setObjectName(u"sectionCardFrame"_s);
-    card->setStyleSheet(u"#sectionCardFrame { background: white; border: 1px solid %1; border-radius: 14px; }"_s.arg(
-        AppColors::sectionBorder().name()));
+    kit::paintCard(card, {AppColors::surface(), AppColors::sectionBorder(), 14, 1});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 10));
     shadow->setOffset(0, 4);

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/icon_label.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -48,8 +49,7 @@ CorvantileInfoBanner::CorvantileInfoBanner(
     outer->setContentsMargins(0, 0, 0, 0);
     auto *frame = new QFrame(this);
     frame->setObjectName(u"bannerFrame"_s);
-    frame->setStyleSheet(u"#bannerFrame { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
-        colors.background.name(), colors.border.name()));
+    kit::paintCard(frame, {colors.background, colors.border, 12, 1});
     outer->addWidget(frame);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(14, 12, 14, 12);

@@ -142,8 +142,7 @@ QWidget *countTile(const QString &value, const QString &label, const QColor &col
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(u"summaryTile"_s);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(u"#summaryTile { background: %1; border-radius: %2px; }"_s.arg(background.name()).arg(px(14)));
+    kit::paintCard(tile, {background, QColor(), px(14), 0});
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(px(12), px(10), px(12), px(10));
     row->setSpacing(px(10));

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -26,10 +27,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
 {
     setObjectName(u"deductionSampleCard"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#deductionSampleCard { background: white; border-radius: %1px; border: 1px solid "
-                  u"%2; }"_s.arg(px(14))
-                      .arg(AppColors::cardBorder().name()));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     const QColor accent = isBonus ? AppColors::success() : AppColors::error();
     const QColor chipColour = isBonus ? AppColors::greenWash() : AppColors::redWash();
     auto *row = new QHBoxLayout(this);
@@ -39,8 +37,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     auto *top = new QHBoxLayout;
     auto *chip = new QWidget(this);
     chip->setObjectName(u"kindChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#kindChip { background: %1; border-radius: %2px; }"_s.arg(chipColour.name()).arg(px(8)));
+    kit::paintCard(chip, {chipColour, QColor(), px(8), 0});
     auto *chipRow = new QHBoxLayout(chip);
     chipRow->setContentsMargins(px(8), px(3), px(8), px(3));
     chipRow->setSpacing(px(4));

@@ -53,9 +53,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
 {
     setObjectName(u"employeePickerSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeePickerSheet { background: white; border-top-left-radius: %1px; "
-                  "border-top-right-radius: %1px; }"_s.arg(px(20)));
+    kit::paintTopCard(this, {AppColors::surface(), QColor(), px(20), 0});
     const Texts &texts = _options.texts;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(10), px(16), px(12));
@@ -64,9 +62,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     auto *handle = new QWidget(this);
     handle->setObjectName(u"employeePickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto *header = new QHBoxLayout;
@@ -95,11 +91,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     _search->setLayoutDirection(Qt::RightToLeft);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));
-    _search->setStyleSheet(
-        u"QLineEdit { background: %3; border: 1px solid %4; border-radius: %1px; padding: 0 %2px; "
-        "color: %5; }"_s.arg(px(12))
-            .arg(px(8))
-            .arg(AppColors::pageBackground().name(), AppColors::border().name(), AppColors::titleText().name()));
+    kit::makeField(_search, {AppColors::pageBackground(), AppColors::border(), px(12), 1}, px(8));
     column->addWidget(_search);
 
     _list = new QWidget;
@@ -112,8 +104,7 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, #employeePickerList { background: white; }"_s);
-    scroll->setWidget(_list);
+    kit::setSeeThroughWidget(scroll, _list);
     column->addWidget(scroll, 1);
 
     connect(_close, &QPushButton::clicked, this, &EmployeePickerSheet::closedWithoutChoice);
@@ -145,9 +136,7 @@ TapTile *EmployeePickerSheet::_row(
     auto *row = new TapTile(_list);
     row->setObjectName(u"employeePickerRow"_s);
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(u"#employeePickerRow { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(row, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(12));
@@ -155,10 +144,7 @@ TapTile *EmployeePickerSheet::_row(
     auto *tile = new QWidget(row);
     tile->setObjectName(u"employeePickerTile"_s);
     tile->setFixedSize(side, side);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        u"#employeePickerTile { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
-            .arg(px(12)));
+    kit::paintCard(tile, {AppColors::pageBackground(), QColor(), px(12), 0});
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     const QString url = resolvedUploadUrl(image).value_or(QString());
@@ -239,7 +225,6 @@ void EmployeePickerSheet::_rebuildRows()
     }
     _all = _row(texts.allTitle, texts.allSubtitle, std::nullopt, u"group"_s);
     _all->setObjectName(u"employeePickerAllRow"_s);
-    _all->setStyleSheet(_all->styleSheet().replace(u"#employeePickerRow"_s, u"#employeePickerAllRow"_s));
     connect(_all, &TapTile::tapped, this, &EmployeePickerSheet::closedWithoutChoice);
     _rows->addWidget(_all);
     for (const EmployeePickerOption &option : std::as_const(_shownOptions)) {

@@ -107,9 +107,7 @@ EmployeeTransferSheet::EmployeeTransferSheet(
 {
     setObjectName(u"employeeTransferSheet"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#employeeTransferSheet { background: white; border-top-left-radius: %1px; "
-                  "border-top-right-radius: %1px; }"_s.arg(px(20)));
+    kit::paintTopCard(this, {AppColors::surface(), QColor(), px(20), 0});
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     _build();
@@ -172,9 +170,7 @@ QWidget *EmployeeTransferSheet::_handle()
     auto *handle = new QWidget;
     handle->setObjectName(u"transferSheetHandle"_s);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(3), 0});
     return handle;
 }
 
@@ -276,8 +272,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
 
     auto *block = new QFrame(parent);
     block->setObjectName(u"transferConfirmBlock"_s);
-    block->setStyleSheet(u"#transferConfirmBlock { background: %2; border-radius: %1px; }"_s.arg(px(12)).arg(
-        AppColors::pageBackground().name()));
+    kit::paintCard(block, {AppColors::pageBackground(), QColor(), px(12), 0});
     auto *blockRows = new QVBoxLayout(block);
     blockRows->setContentsMargins(px(14), px(12), px(14), px(12));
     blockRows->setSpacing(px(8));
@@ -291,8 +286,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     if (_error) {
         auto *box = new QFrame(parent);
         box->setObjectName(u"transferErrorBox"_s);
-        box->setStyleSheet(u"#transferErrorBox { background: "_s + AppColors::redBackground().name()
-            + u"; border: 1px solid "_s + AppColors::redBorder().name() + u"; border-radius: %1px; }"_s.arg(px(10)));
+        kit::paintCard(box, {AppColors::redBackground(), AppColors::redBorder(), px(10), 1});
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(px(12), px(10), px(12), px(10));
         boxLayout->addWidget(label(box, u"transferErrorText"_s, *_error, 13, AppColors::errorText()));
@@ -301,21 +295,20 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    const auto button = [&](const QString &text, const QString &name, const QString &css) {
+    const auto button = [&](const QString &text, const QString &name) {
         auto *b = new QPushButton(text, parent);
         b->setObjectName(name);
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(appFontFor(text, platform::pxFont(15), QFont::Bold));
-        b->setStyleSheet(css.arg(px(12)).arg(px(12)));
         buttons->addWidget(b, 1);
         return b;
     };
-    QPushButton *cancel = button(tr("إلغاء"), u"transferCancelButton"_s,
-        u"QPushButton { background: %3; color: %4; border: none; border-radius: %1px; padding: %2px 0; }"_s.arg(
-            AppColors::subtleBorder().name(), AppColors::titleText().name()));
-    QPushButton *submit = button(tr("نقل"), u"transferSubmitButton"_s,
-        u"QPushButton { background: "_s + kAccent.name()
-            + u"; color: white; border: none; border-radius: %1px; padding: %2px 0; }"_s);
+    QPushButton *cancel = button(tr("إلغاء"), u"transferCancelButton"_s);
+    kit::makeOutlined(cancel, {AppColors::subtleBorder(), QColor(), px(12), 0}, AppColors::titleText());
+    kit::setPadding(cancel, QSize(0, px(12)));
+    QPushButton *submit = button(tr("نقل"), u"transferSubmitButton"_s);
+    kit::makeFilled(submit, kAccent, px(12));
+    kit::setPadding(submit, QSize(0, px(12)));
     connect(cancel, &QPushButton::clicked, this, &EmployeeTransferSheet::cancelConfirmation);
     connect(submit, &QPushButton::clicked, this, &EmployeeTransferSheet::submitTransfer);
     column->addLayout(buttons);

@@ -68,11 +68,6 @@ BannerLook bannerLook(FaceCapturePhase phase)
         withAlpha(AppColors::primary(), 0.18)};
 }
 
-QString rgba(const QColor &colour)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF());
-}
-
 enum class ButtonKind { filled, outlined, text };
 
 QPushButton *actionButton(
@@ -85,17 +80,15 @@ QPushButton *actionButton(
     button->setMinimumHeight(platform::pxHeight(kind == ButtonKind::text ? 36 : 50));
     const int radius = platform::pxRadius(14);
     switch (kind) {
-    case ButtonKind::filled:
-        button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; } "
-                              "QPushButton:disabled { background: %4; color: %3; }"_s.arg(colour.name())
-                                  .arg(radius)
-                                  .arg(AppColors::pageBackground().name())
-                                  .arg(AppColors::emptyStateIcon().name()));
+    case ButtonKind::filled: {
+        kit::makeFilled(button, colour, radius, AppColors::pageBackground());
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::emptyStateIcon());
+        button->setPalette(palette);
         break;
+    }
     case ButtonKind::outlined:
-        button->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; "
-                              "border-radius: %2px; }"_s.arg(colour.name())
-                                  .arg(radius));
+        kit::makeOutlined(button, {AppColors::surface(), colour, radius, 2}, colour);
         break;
     case ButtonKind::text:
         kit::makeTextButton(button, colour);
@@ -320,7 +313,6 @@ QWidget *FaceCameraCaptureFlow::_buildAppBar(QWidget *parent)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(platform::px(4), 0, platform::px(4), 0);
     QAbstractButton *back = CorvantileAppBar::leadingBack({}, bar);
-    back->setStyleSheet(u"QAbstractButton { color: white; background: transparent; border: none; }"_s);
     row->addWidget(back);
     MyText::Style style;
     style.color = Qt::white;
@@ -371,11 +363,7 @@ QWidget *FaceCameraCaptureFlow::_buildBottomPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"faceBottomPanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    const int radius = platform::pxRadius(22);
-    panel->setStyleSheet(u"#faceBottomPanel { background: "_s + AppColors::workspaceBackground().name()
-        + u"; border-top-left-radius: %1px; "
-          "border-top-right-radius: %1px; }"_s.arg(radius));
+    kit::paintTopCard(panel, {AppColors::workspaceBackground(), QColor(), platform::pxRadius(22), 0});
     auto *column = new QVBoxLayout(panel);
     const int margin = platform::px(16);
     column->setContentsMargins(margin, margin, margin, margin);
@@ -396,9 +384,7 @@ QWidget *FaceCameraCaptureFlow::_buildStatusBanner(QWidget *parent)
     const BannerLook look = bannerLook(now);
     auto *banner = new QFrame(parent);
     banner->setObjectName(u"faceStatusBanner"_s);
-    banner->setStyleSheet(u"#faceStatusBanner { background: %1; border: 1px solid %2; border-radius: %3px; }"_s
-                              .arg(rgba(look.background), rgba(look.border))
-                              .arg(platform::pxRadius(14)));
+    kit::paintCard(banner, {look.background, look.border, platform::pxRadius(14), 1});
     auto *row = new QHBoxLayout(banner);
     const int padding = platform::px(12);
     row->setContentsMargins(padding, padding, padding, padding);

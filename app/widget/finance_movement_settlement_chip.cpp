@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -27,10 +28,7 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
 {
     setObjectName(u"settlementChip"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#settlementChip { background: %1; border-radius: %2px; }"_s
-                      .arg(_settled ? AppColors::primaryTint().name() : AppColors::grayBackground().name())
-                      .arg(px(8)));
+    kit::paintCard(this, {_settled ? AppColors::primaryTint() : AppColors::grayBackground(), QColor(), px(8), 0});
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(px(8), px(3), px(8), px(3));

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/dialog_close_button.h"
+#include "widget/page_kit.h"
 
 #include "platform/navigator.h"
 
@@ -25,8 +26,6 @@ namespace corvantile {
 namespace {
 
 const QString kPrimary = AppColors::primary().name();
-const QString kBodyText = AppColors::bodyText().name();
-const QString kChipBorder = AppColors::border().name();
 
 // Outline icons drawn in one colour: a calendar, a date range and a cross.
 const char *const kCalendarIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none"
@@ -62,7 +61,8 @@ QPixmap iconPixmap(const char *svg, const QString &color, int size)
 QLabel *sectionTitle(const QString &text)
 {
     auto *label = new QLabel(text);
-    label->setStyleSheet(u"font-weight: bold; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setTextColour(label, AppColors::titleText());
+    kit::setTextFont(label, 0, QFont::Bold);
     return label;
 }
 
@@ -121,8 +121,7 @@ GranularDatePickerDialog::GranularDatePickerDialog(int initialYear, std::optiona
     setObjectName(u"granularDatePicker"_s);
     setLayoutDirection(Qt::RightToLeft);
     setMaximumWidth(kMaxDesignWidth);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#granularDatePicker, #pickerBodyContent { background: white; }"_s);
+    kit::paintCard(this, {AppColors::surface(), QColor(), 0, 0});
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     _shownMonth = _state.month();
@@ -181,7 +180,7 @@ void GranularDatePickerDialog::_build()
     scroll->setObjectName(u"pickerBody"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(_body());
+    kit::setSeeThroughWidget(scroll, _body());
     _root->addWidget(scroll, 1);
     _root->addWidget(_buttons());
     _shownMonth = _state.month();
@@ -192,8 +191,8 @@ QWidget *GranularDatePickerDialog::_header()
 {
     auto *band = new QWidget;
     band->setObjectName(u"pickerHeader"_s);
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(u"#pickerHeader { background: %1; } QLabel { color: white; }"_s.arg(kPrimary));
+    kit::paintCard(band, {AppColors::primary(), QColor(), 0, 0});
+    kit::setTextColour(band, AppColors::surface());
     auto *row = new QHBoxLayout(band);
     auto *icon = new QLabel;
     icon->setPixmap(iconPixmap(kCalendarIcon, u"white"_s, 24));
@@ -201,7 +200,7 @@ QWidget *GranularDatePickerDialog::_header()
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(_text(QT_TR_NOOP("تحديد التاريخ")));
     title->setObjectName(u"pickerTitle"_s);
-    title->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
+    kit::setTextFont(title, 16, QFont::Bold);
     auto *hint = new QLabel(_text(QT_TR_NOOP("السنة فقط = السنة كاملة. أضف الشهر أو اليوم لتضييق النتائج.")));
     hint->setWordWrap(true);
     texts->addWidget(title);
@@ -226,14 +225,14 @@ QPushButton *GranularDatePickerDialog::_chip(
         const auto blend = [t](const QColor &from, const QColor &to) {
             return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
                 float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                float(from.blueF() + (to.blueF() - from.blueF()) * t))
-                .name();
+                float(from.blueF() + (to.blueF() - from.blueF()) * t));
         };
-        const QColor white(Qt::white);
-        chip->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                            u" border-radius: 8px; padding: 4px; font-weight: %4; }"_s.arg(
-                                blend(white, AppColors::primary()), blend(AppColors::bodyText(), white),
-                                blend(QColor(kChipBorder), AppColors::primary()), t > 0.5 ? u"bold"_s : u"normal"_s));
+        const QColor white = AppColors::surface();
+        kit::makeOutlined(chip,
+            {blend(white, AppColors::primary()), blend(AppColors::border(), AppColors::primary()), 8, 1},
+            blend(AppColors::bodyText(), white));
+        kit::setPadding(chip, QSize(4, 4));
+        kit::setTextFont(chip, 0, t > 0.5 ? QFont::Bold : QFont::Normal);
     };
     paint(wasSelected ? 1.0 : 0.0);
     if (selected == wasSelected)
@@ -257,17 +256,14 @@ QWidget *GranularDatePickerDialog::_body()
 
     auto *previewBox = new QWidget;
     previewBox->setObjectName(u"previewBox"_s);
-    previewBox->setAttribute(Qt::WA_StyledBackground);
-    previewBox->setStyleSheet(
-        u"#previewBox { border: 1px solid %1; border-radius: 10px; background: %2; }"_s.arg(kChipBorder)
-            .arg(AppColors::pageBackground().name()));
+    kit::paintCard(previewBox, {AppColors::pageBackground(), AppColors::border(), 10, 1});
     auto *previewRow = new QHBoxLayout(previewBox);
     auto *rangeIcon = new QLabel;
     rangeIcon->setPixmap(iconPixmap(kDateRangeIcon, kPrimary, 20));
     auto *preview = new QLabel(_state.previewLabel(_look.arabicOnly, _look.paddedPreviewDay));
     preview->setObjectName(u"previewLabel"_s);
-    preview->setStyleSheet(
-        u"color: %1; font-weight: bold; font-size: %2px;"_s.arg(kPrimary).arg(_look.previewFontSize));
+    kit::setTextColour(preview, AppColors::primary());
+    kit::setTextFont(preview, _look.previewFontSize, QFont::Bold);
     previewRow->addWidget(rangeIcon);
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
@@ -282,7 +278,7 @@ QWidget *GranularDatePickerDialog::_body()
     auto *year = new QLabel(QString::number(_state.year()));
     year->setObjectName(u"yearLabel"_s);
     year->setAlignment(Qt::AlignCenter);
-    year->setStyleSheet(u"font-size: %1px; font-weight: bold;"_s.arg(_look.yearFontSize));
+    kit::setTextFont(year, _look.yearFontSize, QFont::Bold);
     QPushButton *forward = yearStep(u"chevron_left"_s, _text(QT_TR_NOOP("السنة التالية")));
     forward->setObjectName(u"nextYearButton"_s);
     forward->setEnabled(_state.canShiftForward());
@@ -336,8 +332,9 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *confirm = new QPushButton(_look.confirmText);
     confirm->setObjectName(u"confirmButton"_s);
     confirm->setDefault(true);
-    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; font-weight: bold;"
-                           u" border-radius: 8px; padding: 8px; }"_s.arg(kPrimary));
+    kit::makeFilled(confirm, AppColors::primary(), 8);
+    kit::setPadding(confirm, QSize(8, 8));
+    kit::setTextFont(confirm, 0, QFont::Bold);
     connect(confirm, &QPushButton::clicked, this, &GranularDatePickerDialog::_apply);
     column->addWidget(confirm);
     auto *row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "widget/month_picker_dialog.h"
 
 #include "utils/app_colors.h"
+#include "widget/page_kit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,14 +20,15 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
 {
     setObjectName(u"monthPickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(u"#monthPickerDialog { background: white; border-radius: 16px; }"_s);
+    kit::paintCard(this, {AppColors::surface(), QColor(), 16, 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(12);
     auto *title = new QLabel(tr("اختر الشهر"), this);
     title->setObjectName(u"monthPickerTitle"_s);
     title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    title->setStyleSheet(u"font-size: 18px; font-weight: 800; color: %1;"_s.arg(AppColors::titleText().name()));
+    kit::setTextFont(title, 18, QFont::ExtraBold);
+    kit::setTextColour(title, AppColors::titleText());
     column->addWidget(title);
 
     auto *years = new QComboBox(this);
@@ -54,8 +56,9 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     auto *confirm = new QPushButton(tr("تأكيد"), this);
     confirm->setObjectName(u"confirmButton"_s);
     confirm->setDefault(true);
-    confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 10px; "
-                           u"padding: 6px 18px; font-weight: 700; }"_s.arg(AppColors::primary().name()));
+    kit::makeFilled(confirm, AppColors::primary(), 10);
+    kit::setPadding(confirm, QSize(18, 6));
+    kit::setTextFont(confirm, 0, QFont::Bold);
     connect(cancel, &QPushButton::clicked, this, &MonthPickerDialog::cancelled);
     connect(confirm, &QPushButton::clicked, this, [this] { Q_EMIT confirmed(_year, _month); });
     buttons->addWidget(cancel);

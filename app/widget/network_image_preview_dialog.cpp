@@ -1,8 +1,10 @@
 #include "widget/network_image_preview_dialog.h"
 
+#include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/local_image.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -43,7 +45,7 @@ public:
         setObjectName(u"previewViewer"_s);
         setDragMode(QGraphicsView::ScrollHandDrag);
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(u"background: transparent;"_s);
+        kit::seeThrough(this);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -79,8 +81,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     auto *surface = new QWidget;
     surface->setObjectName(preview.name);
     if (preview.boxed) {
-        surface->setAttribute(Qt::WA_StyledBackground);
-        surface->setStyleSheet(u"#%1 { background: black; }"_s.arg(preview.name));
+        kit::paintCard(surface, {AppColors::cameraBackdrop(), QColor(), 0, 0});
     }
     surface->setFixedSize(area);
     auto *layout = new QVBoxLayout(surface);
@@ -96,15 +97,17 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
             auto *icon = new QLabel(parent);
             icon->setObjectName(u"previewBroken"_s);
             icon->setAlignment(Qt::AlignCenter);
-            icon->setStyleSheet(u"background: transparent;"_s);
             icon->setPixmap(assetIcon(
                 u"broken_image"_s, QColor(255, 255, 255, 138), platform::px(56), parent->devicePixelRatioF()));
             return icon;
         }
         auto *text = new QLabel(QCoreApplication::translate("NetworkImagePreview", "تعذر عرض الصورة"), parent);
         text->setObjectName(u"previewError"_s);
-        text->setStyleSheet(
-            u"color: rgba(255,255,255,0.7); font-size: 16px; padding: 24px; background: transparent;"_s);
+        QColor faint = AppColors::surface();
+        faint.setAlphaF(0.7F);
+        kit::setTextColour(text, faint);
+        kit::setTextFont(text, 16);
+        text->setContentsMargins(24, 24, 24, 24);
         return text;
     };
     const QMargins margins(platform::px(preview.margins.left()), platform::px(preview.margins.top()),
@@ -129,11 +132,9 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     close->setText(u"✕"_s);
     close->setToolTip(QCoreApplication::translate("NetworkImagePreview", "إغلاق"));
     close->setFixedSize(40, 40);
-    close->setStyleSheet(u"QToolButton { color: white; font-size: 20px; background: rgba(%1,%2,%3,%4); "
-                         u"border-radius: 20px; }"_s.arg(preview.closeBackground.red())
-                             .arg(preview.closeBackground.green())
-                             .arg(preview.closeBackground.blue())
-                             .arg(preview.closeBackground.alphaF()));
+    kit::makeIconButton(close, {preview.closeBackground, QColor(), 20, 0});
+    kit::setTextColour(close, AppColors::surface());
+    kit::setTextFont(close, 20);
     if (preview.closeInset) {
         const int top = platform::px(preview.closeInset->y());
         const int side = platform::px(preview.closeInset->x());

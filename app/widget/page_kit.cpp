@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -342,16 +343,6 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     return button;
 }
 
-void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight)
-{
-    // A font of only the set fields: the rest stays inherited from the parent, now and after a move.
-    QFont font;
-    if (designPixelSize > 0)
-        font.setPixelSize(platform::pxFont(designPixelSize));
-    font.setWeight(weight);
-    widget->setFont(font);
-}
-
 void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge)
 {
     if (qobject_cast<QFrame *>(bar))
@@ -392,7 +383,6 @@ void paintHover(QWidget *widget, const QColor &fill)
     new HoverPainter(widget, fill);
 }
 
-
 void paintField(QLineEdit *field, const CardLook &look, QSize padding)
 {
     // The application style adds no frame's room to a field of this kind: its margins hold the padding and border.
@@ -413,7 +403,6 @@ namespace {
 
 } // namespace
 
-
 void paintBadge(QLabel *label, const CardLook &look, QSize padding)
 {
     paintCard(label, look);
@@ -428,16 +417,6 @@ void paintBadge(QLabel *label, const CardLook &look, QSize padding)
     }
     label->setIndent(0);
     label->setContentsMargins(margins);
-}
-
-
-void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight)
-{
-    QFont font = widget->font();
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    widget->setFont(font);
 }
 
 void paintTopCard(QWidget *widget, const CardLook &look)
@@ -459,6 +438,29 @@ void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding)
     field->setTextMargins(padding.left() + border, std::max(0, padding.top() + border - vertical),
         padding.right() + border, std::max(0, padding.bottom() + border - vertical));
     paintCard(field, look);
+}
+
+void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight)
+{
+    // A widget that inherits its font keeps following its parent's face.
+    QFont font = widget->testAttribute(Qt::WA_SetFont) ? widget->font() : QFont();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void makeField(QLineEdit *field, const CardLook &look, int padding)
+{
+    field->setFrame(false);
+    field->setProperty(kKindProperty, u"field"_s);
+    field->setProperty("fill", look.fill);
+    field->setProperty("border", look.border);
+    field->setProperty("borderWidth", look.borderWidth);
+    field->setProperty("cornerRadius", look.radius);
+    const int border = look.border.isValid() ? look.borderWidth : 0;
+    field->setTextMargins(border + padding, border, border + padding, border);
+    field->update();
 }
 
 } // namespace corvantile::kit

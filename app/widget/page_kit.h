@@ -88,10 +88,6 @@ inline constexpr char kKindProperty[] = "kind";
 // The property that puts a button's icon after its text.
 inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
 
-// Sets the text's size (a design size in pixels, scaled; left as it is when 0) and weight on the font the widget
-// inherits, as a style sheet's font-size and font-weight did: the family still follows the page's.
-void setTextFont(QWidget *widget, double designPixelSize, QFont::Weight weight = QFont::Normal);
-
 // Paints a bar's fill with a line of a colour along one edge (its bottom, or its top) on every paint, as a bar above
 // or below a page's body; a frame's content stays off the line.
 void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge = Qt::BottomEdge);
@@ -111,9 +107,6 @@ void setDisabledOutline(QPushButton *button, const QColor &colour);
 // Fills the widget in a colour while the pointer is over it (and it is enabled), under its content: a row of a menu
 // or a list of choices.
 void paintHover(QWidget *widget, const QColor &fill);
-// Sets the widget's font to a size in pixels (its own size when 0) and a weight, as a style sheet's font-size and
-// font-weight made it: the face stays the widget's.
-void setFontLook(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // Paints the look as paintCard() does with only the top corners rounded: a sheet that rises from the bottom edge,
 // the header strip of a card.
@@ -122,5 +115,13 @@ void paintTopCard(QWidget *widget, const CardLook &look);
 // A one-line field drawn as the look's card with its text inside a padding in pixels (and the border), as a field's
 // style sheet with a background, a border and a padding drew it.
 void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding);
+
+// Sets the widget's font to a size in pixels (the one it inherits when 0) and a weight, keeping its face, as a style
+// sheet's font did.
+void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Draws a line edit as a panel of the look (nothing where it has no fill and no border), its text kept a padding in
+// pixels inside the border on each side, as a style sheet's border and padding made it.
+void makeField(QLineEdit *field, const CardLook &look, int padding = 0);
 
 } // namespace corvantile::kit

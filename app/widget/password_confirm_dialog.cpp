@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -29,7 +30,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
 {
     setObjectName(u"passwordConfirmDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(u"#passwordConfirmDialog { background: white; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(16), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(16));
     column->setSpacing(px(12));
@@ -47,10 +48,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
     _field->setEchoMode(QLineEdit::Password);
     _field->setLayoutDirection(Qt::RightToLeft);
     _field->setMinimumHeight(px(44));
-    _field->setStyleSheet(
-        u"QLineEdit { border: 1px solid %1; border-radius: %2px; padding: 0 %3px; }"_s.arg(AppColors::border().name())
-            .arg(px(10))
-            .arg(px(10)));
+    kit::makeField(_field, {AppColors::surface(), AppColors::border(), px(10), 1}, px(10));
     column->addWidget(_field);
 
     auto *buttons = new QHBoxLayout;
@@ -64,7 +62,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
     confirm->setFlat(true);
     cancel->setFont(appFontFor(cancelLabel, px(14), QFont::DemiBold));
     confirm->setFont(appFontFor(confirmLabel, px(14), QFont::Bold));
-    confirm->setStyleSheet(u"QPushButton { color: %1; font-weight: bold; }"_s.arg(kDanger.name()));
+    kit::setTextColour(confirm, kDanger);
     buttons->addWidget(cancel);
     buttons->addWidget(confirm);
     column->addLayout(buttons);

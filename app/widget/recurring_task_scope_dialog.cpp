@@ -33,18 +33,13 @@ QColor withAlpha(QColor colour, double alpha)
     return colour;
 }
 
-QString rgba(const QColor &colour)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF());
-}
-
 QLabel *iconTile(const QString &icon, const QColor &tint, const QColor &accent, int side, QWidget *parent)
 {
     auto *tile = new QLabel(parent);
     tile->setFixedSize(px(side), px(side));
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(assetIcon(icon, accent, px(side) / 2, parent->devicePixelRatioF()));
-    tile->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(rgba(tint)).arg(px(12)));
+    kit::paintCard(tile, {tint, QColor(), px(12), 0});
     return tile;
 }
 
@@ -56,8 +51,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     setObjectName(u"recurringTaskScopeDialog"_s);
     setProperty("isDelete", isDelete);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#recurringTaskScopeDialog { background: white; border-radius: %1px; }"_s.arg(px(20)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(20), 0});
     const QString n = QString::number(seriesCount);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(12));
@@ -89,10 +83,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
 
     auto *chip = new QWidget(this);
     chip->setObjectName(u"recurringScopeChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(
-        u"#recurringScopeChip { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
-            .arg(px(14)));
+    kit::paintCard(chip, {AppColors::pageBackground(), QColor(), px(14), 0});
     auto *chipLine = new QHBoxLayout(chip);
     chipLine->setContentsMargins(px(12), px(4), px(12), px(4));
     chipLine->setSpacing(px(6));
@@ -138,13 +129,9 @@ TapTile *RecurringTaskScopeDialog::_card(const CardLook &look, const QString &ti
 {
     auto *card = new TapTile(this);
     card->setCursor(Qt::PointingHandCursor);
-    const QColor background = look.emphasised ? withAlpha(look.tint, 0.35) : QColor(Qt::white);
+    const QColor background = look.emphasised ? withAlpha(look.tint, 0.35) : AppColors::surface();
     const QColor border = look.emphasised ? withAlpha(look.accent, 0.35) : look.border;
-    card->setStyleSheet(
-        u"corvantile--TapTile { background: %1; border: %2px solid %3; border-radius: %4px; }"_s.arg(rgba(background))
-            .arg(look.emphasised ? 1.5 : 1.0)
-            .arg(rgba(border))
-            .arg(px(16)));
+    kit::paintCard(card, {background, border, px(16), look.emphasised ? 2 : 1});
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(px(14), px(12), px(14), px(12));
     line->setSpacing(px(12));

@@ -20,9 +20,10 @@ RowChooser::RowChooser(
 {
     setObjectName(u"rowChooser"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setStyleSheet(asSheet ? u"#rowChooser { background: white; border-top-left-radius: 18px; "
-                            u"border-top-right-radius: 18px; }"_s
-                          : u"#rowChooser { background: white; border-radius: 16px; }"_s);
+    if (asSheet)
+        kit::paintTopCard(this, {AppColors::surface(), QColor(), 18, 0});
+    else
+        kit::paintCard(this, {AppColors::surface(), QColor(), 16, 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, asSheet ? 20 : 10);
     column->setSpacing(4);

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -30,7 +31,7 @@ SuccessBurstIcon::SuccessBurstIcon(const QString &iconName, int iconSize, QList<
     disc->setFixedSize(side, side);
     disc->move((width() - side) / 2, (height() - side) / 2);
     disc->setAlignment(Qt::AlignCenter);
-    disc->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(side / 2));
+    kit::paintCard(disc, {AppColors::primary(), QColor(), side / 2, 0});
     disc->setPixmap(assetIcon(iconName, Qt::white, px(iconSize), devicePixelRatioF()));
     auto *shadow = new QGraphicsDropShadowEffect(disc);
     shadow->setBlurRadius(px(24));

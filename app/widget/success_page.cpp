@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -73,10 +74,8 @@ void SuccessPage::build(QWidget *content)
     button->setObjectName(u"continueButton"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(54));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px;"
-                          " font-weight: 700; font-size: %3px; }"_s.arg(AppColors::primary().name())
-                              .arg(px(14))
-                              .arg(platform::pxFont(17)));
+    kit::makeFilled(button, AppColors::primary(), px(14));
+    kit::setTextFont(button, platform::pxFont(17), QFont::Bold);
     connect(button, &QPushButton::clicked, this, [this] {
         if (_onContinue)
             _onContinue();

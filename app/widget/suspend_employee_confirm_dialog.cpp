@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -58,19 +59,15 @@ protected:
     }
 };
 
-QPushButton *outlinedButton(const QString &label, const QString &name, const QString &background, const QString &border,
+QPushButton *outlinedButton(const QString &label, const QString &name, const QColor &background, const QColor &border,
     const QColor &color, QFont::Weight weight, QWidget *parent)
 {
     auto *button = new QPushButton(label, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(label, platform::pxFont(15), weight));
-    button->setStyleSheet(
-        u"QPushButton { background: %1; border: 1px solid %2; border-radius: %3px; color: %4; padding: %5px 0; }"_s
-            .arg(background, border)
-            .arg(px(14))
-            .arg(color.name())
-            .arg(px(14)));
+    kit::makeOutlined(button, {background, border, px(14), 1}, color);
+    kit::setPadding(button, QSize(0, px(14)));
     return button;
 }
 
@@ -91,9 +88,7 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(this);
     card->setObjectName(u"suspendEmployeeCard"_s);
-    card->setStyleSheet(
-        u"#suspendEmployeeCard { background: white; border: 1px solid %2; border-radius: %1px; }"_s.arg(px(20)).arg(
-            AppColors::cardBorder().name()));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(20), 1});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(QColor(0, 0, 0, 20));
     shadow->setOffset(0, px(10));
@@ -109,8 +104,7 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
     auto *iconBox = new QFrame(card);
     iconBox->setObjectName(u"suspendEmployeeIconBox"_s);
     iconBox->setFixedSize(px(46), px(46));
-    iconBox->setStyleSheet(u"#suspendEmployeeIconBox { background: "_s + AppColors::redBackground().name()
-        + u"; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(iconBox, {AppColors::redBackground(), QColor(), px(14), 0});
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(new PauseCircleGlyph(platform::pxFont(26), iconBox), 0, Qt::AlignCenter);
@@ -134,10 +128,10 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
-    _cancel = outlinedButton(tr("إلغاء"), u"suspendEmployeeCancel"_s, AppColors::pageBackground().name(),
-        AppColors::border().name(), AppColors::appBarTitle(), QFont::DemiBold, card);
-    _suspend = outlinedButton(tr("تعليق"), u"suspendEmployeeConfirm"_s, AppColors::redBackground().name(),
-        AppColors::redBorder().name(), kDeepRed, QFont::Bold, card);
+    _cancel = outlinedButton(tr("إلغاء"), u"suspendEmployeeCancel"_s, AppColors::pageBackground(), AppColors::border(),
+        AppColors::appBarTitle(), QFont::DemiBold, card);
+    _suspend = outlinedButton(tr("تعليق"), u"suspendEmployeeConfirm"_s, AppColors::redBackground(),
+        AppColors::redBorder(), kDeepRed, QFont::Bold, card);
     // Enter keeps the employee active: suspending takes a press of its own.
     _cancel->setDefault(true);
     buttons->addWidget(_cancel, 1);

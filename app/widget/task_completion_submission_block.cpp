@@ -6,6 +6,7 @@
 #include "utils/app_fonts.h"
 #include "widget/cached_net_image.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -23,11 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *label(const QString &text, int size, QFont::Weight weight, const QString &colour, QWidget *parent)
+QLabel *label(const QString &text, int size, QFont::Weight weight, const QColor &colour, QWidget *parent)
 {
     auto *shown = new QLabel(text, parent);
     shown->setFont(appFontFor(text, pxFont(size), weight));
-    shown->setStyleSheet(u"color: %1;"_s.arg(colour));
+    kit::setTextColour(shown, colour);
     shown->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     shown->setWordWrap(true);
     return shown;
@@ -58,22 +59,21 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     column->addSpacing(px(14));
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: "_s + AppColors::borderHaze().name() + u";"_s);
+    kit::paintCard(divider, {AppColors::borderHaze(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addSpacing(px(12));
-    column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"), 15, QFont::Bold, AppColors::grayMuted().name(), this));
+    column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"), 15, QFont::Bold, AppColors::grayMuted(), this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
-        column->addWidget(label(tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
+        column->addWidget(label(tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText(), this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
         options.cornerRadius = px(12);
         options.errorElement = [text = tr("تعذر عرض الصورة")](QWidget *p) {
-            auto *box = label(text, 13, QFont::Normal, AppColors::bodyText().name(), p);
+            auto *box = label(text, 13, QFont::Normal, AppColors::bodyText(), p);
             box->setAlignment(Qt::AlignCenter);
             box->setFixedHeight(px(100));
-            box->setStyleSheet(u"background: "_s + AppColors::grayBackground().name() + u"; color: "_s
-                + AppColors::bodyText().name() + u";"_s);
+            kit::paintCard(box, {AppColors::grayBackground(), QColor(), 0, 0});
             return box;
         };
         auto *tile = new TapTile(this);
@@ -90,9 +90,9 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));
-        column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold, AppColors::bodyText().name(), this));
+        column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold, AppColors::bodyText(), this));
         column->addSpacing(px(6));
-        auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText().name(), this);
+        auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText(), this);
         noteLabel->setObjectName(u"completionNoteText"_s);
         column->addWidget(noteLabel);
     }

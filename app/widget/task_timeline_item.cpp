@@ -41,7 +41,7 @@ QWidget *taskTimelineItem(
         auto *joint = new QFrame(row);
         joint->setObjectName(u"timelineLine"_s);
         joint->setFixedSize(std::max(1, px(1.5)), px(48));
-        joint->setStyleSheet(u"background: "_s + AppColors::grayLine().name() + u";"_s);
+        kit::paintCard(joint, {AppColors::grayLine(), QColor(), 0, 0});
         marker->addWidget(joint, 0, Qt::AlignHCenter);
     }
     marker->addStretch(1);

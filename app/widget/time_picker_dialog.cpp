@@ -1,6 +1,7 @@
 #include "widget/time_picker_dialog.h"
 
 #include "utils/app_colors.h"
+#include "widget/page_kit.h"
 
 #include "platform/navigator.h"
 
@@ -19,10 +20,22 @@ namespace corvantile {
 
 namespace {
 
+constexpr int kFieldPadding = 6;
+
+// A day mark's face: the accent's tint inside an accent border while chosen.
+void paintMark(QPushButton *mark, const QColor &accent, const QColor &tint)
+{
+    const bool chosen = mark->isChecked();
+    kit::paintCard(mark, {chosen ? tint : AppColors::pageBackground(), chosen ? accent : AppColors::border(), 10, 1});
+    // The border's pixel is part of the room around the text.
+    kit::makeTextButton(mark, chosen ? accent : AppColors::grayStrong(), QSize(15, 7));
+}
+
 // Shows its number in at least two digits.
 class ClockField final : public QSpinBox
 {
 public:
+    using QSpinBox::lineEdit;
     using QSpinBox::QSpinBox;
 
 protected:
@@ -42,6 +55,12 @@ QSpinBox *clockField(int minimum, int maximum, const QString &name)
     field->setLayoutDirection(Qt::LeftToRight);
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setFixedWidth(84);
+    field->setFrame(false);
+    kit::paintCard(field, {AppColors::subtleBorder(), QColor(), 10, 0});
+    kit::makeField(field->lineEdit(), {});
+    kit::setTextFont(field, 26, QFont::Bold);
+    kit::setTextColour(field, AppColors::titleText());
+    field->setMinimumHeight(field->sizeHint().height() + 2 * kFieldPadding);
     return field;
 }
 
@@ -82,42 +101,31 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     , _cancel(new QPushButton(TimePickerDialog::tr("إلغاء")))
     , _confirm(new QPushButton(TimePickerDialog::tr("حسنًا")))
 {
-    const QString tint = QColor(accent.red(), accent.green(), accent.blue(), 28).name(QColor::HexArgb);
+    QColor tint = accent;
+    tint.setAlpha(28);
     setObjectName(u"timePickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
     setMinimumWidth(330);
-    setStyleSheet(
-        u"#timePickerDialog { background: white; border-radius: 16px; }"
-        u"#timePickerHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px; }"
-        u"#timePickerHeader QLabel { color: white; background: transparent; }"
-        u"#timePickerHelpText { font-size: 12px; }"
-        u"#timePickerSelection { font-size: 28px; font-weight: bold; }"
-        u"QSpinBox { font-size: 26px; font-weight: bold; color: %3; background: %4; border: none;"
-        u" border-radius: 10px; padding: 6px; }"
-        u"#colon { font-size: 26px; font-weight: bold; color: %3; }"
-        u"#morningMark, #eveningMark { font-size: 15px; font-weight: bold; color: %7; background: %5;"
-        u" border: 1px solid %6; border-radius: 10px; padding: 6px 14px; }"
-        u"#morningMark:checked, #eveningMark:checked { color: %1; background: %2; border: 1px solid %1; }"
-        u"#cancelButton, #confirmButton { color: %1; background: transparent; border: none; font-weight: bold;"
-        u" padding: 8px 14px; }"
-        u"#cancelButton:hover, #confirmButton:hover { background: %2; border-radius: 8px; }"_s.arg(accent.name(), tint)
-            .arg(AppColors::titleText().name(), AppColors::subtleBorder().name(), AppColors::pageBackground().name(),
-                AppColors::border().name(), AppColors::grayStrong().name()));
+    kit::paintCard(this, {AppColors::surface(), QColor(), 16, 0});
 
     auto *header = new QWidget;
     header->setObjectName(u"timePickerHeader"_s);
-    header->setAttribute(Qt::WA_StyledBackground);
+    kit::paintTopCard(header, {accent, QColor(), 16, 0});
+    kit::setTextColour(header, AppColors::surface());
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 16, 24, 12);
     auto *help = new QLabel(tr("اختر الوقت"));
     help->setObjectName(u"timePickerHelpText"_s);
+    kit::setTextFont(help, 12);
     _display->setObjectName(u"timePickerSelection"_s);
+    kit::setTextFont(_display, 28, QFont::Bold);
     headerLayout->addWidget(help);
     headerLayout->addWidget(_display);
 
     auto *colon = new QLabel(u":"_s);
     colon->setObjectName(u"colon"_s);
+    kit::setTextFont(colon, 26, QFont::Bold);
+    kit::setTextColour(colon, AppColors::titleText());
     auto *clock = new QHBoxLayout;
     clock->setContentsMargins(24, 8, 24, 0);
     clock->setSpacing(8);
@@ -137,6 +145,9 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     for (QPushButton *mark : {_morning, _evening}) {
         mark->setCheckable(true);
         mark->setCursor(Qt::PointingHandCursor);
+        kit::setTextFont(mark, 15, QFont::Bold);
+        paintMark(mark, accent, tint);
+        connect(mark, &QPushButton::toggled, mark, [mark, accent, tint] { paintMark(mark, accent, tint); });
         markGroup->addButton(mark);
         marks->addWidget(mark);
     }
@@ -153,6 +164,8 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     buttons->addStretch(1);
     for (QPushButton *button : {_cancel, _confirm}) {
         button->setCursor(Qt::PointingHandCursor);
+        kit::makeTextButton(button, accent, QSize(14, 8));
+        kit::setTextFont(button, 0, QFont::Bold);
         buttons->addWidget(button);
     }
 

@@ -128,8 +128,7 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     }
     auto *card = new QFrame(this);
     card->setObjectName(u"visitStopsCard"_s);
-    card->setStyleSheet(u"#visitStopsCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        kTileBorder.name(), QString::number(px(16))));
+    kit::paintCard(card, {AppColors::surface(), kTileBorder, px(16), 1});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(14);
     shadow->setOffset(0, 3);
@@ -147,9 +146,9 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     auto *pill = new QLabel(QString::number(done) + u" / "_s + QString::number(total), card);
     pill->setObjectName(u"visitStopsCount"_s);
     pill->setFont(appFontFor(pill->text(), pxFont(13), QFont::Bold));
-    pill->setStyleSheet(u"background: "_s + AppColors::selectedBackground().name()
-        + u"; color: %1; border-radius: %2px; padding: %3px %4px;"_s.arg(
-            AppColors::primary().name(), QString::number(px(10)), QString::number(px(3)), QString::number(px(10))));
+    kit::paintCard(pill, {AppColors::selectedBackground(), QColor(), px(10), 0});
+    kit::setTextColour(pill, AppColors::primary());
+    pill->setContentsMargins(px(10), px(3), px(10), px(3));
     header->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
@@ -204,11 +203,10 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
     const bool inside = insideZone(stop, _options.currentLatitude, _options.currentLongitude);
     auto *tile = new QFrame(this);
     tile->setObjectName(u"visitStopTile"_s);
-    const QString border = visited ? u"1px solid %1"_s.arg(kTileBorder.name())
-        : inside                   ? u"2px solid %1"_s.arg(AppColors::primary().name())
-                                   : u"1px solid %1"_s.arg(AppColors::css(withAlpha(AppColors::primary(), 0.25F)));
-    tile->setStyleSheet(u"#visitStopTile { background: "_s + AppColors::pageBackground().name()
-        + u"; border: %1; border-radius: %2px; }"_s.arg(border, QString::number(px(14))));
+    const QColor border = visited ? kTileBorder
+        : inside                  ? AppColors::primary()
+                                  : withAlpha(AppColors::primary(), 0.25F);
+    kit::paintCard(tile, {AppColors::pageBackground(), border, px(14), inside && !visited ? 2 : 1});
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(px(12), px(12), px(12), px(12));
     column->setSpacing(px(10));

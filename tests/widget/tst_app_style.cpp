@@ -109,6 +109,36 @@ private Q_SLOTS:
         QCOMPARE(field.displayText(), QString(3, QChar(0x2022)));
         QVERIFY(field.styleSheet().isEmpty());
     }
+
+    // A kit field is its fill inside its border, its text kept inside both; a bare one lets its parent show.
+    void theFieldIsItsPanelWithTheTextInside()
+    {
+        QWidget page;
+        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
+        auto *field = new QLineEdit(&page);
+        kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), 12, 1}, 8);
+        field->setGeometry(0, 0, 160, 44);
+        auto *bare = new QLineEdit(&page);
+        kit::makeField(bare, {});
+        bare->setGeometry(0, 50, 160, 44);
+        page.resize(160, 100);
+        const QImage image = rendered(page);
+        QCOMPARE(image.pixelColor(80, 22), AppColors::pageBackground());
+        QCOMPARE(image.pixelColor(80, 0), AppColors::border());
+        QCOMPARE(image.pixelColor(0, 0), AppColors::error());
+        QCOMPARE(image.pixelColor(80, 72), AppColors::error());
+        QCOMPARE(field->textMargins(), QMargins(9, 1, 9, 1));
+        QCOMPARE(bare->textMargins(), QMargins());
+        QVERIFY(field->styleSheet().isEmpty());
+
+        // As large as a sheet with that border and padding made it.
+        QLineEdit sheeted;
+        sheeted.setStyleSheet(u"QLineEdit { border: 1px solid red; padding: 0 8px; }"_s);
+        QCOMPARE(field->sizeHint(), sheeted.sizeHint());
+        QLineEdit bareSheeted;
+        bareSheeted.setStyleSheet(u"QLineEdit { border: none; }"_s);
+        QCOMPARE(bare->sizeHint(), bareSheeted.sizeHint());
+    }
 };
 
 QTEST_MAIN(TestAppStyle)

@@ -1,7 +1,12 @@
 #include "support/text_language.h"
+#include "utils/app_colors.h"
 #include "widget/employee_transfer_branch_sheet.h"
 #include "widget/my_text.h"
 
+#include "platform/design_size.h"
+
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +40,29 @@ private Q_SLOTS:
         auto *question = sheet.findChild<corvantile::MyText *>(u"transferSheetQuestion"_s);
         QVERIFY(question);
         QTEST(question->text(), "question");
+    }
+
+    // Cancel is a grey panel beside the accent's filled transfer, each as tall as its padding makes it.
+    void confirmationButtonsAreFilledPanels()
+    {
+        BranchItem branch;
+        branch.id = u"b2"_s;
+        branch.name = u"الكرادة"_s;
+        EmployeeTransferSheet sheet(u"مريم"_s, {branch}, [](BranchItem) -> QCoro::Task<> { co_return; });
+        sheet.chooseBranch(branch);
+        auto *cancel = sheet.findChild<QPushButton *>(u"transferCancelButton"_s);
+        auto *submit = sheet.findChild<QPushButton *>(u"transferSubmitButton"_s);
+        QVERIFY(cancel && submit);
+        for (QPushButton *button : {cancel, submit}) {
+            QVERIFY(button->styleSheet().isEmpty());
+            QVERIFY(button->sizeHint().height() >= button->fontMetrics().height() + 2 * platform::px(12));
+        }
+        cancel->resize(cancel->sizeHint());
+        QImage drawn(cancel->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        cancel->render(&drawn, {}, {}, QWidget::DrawChildren);
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, 3), corvantile::AppColors::subtleBorder());
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
     }
 };
 

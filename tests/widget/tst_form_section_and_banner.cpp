@@ -2,7 +2,9 @@
 #include "widget/corvantile_info_banner.h"
 #include "widget/my_text.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 using namespace corvantile;
@@ -72,7 +74,15 @@ private slots:
             for (int x = 0; x < drawn.width() && !inIconColour; ++x)
                 inIconColour = drawn.pixelColor(x, y).alpha() == 255 && drawn.pixelColor(x, y).rgb() == icon.rgb();
         QVERIFY(inIconColour);
-        QVERIFY(banner.findChild<QWidget *>(u"bannerFrame"_s)->styleSheet().contains(background.name()));
+        // The frame is painted in the variant's fill inside its border.
+        QWidget *frame = banner.findChild<QWidget *>(u"bannerFrame"_s);
+        banner.resize(300, 80);
+        banner.layout()->activate();
+        QImage face(frame->size(), QImage::Format_ARGB32);
+        face.fill(Qt::transparent);
+        frame->render(&face, {}, {}, QWidget::DrawChildren);
+        QCOMPARE(face.pixelColor(face.width() / 2, 0), border);
+        QCOMPARE(face.pixelColor(3, face.height() / 2), background);
     }
 };
 

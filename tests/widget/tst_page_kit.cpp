@@ -11,6 +11,7 @@
 #include "platform/pull_to_refresh.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -563,29 +564,6 @@ private Q_SLOTS:
         QVERIFY(area->styleSheet().isEmpty());
     }
 
-    // The size and weight are the widget's own; the family is still the parent's, after a move too.
-    void textFontSetsSizeAndWeightOnTheInheritedFont()
-    {
-        QWidget first;
-        first.setFont(QFont(u"DejaVu Sans"_s, 10));
-        QWidget second;
-        second.setFont(QFont(u"DejaVu Serif"_s, 10));
-        auto *label = new QLabel(u"text"_s, &first);
-        kit::setTextFont(label, 17, QFont::Bold);
-        QCOMPARE(label->font().pixelSize(), platform::pxFont(17));
-        QCOMPARE(label->font().weight(), QFont::Bold);
-        QCOMPARE(label->font().family(), u"DejaVu Sans"_s);
-        label->setParent(&second);
-        QCOMPARE(label->font().family(), u"DejaVu Serif"_s);
-        QCOMPARE(label->font().pixelSize(), platform::pxFont(17));
-
-        auto *weightOnly = new QLabel(u"text"_s, &second);
-        kit::setTextFont(weightOnly, 0, QFont::DemiBold);
-        QCOMPARE(weightOnly->font().pointSize(), 10);
-        QCOMPARE(weightOnly->font().weight(), QFont::DemiBold);
-        QVERIFY(label->styleSheet().isEmpty());
-    }
-
     // A ruled bar is its fill with a line along its edge, and its content stays off the line.
     void ruledBarIsItsFillBesideItsLine_data()
     {
@@ -729,7 +707,7 @@ private Q_SLOTS:
         sheeted->setStyleSheet(sheet);
         sheeted->ensurePolished();
         auto *looked = new QLabel(u"الراتب"_s, &holder);
-        kit::setFontLook(looked, pixelSize, QFont::Weight(weight));
+        kit::setTextFont(looked, pixelSize, QFont::Weight(weight));
         QCOMPARE(looked->font().pixelSize(), sheeted->font().pixelSize());
         QCOMPARE(looked->font().weight(), sheeted->font().weight());
         QCOMPARE(looked->font().family(), holder.font().family());
@@ -802,6 +780,32 @@ private Q_SLOTS:
         }
         QVERIFY(textStart >= 10);
         QVERIFY(markStart > textStart);
+    }
+
+    // The text font takes the size and weight and still follows the face its parent gives it later.
+    void textFontKeepsTheInheritedFace()
+    {
+        QWidget parent;
+        QFont face = parent.font();
+        face.setFamily(u"cairo"_s);
+        parent.setFont(face);
+        auto *label = new QLabel(u"x"_s, &parent);
+        kit::setTextFont(label, 21, QFont::ExtraBold);
+        QCOMPARE(label->font().pixelSize(), 21);
+        QCOMPARE(label->font().weight(), QFont::ExtraBold);
+        QCOMPARE(label->font().family(), u"cairo"_s);
+
+        face.setFamily(u"Noto Kufi Arabic"_s);
+        parent.setFont(face);
+        QCOMPARE(label->font().family(), u"Noto Kufi Arabic"_s);
+        QCOMPARE(label->font().pixelSize(), 21);
+        QVERIFY(label->styleSheet().isEmpty());
+
+        auto *bold = new QLabel(u"y"_s, &parent);
+        const int inherited = QFontInfo(bold->font()).pixelSize();
+        kit::setTextFont(bold, 0, QFont::Bold);
+        QCOMPARE(QFontInfo(bold->font()).pixelSize(), inherited);
+        QCOMPARE(bold->font().weight(), QFont::Bold);
     }
 };
 

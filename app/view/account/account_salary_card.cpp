@@ -29,7 +29,7 @@ QLabel *infoRow(
     auto *text = new QLabel(value);
     text->setObjectName(valueName);
     kit::setTextColour(text, valueColor);
-    kit::setFontLook(text, 0, QFont::DemiBold);
+    kit::setTextFont(text, 0, QFont::DemiBold);
     row->addWidget(caption);
     row->addStretch(1);
     row->addWidget(text);
@@ -72,7 +72,7 @@ void AccountSalaryCard::build(QWidget *content)
     QLabel *icon = iconLabel(u"payments"_s, AppColors::primary(), 20, frame);
     auto *title = new QLabel(tr("ملخص الراتب (من السجل)"));
     title->setObjectName(u"salaryCardTitle"_s);
-    kit::setFontLook(title, 0, QFont::Bold);
+    kit::setTextFont(title, 0, QFont::Bold);
     auto *chevron = new ForwardChevron(AppColors::mutedText(), 16, frame);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);

@@ -32,7 +32,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, box);
-    kit::setFontLook(label, 14, QFont::Bold);
+    kit::setTextFont(label, 14, QFont::Bold);
     kit::setTextColour(label, AppColors::titleText());
     column->addWidget(label);
     auto *frame = new QFrame(box);
@@ -115,7 +115,7 @@ void ChangePasswordPage::build(QWidget *content)
     auto *question = new QLabel(
         //: Stays Arabic in the Kurdish interface too.
         tr("هل نسيت كلمة المرور؟ "), content);
-    kit::setFontLook(question, 13);
+    kit::setTextFont(question, 13);
     kit::setTextColour(question, AppColors::bodyText());
     auto *recovery = new QPushButton(
         //: Stays Arabic in the Kurdish interface too.
@@ -123,7 +123,7 @@ void ChangePasswordPage::build(QWidget *content)
     recovery->setObjectName(u"recoveryLink"_s);
     recovery->setCursor(Qt::PointingHandCursor);
     kit::makeTextButton(recovery, AppColors::primary());
-    kit::setFontLook(recovery, 0, QFont::Bold);
+    kit::setTextFont(recovery, 0, QFont::Bold);
     connect(recovery, &QPushButton::clicked, this,
         [] { platform::detach(nullptr, ChangePasswordController::requestRecovery()); });
     recoveryRow->addStretch(1);

@@ -58,7 +58,7 @@ QLabel *label(const QString &text, int px, int weight, const QString &color, QWi
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
     kit::setTextColour(l, QColor(color));
-    kit::setFontLook(l, px, QFont::Weight(weight));
+    kit::setTextFont(l, px, QFont::Weight(weight));
     return l;
 }
 
@@ -195,7 +195,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             retry->setObjectName(u"retryButton"_s);
             kit::makeFilled(retry, AppColors::primary(), 10);
             kit::setPadding(retry, QSize(18, 8));
-            kit::setFontLook(retry, 0, QFont::Bold);
+            kit::setTextFont(retry, 0, QFont::Bold);
             connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
             page->addWidget(retry, 0, Qt::AlignCenter);
             page->addStretch(1);
@@ -265,7 +265,7 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
     change->setCursor(Qt::PointingHandCursor);
     kit::makeOutlined(change, {AppColors::selectedBackground(), QColor(), 10, 0}, AppColors::primary());
     kit::setPadding(change, QSize(14, 6));
-    kit::setFontLook(change, 0, QFont::Bold);
+    kit::setTextFont(change, 0, QFont::Bold);
     QPalette palette = change->palette();
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
     change->setPalette(palette);
@@ -338,7 +338,7 @@ QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
     button->setMinimumHeight(48);
     button->setCursor(Qt::PointingHandCursor);
     kit::makeOutlined(button, {AppColors::surface(), AppColors::error(), 12, 1}, AppColors::error());
-    kit::setFontLook(button, 0, QFont::ExtraBold);
+    kit::setTextFont(button, 0, QFont::ExtraBold);
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, confirmLogout()); });
     return button;
 }

@@ -81,7 +81,7 @@ void FaqPage::build(QWidget *content)
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), 14, 1}, QMargins(14, 0, 14, 0));
-    kit::setFontLook(search, 14, QFont::Bold);
+    kit::setTextFont(search, 14, QFont::Bold);
     kit::setTextColour(search, AppColors::ink());
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });
@@ -102,7 +102,7 @@ void FaqPage::build(QWidget *content)
         auto *none = new QLabel(tr("لا توجد نتائج"), content);
         none->setObjectName(u"noResults"_s);
         none->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(none, 15);
+        kit::setTextFont(none, 15);
         kit::setTextColour(none, AppColors::bodyText());
         none->setContentsMargins(24, 24, 24, 24);
         list->addWidget(none);

@@ -63,7 +63,7 @@ QString dashIfEmpty(const std::optional<QString> &text)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    kit::setFontLook(label, 13, QFont::ExtraBold);
+    kit::setTextFont(label, 13, QFont::ExtraBold);
     kit::setTextColour(label, AppColors::titleText());
     return label;
 }
@@ -90,7 +90,7 @@ QWidget *infoField(const QString &name, const QString &title, const QString &val
     text->setObjectName(name);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    kit::setFontLook(text, 14, QFont::DemiBold);
+    kit::setTextFont(text, 14, QFont::DemiBold);
     kit::setTextColour(text, AppColors::secondaryText());
     row->addWidget(text);
     column->addWidget(box);
@@ -249,7 +249,7 @@ void PersonalInfoPage::build(QWidget *content)
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         action->setEnabled(!saving);
         kit::makeTextButton(action, AppColors::primary(), QSize(10, 0));
-        kit::setFontLook(action, 0, QFont::ExtraBold);
+        kit::setTextFont(action, 0, QFont::ExtraBold);
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
@@ -299,7 +299,7 @@ void PersonalInfoPage::build(QWidget *content)
         saveBar->setEnabled(!saving);
         saveBar->setMinimumHeight(34);
         kit::makeFilled(saveBar, AppColors::primary(), 12, AppColors::primaryDisabled());
-        kit::setFontLook(saveBar, 0, QFont::ExtraBold);
+        kit::setTextFont(saveBar, 0, QFont::ExtraBold);
         connect(saveBar, &QPushButton::clicked, this, [this] { platform::detach(this, save()); });
         auto *saveRow = new QHBoxLayout;
         saveRow->setContentsMargins(16, 8, 16, 8);
@@ -318,7 +318,7 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
         ProfileAvatar::square(resolvedUploadUrl(profile.profileImageUrl), 110, body), 0, Qt::AlignHCenter);
     auto *hint = new QLabel(tr("الصورة الشخصية · اضغط للعرض"), body);
     hint->setAlignment(Qt::AlignCenter);
-    kit::setFontLook(hint, 12);
+    kit::setTextFont(hint, 12);
     kit::setTextColour(hint, AppColors::bodyText());
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
@@ -390,7 +390,7 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         if (_errors.contains(name)) {
             auto *error = new QLabel(_errors.value(name), box);
             error->setObjectName(name + u"Error"_s);
-            kit::setFontLook(error, 12);
+            kit::setTextFont(error, 12);
             kit::setTextColour(error, AppColors::error());
             inner->addWidget(error);
         }

@@ -43,7 +43,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
 {
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
-    kit::setFontLook(label, size, weight);
+    kit::setTextFont(label, size, weight);
     kit::setTextColour(label, colour);
     return label;
 }
@@ -103,7 +103,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     save->setObjectName(u"editorSave"_s);
     save->setMinimumHeight(44);
     kit::makeFilled(save, AppColors::primary(), 12, AppColors::primaryDisabled());
-    kit::setFontLook(save, 0, QFont::ExtraBold);
+    kit::setTextFont(save, 0, QFont::ExtraBold);
     connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
         save->setEnabled(!saving->peek());
         save->setText(saving->peek() ? u"…"_s : tr("حفظ"));

@@ -141,7 +141,7 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
         auto *text = new QLabel(QCoreApplication::translate("ProfileAvatar", "لا توجد صورة شخصية"), card);
         text->setObjectName(u"noPhotoText"_s);
         text->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(text, 15, QFont::Bold);
+        kit::setTextFont(text, 15, QFont::Bold);
         kit::setTextColour(text, AppColors::titleText());
         inner->addWidget(text);
         column->addWidget(card);

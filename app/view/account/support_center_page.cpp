@@ -52,12 +52,12 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(close, 0, Qt::AlignLeft);
     auto *hello = new QLabel(tr("مرحبا  👋"), content);
     hello->setAlignment(Qt::AlignCenter);
-    kit::setFontLook(hello, 20, QFont::Black);
+    kit::setTextFont(hello, 20, QFont::Black);
     kit::setTextColour(hello, AppColors::titleText());
     list->addWidget(hello);
     auto *how = new QLabel(tr("كيف يمكننا مساعدتك"), content);
     how->setAlignment(Qt::AlignCenter);
-    kit::setFontLook(how, 20, QFont::Black);
+    kit::setTextFont(how, 20, QFont::Black);
     kit::setTextColour(how, AppColors::titleText());
     list->addWidget(how);
     // Where the support messages should lead is not decided yet.
@@ -80,7 +80,7 @@ void SupportCenterPage::build(QWidget *content)
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     kit::makeBoxedField(search, {AppColors::surface(), AppColors::subtleBorder(), 14, 1}, QMargins(14, 0, 14, 0));
-    kit::setFontLook(search, 14, QFont::Bold);
+    kit::setTextFont(search, 14, QFont::Bold);
     kit::setTextColour(search, AppColors::titleText());
     search->setText(_query.peek());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _query.set(text); });

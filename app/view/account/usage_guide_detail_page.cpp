@@ -42,7 +42,7 @@ QWidget *stepRow(int number, const QString &step, QWidget *parent)
     tint.setAlpha(30);
     kit::paintCard(badge, {tint, QColor(), px(14), 0});
     kit::setTextColour(badge, AppColors::primary());
-    kit::setFontLook(badge, 0, QFont::Bold);
+    kit::setTextFont(badge, 0, QFont::Bold);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *body = helpcard::text(step, 14, AppColors::secondaryText(), QFont::Medium, row);
     body->setObjectName(u"stepText"_s);

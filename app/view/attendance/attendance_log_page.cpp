@@ -201,7 +201,7 @@ void AttendanceLogPage::build(QWidget *content)
     search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
     kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), platform::px(12), 1},
         QSize(platform::px(14), platform::px(10)));
-    kit::setTextFont(search, 14);
+    kit::setTextFont(search, platform::pxFont(14));
     search->setText(_controller->query.peek());
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });
     column->addWidget(search);
@@ -216,7 +216,7 @@ QLayout *AttendanceLogPage::_headingRow(QWidget *parent)
     _heading = new QLabel(parent);
     _heading->setObjectName(u"attendanceHeading"_s);
     kit::setTextColour(_heading, AppColors::titleText());
-    kit::setTextFont(_heading, 15, QFont::ExtraBold);
+    kit::setTextFont(_heading, platform::pxFont(15), QFont::ExtraBold);
     _refresh = new QPushButton(parent);
     _refresh->setObjectName(u"attendanceRefresh"_s);
     _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
@@ -284,7 +284,7 @@ QWidget *AttendanceLogPage::_messageBox(QWidget *parent)
     _message = new QLabel(box);
     _message->setObjectName(u"attendanceMessage"_s);
     kit::setTextColour(_message, AppColors::bodyText());
-    kit::setTextFont(_message, 15);
+    kit::setTextFont(_message, platform::pxFont(15));
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
     _retry = new QPushButton(tr("إعادة المحاولة"), box);

@@ -218,7 +218,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     title->setObjectName(u"monthTitle"_s);
     title->setFlat(true);
     kit::makeTextButton(title, AppColors::titleText());
-    kit::setTextFont(title, 15, QFont::ExtraBold);
+    kit::setTextFont(title, platform::pxFont(15), QFont::ExtraBold);
     auto *next = new QToolButton(box);
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);

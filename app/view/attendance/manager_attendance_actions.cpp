@@ -165,12 +165,12 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     auto *titleLabel = new QLabel(title, card);
     titleLabel->setObjectName(u"managerAddTitle"_s);
     kit::setTextColour(titleLabel, AppColors::titleText());
-    kit::setTextFont(titleLabel, 18, QFont::ExtraBold);
+    kit::setTextFont(titleLabel, platform::pxFont(18), QFont::ExtraBold);
     auto *message = new QLabel(
         QCoreApplication::translate("ManagerAttendanceActions", "تأكيد إضافة سجل لـ %1").arg(employeeName), card);
     message->setObjectName(u"managerAddMessage"_s);
     kit::setTextColour(message, AppColors::bodyText());
-    kit::setTextFont(message, 14);
+    kit::setTextFont(message, platform::pxFont(14));
     message->setWordWrap(true);
     column->addWidget(titleLabel);
     column->addWidget(message);
@@ -187,11 +187,11 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     auto *caption = new QLabel(QCoreApplication::translate("ManagerAttendanceActions", "وقت التسجيل"), field);
     caption->setObjectName(u"managerAddTimeCaption"_s);
     kit::setTextColour(caption, AppColors::bodyText());
-    kit::setTextFont(caption, 12);
+    kit::setTextFont(caption, platform::pxFont(12));
     auto *time = new QLabel(hhmmFromTimeOfDay(*selected), field);
     time->setObjectName(u"managerAddTime"_s);
     kit::setTextColour(time, AppColors::titleText());
-    kit::setTextFont(time, 20, QFont::ExtraBold);
+    kit::setTextFont(time, platform::pxFont(20), QFont::ExtraBold);
     texts->addWidget(caption);
     texts->addWidget(time);
     QLabel *edit = iconLabel(u"edit"_s, AppColors::bodyText(), 18, field);

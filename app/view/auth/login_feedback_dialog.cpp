@@ -31,8 +31,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
 {
     setObjectName(u"loginFeedbackDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#loginFeedbackDialog { background: white; border-radius: %1px; }"_s.arg(pxRadius(20)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), pxRadius(20), 0});
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(22), pxHeight(22), px(22), pxHeight(18));
@@ -42,16 +41,10 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     const int padding = px(14);
     auto *circle = new QWidget(this);
     circle->setObjectName(u"loginFeedbackIconCircle"_s);
-    circle->setAttribute(Qt::WA_StyledBackground);
     circle->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);
     QColor tint = accent;
     tint.setAlphaF(0.12);
-    circle->setStyleSheet(
-        u"#loginFeedbackIconCircle { background: rgba(%1, %2, %3, %4); border-radius: %5px; }"_s.arg(tint.red())
-            .arg(tint.green())
-            .arg(tint.blue())
-            .arg(tint.alphaF())
-            .arg(circle->width() / 2));
+    kit::paintCard(circle, {tint, QColor(), circle->width() / 2, 0});
     auto *circleLayout = new QHBoxLayout(circle);
     circleLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new AppIcon(glyph, iconSize, accent, circle);

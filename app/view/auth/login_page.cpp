@@ -191,9 +191,7 @@ QWidget *LoginPage::_languageBar(QWidget *parent)
     auto *bar = new TapTile(parent);
     QObject::connect(bar, &TapTile::tapped, bar, [] { platform::detach(nullptr, showLanguagePickerSheet()); });
     bar->setObjectName(u"loginLanguageBar"_s);
-    bar->setStyleSheet(u"#loginLanguageBar { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(pxRadius(12)));
+    kit::paintCard(bar, {AppColors::surface(), AuthInputField::fieldBorder(), pxRadius(12), 1});
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(10), pxHeight(6), px(10), pxHeight(6));
     row->setSpacing(px(6));
@@ -213,8 +211,7 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"accountTypeToggle"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#accountTypeToggle { background: white; border-radius: %1px; }"_s.arg(pxRadius(16)));
+    kit::paintCard(box, {AppColors::surface(), QColor(), pxRadius(16), 0});
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 18));
     shadow->setOffset(0, 4);
@@ -242,10 +239,9 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, QWidget *parent)
             QColor clear = AppColors::primary();
             clear.setAlpha(0);
             button->setFont(appFontFor(text, textSize, selectedness >= 0.5 ? QFont::DemiBold : QFont::Medium));
-            button->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }"_s
-                                      .arg(AppColors::css(AppColors::mix(clear, AppColors::primary(), selectedness)),
-                                          AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness).name())
-                                      .arg(radius));
+            // The fill is painted under a text button, so a checked chip keeps its colour.
+            kit::paintCard(button, {AppColors::mix(clear, AppColors::primary(), selectedness), QColor(), radius, 0});
+            kit::makeTextButton(button, AppColors::mix(AuthInputField::hintGrey(), Qt::white, selectedness));
         };
         look(wasSelected ? 1.0 : 0.0);
         if (selected != wasSelected) {
@@ -283,7 +279,6 @@ QWidget *LoginPage::_passwordField(LoginController &login, QWidget *parent)
     toggle->setToolTip(toggle->accessibleName());
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAutoRaise(true);
-    toggle->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     toggle->setIconSize(QSize(px(20), px(20)));
     options.suffix = toggle;
     auto *field = new AuthInputField(login.password, tr("ادخل كلمة المرور"), options, parent);

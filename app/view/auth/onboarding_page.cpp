@@ -164,10 +164,7 @@ QWidget *OnboardingPage::_slideContent(
 
     auto *frame = new QWidget(columnWidget);
     frame->setObjectName(u"onboardingPictureBox"_s);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(
-        u"#onboardingPictureBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
-            .arg(pxRadius(24)));
+    kit::paintCard(frame, {AppColors::illustrationBg(), QColor(), pxRadius(24), 0});
     const int pictureWidth = px(400);
     frame->setFixedHeight(qRound(pictureWidth / 1.05));
     auto *frameLayout = new QVBoxLayout(frame);
@@ -202,8 +199,7 @@ QWidget *OnboardingPage::_slideContent(
     paragraphScroll->setFrameShape(QFrame::NoFrame);
     paragraphScroll->setWidgetResizable(true);
     paragraphScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paragraphScroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"_s);
-    paragraphScroll->setWidget(paragraph);
+    kit::setSeeThroughWidget(paragraphScroll, paragraph);
     textLayout->addWidget(paragraphScroll, 1);
     column->addWidget(textBlock);
     column->addSpacing(pxHeight(12));

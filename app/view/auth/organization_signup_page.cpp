@@ -69,7 +69,6 @@ QWidget *passwordField(platform::Observable<QString> &value, platform::Observabl
     eye->setToolTip(eyeName);
     eye->setCursor(Qt::PointingHandCursor);
     eye->setAutoRaise(true);
-    eye->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     eye->setIconSize(QSize(px(20), px(20)));
     options.suffix = eye;
     auto *field = new AuthInputField(value, hint, options, parent);

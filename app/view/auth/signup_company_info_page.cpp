@@ -46,9 +46,7 @@ QWidget *activitySheet(RegisterController &c)
 {
     auto *sheet = new QWidget();
     sheet->setObjectName(u"businessActivitySheet"_s);
-    sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(u"#businessActivitySheet { background: white; border-top-left-radius: %1px; "
-                         u"border-top-right-radius: %1px; }"_s.arg(pxRadius(20)));
+    kit::paintTopCard(sheet, {AppColors::surface(), QColor(), pxRadius(20), 0});
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(px(16), pxHeight(10), px(16), pxHeight(12));
     column->setSpacing(pxHeight(10));
@@ -109,9 +107,7 @@ void activityPicker(RegisterController &c, QWidget *content)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *box = new TapTile(content);
     box->setObjectName(u"businessActivityPicker"_s);
-    box->setStyleSheet(u"#businessActivityPicker { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(pxRadius(14)));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), pxRadius(14), 1});
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setColor(QColor(0, 0, 0, 12));
     shadow->setOffset(0, 2);

@@ -69,11 +69,8 @@ QWidget *selectLocationCard(std::function<void()> onTap, QWidget *parent)
     row->setSpacing(px(12));
     auto *iconBox = new QWidget(tile);
     iconBox->setObjectName(u"selectLocationIconBox"_s);
-    iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(48), px(48));
-    iconBox->setStyleSheet(
-        u"#selectLocationIconBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
-            .arg(pxRadius(12)));
+    kit::paintCard(iconBox, {AppColors::selectedBackground(), QColor(), pxRadius(12), 0});
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(signup::icon(u"add_location"_s, AppColors::primary(), px(26), iconBox));
@@ -126,10 +123,7 @@ void radiusPill(RegisterController &c, QWidget *content)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *pill = new QWidget(content);
     pill->setObjectName(u"radiusPill"_s);
-    pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(
-        u"#radiusPill { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
-            .arg(pxRadius(12)));
+    kit::paintCard(pill, {AppColors::selectedBackground(), QColor(), pxRadius(12), 0});
     auto *inner = new QHBoxLayout(pill);
     inner->setContentsMargins(px(10), pxHeight(3), px(10), pxHeight(3));
     auto *text = signup::text(radiusText(c.branchRadiusMeters.get()), 13, AppColors::primary(), QFont::Bold, pill);

@@ -77,10 +77,7 @@ QPushButton *primaryButton(const QString &label, int height, bool busy, QWidget 
     button->setFixedHeight(pxHeight(height));
     button->setEnabled(!busy);
     button->setFont(appFontFor(label, pxFont(16), QFont::Bold));
-    button->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; "
-        u"border-radius: %2px; } QPushButton:disabled { background: %1; }"_s.arg(AppColors::primary().name())
-            .arg(pxRadius(14)));
+    kit::makeFilled(button, AppColors::primary(), pxRadius(14));
     if (busy)
         platform::ProgressRing::centreIn(button, Qt::white, qMax(16, px(22)))
             ->setObjectName(u"primaryButtonProgress"_s);

@@ -6,6 +6,7 @@
 #include "utils/app_colors.h"
 #include "view/auth/signup_page_kit.h"
 #include "view/auth/signup_success_burst.h"
+#include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
 #include "platform/design_size.h"
@@ -75,20 +76,14 @@ QWidget *statusCard(QWidget *parent)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(u"signupStatusCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#signupStatusCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::subtleBorder().name())
-                            .arg(pxRadius(16)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::subtleBorder(), pxRadius(16), 1});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(14));
     row->setSpacing(px(12));
     auto *iconBox = new QWidget(card);
     iconBox->setObjectName(u"statusIconBox"_s);
-    iconBox->setAttribute(Qt::WA_StyledBackground);
     iconBox->setFixedSize(px(46), px(46));
-    iconBox->setStyleSheet(
-        u"#statusIconBox { background: %1; border-radius: %2px; }"_s.arg(AppColors::illustrationBg().name())
-            .arg(pxRadius(12)));
+    kit::paintCard(iconBox, {AppColors::illustrationBg(), QColor(), pxRadius(12), 0});
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(signup::icon(u"building"_s, AppColors::primary(), px(24), iconBox));

@@ -196,10 +196,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
         tr("من إجمالي طلبات هذا اليوم"), 12.5, AppColors::bodyText(), QFont::Normal, box));
     auto *pill = new QWidget(box);
     pill->setObjectName(u"datePill"_s);
-    pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(
-        u"#datePill { background: %1; border-radius: %2px; }"_s.arg(AppColors::selectedBackground().name())
-            .arg(px(12)));
+    kit::paintCard(pill, {AppColors::selectedBackground(), QColor(), px(12), 0});
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     pillRow->setSpacing(px(6));
@@ -288,10 +285,7 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
 {
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"filterBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#filterBar { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AppColors::cardBorder().name())
-                           .arg(px(14)));
+    kit::paintCard(bar, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
@@ -308,12 +302,10 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
         segment->setCursor(Qt::PointingHandCursor);
         segment->setFixedHeight(px(38));
         const bool on = i == chosen;
-        segment->setStyleSheet(
-            u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
-            " font-weight: 700; font-size: %4px; }"_s.arg(on ? AppColors::primary().name() : u"transparent"_s)
-                .arg(on ? u"white"_s : AppColors::bodyText().name())
-                .arg(px(10))
-                .arg(platform::pxFont(14)));
+        if (on)
+            kit::paintCard(segment, {AppColors::primary(), QColor(), px(10), 0});
+        kit::makeTextButton(segment, on ? AppColors::surface() : AppColors::bodyText());
+        kit::setTextFont(segment, platform::pxFont(14), QFont::Bold);
         QPointer controller(_controller);
         connect(segment, &QPushButton::clicked, _controller, [controller, i] {
             if (controller)
@@ -344,10 +336,7 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
     avatar->setFixedSize(side, side);
     QColor frame = style.accent;
     frame.setAlphaF(0.25F);
-    avatar->setAttribute(Qt::WA_StyledBackground);
-    avatar->setStyleSheet(u"#logAvatar { background: %1; border: 2px solid %2; border-radius: %3px; }"_s
-                              .arg(AppColors::selectedBackground().name(), AppColors::css(frame))
-                              .arg(px(12)));
+    kit::paintCard(avatar, {AppColors::selectedBackground(), frame, px(12), 2});
     auto *avatarLayout = new QVBoxLayout(avatar);
     avatarLayout->setContentsMargins(px(2), px(2), px(2), px(2));
     if (const std::optional<QString> url = resolvedUploadUrl(item.profileImageUrl)) {
@@ -389,9 +378,7 @@ QWidget *InstantFingerprintLogPage::_tile(const InstantFingerprintLogItem &item,
 
     auto *pill = new QWidget(tile);
     pill->setObjectName(u"logStatusPill"_s);
-    pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(
-        u"#logStatusPill { background: %1; border-radius: %2px; }"_s.arg(style.background.name()).arg(px(12)));
+    kit::paintCard(pill, {style.background, QColor(), px(12), 0});
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(px(10), px(4), px(10), px(4));
     auto *status = label(style.label, 12, style.text, QFont::Bold, pill);

@@ -22,6 +22,7 @@
 #include "platform/navigator.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,10 +234,9 @@ void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
     line->addWidget(iconLabel(u"search"_s, AppColors::bodyText(), px(20), field));
     auto *input = new QLineEdit(field);
     input->setObjectName(open ? u"employeeSearch"_s : u"employeeSummary"_s);
-    input->setFrame(false);
+    kit::makeField(input, {});
+    kit::setTextFont(input, platform::pxFont(14));
     input->setMinimumHeight(px(40));
-    input->setStyleSheet(
-        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
     line->addWidget(input, 1);
     column->addWidget(field);
     if (!open) {
@@ -287,8 +287,8 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setPlaceholderText(
         //: Stays Arabic in the Kurdish interface too.
         tr("مثال: 5000"));
-    input->setStyleSheet(
-        u"QLineEdit { background: transparent; border: none; font-size: %1px; }"_s.arg(platform::pxFont(14)));
+    kit::makeField(input, {});
+    kit::setTextFont(input, platform::pxFont(14));
     input->setText(_controller->deductionController.peek());
     connect(input, &QLineEdit::textEdited, this, [this, input](const QString &text) {
         QString digits;
@@ -310,11 +310,9 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
 
 QWidget *InstantFingerprintPage::_bottomBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
+    auto *bar = new QFrame(parent);
     bar->setObjectName(u"bottomSubmitBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        u"#bottomSubmitBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::border().name()));
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(px(16), px(10), px(16), px(14));
     column->addWidget(new LiveSection([this](QWidget *content) { _buildSubmitButton(content); }, bar));

@@ -10,6 +10,7 @@
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/paged_list_filler.h"
 
 #include "platform/controller_registry.h"
@@ -95,10 +96,8 @@ QWidget *NotificationsPage::_appBar()
     row->addWidget(CorvantileAppBar::leadingBack({}, leading));
     auto *square = new QWidget(leading);
     square->setObjectName(u"logoSquare"_s);
-    square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(px(34), px(34));
-    square->setStyleSheet(
-        u"#logoSquare { background: %1; border-radius: %2px; }"_s.arg(AppColors::primary().name()).arg(px(10)));
+    kit::paintCard(square, {AppColors::primary(), QColor(), px(10), 0});
     auto *inside = new QVBoxLayout(square);
     inside->setContentsMargins(px(5), px(5), px(5), px(5));
     inside->addWidget(new AssetPicture(u":/assets/logo.svg"_s, square));
@@ -137,6 +136,7 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     _list = new QListView;
     _list->setObjectName(u"notificationList"_s);
     _list->setFrameShape(QFrame::NoFrame);
+    // The room around the rows is the list's viewport margin, which only a sheet sets from outside the list.
     _list->setStyleSheet(u"QListView { background: transparent; padding: %1px %2px 0 %2px; }"_s.arg(px(4)).arg(px(16)));
     _list->viewport()->setAutoFillBackground(false);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -275,7 +275,7 @@ QPushButton *filledButton(const QString &name, const QString &caption, QWidget *
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(56));
     kit::makeFilled(button, AppColors::primary(), px(14));
-    kit::setTextFont(button, 16, QFont::Bold);
+    kit::setTextFont(button, platform::pxFont(16), QFont::Bold);
     return button;
 }
 
@@ -311,7 +311,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
     badge->setFixedSize(px(68), px(68));
     kit::paintCard(badge, {kBadge, QColor(), px(14), 0});
     kit::setTextColour(badge, AppColors::primary());
-    kit::setTextFont(badge, 20, QFont::ExtraBold);
+    kit::setTextFont(badge, platform::pxFont(20), QFont::ExtraBold);
     line->addWidget(badge);
     auto *names = new QVBoxLayout;
     names->setSpacing(px(2));

@@ -162,7 +162,7 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
     _noMatch = new QLabel(tr("لا يوجد موظفون مطابقون للبحث."), column);
     _noMatch->setObjectName(u"noMatchText"_s);
     _noMatch->setAlignment(Qt::AlignCenter);
-    kit::setTextFont(_noMatch, 15);
+    kit::setTextFont(_noMatch, platform::pxFont(15));
     kit::setTextColour(_noMatch, AppColors::bodyText());
     _noMatch->setContentsMargins(int(px(40)), int(px(40)), int(px(40)), int(px(40)));
     _listArea = new platform::PullToRefresh(
@@ -188,7 +188,7 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     search->setText(_controller->searchText.peek());
     kit::makeBoxedField(
         search, {AppColors::surface(), AppColors::border(), int(px(12)), 1}, QSize(int(px(12)), int(px(10))));
-    kit::setTextFont(search, 15);
+    kit::setTextFont(search, platform::pxFont(15));
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->setSearch(text); });
     column->addWidget(search);
 
@@ -232,10 +232,10 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     kit::paintCard(icon, {AppColors::selectedBackground(), QColor(), 10, 0});
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(tr("التقرير المالي"), entry);
-    kit::setTextFont(title, 16, QFont::ExtraBold);
+    kit::setTextFont(title, platform::pxFont(16), QFont::ExtraBold);
     kit::setTextColour(title, AppColors::titleText());
     auto *line = new QLabel(tr("ملخص شهري للرواتب والخصومات والمكافآت"), entry);
-    kit::setTextFont(line, 13);
+    kit::setTextFont(line, platform::pxFont(13));
     kit::setTextColour(line, AppColors::bodyText());
     texts->addWidget(title);
     texts->addWidget(line);

@@ -32,7 +32,7 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     column->setSpacing(platform::px(10));
     auto *title = new QLabel(tr("إلغاء تسجيل الصرف؟"), this);
     kit::setTextColour(title, AppColors::titleText());
-    kit::setTextFont(title, 17, QFont::Bold);
+    kit::setTextFont(title, platform::pxFont(17), QFont::Bold);
     column->addWidget(title);
     auto *text = new QLabel(tr("ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. "
                                "لا يمكن التراجع من التطبيق."),

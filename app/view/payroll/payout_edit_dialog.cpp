@@ -52,7 +52,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     column->setSpacing(platform::px(10));
     auto *title = new QLabel(tr("تعديل عملية الصرف"), this);
     kit::setTextColour(title, AppColors::titleText());
-    kit::setTextFont(title, 17, QFont::Bold);
+    kit::setTextFont(title, platform::pxFont(17), QFont::Bold);
     column->addWidget(title);
 
     auto *scroll = new QScrollArea(this);
@@ -80,7 +80,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
     _monthLabel->setObjectName(u"payoutMonthLabel"_s);
     _monthLabel->setAlignment(Qt::AlignCenter);
-    kit::setTextFont(_monthLabel, 15, QFont::Bold);
+    kit::setTextFont(_monthLabel, platform::pxFont(15), QFont::Bold);
     auto *next = new QToolButton(body);
     next->setObjectName(u"nextMonthButton"_s);
     next->setArrowType(Qt::LeftArrow);
@@ -94,7 +94,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *hint = new QLabel(tr("يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي."), body);
     hint->setWordWrap(true);
     kit::setTextColour(hint, AppColors::bodyText());
-    kit::setTextFont(hint, 12);
+    kit::setTextFont(hint, platform::pxFont(12));
     fields->addWidget(hint);
     fields->addWidget(caption(tr("ملاحظة (اختياري)"), body));
     _note = new QPlainTextEdit(input.note, body);

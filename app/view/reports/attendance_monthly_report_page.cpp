@@ -110,7 +110,7 @@ QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(empty, 15);
+        kit::setTextFont(empty, 15);
         kit::setTextColour(empty, AppColors::bodyText());
         list->addSpacing(40);
         list->addWidget(empty);
@@ -178,7 +178,7 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     table->setFrameShape(QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     report_view::styleTableHeading(table->horizontalHeader());
-    kit::setFontLook(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
+    kit::setTextFont(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
     table->verticalHeader()->setDefaultSectionSize(56);
     const QIcon forward(
         assetIcon(ForwardChevron::iconName(layoutDirection()), AppColors::primary(), 16, devicePixelRatioF()));
@@ -223,17 +223,17 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     top->addWidget(report_view::photo(row.profileImageUrl, 48, 10, card));
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(row.name, card);
-    kit::setFontLook(name, 17, QFont::ExtraBold);
+    kit::setTextFont(name, 17, QFont::ExtraBold);
     kit::setTextColour(name, AppColors::appBarTitle());
     auto *job = new QLabel(row.jobTitle, card);
-    kit::setFontLook(job, 14);
+    kit::setTextFont(job, 14);
     kit::setTextColour(job, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(job);
     top->addLayout(names, 1);
     auto *rate = new QLabel(AttendanceReportExport::rateText(row.ratePercent), card);
     rate->setObjectName(u"cardRate"_s);
-    kit::setFontLook(rate, 17, QFont::ExtraBold);
+    kit::setTextFont(rate, 17, QFont::ExtraBold);
     kit::setTextColour(rate, AppColors::primary());
     top->addWidget(rate);
     column->addLayout(top);

@@ -94,10 +94,10 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(subject.displayName, card);
     name->setObjectName(u"employeeName"_s);
-    kit::setFontLook(name, 17, QFont::ExtraBold);
+    kit::setTextFont(name, 17, QFont::ExtraBold);
     kit::setTextColour(name, AppColors::appBarTitle());
     auto *job = new QLabel(subject.jobTitle, card);
-    kit::setFontLook(job, 14);
+    kit::setTextFont(job, 14);
     kit::setTextColour(job, AppColors::bodyText());
     names->addWidget(name);
     names->addWidget(job);
@@ -109,7 +109,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
         pill->setAlignment(Qt::AlignCenter);
         kit::paintCard(pill, {AppColors::primaryTint(), QColor(), 12, 0});
         pill->setContentsMargins(12, 6, 12, 6);
-        kit::setFontLook(pill, 13, QFont::Bold);
+        kit::setTextFont(pill, 13, QFont::Bold);
         kit::setTextColour(pill, AppColors::primary());
         row->addWidget(pill);
     }
@@ -158,7 +158,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), parent);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(empty, 15);
+        kit::setTextFont(empty, 15);
         kit::setTextColour(empty, AppColors::bodyText());
         return empty;
     }
@@ -172,7 +172,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setFrameShape(QFrame::NoFrame);
         kit::paintCard(grid, {AppColors::surface(), AppColors::sectionDivider(), 12, 1});
-        kit::setFontLook(grid, 14);
+        kit::setTextFont(grid, 14);
         grid->verticalHeader()->setDefaultSectionSize(40);
         for (int index = 0; index < int(stats.rows.size()); ++index) {
             const EmployeeMonthAttendanceDayRow &day = stats.rows.at(index);
@@ -203,10 +203,10 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
         lines->setContentsMargins(12, 10, 12, 10);
         auto *top = new QHBoxLayout;
         auto *date = new QLabel(day.dayLabel, card);
-        kit::setFontLook(date, 15, QFont::Bold);
+        kit::setTextFont(date, 15, QFont::Bold);
         kit::setTextColour(date, AppColors::appBarTitle());
         auto *status = new QLabel(day.statusText, card);
-        kit::setFontLook(status, 14, QFont::Bold);
+        kit::setTextFont(status, 14, QFont::Bold);
         kit::setTextColour(status, QColor(QRgb(day.statusColor)));
         top->addWidget(date, 1);
         top->addWidget(status);

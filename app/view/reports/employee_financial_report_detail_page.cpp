@@ -106,7 +106,7 @@ QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(empty, 15);
+        kit::setTextFont(empty, 15);
         kit::setTextColour(empty, AppColors::bodyText());
         empty->setContentsMargins(30, 30, 30, 30);
         list->addWidget(empty);
@@ -143,7 +143,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
             chip->setObjectName(u"periodChip"_s);
             kit::paintCard(chip, {AppColors::primaryTint(), QColor(), 10, 0});
             chip->setContentsMargins(10, 4, 10, 4);
-            kit::setFontLook(chip, 12, QFont::DemiBold);
+            kit::setTextFont(chip, 12, QFont::DemiBold);
             kit::setTextColour(chip, AppColors::primary());
             head->addWidget(chip, 0, Qt::AlignTop);
         }

@@ -112,7 +112,7 @@ QWidget *FinancialReportPage::_body(QWidget *parent)
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), column);
         empty->setObjectName(u"emptyText"_s);
         empty->setAlignment(Qt::AlignCenter);
-        kit::setFontLook(empty, 15);
+        kit::setTextFont(empty, 15);
         kit::setTextColour(empty, AppColors::bodyText());
         list->addSpacing(40);
         list->addWidget(empty);
@@ -191,7 +191,7 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     if (!period.isEmpty()) {
         auto *cycle = new QLabel(period, card);
         cycle->setObjectName(u"cardPeriod"_s);
-        kit::setFontLook(cycle, 12, QFont::DemiBold);
+        kit::setTextFont(cycle, 12, QFont::DemiBold);
         kit::setTextColour(cycle, AppColors::primary());
         names->addWidget(cycle);
     }

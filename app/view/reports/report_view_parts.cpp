@@ -232,11 +232,11 @@ QWidget *line(const QString &label, const QString &value, int verticalSpace, QWi
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, verticalSpace, 0, verticalSpace);
     auto *name = new QLabel(label, holder);
-    kit::setFontLook(name, 14);
+    kit::setTextFont(name, 14);
     kit::setTextColour(name, ReportUiTypography::detailLabelColor());
     auto *shown = new QLabel(value, holder);
     shown->setObjectName(u"lineValue"_s);
-    kit::setFontLook(shown, 14, QFont::Bold);
+    kit::setTextFont(shown, 14, QFont::Bold);
     kit::setTextColour(shown, AppColors::appBarTitle());
     row->addWidget(name, 1);
     row->addWidget(shown);
@@ -341,7 +341,7 @@ QTableView *tableView(QAbstractItemModel *model, int rowHeight, QWidget *parent)
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     styleTableHeading(table->horizontalHeader());
-    kit::setFontLook(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
+    kit::setTextFont(table, int(ReportUiTypography::tableHeading()), QFont::DemiBold);
     table->horizontalHeader()->setMinimumHeight(44);
     table->horizontalHeader()->setDefaultSectionSize(130);
     table->horizontalHeader()->setMinimumSectionSize(90);

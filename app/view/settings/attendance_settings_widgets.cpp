@@ -42,7 +42,7 @@ QLabel *AttendanceSettingsWidgets::text(
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     kit::setTextColour(label, QColor(colour));
-    kit::setFontLook(label, size, QFont::Weight(weight));
+    kit::setTextFont(label, size, QFont::Weight(weight));
     return label;
 }
 
@@ -67,7 +67,7 @@ QWidget *AttendanceSettingsWidgets::modeSection(const QString &name, const QStri
         chip->setCheckable(true);
         chip->setChecked(option.value == current);
         chip->setCursor(Qt::PointingHandCursor);
-        kit::setFontLook(chip, 13, QFont::Bold);
+        kit::setTextFont(chip, 13, QFont::Bold);
         kit::setPadding(chip, QSize(14, 6));
         showChecked(chip, chip->isChecked());
         QObject::connect(chip, &QPushButton::toggled, chip, [chip](bool checked) { showChecked(chip, checked); });
@@ -94,7 +94,7 @@ QWidget *AttendanceSettingsWidgets::labelledField(
     field->setLayoutDirection(Qt::RightToLeft);
     field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     kit::makeBoxedField(field, {AppColors::surface(), AppColors::cardBorder(), 10, 1}, QMargins(10, 8, 10, 8));
-    kit::setFontLook(field, 14);
+    kit::setTextFont(field, 14);
     kit::setTextColour(field, AppColors::titleText());
     column->addWidget(field);
     return box;
@@ -109,7 +109,7 @@ QPushButton *AttendanceSettingsWidgets::busyButton(
     button->setMinimumHeight(44);
     kit::makeFilled(button, AppColors::primary(), 12, AppColors::mix(AppColors::primary(), Qt::white, 0.35));
     kit::setPadding(button, QSize(18, 10));
-    kit::setFontLook(button, 14, QFont::ExtraBold);
+    kit::setTextFont(button, 14, QFont::ExtraBold);
     if (busy) {
         platform::ProgressRing::centreIn(button, Qt::white, 20)->setObjectName(u"spinner"_s);
     }

@@ -81,7 +81,7 @@ void ProcedureRulesPage::build(QWidget *content)
         add->setCursor(Qt::PointingHandCursor);
         add->setFixedSize(px(56), px(56));
         kit::makeFilled(add, AppColors::primary(), px(16));
-        kit::setFontLook(add, px(28), QFont::Bold);
+        kit::setTextFont(add, px(28), QFont::Bold);
         connect(add, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->openAdd()); });
         auto *row = new QHBoxLayout();
         row->setContentsMargins(px(16), px(8), px(16), px(16));

@@ -103,7 +103,7 @@ void WorkSchedulePage::build(QWidget *content)
     save->setEnabled(c.canSave());
     save->setMinimumHeight(44);
     kit::makeFilled(save, AppColors::primary(), 12, AppColors::mix(AppColors::primary(), Qt::white, 0.35));
-    kit::setFontLook(save, 14, QFont::ExtraBold);
+    kit::setTextFont(save, 14, QFont::ExtraBold);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     list->addWidget(save);
     list->addStretch(1);
