@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,18 +65,20 @@ class CardPainter final : public QObject
 public:
     static constexpr char kName[] = "kitCardPainter";
 
-    CardPainter(QWidget *card, const CardLook &look)
+    CardPainter(QWidget *card, const CardLook &look, bool squareBottom)
         : QObject(card)
         , _card(card)
         , _look(look)
+        , _squareBottom(squareBottom)
     {
         setObjectName(kName);
         card->installEventFilter(this);
     }
 
-    void setLook(const CardLook &look)
+    void setLook(const CardLook &look, bool squareBottom)
     {
         _look = look;
+        _squareBottom = squareBottom;
         _card->update();
     }
 
@@ -103,11 +107,14 @@ private:
             painter.setPen(Qt::NoPen);
         painter.setBrush(_look.fill.isValid() ? QBrush(_look.fill) : QBrush(Qt::NoBrush));
         const double radius = qMax(0.0, _look.radius - inset);
-        painter.drawRoundedRect(QRectF(_card->rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+        // A square bottom: the rounded shape runs on below the widget, which clips it there.
+        const double below = _squareBottom ? _look.radius + _look.borderWidth : 0;
+        painter.drawRoundedRect(QRectF(_card->rect()).adjusted(inset, inset, -inset, below - inset), radius, radius);
     }
 
     QWidget *_card;
     CardLook _look;
+    bool _squareBottom = false;
 };
 
 // The properties the application style draws an outlined panel by.
@@ -121,19 +128,33 @@ void setPanelLook(QAbstractButton *button, const CardLook &look)
     button->update();
 }
 
-} // namespace
+// Lets a painted look show through where a field would fill its base.
+void seeThroughBase(QWidget *field)
+{
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+}
 
-void paintCard(QWidget *widget, const CardLook &look)
+void paintCardShape(QWidget *widget, const CardLook &look, bool squareBottom)
 {
     // A frame keeps its content inside the border, as a frame's own border would.
     if (qobject_cast<QFrame *>(widget) && look.borderWidth > 0)
         widget->setContentsMargins(look.borderWidth, look.borderWidth, look.borderWidth, look.borderWidth);
     if (QObject *painter
         = widget->findChild<QObject *>(QLatin1StringView(CardPainter::kName), Qt::FindDirectChildrenOnly)) {
-        static_cast<CardPainter *>(painter)->setLook(look);
+        static_cast<CardPainter *>(painter)->setLook(look, squareBottom);
         return;
     }
-    new CardPainter(widget, look);
+    new CardPainter(widget, look, squareBottom);
+}
+
+} // namespace
+
+void paintCard(QWidget *widget, const CardLook &look)
+{
+    paintCardShape(widget, look, false);
 }
 
 QWidget *busyLayer(const QString &name, QWidget *parent)
@@ -245,6 +266,40 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     button->setMinimumHeight(platform::pxHeight(48));
     button->setFont(appFontFor(label, platform::pxFont(15), QFont::ExtraBold));
     return button;
+}
+
+void paintTopCard(QWidget *widget, const CardLook &look)
+{
+    paintCardShape(widget, look, true);
+}
+
+void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight)
+{
+    QFont font = widget->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void makeField(QLineEdit *field, const CardLook &look, int padding)
+{
+    field->setFrame(false);
+    seeThroughBase(field);
+    paintCard(field, look);
+    const int inside = (look.border.isValid() ? look.borderWidth : 0) + padding;
+    field->setTextMargins(inside, 0, inside, 0);
+}
+
+void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding)
+{
+    area->setFrameShape(QFrame::NoFrame);
+    seeThrough(area);
+    seeThroughBase(area);
+    paintCard(area, look);
+    // A scroll area's frame rectangle sets its margins, so the room goes round the text itself.
+    QTextDocument *document = area->document();
+    document->setDocumentMargin(document->documentMargin() + (look.border.isValid() ? look.borderWidth : 0) + padding);
 }
 
 } // namespace corvantile::kit

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -75,5 +78,20 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit);
 inline constexpr char kKindProperty[] = "kind";
 // The property that puts a button's icon after its text.
 inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
+
+// Paints the look with only its top corners rounded and its bottom edge square, without a border along it: a bottom
+// sheet's face, a panel that stands on the window's bottom edge.
+void paintTopCard(QWidget *widget, const CardLook &look);
+
+// Sets the widget's font to a size in pixels (the one it inherits when 0) and a weight, keeping its face, as a style
+// sheet's font did.
+void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Draws a line edit as a panel of the look (nothing where it has no fill and no border), its text kept a padding in
+// pixels inside the border on each side, as a style sheet's border and padding made it.
+void makeField(QLineEdit *field, const CardLook &look, int padding = 0);
+
+// Draws a multi-line field as a panel of the look, its text kept a padding in pixels inside the border all round.
+void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding = 0);
 
 } // namespace corvantile::kit

@@ -14,12 +14,15 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -478,6 +481,59 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(150, 150), AppColors::error());
         QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
         QVERIFY(area->styleSheet().isEmpty());
+    }
+
+    // A bottom sheet's face rounds its top corners only and runs square into the bottom edge.
+    void topCardRoundsOnlyItsTopCorners()
+    {
+        QWidget sheet;
+        kit::paintTopCard(&sheet, {AppColors::surface(), QColor(), 20, 0});
+        const QImage drawn = render(sheet, {200, 120});
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(199, 0), AppColors::pageBackground());
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(0, 119), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(199, 119), AppColors::surface());
+
+        kit::paintCard(&sheet, {AppColors::surface(), QColor(), 20, 0});
+        QCOMPARE(render(sheet, {200, 120}).pixelColor(0, 119), AppColors::pageBackground());
+        QCOMPARE(sheet.children().size(), 1);
+    }
+
+    void fieldIsItsLookWithItsTextInsideTheBorder_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::newRow("a line edit") << false;
+        QTest::newRow("a multi-line field") << true;
+    }
+
+    // A field shows its look where its own base would be, and keeps its text the padding inside the border.
+    void fieldIsItsLookWithItsTextInsideTheBorder()
+    {
+        QFETCH(bool, multiLine);
+        const kit::CardLook look {AppColors::surface(), AppColors::error(), 12, 1};
+        QWidget *field = nullptr;
+        std::unique_ptr<QLineEdit> line;
+        std::unique_ptr<QPlainTextEdit> area;
+        if (multiLine) {
+            area = std::make_unique<QPlainTextEdit>();
+            kit::makeTextArea(area.get(), look, 6);
+            field = area.get();
+        } else {
+            line = std::make_unique<QLineEdit>();
+            kit::makeField(line.get(), look, 8);
+            field = line.get();
+        }
+        const QImage drawn = render(*field, {200, 60});
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 30), AppColors::error());
+        QCOMPARE(drawn.pixelColor(100, 30), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        if (multiLine)
+            QCOMPARE(area->cursorRect().top(), QTextDocument().documentMargin() + 7);
+        else
+            QCOMPARE(line->textMargins(), QMargins(9, 0, 9, 0));
+        QVERIFY(field->styleSheet().isEmpty());
     }
 };
 
