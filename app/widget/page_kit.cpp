@@ -9,6 +9,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -300,6 +302,16 @@ void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding)
     // A scroll area's frame rectangle sets its margins, so the room goes round the text itself.
     QTextDocument *document = area->document();
     document->setDocumentMargin(document->documentMargin() + (look.border.isValid() ? look.borderWidth : 0) + padding);
+}
+
+void setUnderline(QPushButton *button, int width)
+{
+    button->setProperty("underline", width);
+    // A button keeps the size it measured until its look changes.
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(button, &changed);
+    button->updateGeometry();
+    button->update();
 }
 
 } // namespace corvantile::kit

@@ -94,4 +94,8 @@ void makeField(QLineEdit *field, const CardLook &look, int padding = 0);
 // Draws a multi-line field as a panel of the look, its text kept a padding in pixels inside the border all round.
 void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding = 0);
 
+// Draws a line of a width in pixels along the bottom of a text button, in its text colour, under its padding (none
+// when 0): the mark of a chosen tab, as a style sheet's bottom border made it.
+void setUnderline(QPushButton *button, int width);
+
 } // namespace corvantile::kit

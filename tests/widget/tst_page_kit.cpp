@@ -535,6 +535,28 @@ private Q_SLOTS:
             QCOMPARE(line->textMargins(), QMargins(9, 0, 9, 0));
         QVERIFY(field->styleSheet().isEmpty());
     }
+
+    // A chosen tab's line runs along the whole bottom of its text button, under the padding, in the text's colour.
+    void underlineRunsAlongTheButtonsBottom()
+    {
+        QPushButton tab(u"الكل"_s);
+        tab.setLayoutDirection(Qt::RightToLeft);
+        kit::makeTextButton(&tab, AppColors::primary(), QSize(10, 6));
+        const QSize plain = tab.sizeHint();
+        kit::setUnderline(&tab, 2);
+        QCOMPARE(tab.sizeHint(), plain + QSize(0, 2));
+        const QImage drawn = render(tab, tab.sizeHint());
+        for (const int x : {0, drawn.width() / 2, drawn.width() - 1}) {
+            QCOMPARE(drawn.pixelColor(x, drawn.height() - 1), AppColors::primary());
+            QCOMPARE(drawn.pixelColor(x, drawn.height() - 2), AppColors::primary());
+            QVERIFY(drawn.pixelColor(x, drawn.height() - 3) != AppColors::primary());
+        }
+
+        kit::setUnderline(&tab, 0);
+        QCOMPARE(tab.sizeHint(), plain);
+        QVERIFY(render(tab, plain).pixelColor(plain.width() / 2, plain.height() - 1) != AppColors::primary());
+        QVERIFY(tab.styleSheet().isEmpty());
+    }
 };
 
 QTEST_MAIN(PageKitTest)
