@@ -231,6 +231,9 @@ void AppStyle::drawControl(
 {
     if (element == CE_ShapedFrame && drawKitBar(option, painter, widget))
         return;
+    // A field whose look the kit paints keeps its frame only as room around its text.
+    if (element == CE_ShapedFrame && widget && widget->property("fieldRoom").isValid())
+        return;
     if (element == CE_PushButtonLabel && drawUnderlinedLabel(option, painter, widget, this))
         return;
     if (element == CE_PushButtonLabel && widget && widget->property("iconAfterText").toBool()) {
@@ -257,6 +260,13 @@ QSize AppStyle::sizeFromContents(
         return contentsSize + 2 * (padding + QSize(border, border)) + QSize(0, underline);
     }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_DefaultFrameWidth && widget && widget->property("fieldRoom").isValid())
+        return widget->property("fieldRoom").toInt();
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 void installAppStyle()

@@ -5,10 +5,10 @@
 namespace corvantile {
 
 // The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons and
-// footer bar (chosen by their "kind" property), a button's icon after its text when asked ("iconAfterText"), scroll
-// bars whose thumb stands out from the track, and the keyboard's focus mark (KeyboardFocus) on every control Tab
-// reaches; plain scroll areas are no Tab stop. No application-wide style sheet: with one, every widget made would be
-// matched against it.
+// footer and header bars (chosen by their "kind" property), a field's room inside its painted look ("fieldRoom"), a
+// button's icon after its text when asked ("iconAfterText"), scroll bars whose thumb stands out from the track, and the
+// keyboard's focus mark (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No
+// application-wide style sheet: with one, every widget made would be matched against it.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ public:
         const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
         const QWidget *widget = nullptr) const override;
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 };
 
 // Sets the style on the running application, once.

@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -295,13 +294,13 @@ void makeField(QLineEdit *field, const CardLook &look, int padding)
 
 void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding)
 {
-    area->setFrameShape(QFrame::NoFrame);
     seeThrough(area);
     seeThroughBase(area);
     paintCard(area, look);
-    // A scroll area's frame rectangle sets its margins, so the room goes round the text itself.
-    QTextDocument *document = area->document();
-    document->setDocumentMargin(document->documentMargin() + (look.border.isValid() ? look.borderWidth : 0) + padding);
+    // The application style gives the frame this width and draws nothing of it, so the text and the scroll bar
+    // stand inside the painted border.
+    area->setProperty("fieldRoom", (look.border.isValid() ? look.borderWidth : 0) + padding);
+    area->setFrameShape(QFrame::StyledPanel);
 }
 
 void setUnderline(QPushButton *button, int width)

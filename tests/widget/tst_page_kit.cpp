@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -530,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(100, 30), AppColors::surface());
         QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
         if (multiLine)
-            QCOMPARE(area->cursorRect().top(), QTextDocument().documentMargin() + 7);
+            QCOMPARE(area->viewport()->geometry(), QRect(7, 7, 200 - 14, 60 - 14));
         else
             QCOMPARE(line->textMargins(), QMargins(9, 0, 9, 0));
         QVERIFY(field->styleSheet().isEmpty());
