@@ -295,9 +295,7 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
             kit::paintCard(pill, {AppColors::surface(), QColor(), px(10), 0});
             kit::setTextColour(pill, AppColors::primary());
             pill->setContentsMargins(12, 3, 12, 3);
-            QFont bold = pill->font();
-            bold.setBold(true);
-            pill->setFont(bold);
+            kit::setTextFont(pill, 0, QFont::Bold);
             pillLayout->addWidget(pill);
         },
         block));
