@@ -44,7 +44,6 @@ public:
         , _onTap(std::move(onTap))
     {
         setCursor(Qt::PointingHandCursor);
-        setObjectName(u"pickerTile"_s);
         kit::paintCard(this, {kTile, QColor(), platform::pxRadius(12), 0});
         auto *line = new QHBoxLayout(this);
         line->setContentsMargins(px(10), px(8), px(10), px(8));
