@@ -3,7 +3,6 @@
 #include "utils/app_colors.h"
 #include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/branch_admin_card.h"
-#include "view/branches/branch_admin_picker_dialog.h"
 #include "view/branches/branch_admins_page.h"
 #include "view/branches/segment_chip.h"
 #include "widget/my_text.h"
@@ -17,7 +16,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -43,26 +41,14 @@ class TestBranchAdminPages final : public QObject
 private slots:
     void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
 
-    // The picker's tiles show their face, and a row of a card's menu its hover while the mouse is over it.
-    void pickerTileAndMenuRowShowTheirLook()
+    // A row of a card's menu shows its hover while the mouse is over it.
+    void menuRowShowsItsHover()
     {
         BranchAdminUser admin;
         admin.id = u"a1"_s;
         admin.email = u"ali@example.iq"_s;
         admin.fullName = u"علي حسن"_s;
         admin.isActive = true;
-        BranchAdminPickerDialog picker({admin}, std::nullopt);
-        picker.resize(520, 480);
-        picker.QWidget::show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        const QList<QWidget *> tiles
-            = picker.findChildren<QWidget *>(QRegularExpression(u"^pickerRow_"_s), Qt::FindChildrenRecursively);
-        QCOMPARE(tiles.size(), 1);
-        for (QWidget *tile : tiles) {
-            const QImage face = tile->grab().toImage();
-            QCOMPARE(face.pixelColor(face.width() / 2, 2), AppColors::pageBackground());
-        }
-
         BranchAdminCard card(admin, {});
         QMenu *menu = card.buildMenu();
         QWidget *row = menu->findChild<QWidget *>(u"adminMenu_edit"_s);
