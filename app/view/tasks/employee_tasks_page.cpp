@@ -216,7 +216,7 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
         const QColor tint(AppColors::primary().red(), AppColors::primary().green(), AppColors::primary().blue(), 31);
         if (selected) {
             kit::makeFilled(button, tint, px(10));
-            kit::setPadding(button, QSize(0, 0));
+            kit::setPadding(button, QSize(0, 1));
         }
         kit::setTextColour(button, selected ? AppColors::primary() : AppColors::bodyText());
         connect(button, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
