@@ -132,13 +132,15 @@ bool isTextButton(const QWidget *widget)
     return widget && widget->property("kind").toString() == u"text"_s;
 }
 
-// The bar under a page's body (its "kind" property): the surface with a line along its top.
-bool drawKitFooter(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+// The bar under a page's body or over it (its "kind" property): the surface with a line along its top or its bottom.
+bool drawKitBar(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    if (!widget || widget->property("kind").toString() != u"footer"_s)
+    const QString kind = widget ? widget->property("kind").toString() : QString();
+    if (kind != u"footer"_s && kind != u"header"_s)
         return false;
     painter->fillRect(option->rect, AppColors::surface());
-    painter->fillRect(QRect(option->rect.topLeft(), QSize(option->rect.width(), 1)), AppColors::cardBorder());
+    const int lineY = kind == u"footer"_s ? option->rect.top() : option->rect.bottom();
+    painter->fillRect(QRect(option->rect.left(), lineY, option->rect.width(), 1), AppColors::cardBorder());
     return true;
 }
 
@@ -178,6 +180,24 @@ bool drawKitLabelRightToLeft(const QStyleOption *option, QPainter *painter, cons
     painter->setLayoutDirection(Qt::LeftToRight);
     base->drawControl(QStyle::CE_PushButtonLabel, &embedded, painter, widget);
     painter->restore();
+    return true;
+}
+
+// A text button's label over a line of its "underline" width along its bottom, in the text's colour; the label is
+// centred above the line.
+bool drawUnderlinedLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget, const QStyle *style)
+{
+    const int underline = isTextButton(widget) ? widget->property("underline").toInt() : 0;
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (underline <= 0 || !button)
+        return false;
+    // The label's rectangle is the button's contents; the line runs along the whole button.
+    const QRect whole = widget->rect();
+    painter->fillRect(QRect(whole.left(), whole.bottom() + 1 - underline, whole.width(), underline),
+        option->palette.color(QPalette::ButtonText));
+    QStyleOptionButton above(*button);
+    above.rect.setBottom(std::min(option->rect.bottom(), whole.bottom() - underline));
+    style->proxy()->drawControl(QStyle::CE_PushButtonLabel, &above, painter, nullptr);
     return true;
 }
 
@@ -270,7 +290,12 @@ void AppStyle::drawComplexControl(
 void AppStyle::drawControl(
     ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    if (element == CE_ShapedFrame && drawKitFooter(option, painter, widget))
+    if (element == CE_ShapedFrame && drawKitBar(option, painter, widget))
+        return;
+    // A field whose look the kit paints keeps its frame only as room around its text.
+    if (element == CE_ShapedFrame && widget && widget->property("fieldRoom").isValid())
+        return;
+    if (element == CE_PushButtonLabel && drawUnderlinedLabel(option, painter, widget, this))
         return;
     const bool iconAfterText = widget && widget->property("iconAfterText").toBool();
     const bool padded = widget && widget->property("padding").isValid();
@@ -301,7 +326,8 @@ QSize AppStyle::sizeFromContents(
     if (type == CT_PushButton && widget && (isTextButton(widget) || widget->property("padding").isValid())) {
         const QSize padding = widget->property("padding").toSize();
         const int border = kitBorderWidth(widget);
-        return contentsSize + 2 * (padding + QSize(border, border));
+        const int underline = widget->property("underline").toInt();
+        return contentsSize + 2 * (padding + QSize(border, border)) + QSize(0, underline);
     }
     // A kit field's border and padding are its text margins, already in its content.
     if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
@@ -316,6 +342,13 @@ int AppStyle::styleHint(
     if (hint == SH_LineEdit_PasswordCharacter)
         return 0x2022;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_DefaultFrameWidth && widget && widget->property("fieldRoom").isValid())
+        return widget->property("fieldRoom").toInt();
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 void installAppStyle()

@@ -5,10 +5,11 @@
 namespace corvantile {
 
 // The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons, fields
-// and footer bar (chosen by their "kind" property), a button's icon after its text when asked ("iconAfterText"),
-// scroll bars whose thumb stands out from the track, a bullet for each character of a password, and the keyboard's
-// focus mark (KeyboardFocus) on every control Tab reaches; plain scroll areas are no Tab stop. No application-wide
-// style sheet: with one, every widget made would be matched against it.
+// and footer and header bars (chosen by their "kind" property), a field's room inside its painted look ("fieldRoom"),
+// a button's icon after its text when asked ("iconAfterText"), scroll bars whose thumb stands out from the track, a
+// bullet for each character of a password, and the keyboard's focus mark (KeyboardFocus) on every control Tab reaches;
+// plain scroll areas are no Tab stop. No application-wide style sheet: with one, every widget made would be matched
+// against it.
 class AppStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
         const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
         QStyleHintReturn *returnData = nullptr) const override;
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 };
 
 // Sets the style on the running application, once.

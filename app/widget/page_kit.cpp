@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -225,6 +226,15 @@ void applyCard(QWidget *widget, const CardLook &look, bool topCornersOnly)
     new CardPainter(widget, look, topCornersOnly);
 }
 
+// Lets the card painted under a field show through the field's own base.
+void seeThroughBase(QWidget *field)
+{
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+}
+
 } // namespace
 
 void paintCard(QWidget *widget, const CardLook &look)
@@ -360,10 +370,7 @@ void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding)
 {
     field->setFrame(false);
     // The field's own fill would cover the box's corners.
-    QPalette palette = field->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-    field->setPalette(palette);
+    seeThroughBase(field);
     paintCard(field, look);
     const int border = look.borderWidth;
     field->setContentsMargins(border, border, border, border);
@@ -389,10 +396,7 @@ void paintField(QLineEdit *field, const CardLook &look, QSize padding)
     field->setProperty(kKindProperty, u"field"_s);
     // Without a frame the field draws no panel of its own over the card, only its base, which is left out.
     field->setFrame(false);
-    QPalette palette = field->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-    field->setPalette(palette);
+    seeThroughBase(field);
     const int border = qMax(0, look.borderWidth);
     field->setTextMargins(
         border + padding.width(), border + padding.height(), border + padding.width(), border + padding.height());
@@ -428,10 +432,7 @@ void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding)
 {
     field->setFrame(false);
     // The card shows through where the field would fill its own base over the rounded corners.
-    QPalette palette = field->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-    field->setPalette(palette);
+    seeThroughBase(field);
     // The style already leaves two pixels above and below a field's text.
     const int border = look.border.isValid() ? look.borderWidth : 0;
     const int vertical = 2;
@@ -461,6 +462,27 @@ void makeField(QLineEdit *field, const CardLook &look, int padding)
     const int border = look.border.isValid() ? look.borderWidth : 0;
     field->setTextMargins(border + padding, border, border + padding, border);
     field->update();
+}
+
+void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding)
+{
+    seeThrough(area);
+    seeThroughBase(area);
+    paintCard(area, look);
+    // The application style gives the frame this width and draws nothing of it, so the text and the scroll bar
+    // stand inside the painted border.
+    area->setProperty("fieldRoom", (look.border.isValid() ? look.borderWidth : 0) + padding);
+    area->setFrameShape(QFrame::StyledPanel);
+}
+
+void setUnderline(QPushButton *button, int width)
+{
+    button->setProperty("underline", width);
+    // A button keeps the size it measured until its look changes.
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(button, &changed);
+    button->updateGeometry();
+    button->update();
 }
 
 } // namespace corvantile::kit

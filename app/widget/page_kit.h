@@ -10,6 +10,7 @@ class QAbstractButton;
 class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -123,5 +124,12 @@ void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::N
 // Draws a line edit as a panel of the look (nothing where it has no fill and no border), its text kept a padding in
 // pixels inside the border on each side, as a style sheet's border and padding made it.
 void makeField(QLineEdit *field, const CardLook &look, int padding = 0);
+
+// Draws a multi-line field as a panel of the look, its text kept a padding in pixels inside the border all round.
+void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding = 0);
+
+// Draws a line of a width in pixels along the bottom of a text button, in its text colour, under its padding (none
+// when 0): the mark of a chosen tab, as a style sheet's bottom border made it.
+void setUnderline(QPushButton *button, int width);
 
 } // namespace corvantile::kit

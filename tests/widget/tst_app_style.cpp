@@ -40,13 +40,25 @@ private Q_SLOTS:
         QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::pageBackground());
     }
 
-    void theFooterBarIsTheSurfaceUnderALine()
+    void aBarIsTheSurfaceWithALineAlongItsEdge_data()
     {
-        QFrame footer;
-        footer.setProperty(kit::kKindProperty, u"footer"_s);
-        footer.resize(120, 40);
-        const QImage image = rendered(footer);
-        QCOMPARE(image.pixelColor(60, 0), AppColors::cardBorder());
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("lineY");
+        QTest::addColumn<int>("otherEdgeY");
+        QTest::newRow("footer: the line along its top") << u"footer"_s << 0 << 39;
+        QTest::newRow("header: the line along its bottom") << u"header"_s << 39 << 0;
+    }
+    void aBarIsTheSurfaceWithALineAlongItsEdge()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, lineY);
+        QFETCH(int, otherEdgeY);
+        QFrame bar;
+        bar.setProperty(kit::kKindProperty, kind);
+        bar.resize(120, 40);
+        const QImage image = rendered(bar);
+        QCOMPARE(image.pixelColor(60, lineY), AppColors::cardBorder());
+        QCOMPARE(image.pixelColor(60, otherEdgeY), AppColors::surface());
         QCOMPARE(image.pixelColor(60, 20), AppColors::surface());
 
         QFrame plain;

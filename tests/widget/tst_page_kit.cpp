@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -806,6 +807,43 @@ private Q_SLOTS:
         kit::setTextFont(bold, 0, QFont::Bold);
         QCOMPARE(QFontInfo(bold->font()).pixelSize(), inherited);
         QCOMPARE(bold->font().weight(), QFont::Bold);
+    }
+
+    // A multi-line field shows its look where its own base would be, and keeps its text the padding inside the border.
+    void textAreaIsItsLookWithItsTextInsideTheBorder()
+    {
+        const kit::CardLook look {AppColors::surface(), AppColors::error(), 12, 1};
+        QPlainTextEdit area;
+        kit::makeTextArea(&area, look, 6);
+        const QImage drawn = render(area, {200, 60});
+        QCOMPARE(drawn.pixelColor(100, 0), AppColors::error());
+        QCOMPARE(drawn.pixelColor(0, 30), AppColors::error());
+        QCOMPARE(drawn.pixelColor(100, 30), AppColors::surface());
+        QCOMPARE(drawn.pixelColor(0, 0), AppColors::pageBackground());
+        QCOMPARE(area.viewport()->geometry(), QRect(7, 7, 200 - 14, 60 - 14));
+        QVERIFY(area.styleSheet().isEmpty());
+    }
+
+    // A chosen tab's line runs along the whole bottom of its text button, under the padding, in the text's colour.
+    void underlineRunsAlongTheButtonsBottom()
+    {
+        QPushButton tab(u"الكل"_s);
+        tab.setLayoutDirection(Qt::RightToLeft);
+        kit::makeTextButton(&tab, AppColors::primary(), QSize(10, 6));
+        const QSize plain = tab.sizeHint();
+        kit::setUnderline(&tab, 2);
+        QCOMPARE(tab.sizeHint(), plain + QSize(0, 2));
+        const QImage drawn = render(tab, tab.sizeHint());
+        for (const int x : {0, drawn.width() / 2, drawn.width() - 1}) {
+            QCOMPARE(drawn.pixelColor(x, drawn.height() - 1), AppColors::primary());
+            QCOMPARE(drawn.pixelColor(x, drawn.height() - 2), AppColors::primary());
+            QVERIFY(drawn.pixelColor(x, drawn.height() - 3) != AppColors::primary());
+        }
+
+        kit::setUnderline(&tab, 0);
+        QCOMPARE(tab.sizeHint(), plain);
+        QVERIFY(render(tab, plain).pixelColor(plain.width() / 2, plain.height() - 1) != AppColors::primary());
+        QVERIFY(tab.styleSheet().isEmpty());
     }
 };
 

@@ -26,6 +26,7 @@
 #include "platform/progress_ring.h"
 #include "platform/view_environment.h"
 
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,8 +71,7 @@ QWidget *card(QWidget *parent, QVBoxLayout **column)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"formCard"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#formCard { background: white; border-radius: %1px; }"_s.arg(px(18)));
+    kit::paintCard(box, {AppColors::surface(), QColor(), px(18), 0});
     auto *shadow = new QGraphicsDropShadowEffect(box);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
@@ -214,8 +214,7 @@ void AddEditBranchAdminPage::build(QWidget *content)
     column->addWidget(_tabBar(form));
     auto *line = new QWidget(form);
     line->setFixedHeight(1);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(u"background: "_s + AppColors::slateLine().name() + u";"_s);
+    kit::paintCard(line, {AppColors::slateLine(), QColor(), 0, 0});
     column->addWidget(line);
     auto *tabs = new QStackedWidget(form);
     tabs->setObjectName(u"branchAdminTabs"_s);
@@ -290,9 +289,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         auto *frame = new QWidget(holder);
         frame->setObjectName(u"branchAdminAvatar"_s);
         frame->setGeometry(0, 0, side, side);
-        frame->setAttribute(Qt::WA_StyledBackground);
-        frame->setStyleSheet(
-            u"#branchAdminAvatar { background: %1; border-radius: %2px; }"_s.arg(kAvatarFill.name()).arg(px(16)));
+        kit::paintCard(frame, {kAvatarFill, QColor(), px(16), 0});
         auto *inside = new QVBoxLayout(frame);
         inside->setContentsMargins(0, 0, 0, 0);
         const std::optional<QString> &picked = ctl->pickedImagePath.get();
@@ -369,9 +366,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     const QPointer<AddBranchAdminController> ctl = _ctl;
     auto *track = new QWidget(box);
     track->setObjectName(u"salaryTypeTrack"_s);
-    track->setAttribute(Qt::WA_StyledBackground);
-    track->setStyleSheet(
-        u"#salaryTypeTrack { background: %1; border-radius: %2px; }"_s.arg(kSegmentTrack.name()).arg(px(12)));
+    kit::paintCard(track, {kSegmentTrack, QColor(), px(12), 0});
     auto *segments = new QHBoxLayout(track);
     segments->setContentsMargins(px(4), px(4), px(4), px(4));
     segments->setSpacing(px(4));
@@ -430,9 +425,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     column->addWidget(divider);
     auto *attendance = new QWidget(box);
     attendance->setObjectName(u"attendanceSwitchBox"_s);
-    attendance->setAttribute(Qt::WA_StyledBackground);
-    attendance->setStyleSheet(u"#attendanceSwitchBox { background: "_s + AppColors::pageBackground().name()
-        + u"; border: 1px solid %1; border-radius: %2px; }"_s.arg(AuthInputField::fieldBorder().name()).arg(px(14)));
+    kit::paintCard(attendance, {AppColors::pageBackground(), AuthInputField::fieldBorder(), px(14)});
     auto *switchRow = new QHBoxLayout(attendance);
     switchRow->setContentsMargins(px(12), px(12), px(12), px(12));
     switchRow->setSpacing(px(10));
@@ -611,11 +604,9 @@ QWidget *AddEditBranchAdminPage::_accountTab()
 
 QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
+    auto *bar = new QFrame(parent);
     bar->setObjectName(u"branchAdminSaveBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"#branchAdminSaveBar { background: white; border-top: 1px solid "_s
-        + AppColors::slateLine().name() + u"; }"_s);
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
     auto *save = new QPushButton(_ctl->saveLabel());

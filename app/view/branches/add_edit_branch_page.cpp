@@ -18,6 +18,7 @@
 #include "platform/detach.h"
 #include "platform/progress_ring.h"
 
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,7 +62,6 @@ QToolButton *glyph(MapGlyph kind, const QColor &color, int size, QWidget *parent
     icon->setAutoRaise(true);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setFocusPolicy(Qt::NoFocus);
-    icon->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     return icon;
 }
 
@@ -179,8 +179,7 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     auto *card = new TapCard([c] { platform::detach(c, c->openBranchMapPicker()); }, parent);
     card->setObjectName(u"selectLocationCard"_s);
     card->setEnabled(!c->isSubmitting.get());
-    card->setStyleSheet(u"#selectLocationCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::cardBorder().name(), QString::number(px(16))));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(16)});
     softShadow(card, 18, 4, 25);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(16), px(16), px(16), px(16));
@@ -188,11 +187,9 @@ QWidget *AddEditBranchPage::_selectLocationCard(QWidget *parent)
     auto *square = new QWidget(card);
     square->setObjectName(u"selectLocationIcon"_s);
     square->setFixedSize(px(48), px(48));
-    square->setAttribute(Qt::WA_StyledBackground);
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.1F);
-    square->setStyleSheet(u"#selectLocationIcon { background: %1; border-radius: %2px; }"_s.arg(
-        AppColors::css(tint), QString::number(px(12))));
+    kit::paintCard(square, {tint, QColor(), px(12), 0});
     auto *squareLayout = new QHBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
     squareLayout->addWidget(glyph(MapGlyph::AddLocation, AppColors::primary(), px(26), square), 0, Qt::AlignCenter);
@@ -213,9 +210,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     const bool pickerOpens = !c->isSubmitting.get();
     auto *card = new QWidget(parent);
     card->setObjectName(u"locationSummaryCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#locationSummaryCard { background: %1; border: 1px solid %2; border-radius: %3px; }"_s.arg(
-        kLocationPanelBg.name(), AppColors::cardBorder().name(), QString::number(px(16))));
+    kit::paintCard(card, {kLocationPanelBg, AppColors::cardBorder(), px(16)});
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 0, 0, px(12));
     layout->setSpacing(px(8));
@@ -256,12 +251,12 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     auto *editText = new QPushButton(editLabel, card);
     editText->setObjectName(u"editLocationButton"_s);
     editText->setEnabled(pickerOpens);
-    editText->setFlat(true);
     editText->setCursor(Qt::PointingHandCursor);
     editText->setFont(appFontFor(editLabel, pxFont(14), QFont::Bold));
-    editText->setStyleSheet(
-        u"QPushButton { color: %1; border: none; background: transparent; }"
-        " QPushButton:disabled { color: %2; }"_s.arg(AppColors::primary().name(), AppColors::mutedText().name()));
+    kit::makeTextButton(editText, AppColors::primary());
+    QPalette editInk = editText->palette();
+    editInk.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::mutedText());
+    editText->setPalette(editInk);
     connect(editText, &QPushButton::clicked, c, [c] { platform::detach(c, c->openBranchMapPicker()); });
     header->addWidget(editText);
     layout->addLayout(header);
@@ -297,8 +292,10 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
             pillLayout->setContentsMargins(0, 0, 0, 0);
             auto *pill = new QLabel(QString::number(std::lround(c->radiusMeters.get())) + u"m"_s, section);
             pill->setObjectName(u"radiusPill"_s);
-            pill->setStyleSheet(u"QLabel { background: white; color: %1; border-radius: %2px; padding: 3px 12px; "
-                                "font-weight: bold; }"_s.arg(AppColors::primary().name(), QString::number(px(10))));
+            kit::paintCard(pill, {AppColors::surface(), QColor(), px(10), 0});
+            kit::setTextColour(pill, AppColors::primary());
+            pill->setContentsMargins(12, 3, 12, 3);
+            kit::setTextFont(pill, 0, QFont::Bold);
             pillLayout->addWidget(pill);
         },
         block));
@@ -324,14 +321,17 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
 void AddEditBranchPage::_buildSaveBar(QWidget *content)
 {
     AddEditBranchController *c = &_c();
-    content->setObjectName(u"branchSaveBar"_s);
-    content->setStyleSheet(
-        u"#branchSaveBar { background: white; border-top: 1px solid %1; }"_s.arg(AppColors::cardBorder().name()));
-    auto *layout = new QVBoxLayout(content);
+    auto *bar = new QFrame(content);
+    bar->setObjectName(u"branchSaveBar"_s);
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(bar);
+    auto *layout = new QVBoxLayout(bar);
     layout->setContentsMargins(px(16), px(12), px(16), px(16));
     const bool busy = c->isSubmitting.get();
     const QString label = c->isEditing() ? tr("حفظ") : tr("اضافة");
-    auto *save = new QPushButton(busy ? QString() : label, content);
+    auto *save = new QPushButton(busy ? QString() : label, bar);
     save->setObjectName(u"saveBranchButton"_s);
     save->setEnabled(!busy);
     save->setFixedHeight(pxHeight(52));

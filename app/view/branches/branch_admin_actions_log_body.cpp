@@ -122,7 +122,6 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
     kit::seeThrough(scroll);
     auto *inner = new QWidget;
     inner->setObjectName(u"actionsLogCards"_s);
-    inner->setStyleSheet(u"#actionsLogCards { background: transparent; }"_s);
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(px(16), 0, px(16), px(16));
     column->setSpacing(px(8));
@@ -132,7 +131,7 @@ QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAd
     if (_controller->isLoadingMore.peek())
         column->addWidget(parts::busyRing(u"actionsLogMoreRing"_s, 24, inner), 0, Qt::AlignCenter);
     column->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     _scroll = scroll;
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         _scrollValue = value;
@@ -187,9 +186,7 @@ void BranchAdminActionsLogBody::openDetails(const BranchAdminActionLogRow &row)
     auto *sheet = new QWidget;
     sheet->setObjectName(u"actionDetailsSheet"_s);
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(u"#actionDetailsSheet { background: white; border-top-left-radius: %1px; "
-                         "border-top-right-radius: %1px; }"_s.arg(platform::pxRadius(18)));
+    kit::paintTopCard(sheet, {AppColors::surface(), QColor(), platform::pxRadius(18), 0});
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(px(16), px(14), px(16), px(16));
     auto *head = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -51,8 +52,7 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     : QFrame(parent)
 {
     setObjectName(u"attendanceRecordCompact"_s);
-    setStyleSheet(u"#attendanceRecordCompact { background: white; border: 1px solid "_s + AppColors::slateMist().name()
-        + u"; border-radius: %1px; }"_s.arg(platform::pxRadius(14)));
+    kit::paintCard(this, {AppColors::surface(), AppColors::slateMist(), platform::pxRadius(14)});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(12), px(10), px(12), px(12));
     column->setSpacing(px(8));

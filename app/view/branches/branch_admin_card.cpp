@@ -5,6 +5,7 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
 #include "platform/design_size.h"
@@ -59,7 +60,6 @@ void menuItem(QMenu *menu, const QString &value, const QString &icon, const QStr
     row->setFixedHeight(px(46));
     row->setMinimumWidth(px(180));
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(u"TapTile:hover { background: "_s + AppColors::grayBackground().name() + u"; }"_s);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(px(14), 0, px(14), 0);
     line->setSpacing(px(10));
@@ -115,9 +115,7 @@ QWidget *BranchAdminCard::_avatar()
         auto *box = adminIcon(this);
         box->setObjectName(u"branchAdminAvatarIcon"_s);
         box->setFixedSize(side, side);
-        box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(
-            u"background: "_s + AppColors::selectedBackground().name() + u"; border-radius: %1px;"_s.arg(px(16)));
+        kit::paintCard(box, {AppColors::selectedBackground(), QColor(), px(16), 0});
         return box;
     }
     CachedNetImage::Options options;
@@ -153,11 +151,8 @@ QWidget *BranchAdminCard::_texts()
     pillStyle.fontWeight = QFont::ExtraBold;
     auto *pill = new MyText(active ? tr("فعال") : tr("معلّق"), 11.5, pillStyle, column);
     pill->setObjectName(u"branchAdminStatus"_s);
-    pill->setAttribute(Qt::WA_StyledBackground);
     pill->setContentsMargins(px(8), px(2), px(8), px(2));
-    pill->setStyleSheet(u"#branchAdminStatus { background: %1; border-radius: %2px; }"_s
-                            .arg(active ? AppColors::greenTint().name() : AppColors::lateBackground().name())
-                            .arg(px(10)));
+    kit::paintCard(pill, {active ? AppColors::greenTint() : AppColors::lateBackground(), QColor(), px(10), 0});
     top->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(top);
     MyText::Style lineStyle;
@@ -203,8 +198,10 @@ QMenu *BranchAdminCard::buildMenu()
     menu->setObjectName(u"branchAdminMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::RightToLeft);
+    // A menu's frame and its rows' hover are drawn only through its sheet (a namespaced class as "a--B").
     menu->setStyleSheet(u"QMenu { background: white; border: 1px solid "_s + AppColors::border().name()
-        + u"; border-radius: 10px; padding: 4px; }"_s);
+        + u"; border-radius: 10px; padding: 4px; } corvantile--TapTile:hover { background: "_s
+        + AppColors::grayBackground().name() + u"; }"_s);
     const QColor ink = AppColors::secondaryText();
     menuItem(menu, u"edit"_s, u"edit"_s, tr("تعديل"), ink, [this] { Q_EMIT editRequested(); });
     menuItem(menu, u"permissions"_s, u"admin_panel"_s, tr("تعديل الصلاحيات"), ink,

@@ -4,6 +4,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -41,11 +42,7 @@ BranchAdminFilterCard::BranchAdminFilterCard(
     setObjectName(u"branchAdminFilterCard"_s);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    QColor hover = AppColors::primary();
-    hover.setAlphaF(0.06);
-    setStyleSheet(u"#branchAdminFilterCard { background: white; border: 1px solid %1; border-radius: %2px; }"
-                  "#branchAdminFilterCard:hover { background: %3; }"_s.arg(AppColors::cardBorder().name(),
-                      QString::number(platform::pxRadius(12)), hover.name(QColor::HexArgb)));
+    _paintLook(false);
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(px(12), px(10), px(12), px(10));
     line->setSpacing(px(10));
@@ -92,6 +89,25 @@ void BranchAdminFilterCard::keyPressEvent(QKeyEvent *event)
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+void BranchAdminFilterCard::enterEvent(QEnterEvent *event)
+{
+    _paintLook(true);
+    QFrame::enterEvent(event);
+}
+
+void BranchAdminFilterCard::leaveEvent(QEvent *event)
+{
+    _paintLook(false);
+    QFrame::leaveEvent(event);
+}
+
+void BranchAdminFilterCard::_paintLook(bool hovered)
+{
+    QColor hover = AppColors::primary();
+    hover.setAlphaF(0.06);
+    kit::paintCard(this, {hovered ? hover : AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(12)});
 }
 
 } // namespace corvantile

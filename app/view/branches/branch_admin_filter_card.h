@@ -21,8 +21,12 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void _paintLook(bool hovered);
+
     std::function<void()> _onOpen;
 };
 

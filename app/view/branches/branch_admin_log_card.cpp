@@ -6,6 +6,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -43,8 +44,7 @@ BranchAdminLogCard::BranchAdminLogCard(
     , _onDetails(std::move(onDetails))
 {
     setObjectName(u"branchAdminLogCard"_s);
-    setStyleSheet(u"#branchAdminLogCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::subtleBorder().name(), QString::number(platform::pxRadius(16))));
+    kit::paintCard(this, {AppColors::surface(), AppColors::subtleBorder(), platform::pxRadius(16)});
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(px(12), px(12), px(12), px(12));
     line->setSpacing(px(12));

@@ -5,6 +5,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -43,8 +44,7 @@ public:
         , _onTap(std::move(onTap))
     {
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(u"PickerRow, QFrame#%1 { background: %2; border-radius: %3px; }"_s.arg(
-            u"pickerTile"_s, kTile.name(), QString::number(platform::pxRadius(12))));
+        kit::paintCard(this, {kTile, QColor(), platform::pxRadius(12), 0});
         auto *line = new QHBoxLayout(this);
         line->setContentsMargins(px(10), px(8), px(10), px(8));
         line->setSpacing(px(10));
@@ -83,9 +83,7 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
 {
     setObjectName(u"branchAdminPickerDialog"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        u"#branchAdminPickerDialog { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), platform::pxRadius(16), 0});
     setMaximumSize(px(520), px(560));
     setMinimumHeight(std::min(px(420), px(560)));
     auto *column = new QVBoxLayout(this);
@@ -107,8 +105,8 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
     _search->setObjectName(u"pickerSearch"_s);
     _search->setPlaceholderText(tr("بحث عن مدير فرع"));
     _search->setFont(appFontFor(u"بحث"_s, platform::pxFont(14), QFont::Normal));
-    _search->setStyleSheet(u"QLineEdit { border: 1px solid %1; border-radius: %2px; padding: 6px 10px; }"_s.arg(
-        AppColors::border().name(), QString::number(platform::pxRadius(10))));
+    kit::makeField(_search, {AppColors::surface(), AppColors::border(), platform::pxRadius(10)}, 10);
+    _search->setMinimumHeight(_search->sizeHint().height() + 2 * (6 + 1));
     connect(_search, &QLineEdit::textChanged, this, &BranchAdminPickerDialog::_fillRows);
     column->addWidget(_search);
     auto *scroll = new QScrollArea(this);

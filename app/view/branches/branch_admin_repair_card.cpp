@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -25,8 +26,7 @@ BranchAdminRepairCard::BranchAdminRepairCard(
     : QFrame(parent)
 {
     setObjectName(u"repairCard"_s);
-    setStyleSheet(u"#repairCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s.arg(
-        AppColors::cardBorder().name(), QString::number(platform::pxRadius(16))));
+    kit::paintCard(this, {AppColors::surface(), AppColors::cardBorder(), platform::pxRadius(16)});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(16), px(16), px(16), px(16));
     column->setSpacing(px(10));

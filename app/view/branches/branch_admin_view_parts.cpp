@@ -58,10 +58,8 @@ QPushButton *filledButton(const QString &name, const QString &shown, int height,
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(px(height));
     button->setFont(appFontFor(shown, platform::pxFont(15), QFont::Bold));
-    button->setStyleSheet(
-        u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-        "padding: 0 %3px; } QPushButton:disabled { background: %4; }"_s.arg(AppColors::primary().name(),
-            QString::number(platform::pxRadius(12)), QString::number(px(16)), AppColors::primaryDisabled().name()));
+    kit::makeFilled(button, AppColors::primary(), platform::pxRadius(12), AppColors::primaryDisabled());
+    kit::setPadding(button, QSize(px(16), 0));
     return button;
 }
 

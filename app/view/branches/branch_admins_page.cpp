@@ -126,7 +126,7 @@ QWidget *BranchAdminsPage::_cards(QWidget *parent)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSpacing(0);
-    list->setStyleSheet(u"QListView { background: transparent; } QListView::item { background: transparent; }"_s);
+    kit::seeThrough(list);
     auto *model = new QStandardItemModel(list);
     const QPointer<BranchAdminsController> ctl = _ctl;
     // The list works on the administrators as they were when it was built.
@@ -198,11 +198,9 @@ QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text, bool r
             tr("إعادة المحاولة"), box);
         button->setObjectName(u"branchAdminsRetry"_s);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                              "padding: %3px %4px; font-weight: bold; }"_s.arg(AppColors::primary().name())
-                                  .arg(px(10))
-                                  .arg(px(10))
-                                  .arg(px(22)));
+        kit::makeFilled(button, AppColors::primary(), px(10));
+        kit::setPadding(button, QSize(px(22), px(10)));
+        kit::setTextFont(button, 0, QFont::Bold);
         const QPointer<BranchAdminsController> ctl = _ctl;
         connect(button, &QPushButton::clicked, this, [ctl] {
             if (ctl)

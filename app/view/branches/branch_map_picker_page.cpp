@@ -258,10 +258,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"mapPickerPanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(
-        u"#mapPickerPanel { background: white; border-top-left-radius: %1px; border-top-right-radius: %1px; }"_s.arg(
-            px(24)));
+    kit::paintTopCard(panel, {AppColors::surface(), QColor(), px(24), 0});
     addShadow(panel, 24, -4);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(px(20), px(10), px(20), px(20));
@@ -269,8 +266,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
 
     auto *grip = new QWidget(panel);
     grip->setFixedSize(px(40), 4);
-    grip->setAttribute(Qt::WA_StyledBackground);
-    grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
+    kit::paintCard(grip, {AppColors::border(), QColor(), 2, 0});
     layout->addWidget(grip, 0, Qt::AlignHCenter);
 
     layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
@@ -350,9 +346,7 @@ void BranchMapPickerPage::_buildRadiusChip(QWidget *content)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *chip = new QWidget(content);
     chip->setObjectName(u"mapRadiusChip"_s);
-    chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(u"#mapRadiusChip { background: %1; border-radius: %2px; }"_s.arg(
-        AppColors::selectedBackground().name(), QString::number(px(12))));
+    kit::paintCard(chip, {AppColors::selectedBackground(), QColor(), px(12), 0});
     auto *inside = new QHBoxLayout(chip);
     inside->setContentsMargins(px(12), px(4), px(12), px(4));
     auto *text = new MyText(

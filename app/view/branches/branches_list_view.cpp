@@ -34,8 +34,7 @@ BranchesListView::BranchesListView(BranchListModel *model, BranchCardDelegate *d
     setResizeMode(QListView::Adjust);
     setMouseTracking(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(u"QListView { background: transparent; }"_s);
+    kit::seeThrough(this);
     KeyboardRows::attach(this, [this](const QModelIndex &row) { Q_EMIT cardTapped(_model->branchAt(row.row())); });
     _hold.setSingleShot(true);
     connect(&_hold, &QTimer::timeout, this, &BranchesListView::_onHeld);

@@ -5,6 +5,7 @@
 #include "view/branches/branches_tutorial_geometry.h"
 #include "view/branches/up_triangle_painter.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/view_environment.h"
@@ -34,13 +35,12 @@ QPushButton *button(const QString &name, const QString &label, bool filled, QWid
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(appFontFor(label, platform::pxFont(14), QFont::Bold));
     b->setMinimumHeight(pxHeight(40));
-    b->setStyleSheet(filled ? u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                              "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
-                                  .arg(platform::pxRadius(10))
-                                  .arg(px(18))
-                            : u"QPushButton { background: transparent; color: %1; border: none; padding: 0 %2px; }"_s
-                                  .arg(AppColors::bodyText().name())
-                                  .arg(px(12)));
+    if (filled) {
+        kit::makeFilled(b, AppColors::primary(), platform::pxRadius(10));
+        kit::setPadding(b, QSize(px(18), 0));
+    } else {
+        kit::makeTextButton(b, AppColors::bodyText(), QSize(px(12), 0));
+    }
     return b;
 }
 
@@ -49,9 +49,7 @@ QWidget *dot(bool current, QWidget *parent)
     auto *d = new QWidget(parent);
     const int side = px(current ? 16 : 12);
     d->setFixedSize(side, side);
-    d->setAttribute(Qt::WA_StyledBackground);
-    d->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(
-        AppColors::css(current ? QColor(Qt::white) : QColor(255, 255, 255, 115)), QString::number(side / 2)));
+    kit::paintCard(d, {current ? QColor(Qt::white) : QColor(255, 255, 255, 115), QColor(), side / 2, 0});
     return d;
 }
 
@@ -103,10 +101,7 @@ QWidget *BranchesTutorialOverlay::_header(QWidget *parent) const
 {
     auto *header = new QWidget(parent);
     header->setObjectName(u"tutorialHeader"_s);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"#tutorialHeader { background: %1; border-top-left-radius: %2px; "
-                          "border-top-right-radius: %2px; }"_s.arg(AppColors::primary().name())
-                              .arg(platform::pxRadius(16)));
+    kit::paintTopCard(header, {AppColors::primary(), QColor(), platform::pxRadius(16), 0});
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(px(14), pxHeight(10), px(14), pxHeight(10));
     row->setSpacing(px(5));
@@ -132,8 +127,7 @@ QWidget *BranchesTutorialOverlay::_body(QWidget *parent) const
     row->setSpacing(px(12));
     auto *number = new QWidget(body);
     number->setFixedSize(px(36), px(36));
-    number->setAttribute(Qt::WA_StyledBackground);
-    number->setStyleSheet(u"background: %1; border-radius: %2px;"_s.arg(AppColors::primary().name()).arg(px(36) / 2));
+    kit::paintCard(number, {AppColors::primary(), QColor(), px(36) / 2, 0});
     auto *numberLayout = new QVBoxLayout(number);
     numberLayout->setContentsMargins(0, 0, 0, 0);
     MyText::Style numberStyle;
@@ -202,8 +196,7 @@ void BranchesTutorialOverlay::_build()
 
     auto *card = new QWidget(this);
     card->setObjectName(u"tutorialCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#tutorialCard { background: white; border-radius: %1px; }"_s.arg(platform::pxRadius(16)));
+    kit::paintCard(card, {AppColors::surface(), QColor(), platform::pxRadius(16), 0});
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);

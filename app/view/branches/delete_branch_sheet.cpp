@@ -74,9 +74,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     auto *handle = new QWidget(this);
     handle->setObjectName(u"deleteBranchHandle"_s);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(new DeleteMark(this), 0, Qt::AlignHCenter);
 

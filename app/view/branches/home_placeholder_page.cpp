@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -47,10 +48,8 @@ void HomePlaceholderPage::build(QWidget *content)
     open->setCursor(Qt::PointingHandCursor);
     open->setFont(appFontFor(label, platform::pxFont(15), QFont::Bold));
     open->setMinimumHeight(platform::pxHeight(44));
-    open->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; padding: 0 "
-                        "%3px; }"_s.arg(AppColors::primary().name())
-                            .arg(platform::pxRadius(12))
-                            .arg(platform::px(28)));
+    kit::makeFilled(open, AppColors::primary(), platform::pxRadius(12));
+    kit::setPadding(open, QSize(platform::px(28), 0));
     connect(open, &QPushButton::clicked, this, [] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             (void)navigator->push(routes::branches);

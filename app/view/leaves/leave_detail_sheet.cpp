@@ -91,17 +91,14 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     outer->setContentsMargins(px(16), 0, px(16), px(12));
     auto *card = new QWidget;
     card->setObjectName(u"leaveDetailCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#leaveDetailCard { background: white; border: 1px solid "_s
-        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(18)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::sectionDivider(), px(18)});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(18), px(10), px(18), px(12));
     column->setSpacing(px(10));
 
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::border(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     const QString title = tr("تفاصيل الإجازة");
     auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
@@ -133,10 +130,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     _cancel->setObjectName(u"leaveDetailCancel"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
     _cancel->setFont(appFontFor(cancel, platform::pxFont(14), QFont::Bold));
-    _cancel->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; "
-                           u"padding: %2px %3px; }"_s.arg(AppColors::primary().name())
-                               .arg(px(6))
-                               .arg(px(12)));
+    kit::makeTextButton(_cancel, AppColors::primary(), QSize(px(12), px(6)));
     // The left end of the sheet, whatever the direction.
     column->addWidget(_cancel, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     connect(_cancel, &QPushButton::clicked, this, &LeaveDetailSheet::closeRequested);
@@ -146,9 +140,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; border: none; }"_s);
-    scroll->setWidget(card);
-    scroll->viewport()->setAutoFillBackground(false);
+    kit::setSeeThroughWidget(scroll, card);
     outer->addWidget(scroll);
     const int wanted = card->sizeHint().height() + px(12) + 2;
     setFixedHeight(std::min(wanted, int(window.height() * kMaxHeightShare)));
@@ -175,7 +167,6 @@ void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QStrin
     row->setTextFormat(Qt::RichText);
     row->setWordWrap(true);
     row->setFont(appFontFor(label + value, platform::pxFont(14), QFont::Bold));
-    row->setStyleSheet(u"background: transparent;"_s);
     card->layout()->addWidget(row);
 }
 
@@ -187,11 +178,7 @@ QWidget *LeaveDetailSheet::_attachmentArea(QWidget *card, int width)
     const QString none = tr("لا يوجد مرفق");
     _noAttachment = new QWidget(area);
     _noAttachment->setObjectName(u"leaveNoAttachment"_s);
-    _noAttachment->setAttribute(Qt::WA_StyledBackground);
-    _noAttachment->setStyleSheet(u"#leaveNoAttachment { background: "_s + AppColors::pageBackground().name()
-        + u"; border: 1px solid "_s + AppColors::chipBorder().name()
-        + u"; "
-          u"border-radius: %1px; }"_s.arg(px(12)));
+    kit::paintCard(_noAttachment, {AppColors::pageBackground(), AppColors::chipBorder(), px(12)});
     auto *noneRow = new QVBoxLayout(_noAttachment);
     noneRow->setContentsMargins(px(12), px(16), px(12), px(16));
     auto *noneText = detailLabel(none, 14, QFont::Normal, AppColors::bodyText(), _noAttachment);

@@ -73,7 +73,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _noResult->setObjectName(u"leavePickerNoResult"_s);
     _noResult->setAlignment(Qt::AlignCenter);
     _noResult->setFont(appFontFor(_noResult->text(), platform::pxFont(14)));
-    _noResult->setStyleSheet(u"color: %1; background: transparent;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(_noResult, AppColors::bodyText());
     _noResult->hide();
     column->addWidget(bodyHost, 1);
 

@@ -8,6 +8,7 @@
 #include "view/leaves/leave_picker_parts.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -55,10 +56,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     _confirm->setObjectName(u"leavePickerConfirm"_s);
     _confirm->setCursor(Qt::PointingHandCursor);
     _confirm->setFont(appFontFor(confirmText, platform::pxFont(15), QFont::Bold));
-    _confirm->setStyleSheet(u"QPushButton { background: transparent; border: none; color: %1; "
-                            u"padding: %2px %3px; }"_s.arg(AppColors::primary().name())
-                                .arg(px(6))
-                                .arg(px(10)));
+    kit::makeTextButton(_confirm, AppColors::primary(), QSize(px(10), px(6)));
     header->addWidget(_confirm);
     column->addLayout(header);
 
@@ -68,6 +66,7 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     _all->setLayoutDirection(Qt::RightToLeft);
     _all->setCursor(Qt::PointingHandCursor);
     _all->setFont(appFontFor(allText, platform::pxFont(15), QFont::DemiBold));
+    // A check box's room between its mark and its label is set only through a sheet.
     _all->setStyleSheet(
         u"QCheckBox { color: %1; spacing: %2px; padding: %3px 0; }"_s.arg(AppColors::appBarTitle().name())
             .arg(px(10))

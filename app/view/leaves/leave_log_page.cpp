@@ -61,8 +61,9 @@ QWidget *statPill(const QString &name, const QString &label, const platform::Obs
 {
     auto *pill = new QWidget(parent);
     pill->setObjectName(name);
-    pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(u"#%1 { background: rgba(255,255,255,0.92); border-radius: %2px; }"_s.arg(name).arg(px(12)));
+    QColor veil = AppColors::surface();
+    veil.setAlphaF(0.92F);
+    kit::paintCard(pill, {veil, QColor(), px(12), 0});
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
@@ -150,6 +151,7 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     box->setAttribute(Qt::WA_StyledBackground);
     QColor faded = AppColors::primary();
     faded.setAlphaF(0.82F);
+    // A gradient has no piece of its own: the one sheet the page keeps.
     box->setStyleSheet(u"#leaveLogHero { border-radius: %1px; background: qlineargradient(x1:0, y1:0, x2:1, "
                        u"y2:1, stop:0 %2, stop:1 %3); }"_s.arg(px(18))
                            .arg(AppColors::primary().name(), faded.name(QColor::HexArgb)));
@@ -161,7 +163,9 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *icon = new QLabel(box);
     icon->setFixedSize(px(40), px(40));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(u"background: rgba(255,255,255,0.18); border-radius: %1px;"_s.arg(px(12)));
+    QColor glass = AppColors::surface();
+    glass.setAlphaF(0.18F);
+    kit::paintCard(icon, {glass, QColor(), px(12), 0});
     icon->setPixmap(assetIcon(u"event_note"_s, Qt::white, px(22), devicePixelRatioF()));
     titleRow->addWidget(icon);
     auto *titles = new QVBoxLayout;
@@ -190,9 +194,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     LeaveLogController &c = *_controller;
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogFilters"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#leaveLogFilters { background: white; border: 1px solid "_s
-        + AppColors::sectionDivider().name() + u"; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::sectionDivider(), px(16)});
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
@@ -446,11 +448,10 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
         QLabel *box = passiveLabel(*error, 13, QFont::DemiBold, AppColors::failureText(), top);
         box->setObjectName(u"leaveLogError"_s);
         box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        box->setStyleSheet(u"QLabel { color: "_s + AppColors::failureText().name() + u"; background: "_s
-            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseBorder().name()
-            + u"; "
-              u"border-radius: %1px; padding: %2px; }"_s.arg(px(12))
-                  .arg(px(10)));
+        kit::paintCard(box, {AppColors::roseBackground(), AppColors::roseBorder(), px(12)});
+        box->setContentsMargins(px(10) + 1, px(10) + 1, px(10) + 1, px(10) + 1);
+        // A bordered label keeps half an x of room on its text's side.
+        box->setIndent(box->fontMetrics().horizontalAdvance(u'x') / 2);
         column->addWidget(box);
     }
     if (!loading && !shown.isEmpty()) {

@@ -48,8 +48,7 @@ QWidget *handle(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
     bar->setFixedSize(px(44), px(5));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(bar, {AppColors::border(), QColor(), px(3), 0});
     return bar;
 }
 
@@ -240,11 +239,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     const int line = note->fontMetrics().lineSpacing();
     note->setMinimumHeight(2 * line + px(20));
     note->setMaximumHeight(4 * line + px(20));
-    note->setStyleSheet(u"QPlainTextEdit { background: white; border: 1px solid %1; border-radius: %2px; "
-                        u"padding: %3px; color: %4; }"_s.arg(AppColors::border().name())
-                            .arg(px(12))
-                            .arg(px(6))
-                            .arg(AppColors::titleText().name()));
+    kit::makeTextArea(note, {AppColors::surface(), AppColors::border(), px(12)}, px(6));
     connect(note, &QPlainTextEdit::textChanged, _controller, [controller, note] {
         if (controller)
             controller->note = note->toPlainText();

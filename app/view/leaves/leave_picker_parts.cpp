@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_directory_delegate.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -25,10 +26,7 @@ void stylePanel(QWidget *sheet, const QString &objectName, double heightShare)
 {
     sheet->setObjectName(objectName);
     sheet->setLayoutDirection(Qt::RightToLeft);
-    sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(u"#%1 { background: white; border-top-left-radius: %2px; "
-                         u"border-top-right-radius: %2px; }"_s.arg(objectName)
-                             .arg(px(20)));
+    kit::paintTopCard(sheet, {AppColors::surface(), QColor(), px(20), 0});
     if (const platform::Navigator *navigator = platform::Navigator::current(); navigator && navigator->view())
         sheet->setFixedHeight(qRound(navigator->view()->height() * heightShare));
 }
@@ -38,9 +36,7 @@ QWidget *dragHandle(QWidget *parent)
     auto *handle = new QWidget(parent);
     handle->setObjectName(u"leavePickerHandle"_s);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(
-        u"background: "_s + AppColors::emptyStateIcon().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::emptyStateIcon(), QColor(), px(3), 0});
     return handle;
 }
 
@@ -52,11 +48,7 @@ QLineEdit *searchField(QWidget *parent)
     field->setLayoutDirection(Qt::RightToLeft);
     field->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     field->setMinimumHeight(px(44));
-    field->setStyleSheet(u"QLineEdit { background: %3; border: 1px solid %4; border-radius: %1px; "
-                         u"padding: 0 %2px; color: %5; } QLineEdit:disabled { color: %6; }"_s.arg(px(12))
-                             .arg(px(8))
-                             .arg(AppColors::pageBackground().name(), AppColors::border().name(),
-                                 AppColors::titleText().name(), AppColors::mutedText().name()));
+    kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), px(12)}, px(8));
     return field;
 }
 
@@ -78,7 +70,7 @@ QListView *cardList(const QString &objectName, LeaveDirectoryDelegate *delegate,
     list->setMouseTracking(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setStyleSheet(u"QListView { background: white; border: none; }"_s);
+    list->setFrameShape(QFrame::NoFrame);
     list->setItemDelegate(delegate);
     delegate->setParent(list);
     QObject::connect(delegate, &LeaveDirectoryDelegate::imageReady, list->viewport(), qOverload<>(&QWidget::update));
@@ -107,10 +99,8 @@ StatusBox::StatusBox(QWidget *parent)
     _retry->setObjectName(u"leavePickerRetry"_s);
     _retry->setCursor(Qt::PointingHandCursor);
     _retry->setMinimumHeight(px(40));
-    _retry->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; "
-                          u"border-radius: %2px; padding: 0 %3px; }"_s.arg(AppColors::primary().name())
-                              .arg(px(10))
-                              .arg(px(18)));
+    kit::makeFilled(_retry, AppColors::primary(), px(10));
+    kit::setPadding(_retry, QSize(px(18), 0));
     column->addWidget(_retry, 0, Qt::AlignHCenter);
     column->addStretch(1);
     connect(_retry, &QPushButton::clicked, this, &StatusBox::retryRequested);
@@ -124,7 +114,7 @@ void StatusBox::showLoading(const QString &text)
     _retry->hide();
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(_label, AppColors::bodyText());
 }
 
 void StatusBox::showError(const QString &text, const QString &retryLabel)
@@ -135,7 +125,7 @@ void StatusBox::showError(const QString &text, const QString &retryLabel)
     _retry->setFont(appFontFor(retryLabel, platform::pxFont(14), QFont::Bold));
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::error().name()));
+    kit::setTextColour(_label, AppColors::error());
 }
 
 void StatusBox::showMessage(const QString &text)
@@ -144,7 +134,7 @@ void StatusBox::showMessage(const QString &text)
     _retry->hide();
     _label->setText(text);
     _label->setFont(appFontFor(text, platform::pxFont(14)));
-    _label->setStyleSheet(u"color: %1;"_s.arg(AppColors::bodyText().name()));
+    kit::setTextColour(_label, AppColors::bodyText());
 }
 
 } // namespace corvantile::leave_picker

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "view/leaves/leave_sheet_parts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
@@ -28,8 +29,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     QWidget *card = column->parentWidget();
     auto *handle = new QWidget(card);
     handle->setFixedSize(px(44), px(5));
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: %1px;"_s.arg(px(3)));
+    kit::paintCard(handle, {AppColors::border(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(leave_sheet::label(tr("رفض الطلب"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
@@ -42,12 +42,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     const int line = _reason->fontMetrics().lineSpacing();
     _reason->setMinimumHeight(2 * line + px(20));
     _reason->setMaximumHeight(4 * line + px(20));
-    _reason->setStyleSheet(
-        u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
-        u"padding: %4px; color: %5; }"_s.arg(AppColors::pageBackground().name(), AppColors::border().name())
-            .arg(px(12))
-            .arg(px(6))
-            .arg(AppColors::titleText().name()));
+    kit::makeTextArea(_reason, {AppColors::pageBackground(), AppColors::border(), px(12)}, px(6));
     column->addWidget(_reason);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));

@@ -40,7 +40,6 @@ QLabel *icon(const QString &name, const QColor &color, int side, QWidget *parent
     auto *label = new QLabel(parent);
     label->setPixmap(assetIcon(name, color, px(side), parent->devicePixelRatioF()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(u"background: transparent;"_s);
     return label;
 }
 
@@ -49,21 +48,20 @@ QLabel *chip(const QString &value, const QColor &colour, const QColor &fill, QWi
     auto *label = new QLabel(value, parent);
     label->setObjectName(u"leaveRequestChip"_s);
     label->setFont(appFontFor(value, platform::pxFont(11), QFont::Bold));
-    label->setStyleSheet(
-        u"color: %1; background: %2; border-radius: %3px; padding: %4px %5px;"_s.arg(colour.name(), fill.name())
-            .arg(px(9))
-            .arg(px(2))
-            .arg(px(8)));
+    kit::setTextColour(label, colour);
+    kit::paintCard(label, {fill, QColor(), px(9), 0});
+    label->setContentsMargins(px(8), px(2), px(8), px(2));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
-QString buttonStyle(const QString &background, const QString &colour, const QString &border)
+// A bordered button in its colours, or in the greys of a disabled one; set once it is enabled or not.
+void paintButton(QPushButton *button, const QColor &fill, const QColor &ink, const QColor &border)
 {
-    return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; } "
-           u"QPushButton:disabled { background: %5; color: %6; border-color: %7; }"_s.arg(background, colour, border)
-               .arg(px(10))
-               .arg(AppColors::subtleBorder().name(), AppColors::mutedText().name(), AppColors::border().name());
+    const bool enabled = button->isEnabled();
+    kit::makeOutlined(button,
+        {enabled ? fill : AppColors::subtleBorder(), enabled ? border : AppColors::border(), px(10)},
+        enabled ? ink : AppColors::mutedText());
 }
 
 } // namespace
@@ -94,19 +92,14 @@ QWidget *LeaveRequestsInboxPage::_header(QWidget *parent) const
     const LeaveRequestsInboxController &c = *_controller;
     auto *box = new QWidget(parent);
     box->setObjectName(u"inboxHeader"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#inboxHeader { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AppColors::cardBorder().name())
-                           .arg(px(16)));
+    kit::paintCard(box, {AppColors::surface(), AppColors::cardBorder(), px(16)});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(14), px(12), px(14), px(12));
     row->setSpacing(px(12));
     auto *tile = new QWidget(box);
     tile->setObjectName(u"inboxHeaderTile"_s);
     tile->setFixedSize(px(46), px(46));
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        u"#inboxHeaderTile { background: "_s + AppColors::skyTint().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
+    kit::paintCard(tile, {AppColors::skyTint(), QColor(), px(12), 0});
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->addWidget(icon(u"pending_actions"_s, AppColors::primary(), 24, tile), 0, Qt::AlignCenter);
@@ -135,9 +128,7 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     column->setSpacing(px(10));
     auto *box = new QWidget(holder);
     box->setObjectName(u"inboxError"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#inboxError { background: "_s + AppColors::roseBackground().name() + u"; border: 1px solid "_s
-        + AppColors::roseBorder().name() + u"; border-radius: %1px; }"_s.arg(px(12)));
+    kit::paintCard(box, {AppColors::roseBackground(), AppColors::roseBorder(), px(12)});
     auto *inner = new QVBoxLayout(box);
     inner->setContentsMargins(px(14), px(12), px(14), px(12));
     QLabel *label = passiveLabel(message, 14, QFont::DemiBold, AppColors::failureText(), box);
@@ -150,7 +141,7 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     retry->setCursor(Qt::PointingHandCursor);
     retry->setMinimumHeight(px(42));
     retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-    retry->setStyleSheet(buttonStyle(AppColors::primary().name(), u"white"_s, AppColors::primary().name()));
+    paintButton(retry, AppColors::primary(), AppColors::surface(), AppColors::primary());
     connect(retry, &QPushButton::clicked, _controller,
         [controller = _controller] { platform::detach(controller, controller->load()); });
     column->addWidget(retry);
@@ -177,10 +168,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     auto *card = new QWidget(parent);
     card->setObjectName(u"leaveRequestCard"_s);
     card->setProperty("requestId", request.id);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#leaveRequestCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AppColors::cardBorder().name())
-                            .arg(px(16)));
+    kit::paintCard(card, {AppColors::surface(), AppColors::cardBorder(), px(16)});
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
@@ -226,11 +214,8 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     if (const QString note = request.note.value_or(QString()).trimmed(); !note.isEmpty()) {
         auto *noteBox = new QWidget(upper);
         noteBox->setObjectName(u"leaveRequestNote"_s);
-        noteBox->setAttribute(Qt::WA_StyledBackground);
         noteBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-        noteBox->setStyleSheet(
-            u"#leaveRequestNote { background: %1; border-radius: %2px; }"_s.arg(AppColors::pageBackground().name())
-                .arg(px(10)));
+        kit::paintCard(noteBox, {AppColors::pageBackground(), QColor(), px(10), 0});
         auto *noteRow = new QHBoxLayout(noteBox);
         noteRow->setContentsMargins(px(10), px(8), px(10), px(8));
         noteRow->addWidget(icon(u"note"_s, AppColors::bodyText(), 16, noteBox), 0, Qt::AlignTop);
@@ -265,7 +250,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     reject->setCursor(Qt::PointingHandCursor);
     reject->setMinimumHeight(px(40));
     reject->setFont(appFontFor(rejectText, platform::pxFont(14), QFont::Bold));
-    reject->setStyleSheet(buttonStyle(u"white"_s, AppColors::error().name(), AppColors::redBorder().name()));
+    paintButton(reject, AppColors::surface(), AppColors::error(), AppColors::redBorder());
     const QString approveText = tr("موافقة");
     auto *approve = new QPushButton(busy ? QString() : approveText, card);
     approve->setObjectName(u"leaveRequestApprove"_s);
@@ -273,7 +258,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     approve->setCursor(Qt::PointingHandCursor);
     approve->setMinimumHeight(px(40));
     approve->setFont(appFontFor(approveText, platform::pxFont(14), QFont::Bold));
-    approve->setStyleSheet(buttonStyle(AppColors::primary().name(), u"white"_s, AppColors::primary().name()));
+    paintButton(approve, AppColors::primary(), AppColors::surface(), AppColors::primary());
     if (busy)
         platform::ProgressRing::centreIn(approve, Qt::white, 18)->setObjectName(u"leaveRequestApproveRing"_s);
     actions->addWidget(reject, 1);

@@ -51,12 +51,8 @@ QPushButton *button(const QString &text, const QString &objectName, const QColor
     pressed->setMinimumHeight(px(44));
     pressed->setFont(appFontFor(text, platform::pxFont(14), QFont::Bold));
     const bool outlined = !fill.isValid();
-    pressed->setStyleSheet(
-        u"QPushButton { background: %1; color: %2; border: 1px solid %3; "
-        u"border-radius: %4px; }"_s
-            .arg(outlined ? u"white"_s : fill.name(), outlined ? AppColors::secondaryText().name() : u"white"_s,
-                outlined ? AppColors::border().name() : fill.name())
-            .arg(px(12)));
+    kit::makeOutlined(pressed, {outlined ? AppColors::surface() : fill, outlined ? AppColors::border() : fill, px(12)},
+        outlined ? AppColors::secondaryText() : AppColors::surface());
     return pressed;
 }
 

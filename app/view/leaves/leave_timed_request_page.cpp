@@ -118,12 +118,7 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
     const int line = note->fontMetrics().lineSpacing();
     note->setMinimumHeight(2 * line + px(20));
     note->setMaximumHeight(5 * line + px(20));
-    note->setStyleSheet(
-        u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; "
-        u"padding: %4px; color: %5; }"_s.arg(AppColors::pageBackground().name(), AppColors::border().name())
-            .arg(px(12))
-            .arg(px(6))
-            .arg(AppColors::titleText().name()));
+    kit::makeTextArea(note, {AppColors::pageBackground(), AppColors::border(), px(12)}, px(6));
     QLabel *counter
         = passiveLabel(u"%1/%2"_s.arg(_controller->note.size()).arg(LeaveTimedRequestController::kNoteMaxLength), 11,
             QFont::Normal, AppColors::mutedText(), holder);

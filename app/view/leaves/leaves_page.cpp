@@ -78,7 +78,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
     auto *tile = new QLabel(row);
     tile->setFixedSize(px(48), px(48));
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(u"background: "_s + AppColors::skyTint().name() + u"; border-radius: %1px;"_s.arg(px(12)));
+    kit::paintCard(tile, {AppColors::skyTint(), QColor(), px(12), 0});
     tile->setPixmap(assetIcon(icon, AppColors::sky(), px(24), devicePixelRatioF()));
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(tile);
@@ -95,8 +95,7 @@ QWidget *LeavesPage::_linkCard(const QString &name, const QString &icon, const Q
         auto *dot = new QWidget(chevron);
         dot->setObjectName(name + u"Marker"_s);
         dot->setFixedSize(px(9), px(9));
-        dot->setAttribute(Qt::WA_StyledBackground);
-        dot->setStyleSheet(u"background: "_s + AppColors::error().name() + u"; border-radius: %1px;"_s.arg(px(9) / 2));
+        kit::paintCard(dot, {AppColors::error(), QColor(), px(9) / 2, 0});
         dot->move(0, 0);
     }
     line->addWidget(chevron);

@@ -123,8 +123,8 @@ QWidget *visitStopRow(qsizetype position, const VisitLocation &stop, std::functi
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(px(28), px(28));
     badge->setFont(appFontFor(badge->text(), pxFont(13), QFont::Bold));
-    badge->setStyleSheet(u"background: %1; color: white; border-radius: %2px;"_s.arg(
-        AppColors::warning().name(), QString::number(px(14))));
+    kit::paintCard(badge, {AppColors::warning(), QColor(), px(14), 0});
+    kit::setTextColour(badge, AppColors::surface());
     layout->addWidget(badge, 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
@@ -214,10 +214,10 @@ void AddTaskPage::build(QWidget *content)
     scroll->setObjectName(u"addTaskScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(u"QScrollArea { background: white; }"_s);
+    kit::paintCard(scroll, {AppColors::surface(), QColor(), 0, 0});
     QWidget *form = _form(c, scroll);
     form->setMinimumWidth(std::min(int(contentMaxWidth(windowWidth)), px(320)));
-    scroll->setWidget(centeredContent(form, windowWidth, scroll));
+    kit::setSeeThroughWidget(scroll, centeredContent(form, windowWidth, scroll));
     columnLayout->addWidget(scroll, 1);
 
     auto *button = new TaskCreateButton(c, column);
@@ -231,8 +231,9 @@ void AddTaskPage::build(QWidget *content)
     if (c.loadingTask()) {
         auto *veil = new QWidget(body);
         veil->setObjectName(u"addTaskLoadingVeil"_s);
-        veil->setAttribute(Qt::WA_StyledBackground);
-        veil->setStyleSheet(u"#addTaskLoadingVeil { background: rgba(255, 255, 255, 180); }"_s);
+        QColor whitened = AppColors::surface();
+        whitened.setAlpha(180);
+        kit::paintCard(veil, {whitened, QColor(), 0, 0});
         auto *ring = new platform::ProgressRing(veil);
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(36), px(36));
@@ -499,10 +500,9 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
             chip->setFont(appFontFor(chipText, pxFont(13), QFont::Bold));
             chip->setMinimumHeight(px(34));
             chip->setCursor(Qt::PointingHandCursor);
-            chip->setStyleSheet(
-                u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: %3px; padding: 0 %4px; }"_s
-                    .arg(AppColors::titleText().name(), AuthInputField::fieldBorder().name(), QString::number(px(10)),
-                        QString::number(px(12))));
+            kit::makeOutlined(
+                chip, {AppColors::surface(), AuthInputField::fieldBorder(), px(10)}, AppColors::titleText());
+            kit::setPadding(chip, QSize(px(12), 0));
             connect(chip, &QPushButton::clicked, &c, [&c, preset = amount] { c.setDeductionAmountPreset(preset); });
             presets->addWidget(chip);
         }

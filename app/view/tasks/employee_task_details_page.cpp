@@ -130,7 +130,7 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     kit::seeThrough(scroll);
-    scroll->setWidget(_buildBody(*task, scroll));
+    kit::setSeeThroughWidget(scroll, _buildBody(*task, scroll));
     column->addWidget(scroll, 1);
 }
 
@@ -141,7 +141,6 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     const bool overdue = status == u"overdue"_s;
     const int width = contentMaxWidth(window() ? window()->width() : 1000);
     auto *outer = new QWidget(parent);
-    outer->setStyleSheet(u"background: transparent;"_s);
     auto *centre = new QHBoxLayout(outer);
     centre->setContentsMargins(0, 0, 0, 0);
     auto *body = new QWidget(outer);
@@ -162,9 +161,9 @@ QWidget *EmployeeTaskDetailsPage::_buildBody(const TaskListRow &task, QWidget *p
     const QColor pillBack = completed ? AppColors::greenTint()
         : overdue                     ? AppColors::roseSoft()
                                       : AppColors::primaryTint();
-    pill->setStyleSheet(
-        u"color: %1; background: %2; border-radius: %3px; padding: 4px 12px;"_s.arg(pillText.name(), pillBack.name())
-            .arg(px(12)));
+    kit::setTextColour(pill, pillText);
+    kit::paintCard(pill, {pillBack, QColor(), px(12), 0});
+    pill->setContentsMargins(12, 4, 12, 4);
     pill->setWordWrap(false);
     headerColumn->addWidget(pill, 0, Qt::AlignLeading);
     headerColumn->addWidget(wrappedLabel(task.title, 26, QFont::ExtraBold, AppColors::appBarTitle(), header));
@@ -204,10 +203,10 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
             = wrappedLabel(tr("غرامة التأخير المحتملة (مرجعية): ") + QString::number(qRound64(task.deductionAmount)),
                 14, QFont::DemiBold, AppColors::error(), description);
         deduction->setObjectName(u"deductionBox"_s);
-        deduction->setStyleSheet(u"color: "_s + AppColors::error().name() + u"; background: "_s
-            + AppColors::roseBackground().name() + u"; border: 1px solid "_s + AppColors::roseLine().name()
-            + u"; border-radius: 10px;"
-              " padding: 10px;"_s);
+        kit::paintCard(deduction, {AppColors::roseBackground(), AppColors::roseLine(), 10});
+        deduction->setContentsMargins(11, 11, 11, 11);
+        // A bordered label keeps half an x of room on its text's side.
+        deduction->setIndent(deduction->fontMetrics().horizontalAdvance(u'x') / 2);
         descriptionColumn->addWidget(deduction);
     }
     column->addWidget(section(u"descriptionSection"_s, tr("الوصف"), description, main));

@@ -22,6 +22,7 @@
 #include "platform/progress_ring.h"
 #include "platform/pull_to_refresh.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,11 +89,9 @@ void EmployeeTaskLogPage::build(QWidget *content)
 QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
 {
     const TaskHistoryEmployeeData &employee = _controller->employee();
-    auto *bar = new QWidget(parent);
+    auto *bar = new QFrame(parent);
     bar->setObjectName(u"taskLogBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        u"#taskLogBar { background: white; border-bottom: 1px solid "_s + AppColors::cardBorder().name() + u"; }"_s);
+    bar->setProperty(kit::kKindProperty, u"header"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(12), px(10), px(16), px(10));
     row->setSpacing(px(12));
@@ -120,8 +119,7 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     calendar->setToolTip(calendar->accessibleName());
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::primary(), px(20), 2.0)));
     calendar->setFixedSize(px(40), px(40));
-    calendar->setStyleSheet(u"QToolButton { background: white; border: 1px solid "_s + AppColors::border().name()
-        + u"; border-radius: %1px; }"_s.arg(px(10)));
+    kit::makeIconButton(calendar, {AppColors::surface(), AppColors::border(), px(10)});
     connect(calendar, &QToolButton::clicked, this,
         [controller = _controller] { platform::detach(controller, controller->pickAnchorDate()); });
     row->addWidget(calendar);
@@ -140,7 +138,6 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     scroll->setWidgetResizable(true);
     kit::seeThrough(scroll);
     auto *inner = new QWidget(scroll);
-    inner->setStyleSheet(u"background: transparent;"_s);
     auto *stack = new QVBoxLayout(inner);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(px(14));
@@ -180,7 +177,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     cards->addWidget(overdue, 1, 0);
     stack->addLayout(cards);
     stack->addStretch(1);
-    scroll->setWidget(inner);
+    kit::setSeeThroughWidget(scroll, inner);
     column->addWidget(scroll, 1);
     return box;
 }
@@ -217,9 +214,7 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
 {
     auto *card = new QWidget(parent);
     card->setObjectName(u"summaryCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#summaryCard { background: "_s + AppColors::pageBackground().name()
-        + u"; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(card, {AppColors::pageBackground(), QColor(), px(14), 0});
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(14));
@@ -257,10 +252,8 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
         add->setMinimumHeight(px(48));
         add->setCursor(Qt::PointingHandCursor);
         add->setFont(appFontFor(add->text(), platform::pxFont(15), QFont::Bold));
-        add->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                           "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
-                               .arg(px(24))
-                               .arg(px(20)));
+        kit::makeFilled(add, AppColors::primary(), px(24));
+        kit::setPadding(add, QSize(px(20), 0));
         connect(add, &QPushButton::clicked, this,
             [controller = _controller] { platform::detach(controller, controller->openAddTask()); });
         column->addWidget(add, 0, Qt::AlignLeft);

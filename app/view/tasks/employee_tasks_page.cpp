@@ -181,7 +181,7 @@ QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
     const QString anchorText = anchorDayText(_controller->anchorDay.get());
     auto *anchor = flatButton(anchorText, u"anchorDateButton"_s, row);
     anchor->setToolTip(tr("اختيار تاريخ"));
-    anchor->setStyleSheet(u"color: %1;"_s.arg(AppColors::primary().name()));
+    kit::setTextColour(anchor, AppColors::primary());
     connect(anchor, &QPushButton::clicked, this,
         [controller = _controller] { platform::detach(controller, controller->pickAnchorDay()); });
     layout->addWidget(anchor);
@@ -199,22 +199,26 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
     bar->setObjectName(u"periodTabs"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(px(44));
-    bar->setStyleSheet(
-        u"#periodTabs { background: white; border-radius: %1px; margin: 0 %2px; }"_s.arg(px(12)).arg(px(16)));
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(px(20), px(4), px(20), px(4));
+    auto *inset = new QHBoxLayout(bar);
+    inset->setContentsMargins(px(16), 0, px(16), 0);
+    auto *track = new QWidget(bar);
+    track->setObjectName(u"periodTabsTrack"_s);
+    kit::paintCard(track, {AppColors::surface(), QColor(), px(12), 0});
+    inset->addWidget(track);
+    auto *layout = new QHBoxLayout(track);
+    layout->setContentsMargins(px(4), px(4), px(4), px(4));
     const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
     for (int tab = 0; tab < labels.size(); ++tab) {
-        auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), bar);
+        auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), track);
         const bool selected = tab == _tab;
         button->setFont(appFontFor(labels.at(tab), pxFont(14), selected ? QFont::Bold : QFont::Medium));
         const QColor tint(AppColors::primary().red(), AppColors::primary().green(), AppColors::primary().blue(), 31);
-        button->setStyleSheet(selected ? u"background: %1; color: %2; border-radius: %3px;"_s
-                                             .arg(tint.name(QColor::HexArgb), AppColors::primary().name())
-                                             .arg(px(10))
-                                       : u"color: "_s + AppColors::bodyText().name() + u";"_s);
+        if (selected) {
+            kit::makeFilled(button, tint, px(10));
+            kit::setPadding(button, QSize(0, 1));
+        }
+        kit::setTextColour(button, selected ? AppColors::primary() : AppColors::bodyText());
         connect(button, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
         layout->addWidget(button, 1);
     }
@@ -234,17 +238,16 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     const int from = _shownStatusFilter.value_or(selectedIndex);
     _shownStatusFilter = selectedIndex;
     const bool slides = from != selectedIndex && from >= 0 && from < labels.size();
-    const auto chipStyle = [](bool selected, bool underlined) {
-        return u"color: %1; border: none; %2 padding: 6px 10px;"_s.arg(
-            selected ? AppColors::primary().name() : AppColors::bodyText().name(),
-            underlined ? u"border-bottom: %1px solid %2;"_s.arg(px(2)).arg(AppColors::primary().name()) : QString());
+    const auto chipLook = [](QPushButton *chip, bool selected, bool underlined) {
+        kit::makeTextButton(chip, selected ? AppColors::primary() : AppColors::bodyText(), QSize(10, 6));
+        kit::setUnderline(chip, underlined ? px(2) : 0);
     };
     QList<QPushButton *> chips;
     for (int index = 0; index < labels.size(); ++index) {
         const bool selected = index == selectedIndex;
         auto *chip = flatButton(labels.at(index), u"statusChip%1"_s.arg(index), strip);
         chip->setFont(appFontFor(labels.at(index), pxFont(14), selected ? QFont::Bold : QFont::Medium));
-        chip->setStyleSheet(chipStyle(selected, selected && !slides));
+        chipLook(chip, selected, selected && !slides);
         connect(chip, &QPushButton::clicked, this,
             [controller = _controller, index] { controller->setStatusFilter(index); });
         layout->addWidget(chip);
@@ -259,7 +262,7 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     // The 2-unit underline slides from the chip selected before over 180 ms, then the chip carries it again.
     auto *underline = new QFrame(strip);
     underline->setObjectName(u"statusChipUnderline"_s);
-    underline->setStyleSheet(u"background: %1;"_s.arg(AppColors::primary().name()));
+    kit::paintCard(underline, {AppColors::primary(), QColor(), 0, 0});
     underline->hide();
     auto *slide = new QVariantAnimation(underline);
     slide->setObjectName(u"statusChipUnderlineSlide"_s);
@@ -278,10 +281,10 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
         underline->setGeometry(qRound(x), target->geometry().bottom() + 1 - px(2), qRound(width), px(2));
         underline->show();
     });
-    connect(slide, &QVariantAnimation::finished, underline, [underline, target, chipStyle] {
+    connect(slide, &QVariantAnimation::finished, underline, [underline, target, chipLook] {
         underline->hide();
         if (target)
-            target->setStyleSheet(chipStyle(true, true));
+            chipLook(target, true, true);
     });
     // The chips have their places once the strip is laid out.
     QTimer::singleShot(0, slide, [slide] { slide->start(); });
@@ -301,7 +304,7 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
     button->setIcon(QIcon(assetIcon(u"person"_s, personColour, px(18), devicePixelRatioF())));
     button->setIconSize(QSize(px(18), px(18)));
-    button->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u"; border: none; padding: 6px 8px;"_s);
+    kit::makeTextButton(button, AppColors::bodyText(), QSize(8, 6));
     connect(button, &QPushButton::clicked, this, [this] { platform::detach(this, _pickEmployee()); });
     row->addWidget(button);
     if (!filtered)
@@ -309,11 +312,10 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     if (filtered) {
         auto *clear = new QPushButton(chip);
         clear->setObjectName(u"employeeChipClear"_s);
-        clear->setFlat(true);
         clear->setCursor(Qt::PointingHandCursor);
         clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(14), devicePixelRatioF())));
         clear->setIconSize(QSize(px(14), px(14)));
-        clear->setStyleSheet(u"border: none; padding: 2px;"_s);
+        kit::makeTextButton(clear, QColor(), QSize(2, 2));
         connect(clear, &QPushButton::clicked, this, [controller = _controller] { controller->clearEmployeeFilter(); });
         row->addWidget(clear);
     }
@@ -350,8 +352,7 @@ QWidget *EmployeeTasksPage::_buildTabBody(int tab, const EmployeeTaskTab &shown,
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(_buildTabState(scroll));
+    kit::setSeeThroughWidget(scroll, _buildTabState(scroll));
     return new platform::PullToRefresh(scroll, _refresh, parent);
 }
 
@@ -404,7 +405,7 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setObjectName(u"employeeTasksError"_s);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
-        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::css(AppColors::bodyText())));
+        kit::setTextColour(message, AppColors::bodyText());
         layout->addWidget(message);
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, state);
@@ -418,7 +419,7 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setObjectName(u"employeeTasksEmpty"_s);
         message->setFont(appFontFor(emptyText, pxFont(14)));
         message->setAlignment(Qt::AlignCenter);
-        message->setStyleSheet(u"color: %1;"_s.arg(AppColors::css(AppColors::bodyText())));
+        kit::setTextColour(message, AppColors::bodyText());
         layout->addWidget(message, 1);
     }
     return state;

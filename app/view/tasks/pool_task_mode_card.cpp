@@ -5,6 +5,7 @@
 #include "view/tasks/task_form_controls.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
 
 #include "platform/design_size.h"
@@ -33,10 +34,9 @@ void PoolTaskModeCard::build(QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(content);
     card->setObjectName(u"poolTaskModeCard"_s);
-    card->setStyleSheet(u"#poolTaskModeCard { background: white; border: %1px solid %2; "
-                        u"border-radius: %3px; }"_s.arg(on ? 2 : 1)
-                            .arg(on ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
-                            .arg(platform::pxRadius(14)));
+    kit::paintCard(card,
+        {AppColors::surface(), on ? AppColors::primary() : AuthInputField::fieldBorder(), platform::pxRadius(14),
+            on ? 2 : 1});
     outer->addWidget(card);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(12));

@@ -74,9 +74,7 @@ void RecurringTaskCard::build(QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new QFrame(content);
     card->setObjectName(u"recurringCard"_s);
-    card->setStyleSheet(u"#recurringCard { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                            .arg(AuthInputField::fieldBorder().name())
-                            .arg(platform::pxRadius(14)));
+    kit::paintCard(card, {AppColors::surface(), AuthInputField::fieldBorder(), platform::pxRadius(14)});
     outer->addWidget(card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(platform::px(14), platform::px(12), platform::px(14), platform::px(14));

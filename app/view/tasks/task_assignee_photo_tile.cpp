@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -20,11 +21,8 @@ TaskAssigneePhotoTile::TaskAssigneePhotoTile(const std::optional<QString> &image
     : QWidget(parent)
 {
     setObjectName(u"assigneePhotoTile"_s);
-    setAttribute(Qt::WA_StyledBackground);
     setFixedSize(px(kSide), px(kSide));
-    setStyleSheet(
-        u"#assigneePhotoTile { background: %1; border-radius: %2px; }"_s.arg(AppColors::css(AppColors::photoTile()))
-            .arg(px(kRadius)));
+    kit::paintCard(this, {AppColors::photoTile(), QColor(), px(kRadius), 0});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const std::optional<QString> url = resolvedUploadUrl(imagePath);

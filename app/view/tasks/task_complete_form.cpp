@@ -4,6 +4,7 @@
 #include "core/display_message.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -31,8 +32,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
 {
     setObjectName(u"taskCompleteForm"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#taskCompleteForm { background: white; border-radius: %1px; }"_s.arg(px(16)));
+    kit::paintCard(this, {AppColors::surface(), QColor(), px(16), 0});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(20));
     column->setSpacing(px(12));
@@ -44,7 +44,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     auto *hintLabel = new QLabel(hint, this);
     hintLabel->setWordWrap(true);
     hintLabel->setFont(appFontFor(hint, pxFont(13)));
-    hintLabel->setStyleSheet(u"color: "_s + AppColors::bodyText().name() + u";"_s);
+    kit::setTextColour(hintLabel, AppColors::bodyText());
     column->addWidget(hintLabel);
     _note = new QPlainTextEdit(this);
     _note->setObjectName(u"completionNote"_s);
@@ -67,8 +67,8 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     });
     _confirm = new QPushButton(tr("تأكيد الإكمال"), this);
     _confirm->setObjectName(u"completionConfirm"_s);
-    _confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }"_s.arg(
-        AppColors::primary().name()));
+    kit::makeFilled(_confirm, AppColors::primary(), 8);
+    kit::setPadding(_confirm, QSize(8, 8));
     connect(_confirm, &QPushButton::clicked, this, [this] { platform::detach(this, _submit()); });
     buttons->addWidget(_cancel, 1);
     buttons->addWidget(_confirm, 1);

@@ -70,7 +70,7 @@ QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: "_s + AppColors::cardBorder().name() + u";"_s);
+    kit::paintCard(line, {AppColors::cardBorder(), QColor(), 0, 0});
     return line;
 }
 
@@ -159,7 +159,6 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     scroll->setWidgetResizable(true);
     kit::seeThrough(scroll);
     auto *body = new QWidget(scroll);
-    body->setStyleSheet(u"background: transparent;"_s);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(20), px(8), px(20), px(20));
     column->setSpacing(px(12));
@@ -185,7 +184,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     column->addWidget(wrappedLabel(tr("المخطط الزمني"), 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
     column->addWidget(_buildTimeline(task, body));
     column->addStretch(1);
-    scroll->setWidget(body);
+    kit::setSeeThroughWidget(scroll, body);
     outer->addWidget(scroll, 1);
 
     auto *footer = new QWidget(box);
@@ -222,11 +221,8 @@ QWidget *TaskDetailsPage::_buildDeduction(const TaskListRow &task, QWidget *pare
     waive->setObjectName(u"waiveButton"_s);
     waive->setEnabled(!waiving);
     waive->setMinimumHeight(px(44));
-    waive->setStyleSheet(u"QPushButton { background: white; color: "_s + AppColors::error().name()
-        + u"; border: 1px solid "_s + AppColors::error().name()
-        + u"; "
-          "border-radius: %1px; } QPushButton:disabled { color: %2; border-color: %3; }"_s.arg(px(12))
-              .arg(AppColors::mutedText().name(), AppColors::border().name()));
+    kit::makeOutlined(waive, {AppColors::surface(), waiving ? AppColors::border() : AppColors::error(), px(12)},
+        waiving ? AppColors::mutedText() : AppColors::error());
     if (waiving) {
         auto *inside = new QHBoxLayout(waive);
         auto *ring = new platform::ProgressRing(waive);

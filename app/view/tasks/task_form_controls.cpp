@@ -23,14 +23,13 @@ QPushButton *taskFormChip(const QString &text, bool selected, double fontSize, d
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(appFontFor(text, platform::pxFont(fontSize), selected ? QFont::Bold : QFont::Normal));
     chip->setMinimumHeight(platform::px(40));
-    chip->setStyleSheet(
-        u"QPushButton { background: %1; color: %2; border: %3px solid %4; "
-        u"border-radius: %5px; padding: 0 %6px; }"_s
-            .arg(selected ? AppColors::primaryTint().name() : AppColors::pageBackground().name(),
-                selected ? AppColors::primary().name() : AppColors::bodyText().name(), selected ? u"1.5"_s : u"1"_s,
-                selected ? AppColors::primary().name() : AuthInputField::fieldBorder().name())
-            .arg(platform::pxRadius(radius))
-            .arg(platform::px(12)));
+    // A chosen chip's border of one and a half pixels was drawn as two.
+    kit::makeOutlined(chip,
+        {selected ? AppColors::primaryTint() : AppColors::pageBackground(),
+            selected ? AppColors::primary() : AuthInputField::fieldBorder(), platform::pxRadius(radius),
+            selected ? 2 : 1},
+        selected ? AppColors::primary() : AppColors::bodyText());
+    kit::setPadding(chip, QSize(platform::px(12), 0));
     return chip;
 }
 

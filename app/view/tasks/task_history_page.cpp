@@ -11,6 +11,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
@@ -83,10 +84,7 @@ QWidget *TaskHistoryPage::_buildSearch(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(u"searchBox"_s);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#searchBox { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(px(12)));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), px(12)});
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(px(12), px(4), px(12), px(4));
     auto *icon = new QLabel(box);

@@ -38,11 +38,9 @@ QLabel *chip(const QString &label, const QColor &colour, const QColor &backgroun
 {
     auto *pill = new QLabel(label, parent);
     pill->setFont(appFontFor(label, pxFont(12), QFont::Bold));
-    pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: %4px %5px;"_s
-                            .arg(colour.name(), background.name(QColor::HexArgb))
-                            .arg(px(10))
-                            .arg(px(4))
-                            .arg(px(10)));
+    kit::setTextColour(pill, colour);
+    kit::paintCard(pill, {background, QColor(), px(10), 0});
+    pill->setContentsMargins(px(10), px(4), px(10), px(4));
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return pill;
 }
@@ -66,8 +64,7 @@ QWidget *personPicture(const std::optional<QString> &path, int side, int radius,
         label->setFixedSize(size, size);
         label->setAlignment(Qt::AlignCenter);
         label->setPixmap(assetIcon(u"person"_s, AppColors::mutedText(), size / 2, 2.0));
-        label->setStyleSheet(u"background: "_s + AppColors::subtleBorder().name()
-            + u"; border-radius: %1px;"_s.arg(radius < 0 ? size / 2 : px(radius)));
+        kit::paintCard(label, {AppColors::subtleBorder(), QColor(), radius < 0 ? size / 2 : px(radius), 0});
         return label;
     };
     const std::optional<QString> url = resolvedUploadUrl(path);
@@ -122,10 +119,8 @@ QPushButton *filledButton(const QString &label, const QString &name, QWidget *pa
     button->setMinimumHeight(px(46));
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(appFontFor(label, pxFont(15), QFont::Bold));
-    button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: %2px; "
-                          "padding: 0 %3px; }"_s.arg(AppColors::primary().name())
-                              .arg(px(12))
-                              .arg(px(20)));
+    kit::makeFilled(button, AppColors::primary(), px(12));
+    kit::setPadding(button, QSize(px(20), 0));
     return button;
 }
 

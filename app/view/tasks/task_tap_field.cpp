@@ -3,6 +3,7 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 
@@ -25,9 +26,7 @@ TaskTapField::TaskTapField(const QString &text, const QString &iconName, std::fu
     setFixedHeight(platform::px(52));
     auto *box = new QFrame(this);
     box->setObjectName(u"tapFieldBox"_s);
-    box->setStyleSheet(u"#tapFieldBox { background: white; border: 1px solid %1; border-radius: %2px; }"_s
-                           .arg(AuthInputField::fieldBorder().name())
-                           .arg(platform::pxRadius(12)));
+    kit::paintCard(box, {AppColors::surface(), AuthInputField::fieldBorder(), platform::pxRadius(12)});
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);

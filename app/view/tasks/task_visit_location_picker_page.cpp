@@ -176,7 +176,7 @@ QWidget *TaskVisitLocationPickerPage::_topRow(QWidget *parent)
 
     auto *box = new QFrame(row);
     box->setObjectName(u"visitPickerSearchBox"_s);
-    box->setStyleSheet(u"#visitPickerSearchBox { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(box, {AppColors::surface(), QColor(), px(14), 0});
     box->setFixedHeight(px(48));
     addShadow(box, 10, 2);
     auto *inside = new QHBoxLayout(box);
@@ -248,7 +248,7 @@ void TaskVisitLocationPickerPage::_buildResults(QWidget *content)
     scroll->setObjectName(u"visitPickerResults"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(u"QScrollArea { background: white; border-radius: %1px; }"_s.arg(px(14)));
+    kit::paintCard(scroll, {AppColors::surface(), QColor(), px(14), 0});
     addShadow(scroll, 12, 3);
     auto *list = new QWidget(scroll);
     list->setObjectName(u"visitPickerResultList"_s);
@@ -261,15 +261,14 @@ void TaskVisitLocationPickerPage::_buildResults(QWidget *content)
         if (i > 0) {
             auto *line = new QFrame(list);
             line->setFixedHeight(1);
-            line->setStyleSheet(u"background: "_s + AppColors::sectionDivider().name() + u";"_s);
+            kit::paintCard(line, {AppColors::sectionDivider(), QColor(), 0, 0});
             rows->addWidget(line);
         }
         const QString name = place.displayName.value_or(QString()).trimmed();
         auto *row = new QPushButton(list);
         row->setObjectName(u"visitPickerResult"_s);
         row->setCursor(Qt::PointingHandCursor);
-        row->setFlat(true);
-        row->setStyleSheet(u"QPushButton { border: none; text-align: right; padding: 0; }"_s);
+        kit::makeTextButton(row, QColor());
         auto *inside = new QHBoxLayout(row);
         inside->setContentsMargins(px(8), px(10), px(8), px(10));
         inside->setSpacing(px(8));
@@ -327,18 +326,14 @@ QWidget *TaskVisitLocationPickerPage::_panel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"visitPickerPanel"_s);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(
-        u"#visitPickerPanel { background: white; border-top-left-radius: %1px; border-top-right-radius: %1px; }"_s.arg(
-            px(22)));
+    kit::paintTopCard(panel, {AppColors::surface(), QColor(), px(22), 0});
     addShadow(panel, 24, -4);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(px(20), px(10), px(20), px(18));
     layout->setSpacing(px(10));
     auto *grip = new QWidget(panel);
     grip->setFixedSize(px(40), 4);
-    grip->setAttribute(Qt::WA_StyledBackground);
-    grip->setStyleSheet(u"background: "_s + AppColors::border().name() + u"; border-radius: 2px;"_s);
+    kit::paintCard(grip, {AppColors::border(), QColor(), 2, 0});
     layout->addWidget(grip, 0, Qt::AlignHCenter);
     layout->addWidget(new LiveSection([this](QWidget *content) { _buildAddress(content); }, panel));
     layout->addWidget(new LiveSection([this](QWidget *content) { _buildRadius(content); }, panel));

@@ -1,5 +1,6 @@
 #include "controller/branches/add_branch_admin_controller.h"
 #include "controller/branches/branch_admins_controller.h"
+#include "utils/app_colors.h"
 #include "view/branches/add_edit_branch_admin_page.h"
 #include "view/branches/branch_admin_card.h"
 #include "view/branches/branch_admins_page.h"
@@ -39,6 +40,24 @@ class TestBranchAdminPages final : public QObject
 
 private slots:
     void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+
+    // A row of a card's menu shows its hover while the mouse is over it.
+    void menuRowShowsItsHover()
+    {
+        BranchAdminUser admin;
+        admin.id = u"a1"_s;
+        admin.email = u"ali@example.iq"_s;
+        admin.fullName = u"علي حسن"_s;
+        admin.isActive = true;
+        BranchAdminCard card(admin, {});
+        QMenu *menu = card.buildMenu();
+        QWidget *row = menu->findChild<QWidget *>(u"adminMenu_edit"_s);
+        row->ensurePolished();
+        QVERIFY(row->grab().toImage().pixelColor(2, 2) != AppColors::grayBackground());
+        row->setAttribute(Qt::WA_UnderMouse);
+        QCOMPARE(row->grab().toImage().pixelColor(2, 2), AppColors::grayBackground());
+        delete menu;
+    }
 
     void contentMaxWidth_data()
     {

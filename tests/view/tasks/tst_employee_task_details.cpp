@@ -308,10 +308,12 @@ void TestEmployeeTaskDetails::headerColours()
     QCOMPARE(row.dueDate < platform::Clock::nowUtc(), pastDue);
     QVERIFY(_open({{u"task"_s, QVariant::fromValue(row)}}));
     QTRY_VERIFY(_app->find<QLabel>(u"statusPill"_s));
-    const QLabel *pill = _app->find<QLabel>(u"statusPill"_s);
+    QLabel *pill = _app->find<QLabel>(u"statusPill"_s);
     QCOMPARE(pill->text(), label);
-    QVERIFY2(pill->styleSheet().contains(u"color: "_s + colour + u";"_s), qPrintable(pill->styleSheet()));
-    QVERIFY2(pill->styleSheet().contains(u"background: "_s + background + u";"_s), qPrintable(pill->styleSheet()));
+    QCOMPARE(pill->palette().color(QPalette::WindowText).name(), colour);
+    // Its padding above the text shows the pill's fill.
+    const QImage drawn = pill->grab().toImage();
+    QCOMPARE(drawn.pixelColor(drawn.width() / 2, 2).name(), background);
 }
 
 void TestEmployeeTaskDetails::screenshots_data()

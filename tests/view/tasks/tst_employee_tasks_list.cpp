@@ -39,6 +39,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A chosen status chip draws its line along its bottom.
+bool carriesUnderline(QPushButton *chip)
+{
+    const QImage drawn = chip->grab().toImage();
+    return drawn.pixelColor(drawn.width() / 2, drawn.height() - 1) == AppColors::primary();
+}
+
 enum class TabState { empty, failed, loading };
 
 testsupport::ScriptedHttpPeer::Answer answerFor(TabState state)
@@ -195,7 +202,7 @@ private slots:
     {
         EmployeeTasksPage *page = _open("employee");
         QVERIFY(page);
-        QVERIFY(page->findChild<QPushButton *>(u"statusChip0"_s)->styleSheet().contains(u"border-bottom"_s));
+        QVERIFY(carriesUnderline(page->findChild<QPushButton *>(u"statusChip0"_s)));
         QVERIFY(!page->findChild<QWidget *>(u"statusChipUnderline"_s));
         QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip2"_s), Qt::LeftButton);
         (void)_app->page();
@@ -204,15 +211,15 @@ private slots:
         QCOMPARE(slide->duration(), 180);
         auto *chip0 = page->findChild<QPushButton *>(u"statusChip0"_s);
         auto *chip2 = page->findChild<QPushButton *>(u"statusChip2"_s);
-        QVERIFY(!chip2->styleSheet().contains(u"border-bottom"_s));
+        QVERIFY(!carriesUnderline(chip2));
         QTRY_VERIFY(slide->state() == QAbstractAnimation::Running);
         slide->setCurrentTime(90);
         const int midway = page->findChild<QWidget *>(u"statusChipUnderline"_s)->x();
         QVERIFY2(midway > std::min(chip0->x(), chip2->x()) && midway < std::max(chip0->x(), chip2->x()),
             qPrintable(QString::number(midway)));
         slide->setCurrentTime(180);
-        QTRY_VERIFY(chip2->styleSheet().contains(u"border-bottom"_s));
-        QVERIFY(!chip0->styleSheet().contains(u"border-bottom"_s));
+        QTRY_VERIFY(carriesUnderline(chip2));
+        QVERIFY(!carriesUnderline(chip0));
     }
 
     // A status chip gives the three tabs' lists their new rows in place: the page is not built again.

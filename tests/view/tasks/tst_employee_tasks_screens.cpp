@@ -2,6 +2,7 @@
 #include "controller/tasks/employee_task_details_controller.h"
 #include "controller/tasks/employee_tasks_controller.h"
 #include "routes.h"
+#include "utils/app_colors.h"
 #include "view/tasks/employee_task_details_page.h"
 #include "view/tasks/employee_tasks_list_model.h"
 #include "view/tasks/employee_tasks_page.h"
@@ -19,8 +20,28 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A chosen status chip draws its line along its bottom.
+bool carriesUnderline(QPushButton *chip)
+{
+    const QImage drawn = chip->grab().toImage();
+    return drawn.pixelColor(drawn.width() / 2, drawn.height() - 1) == AppColors::primary();
+}
+
+// The underline between two chips is still on its way.
+bool sliding(const QWidget *page)
+{
+    const QList<QWidget *> lines = page->findChildren<QWidget *>(u"statusChipUnderline"_s);
+    return std::any_of(lines.begin(), lines.end(), [](const QWidget *line) { return line->isVisible(); });
+}
+
+} // namespace
 
 class TestEmployeeTasksScreens final : public QObject
 {
@@ -131,9 +152,9 @@ private slots:
         QTRY_VERIFY(page->tabModel(1) && page->tabModel(1)->rowCount() > 0);
         for (const int chip : {2, 1, 0}) {
             QTest::mouseClick(page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip)), Qt::LeftButton);
-            // The underline has slid under the chip.
+            // The underline has slid under the chip, which carries it again.
             QTRY_VERIFY(
-                page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip))->styleSheet().contains(u"border-bottom"_s));
+                !sliding(page) && carriesUnderline(page->findChild<QPushButton *>(u"statusChip%1"_s.arg(chip))));
             QStringList shown;
             for (const TaskListRow &row : page->tabModel(1)->tasks())
                 shown.append(row.id);
