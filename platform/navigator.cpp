@@ -6,6 +6,7 @@
 #include "platform/snackbar_queue.h"
 #include "platform/view.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QShortcut>
@@ -349,6 +350,7 @@ PendingResult Navigator::_open(
     entry.kind = Kind::Page;
     entry.name = name;
     entry.argument = argument;
+    _noteFocusBefore(entry);
     QWidget *widget = nullptr;
     {
         ControllerRegistry::RouteScope scope(entry.id);
@@ -378,6 +380,7 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     Entry entry;
     entry.id = _nextId++;
     entry.kind = kind;
+    _noteFocusBefore(entry);
     auto *barrier
         = new OverlayBarrier(kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet,
             content, options, _view);
@@ -489,6 +492,7 @@ void Navigator::_onEscape()
 
 Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)
 {
+    const bool wasTop = index == _stack.size() - 1;
     Entry entry = _stack.takeAt(index);
     if (QWidget *widget = entry.widget.data()) {
         widget->hide();
@@ -501,7 +505,33 @@ Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)
         ControllerRegistry::instance().releaseRoute(entry.id);
     if (const qsizetype top = _topPageIndex(); top >= 0 && _view && _stack.at(top).widget)
         _view->pages()->setCurrentWidget(_stack.at(top).widget.data());
+    if (wasTop)
+        _giveFocusBack(entry);
     return Closed {entry.result, value};
+}
+
+void Navigator::_noteFocusBefore(Entry &entry) const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !_view || !_view->isAncestorOf(focused) || _stack.isEmpty())
+        return;
+    const Entry &top = _stack.constLast();
+    const auto *barrier = qobject_cast<const OverlayBarrier *>(top.widget.data());
+    QWidget *holder = barrier && top.kind != Kind::Page ? barrier->content() : top.widget.data();
+    if (!holder || !holder->isAncestorOf(focused))
+        return;
+    entry.focusBefore = focused;
+    entry.focusHolder = holder;
+    entry.focusName = focused->objectName();
+}
+
+void Navigator::_giveFocusBack(const Entry &closed)
+{
+    QWidget *target = closed.focusBefore.data();
+    if (!target && closed.focusHolder && !closed.focusName.isEmpty())
+        target = closed.focusHolder->findChild<QWidget *>(closed.focusName);
+    if (target && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigator::_complete(QList<Closed> &closed)
