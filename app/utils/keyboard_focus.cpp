@@ -215,9 +215,13 @@ void KeyboardFocus::_onFocusIn(QWidget *widget, Qt::FocusReason reason)
 
 bool KeyboardFocus::_revealsUnmarkedFocus(QWidget *widget, const QKeyEvent *key)
 {
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!tab || _unmarked != widget || !widget->hasFocus())
+    if (_unmarked != widget || !widget->hasFocus())
         return false;
+    // Typing into it shows the person where the focus is.
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        _unmarked.clear();
+        return false;
+    }
     // The first Tab shows where the program put the focus, which is the page's or sheet's first stop, instead of
     // moving past a stop the person never saw.
     _unmarked.clear();
