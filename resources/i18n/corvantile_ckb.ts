@@ -2572,6 +2572,24 @@
     </message>
 </context>
 <context>
+    <name>TypedEntryGuard</name>
+    <message>
+        <source>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متابعة الكتابة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خروج دون حفظ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UsageGuideTopic</name>
     <message>
         <source></source>
