@@ -1766,6 +1766,13 @@
     </message>
 </context>
 <context>
+    <name>RowText</name>
+    <message>
+        <source>جاري التحميل...</source>
+        <translation>بارکردن...</translation>
+    </message>
+</context>
+<context>
     <name>SalaryLogPeriod</name>
     <message>
         <source></source>

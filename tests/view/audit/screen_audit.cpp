@@ -589,7 +589,8 @@ void checkName(const QWidget *control, const std::function<void(QString)> &repor
 }
 
 // A list whose delegate paints its rows itself shows more than a row's display text: a screen reader reads the
-// row's accessible text instead, which the model or the delegate gives.
+// row's accessible text instead, which the model or the delegate gives. Rows that cannot be chosen (a header, a
+// spacer) are passed over.
 void checkRowTexts(const QAbstractItemView *view, const std::function<void(QString)> &report)
 {
     const QAbstractItemDelegate *delegate = view->itemDelegate();
@@ -600,7 +601,7 @@ void checkRowTexts(const QAbstractItemView *view, const std::function<void(QStri
     for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), kRowsRead); ++row) {
         const QModelIndex index = model->index(row, 0, view->rootIndex());
         const auto *list = qobject_cast<const QListView *>(view);
-        if ((list && list->isRowHidden(row)) || model->flags(index) == Qt::NoItemFlags)
+        if ((list && list->isRowHidden(row)) || !(model->flags(index) & Qt::ItemIsSelectable))
             continue;
         if (index.data(Qt::AccessibleTextRole).toString().trimmed().isEmpty()) {
             report(u"row %1 has no text for a screen reader"_s.arg(row));
