@@ -10,7 +10,7 @@ QString rowText(const QStringList &shown)
 {
     QStringList parts;
     for (const QString &text : shown) {
-        if (const QString trimmed = text.simplified(); !trimmed.isEmpty())
+        if (const QString trimmed = text.trimmed(); !trimmed.isEmpty())
             parts << trimmed;
     }
     return parts.join(u"، "_s);
