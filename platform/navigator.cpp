@@ -530,8 +530,21 @@ void Navigator::_giveFocusBack(const Entry &closed)
     QWidget *target = closed.focusBefore.data();
     if (!target && closed.focusHolder && !closed.focusName.isEmpty())
         target = closed.focusHolder->findChild<QWidget *>(closed.focusName);
-    if (target && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus)
+    if (!target || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus)
+        return;
+    if (target->isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Made anew by a rebuild while covered, it shows on the next turn; it takes the focus then, unless the focus
+    // has moved on meanwhile.
+    QMetaObject::invokeMethod(
+        target,
+        [target, before = QPointer<QWidget>(QApplication::focusWidget())] {
+            if (target->isVisible() && QApplication::focusWidget() == before.data())
+                target->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void Navigator::_complete(QList<Closed> &closed)

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -295,6 +296,27 @@ private Q_SLOTS:
 
         window.escape();
         QCOMPARE(QApplication::focusWidget(), fresh);
+    }
+
+    // A language chosen in a sheet rebuilds the page under it; the fresh field shows on the next turn.
+    void theFocusComesBackToAFieldShownAfterTheLayerCloses()
+    {
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        (void)window.navigator.push(u"/form"_s);
+        QWidget *page = window.navigator.currentPage();
+        QWidget *old = page->findChild<QWidget *>(u"formSecond"_s);
+        old->setFocus(Qt::TabFocusReason);
+        QWidget *content = fields(u"sheet"_s);
+        (void)window.navigator.showBottomSheet(content);
+        delete old;
+        auto *fresh = new QLineEdit;
+        fresh->setObjectName(u"formSecond"_s);
+        fresh->setParent(page);
+        QTimer::singleShot(0, fresh, [fresh] { fresh->show(); });
+
+        window.navigator.closeOverlay(content);
+        QTRY_COMPARE(QApplication::focusWidget(), fresh);
     }
 };
 
