@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -34,6 +35,28 @@ private:
     const T *&_slot;
     const T *_outer;
 };
+
+} // namespace
+
+namespace {
+
+// The turns of the event loop a widget made anew under a closed layer has to show in.
+constexpr int kTurnsToShow = 10;
+
+// Gives the focus to the widget of that name in the holder once it shows, if the focus has not moved meanwhile.
+void focusWhenShown(QPointer<QWidget> holder, QString name, QPointer<QWidget> before, int turns)
+{
+    if (!holder || QApplication::focusWidget() != before.data())
+        return;
+    QWidget *target = holder->findChild<QWidget *>(name);
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (turns > 0)
+        QTimer::singleShot(
+            0, holder, [holder, name, before, turns] { focusWhenShown(holder, name, before, turns - 1); });
+}
 
 } // namespace
 
@@ -536,15 +559,11 @@ void Navigator::_giveFocusBack(const Entry &closed)
         target->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Made anew by a rebuild while covered, it shows on the next turn; it takes the focus then, unless the focus
-    // has moved on meanwhile.
-    QMetaObject::invokeMethod(
-        target,
-        [target, before = QPointer<QWidget>(QApplication::focusWidget())] {
-            if (target->isVisible() && QApplication::focusWidget() == before.data())
-                target->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
+    if (closed.focusName.isEmpty())
+        return;
+    // Made anew by a rebuild while covered, it shows a little later; it takes the focus then, unless the focus has
+    // moved on meanwhile.
+    focusWhenShown(closed.focusHolder, closed.focusName, QApplication::focusWidget(), kTurnsToShow);
 }
 
 void Navigator::_complete(QList<Closed> &closed)
