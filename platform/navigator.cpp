@@ -6,10 +6,12 @@
 #include "platform/snackbar_queue.h"
 #include "platform/view.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -33,6 +35,28 @@ private:
     const T *&_slot;
     const T *_outer;
 };
+
+} // namespace
+
+namespace {
+
+// The turns of the event loop a widget made anew under a closed layer has to show in.
+constexpr int kTurnsToShow = 10;
+
+// Gives the focus to the widget of that name in the holder once it shows, if the focus has not moved meanwhile.
+void focusWhenShown(QPointer<QWidget> holder, QString name, QPointer<QWidget> before, int turns)
+{
+    if (!holder || QApplication::focusWidget() != before.data())
+        return;
+    QWidget *target = holder->findChild<QWidget *>(name);
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (turns > 0)
+        QTimer::singleShot(
+            0, holder, [holder, name, before, turns] { focusWhenShown(holder, name, before, turns - 1); });
+}
 
 } // namespace
 
@@ -349,6 +373,7 @@ PendingResult Navigator::_open(
     entry.kind = Kind::Page;
     entry.name = name;
     entry.argument = argument;
+    _noteFocusBefore(entry);
     QWidget *widget = nullptr;
     {
         ControllerRegistry::RouteScope scope(entry.id);
@@ -378,6 +403,7 @@ PendingResult Navigator::_openOverlay(Kind kind, QWidget *content, const Overlay
     Entry entry;
     entry.id = _nextId++;
     entry.kind = kind;
+    _noteFocusBefore(entry);
     auto *barrier
         = new OverlayBarrier(kind == Kind::Dialog ? OverlayBarrier::Kind::Dialog : OverlayBarrier::Kind::BottomSheet,
             content, options, _view);
@@ -489,6 +515,7 @@ void Navigator::_onEscape()
 
 Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)
 {
+    const bool wasTop = index == _stack.size() - 1;
     Entry entry = _stack.takeAt(index);
     if (QWidget *widget = entry.widget.data()) {
         widget->hide();
@@ -501,7 +528,42 @@ Navigator::Closed Navigator::_takeAt(qsizetype index, const QVariant &value)
         ControllerRegistry::instance().releaseRoute(entry.id);
     if (const qsizetype top = _topPageIndex(); top >= 0 && _view && _stack.at(top).widget)
         _view->pages()->setCurrentWidget(_stack.at(top).widget.data());
+    if (wasTop)
+        _giveFocusBack(entry);
     return Closed {entry.result, value};
+}
+
+void Navigator::_noteFocusBefore(Entry &entry) const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !_view || !_view->isAncestorOf(focused) || _stack.isEmpty())
+        return;
+    const Entry &top = _stack.constLast();
+    const auto *barrier = qobject_cast<const OverlayBarrier *>(top.widget.data());
+    QWidget *holder = barrier && top.kind != Kind::Page ? barrier->content() : top.widget.data();
+    if (!holder || !holder->isAncestorOf(focused))
+        return;
+    entry.focusBefore = focused;
+    entry.focusHolder = holder;
+    entry.focusName = focused->objectName();
+}
+
+void Navigator::_giveFocusBack(const Entry &closed)
+{
+    QWidget *target = closed.focusBefore.data();
+    if (!target && closed.focusHolder && !closed.focusName.isEmpty())
+        target = closed.focusHolder->findChild<QWidget *>(closed.focusName);
+    if (!target || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus)
+        return;
+    if (target->isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (closed.focusName.isEmpty())
+        return;
+    // Made anew by a rebuild while covered, it shows a little later; it takes the focus then, unless the focus has
+    // moved on meanwhile.
+    focusWhenShown(closed.focusHolder, closed.focusName, QApplication::focusWidget(), kTurnsToShow);
 }
 
 void Navigator::_complete(QList<Closed> &closed)

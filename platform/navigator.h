@@ -26,7 +26,8 @@ class SnackbarQueue;
 // The stack of pages of the window, by route name, with dialogs and bottom sheets on top of it and the window's
 // snackbars. Opening a route runs its binding (tying the controllers it registers to the route), then builds the
 // page; a route leaving the stack removes its page and then its controllers. Every push completes with the result
-// its page or overlay was closed with (an empty QVariant when it just left the stack).
+// its page or overlay was closed with (an empty QVariant when it just left the stack). When the top closes, the
+// focus goes back to the widget below that had it as the top opened.
 class Navigator final : public QObject
 {
     Q_OBJECT
@@ -106,6 +107,11 @@ private:
         QVariant argument;
         QPointer<QWidget> widget;
         PendingResult result;
+        // What had the focus below as it opened, given it back when it closes: the widget, else (when a rebuild
+        // made it anew) the widget of that name in the page or content that held it.
+        QPointer<QWidget> focusBefore;
+        QPointer<QWidget> focusHolder;
+        QString focusName;
     };
     struct Closed
     {
@@ -131,6 +137,8 @@ private:
     static void _complete(QList<Closed> &closed);
     [[nodiscard]] qsizetype _topPageIndex() const;
     [[nodiscard]] const Entry *_currentPageEntry() const;
+    void _noteFocusBefore(Entry &entry) const;
+    static void _giveFocusBack(const Entry &closed);
 
     QHash<QString, Route> _routes;
     QHash<const QWidget *, std::function<bool()>> _popGuards;

@@ -37,6 +37,7 @@ void NavigatorView::addOverlay(OverlayBarrier *overlay)
     overlay->show();
     overlay->raise();
     overlay->setFocus(Qt::PopupFocusReason);
+    overlay->takeFirstFocus();
     _snackbar->raise();
 }
 

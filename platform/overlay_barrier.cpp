@@ -4,8 +4,10 @@
 #include "platform/view_environment.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,12 +20,21 @@ using namespace Qt::StringLiterals;
 
 namespace platform {
 
+namespace {
+
+bool isTypingField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+} // namespace
+
 OverlayBarrier::OverlayBarrier(Kind kind, QWidget *content, const OverlayOptions &options, QWidget *parent)
     : QWidget(parent)
     , _kind(kind)
     , _content(content)
     , _options(options)
-    , _focusBefore(QApplication::focusWidget())
 {
     setObjectName(kind == Kind::Dialog ? u"dialogBarrier"_s : u"bottomSheetBarrier"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -84,11 +95,22 @@ bool OverlayBarrier::focusNextPrevChild(bool next)
     return true;
 }
 
-void OverlayBarrier::hideEvent(QHideEvent *event)
+void OverlayBarrier::takeFirstFocus()
 {
-    QWidget::hideEvent(event);
-    if (_focusBefore && _focusBefore->isVisible() && !isAncestorOf(_focusBefore))
-        _focusBefore->setFocus(Qt::OtherFocusReason);
+    if (_content->isAncestorOf(QApplication::focusWidget()))
+        return;
+    if (QPushButton *button = _defaultButton()) {
+        button->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The first field to type in; a choice among buttons waits for Tab, so that Enter does not choose for the person.
+    for (QWidget *widget = _content->nextInFocusChain(); widget != _content; widget = widget->nextInFocusChain()) {
+        if (_content->isAncestorOf(widget) && isTypingField(widget) && (widget->focusPolicy() & Qt::TabFocus)
+            && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void OverlayBarrier::paintEvent(QPaintEvent *)
@@ -115,6 +137,11 @@ QAbstractButton *OverlayBarrier::_enterButton() const
         return nullptr;
     if (auto *button = qobject_cast<QAbstractButton *>(focused); inside && button)
         return button->isEnabled() ? button : nullptr;
+    return _defaultButton();
+}
+
+QPushButton *OverlayBarrier::_defaultButton() const
+{
     const auto buttons = _content->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
         if (button->isDefault() && button->isVisible() && button->isEnabled())

@@ -163,6 +163,7 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
         _byKeyboard = false;
+        _unmarked.clear();
         hideMark();
         break;
     case QEvent::ShortcutOverride:
@@ -172,6 +173,8 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (isNavigationKey(static_cast<QKeyEvent *>(event)))
             _byKeyboard = true;
+        if (_revealsUnmarkedFocus(widget, static_cast<QKeyEvent *>(event)))
+            return true;
         if (auto *button = qobject_cast<QAbstractButton *>(widget);
             button && button->isEnabled() && platform::isPlainEnter(*static_cast<QKeyEvent *>(event))) {
             button->animateClick();
@@ -186,6 +189,7 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 
 void KeyboardFocus::_onFocusIn(QWidget *widget, Qt::FocusReason reason)
 {
+    _unmarked.clear();
     switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -200,11 +204,29 @@ void KeyboardFocus::_onFocusIn(QWidget *widget, Qt::FocusReason reason)
     default:
         // Moved by the program (a page opened, a dialog closed, the window came back): marked while the keyboard
         // is what the person uses.
-        if (_byKeyboard)
+        if (_byKeyboard) {
             markFocus(widget);
-        else
+        } else {
             hideMark();
+            _unmarked = widget;
+        }
     }
+}
+
+bool KeyboardFocus::_revealsUnmarkedFocus(QWidget *widget, const QKeyEvent *key)
+{
+    if (_unmarked != widget || !widget->hasFocus())
+        return false;
+    // Typing into it shows the person where the focus is.
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        _unmarked.clear();
+        return false;
+    }
+    // The first Tab shows where the program put the focus, which is the page's or sheet's first stop, instead of
+    // moving past a stop the person never saw.
+    _unmarked.clear();
+    markFocus(widget);
+    return true;
 }
 
 } // namespace corvantile

@@ -1766,6 +1766,13 @@
     </message>
 </context>
 <context>
+    <name>RowText</name>
+    <message>
+        <source>جاري التحميل...</source>
+        <translation>بارکردن...</translation>
+    </message>
+</context>
+<context>
     <name>SalaryLogPeriod</name>
     <message>
         <source></source>
@@ -2568,6 +2575,24 @@
     </message>
     <message>
         <source>تعذّر حفظ بيانات الجلسة على الجهاز</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypedEntryGuard</name>
+    <message>
+        <source>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>متابعة الكتابة</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>خروج دون حفظ</source>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

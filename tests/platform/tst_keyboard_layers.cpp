@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -185,19 +186,137 @@ private Q_SLOTS:
         button->setObjectName(u"dialogButton"_s);
         content->layout()->addWidget(button);
         auto dialog = window.navigator.showDialog(content);
+        QCOMPARE(focusedName(), u"dialogFirst"_s);
 
         QStringList visited;
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < 3; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << focusedName();
         }
-        QCOMPARE(visited, QStringList({u"dialogFirst"_s, u"dialogSecond"_s, u"dialogButton"_s, u"dialogFirst"_s}));
+        QCOMPARE(visited, QStringList({u"dialogSecond"_s, u"dialogButton"_s, u"dialogFirst"_s}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(focusedName(), u"dialogButton"_s);
 
         window.escape();
         QVERIFY(dialog.isReady());
         QCOMPARE(focusedName(), u"formSecond"_s);
+    }
+
+    void aSheetOrDialogTakesItsFirstFocus_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("focused");
+        const QStringList withDefault {u"button:cancel"_s, u"field:reason"_s, u"default:confirm"_s};
+        const QStringList withField {u"button:cancel"_s, u"field:reason"_s, u"button:confirm"_s};
+        const QStringList choices {u"button:once"_s, u"button:series"_s};
+        QTest::newRow("a sheet: its default button") << true << withDefault << u"confirm"_s;
+        QTest::newRow("a dialog: its default button") << false << withDefault << u"confirm"_s;
+        QTest::newRow("a sheet without one: its first field") << true << withField << u"reason"_s;
+        QTest::newRow("a choice among buttons: none until Tab") << true << choices << u"bottomSheetBarrier"_s;
+    }
+    void aSheetOrDialogTakesItsFirstFocus()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, focused);
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        (void)window.navigator.push(u"/form"_s);
+        window.host.findChild<QWidget *>(u"formFirst"_s)->setFocus(Qt::MouseFocusReason);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        for (const QString &control : std::as_const(controls)) {
+            const QString kind = control.section(u':', 0, 0);
+            QWidget *made = nullptr;
+            if (kind == u"field"_s) {
+                made = new QLineEdit(content);
+            } else {
+                auto *button = new QPushButton(control, content);
+                button->setDefault(kind == u"default"_s);
+                made = button;
+            }
+            made->setObjectName(control.section(u':', 1));
+            column->addWidget(made);
+        }
+        auto shown = sheet ? window.navigator.showBottomSheet(content) : window.navigator.showDialog(content);
+        QCOMPARE(focusedName(), focused);
+    }
+
+    void theFocusComesBackWhenTheTopCloses_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("a pushed page, by Escape") << u"page"_s << u"escape"_s;
+        QTest::newRow("a pushed page, by pop") << u"page"_s << u"pop"_s;
+        QTest::newRow("a dialog, by Escape") << u"dialog"_s << u"escape"_s;
+        QTest::newRow("a sheet, closed by its caller") << u"sheet"_s << u"close"_s;
+    }
+    void theFocusComesBackWhenTheTopCloses()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, close);
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        (void)window.navigator.push(u"/form"_s);
+        window.host.findChild<QWidget *>(u"formSecond"_s)->setFocus(Qt::TabFocusReason);
+        QWidget *content = fields(top);
+        if (top == u"page"_s)
+            (void)window.navigator.pushPage([content](const QVariant &) { return content; });
+        else if (top == u"dialog"_s)
+            (void)window.navigator.showDialog(content);
+        else
+            (void)window.navigator.showBottomSheet(content);
+        content->findChild<QWidget *>(top + u"Second"_s)->setFocus(Qt::TabFocusReason);
+
+        if (close == u"escape"_s)
+            window.escape();
+        else if (close == u"pop"_s)
+            window.navigator.pop();
+        else
+            window.navigator.closeOverlay(content);
+        QCOMPARE(window.navigator.pageRoutes(), QStringList({u"/home"_s, u"/form"_s}));
+        QCOMPARE(focusedName(), u"formSecond"_s);
+    }
+
+    void theFocusComesBackToTheFieldARebuildMadeAnew()
+    {
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        (void)window.navigator.push(u"/form"_s);
+        QWidget *page = window.navigator.currentPage();
+        QWidget *old = page->findChild<QWidget *>(u"formSecond"_s);
+        old->setFocus(Qt::TabFocusReason);
+        (void)window.navigator.pushPage([](const QVariant &) { return fields(u"next"_s); });
+        // While covered, the page builds its fields again under the same names.
+        delete old;
+        auto *fresh = new QLineEdit(page);
+        fresh->setObjectName(u"formSecond"_s);
+        page->layout()->addWidget(fresh);
+
+        window.escape();
+        QCOMPARE(QApplication::focusWidget(), fresh);
+    }
+
+    // A language chosen in a sheet rebuilds the page under it; the fresh field shows on the next turn.
+    void theFocusComesBackToAFieldShownAfterTheLayerCloses()
+    {
+        Window window;
+        QTRY_VERIFY(window.host.isActiveWindow());
+        (void)window.navigator.push(u"/form"_s);
+        QWidget *page = window.navigator.currentPage();
+        QWidget *old = page->findChild<QWidget *>(u"formSecond"_s);
+        old->setFocus(Qt::TabFocusReason);
+        QWidget *content = fields(u"sheet"_s);
+        (void)window.navigator.showBottomSheet(content);
+        delete old;
+        auto *fresh = new QLineEdit;
+        fresh->setObjectName(u"formSecond"_s);
+        fresh->setParent(page);
+        QTimer::singleShot(0, fresh, [fresh] { fresh->show(); });
+
+        window.navigator.closeOverlay(content);
+        QTRY_COMPARE(QApplication::focusWidget(), fresh);
     }
 };
 

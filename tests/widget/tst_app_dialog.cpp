@@ -137,7 +137,8 @@ private Q_SLOTS:
         QVERIFY(window.navigator->isDialogOpen());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(outcome->done);
+        // The focused default button is pressed as a click shows, a moment long.
+        QTRY_VERIFY(outcome->done);
         QCOMPARE(outcome->value, answer);
     }
 
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QTRY_VERIFY(window.navigator->view()->isActiveWindow());
         auto outcome = watch(corvantile::showAppDialog(AppDialogKind::success, u"تم الحفظ"_s, u"تم"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QVERIFY(outcome->done);
+        QTRY_VERIFY(outcome->done);
         QVERIFY(!window.navigator->isDialogOpen());
     }
 

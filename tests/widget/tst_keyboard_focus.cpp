@@ -144,7 +144,7 @@ private Q_SLOTS:
         QFETCH(Maker, make);
         Window window(make);
         QTRY_VERIFY(window.widget.isActiveWindow());
-        window.before->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(window.before, Qt::LeftButton);
         const QImage unmarked = window.control->grab().toImage();
 
         QTest::keyClick(window.before, Qt::Key_Tab);
@@ -185,6 +185,35 @@ private Q_SLOTS:
         after->setFocus(Qt::OtherFocusReason);
         QVERIFY(after->hasFocus());
         QCOMPARE(KeyboardFocus::markedWidget(), lastByKeyboard ? after : nullptr);
+    }
+
+    void theFirstTabMarksWhereTheProgramPutTheFocus_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no key yet: the Tab marks it where it stands") << QString() << u"before"_s;
+        QTest::newRow("typed into it first: the Tab moves on") << u"type"_s << u"after"_s;
+        QTest::newRow("clicked it first: the Tab moves on") << u"click"_s << u"after"_s;
+    }
+    void theFirstTabMarksWhereTheProgramPutTheFocus()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, focused);
+        Window window(sheetButton);
+        window.control->setObjectName(u"after"_s);
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        // A click somewhere, as by a person who has not used the keyboard yet; then the program moves the focus.
+        QTest::mouseClick(window.control, Qt::LeftButton);
+        window.before->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(KeyboardFocus::markedWidget(), nullptr);
+        if (before == u"type"_s)
+            QTest::keyClicks(window.before, u"abc"_s);
+        else if (before == u"click"_s)
+            QTest::mouseClick(window.before, Qt::LeftButton);
+
+        QTest::keyClick(window.before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
     }
 
     void enterPressesAFocusedControl_data()
@@ -245,6 +274,7 @@ private Q_SLOTS:
         Window window(make);
         QTRY_VERIFY(window.widget.isActiveWindow());
         QSignalSpy taps(window.control, SIGNAL(tapped()));
+        window.before->clearFocus();
         window.before->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.before, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.control);
@@ -270,6 +300,7 @@ private Q_SLOTS:
         column->addWidget(next);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        message->clearFocus();
         message->setFocus(Qt::TabFocusReason);
         QTest::keyClick(message, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

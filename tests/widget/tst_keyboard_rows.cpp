@@ -64,6 +64,7 @@ private Q_SLOTS:
     {
         Window window(5);
         QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+        window.before->clearFocus();
         window.before->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.before, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.list);

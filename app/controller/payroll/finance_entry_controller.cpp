@@ -228,6 +228,12 @@ template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::captureBo
     occurredTimeLabel.set(AppTimeFormat::time12h(wallTime, false));
 }
 
+template <FinanceMovementKind Kind> bool FinanceEntryController<Kind>::hasTypedValues() const
+{
+    return typedAmount(amountController.peek()) != 0 || !customReasonController.peek().trimmed().isEmpty()
+        || !descriptionController.peek().trimmed().isEmpty();
+}
+
 template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::onApply()
 {
     const FinanceEntryTexts words = texts();

@@ -77,6 +77,8 @@ public:
     [[nodiscard]] QList<Person> filteredEmployees() const;
     [[nodiscard]] std::optional<Person> selectedEmployee() const;
     [[nodiscard]] bool isOtherReasonSelected() const;
+    // Whether the person typed an amount, an own reason or a description that leaving the form would lose.
+    [[nodiscard]] bool hasTypedValues() const;
 
     void selectEmployee(const Person &person);
     void openAssigneesExpanded();

@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "utils/row_text.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/asset_picture.h"
 #include "widget/page_frame.h"
@@ -60,8 +61,11 @@ public:
     {
         if (!index.isValid() || index.row() >= _rows.size())
             return {};
+        const BranchAttendanceLogRow &row = _rows.at(index.row());
         if (role == Qt::DisplayRole)
-            return _rows.at(index.row()).displayName;
+            return row.displayName;
+        if (role == Qt::AccessibleTextRole)
+            return rowText({row.displayName, row.roleLabel, AttendanceLogPage::absencePill(row.absentWorkdays).text});
         return {};
     }
 

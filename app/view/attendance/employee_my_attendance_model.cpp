@@ -2,6 +2,8 @@
 
 #include "core/organization_timezone.h"
 #include "utils/app_time_format.h"
+#include "utils/row_text.h"
+#include "view/attendance/employee_my_attendance_row_delegate.h"
 
 #include <QTimeZone>
 
@@ -20,12 +22,20 @@ QVariant EmployeeMyAttendanceModel::data(const QModelIndex &index, int role) con
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = index.row();
-    if (row >= _entries.size())
+    if (row >= _entries.size()) {
+        if (role == Qt::AccessibleTextRole)
+            return loadingRowText();
         return role == SpinnerRole ? QVariant(true) : QVariant();
+    }
     const Entry &entry = _entries.at(row);
     switch (role) {
     case Qt::DisplayRole:
         return typeLabel(entry.type);
+    case Qt::AccessibleTextRole:
+        return rowText({typeLabel(entry.type), entry.when,
+            entry.faceVerified ? EmployeeMyAttendanceRowDelegate::tr("تم التحقق من الوجه") : QString(),
+            entry.position.isEmpty() ? QString()
+                                     : EmployeeMyAttendanceRowDelegate::tr("موقع مسجّل: ") + entry.position});
     case TypeRole:
         return entry.type;
     case WhenRole:

@@ -1,7 +1,9 @@
 #include "view/branch/branch_employees_model.h"
 
+#include "controller/branch/branch_employee_presence_label.h"
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
+#include "utils/row_text.h"
 
 #include "platform/detach.h"
 
@@ -57,6 +59,8 @@ QVariant BranchEmployeesModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return item.name;
+    case Qt::AccessibleTextRole:
+        return rowText({item.name, item.jobTitle, branchEmployeePresenceLabel(item.presence), item.timeLabel});
     case IdRole:
         return item.id;
     case PictureUrlRole:

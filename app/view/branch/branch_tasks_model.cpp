@@ -1,5 +1,8 @@
 #include "view/branch/branch_tasks_model.h"
 
+#include "utils/row_text.h"
+#include "view/branch/branch_task_card_delegate.h"
+
 namespace corvantile {
 
 BranchTasksModel::BranchTasksModel(QObject *parent)
@@ -18,11 +21,16 @@ QVariant BranchTasksModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (!isTaskRow(index.row()))
-        return role == FooterRole ? QVariant(static_cast<int>(_footer)) : QVariant();
+        return role == FooterRole            ? QVariant(static_cast<int>(_footer))
+            : role == Qt::AccessibleTextRole ? QVariant(_footerText())
+                                             : QVariant();
     const BranchTaskItem &item = _tasks.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return item.title;
+    case Qt::AccessibleTextRole:
+        return rowText(
+            {item.title, BranchTaskCardDelegate::statusStyle(item.status).label, item.assigneeName, item.dueLabel});
     case IdRole:
         return item.id;
     case SelectedRole:
@@ -30,6 +38,19 @@ QVariant BranchTasksModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString BranchTasksModel::_footerText() const
+{
+    switch (_footer) {
+    case Footer::hint:
+        return BranchTaskCardDelegate::tr("اسحب للأسفل لعرض المزيد");
+    case Footer::loading:
+        return loadingRowText();
+    case Footer::none:
+        break;
+    }
+    return {};
 }
 
 void BranchTasksModel::setTasks(QList<BranchTaskItem> tasks)

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool isSelected(const QString &id) const { return _selected.contains(id); }
 
 private:
+    [[nodiscard]] QString _footerText() const;
+
     QList<BranchTaskItem> _tasks;
     Footer _footer = Footer::none;
     bool _selectionMode = false;

@@ -1,5 +1,7 @@
 #include "view/branches/branch_list_model.h"
 
+#include "utils/row_text.h"
+
 namespace corvantile {
 
 BranchListModel::BranchListModel(QList<BranchItem> branches, QObject *parent)
@@ -22,6 +24,8 @@ QVariant BranchListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return branch.name;
+    case Qt::AccessibleTextRole:
+        return rowText({branch.name, branch.address});
     case BranchRole:
         return QVariant::fromValue(branch);
     default:

@@ -1,5 +1,7 @@
 #include "view/leaves/leave_directory_model.h"
 
+#include "utils/row_text.h"
+
 namespace corvantile {
 
 LeaveDirectoryModel::LeaveDirectoryModel(std::optional<AllRow> allRow, QObject *parent)
@@ -55,6 +57,8 @@ QVariant LeaveDirectoryModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
             return _allRow->title;
+        case Qt::AccessibleTextRole:
+            return rowText({_allRow->title, _allRow->subtitle});
         case RoleLabelRole:
             return _allRow->subtitle;
         case AllRowRole:
@@ -67,6 +71,8 @@ QVariant LeaveDirectoryModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return entry.name;
+    case Qt::AccessibleTextRole:
+        return rowText({entry.name, entry.roleLabel});
     case IdRole:
         return entry.id;
     case RoleLabelRole:

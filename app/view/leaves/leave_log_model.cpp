@@ -1,5 +1,8 @@
 #include "view/leaves/leave_log_model.h"
 
+#include "utils/row_text.h"
+#include "view/leaves/leave_log_entry_delegate.h"
+
 #include "platform/keyed_rows.h"
 
 #include <QSize>
@@ -82,6 +85,8 @@ QVariant LeaveLogModel::data(const QModelIndex &index, int role) const
         return {};
     if (isHeaderRow(index.row()))
         return role == Qt::SizeHintRole ? QVariant(QSize(0, _headerHeight)) : QVariant();
+    if (role == Qt::AccessibleTextRole)
+        return rowText(LeaveLogEntryDelegate::cardLines(entryAt(index.row())));
     return role == Qt::DisplayRole ? QVariant(entryAt(index.row()).employeeName) : QVariant();
 }
 

@@ -1,5 +1,7 @@
 #include "view/notifications/notification_list_model.h"
 
+#include "utils/row_text.h"
+
 #include <algorithm>
 
 namespace corvantile {
@@ -25,11 +27,13 @@ QVariant NotificationListModel::data(const QModelIndex &index, int role) const
     if (role == IsIndicatorRole)
         return indicator;
     if (indicator)
-        return {};
+        return role == Qt::AccessibleTextRole ? QVariant(loadingRowText()) : QVariant();
     const NotificationUiItem &item = _items.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return item.title;
+    case Qt::AccessibleTextRole:
+        return rowText({item.title, item.body, item.timeText});
     case ItemRole:
         return QVariant::fromValue(item);
     case IdRole:

@@ -1,5 +1,8 @@
 #include "view/payroll/deductions_log_model.h"
 
+#include "utils/app_time_format.h"
+#include "utils/row_text.h"
+
 namespace corvantile {
 
 DeductionsLogModel::DeductionsLogModel(QObject *parent)
@@ -27,14 +30,17 @@ void DeductionsLogModel::append(const QList<FinanceMovement> &movements)
 
 QVariant DeductionsLogModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || isLoadingMoreRow(index.row()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    if (isLoadingMoreRow(index.row()))
+        return role == Qt::AccessibleTextRole ? QVariant(loadingRowText()) : QVariant();
     const FinanceMovement &movement = _movements.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return movement.reason.value_or(QString());
+    case Qt::AccessibleTextRole:
+        return rowText({movement.reason.value_or(QString()), movement.formattedAmountSigned(),
+            AppTimeFormat::dayMonthAndTime12hOrg(movement.createdAt)});
     case IdRole:
         return movement.id;
     case EmployeeIdRole:

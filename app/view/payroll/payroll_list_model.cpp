@@ -1,5 +1,7 @@
 #include "view/payroll/payroll_list_model.h"
 
+#include "utils/row_text.h"
+
 #include <algorithm>
 
 namespace corvantile {
@@ -40,6 +42,8 @@ QVariant PayrollListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return shown.name;
+    case Qt::AccessibleTextRole:
+        return rowText({shown.name, shown.jobTitle, shown.chipText});
     case employeeIdRole:
         return shown.employeeId;
     case jobTitleRole:

@@ -2,6 +2,7 @@
 
 #include "controller/payroll/salary_bonus_controller.h"
 #include "view/payroll/finance_entry_form.h"
+#include "view/payroll/typed_entry_guard.h"
 
 #include "platform/controller_registry.h"
 
@@ -13,6 +14,10 @@ SalaryBonusPage::SalaryBonusPage(QWidget *parent)
     : platform::View(parent)
 {
     setObjectName(u"salaryBonusPage"_s);
+    guardTypedEntry(this, [] {
+        const auto *controller = platform::ControllerRegistry::instance().find<SalaryBonusController>();
+        return controller && controller->hasTypedValues();
+    });
 }
 
 SalaryBonusPage::~SalaryBonusPage() = default;

@@ -2,6 +2,7 @@
 
 #include "controller/payroll/salary_deduction_controller.h"
 #include "view/payroll/finance_entry_form.h"
+#include "view/payroll/typed_entry_guard.h"
 
 #include "platform/controller_registry.h"
 
@@ -13,6 +14,10 @@ SalaryDeductionPage::SalaryDeductionPage(QWidget *parent)
     : platform::View(parent)
 {
     setObjectName(u"salaryDeductionPage"_s);
+    guardTypedEntry(this, [] {
+        const auto *controller = platform::ControllerRegistry::instance().find<SalaryDeductionController>();
+        return controller && controller->hasTypedValues();
+    });
 }
 
 SalaryDeductionPage::~SalaryDeductionPage() = default;

@@ -2,6 +2,7 @@
 
 #include "core/network_image_cache.h"
 #include "core/resolved_upload_url.h"
+#include "utils/row_text.h"
 
 #include "platform/detach.h"
 
@@ -43,6 +44,12 @@ QVariant EomRankingListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.fullName;
+    case Qt::AccessibleTextRole: {
+        QStringList shown {QString::number(row.rank), row.fullName, row.jobTitle.value_or(QString())};
+        for (const EomFigureChip &chip : chipsAt(index.row()))
+            shown << chip.text();
+        return rowText(shown);
+    }
     case RowRole:
         return index.row();
     case PhotoUrlRole:

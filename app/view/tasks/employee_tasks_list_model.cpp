@@ -2,7 +2,9 @@
 
 #include "core/resolved_upload_url.h"
 #include "rules/employee_task_sections.h"
+#include "rules/task_status_rules.h"
 #include "utils/employee_task_due_line.h"
+#include "utils/row_text.h"
 #include "widget/task_completion_submission_block.h"
 
 #include "platform/keyed_rows.h"
@@ -65,6 +67,10 @@ QVariant EmployeeTasksListModel::data(const QModelIndex &index, int role) const
         return entry.header ? entry.sectionKey : entry.title;
     case StatusRole:
         return entry.header ? QVariant() : QVariant(entry.status);
+    case Qt::AccessibleTextRole:
+        return entry.header
+            ? taskSectionTitle(entry.sectionKey)
+            : rowText({entry.title, taskStatusLabel(entry.status), employeeTaskDueLine(entry.due), entry.proofNote});
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "view/tasks/task_history_list_model.h"
 
 #include "core/resolved_upload_url.h"
+#include "utils/row_text.h"
 #include "view/tasks/task_reading_pictures.h"
 
 #include <utility>
@@ -53,6 +54,8 @@ QVariant TaskHistoryListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.displayName;
+    case Qt::AccessibleTextRole:
+        return rowText({row.displayName, row.jobTitle, pillText(row.openTasks)});
     case JobTitleRole:
         return row.jobTitle;
     case OpenTasksRole:

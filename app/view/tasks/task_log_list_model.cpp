@@ -3,6 +3,7 @@
 #include "core/resolved_upload_url.h"
 #include "rules/task_status_rules.h"
 #include "utils/app_time_format.h"
+#include "utils/row_text.h"
 #include "view/tasks/task_reading_pictures.h"
 
 #include <utility>
@@ -66,6 +67,9 @@ QVariant TaskLogListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.title;
+    case Qt::AccessibleTextRole:
+        return rowText({row.title, statusLabel(_statuses.at(index.row())), _executor,
+            AppTimeFormat::dayMonthAndTime12hOrg(row.dueDate)});
     case StatusRole:
         return _statuses.at(index.row());
     case StatusLabelRole:

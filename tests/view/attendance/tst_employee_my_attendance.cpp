@@ -308,6 +308,7 @@ private slots:
         model.setLoadingMore(true);
         QCOMPARE(model.rowCount(), 3);
         QVERIFY(model.index(2).data(EmployeeMyAttendanceModel::SpinnerRole).toBool());
+        QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(), u"جاري التحميل..."_s);
         model.setLoadingMore(false);
         QCOMPARE(model.rowCount(), 2);
         // 21:05 UTC is the next morning in Baghdad.
@@ -318,6 +319,10 @@ private slots:
         QCOMPARE(model.index(1).data(Qt::DisplayRole).toString(), u"manual_fix"_s);
         QCOMPARE(model.index(1).data(EmployeeMyAttendanceModel::PositionRole).toString(), QString());
         QVERIFY(!model.index(1).data(EmployeeMyAttendanceModel::FaceVerifiedRole).toBool());
+        // A screen reader reads what the row shows, in reading order, and nothing a row leaves out.
+        QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(),
+            u"تسجيل حضور، 2026/05/13 · 12:05\u202Fص، تم التحقق من الوجه، موقع مسجّل: 33.31280, 44.36123"_s);
+        QCOMPARE(model.index(1).data(Qt::AccessibleTextRole).toString(), u"manual_fix، 2026/05/12 · 8:00\u202Fص"_s);
     }
 
     void typeLabels_data()

@@ -4,7 +4,10 @@
 #include "audit_window_sizes.h"
 #include "screen_audit.h"
 
+#include "model/payroll/salary_summary_log_request.h"
 #include "routes.h"
+#include "rules/salary_log_period.h"
+#include "view/payroll/payroll_view_prompts.h"
 
 #include "platform/navigator.h"
 
@@ -72,7 +75,33 @@ void saveWithMenu(QWidget *window, QMenu *menu, const QString &name)
 
 MenuVisit menu(const QString &name, const QString &route, bool inWorkspace, const QString &button)
 {
-    return {name, managerVisit(route, inWorkspace), button};
+    return {name, managerVisit(route, inWorkspace), button, {}};
+}
+
+// The first demo employee's financial profile, where each bonus and deduction shows as a movement card.
+MenuVisit onFinancialProfile(const QString &name, const QString &button)
+{
+    MenuVisit visit = menu(name, routes::branchEmployeeFinancialProfile, true, button);
+    visit.page.argument = employeeArguments;
+    return visit;
+}
+
+// The first demo employee's salary log, opened from the financial profile on the tab of payouts, over every
+// period: the demo's payouts are of earlier months.
+void openSalaryLog(platform::Navigator &navigator, const DemoRecords &records)
+{
+    SalarySummaryLogRequest request;
+    request.employeeId = records.employeeId;
+    request.name = records.employeeName;
+    request.initialTab = SalarySummaryTab::salaries;
+    PayrollViewPrompts::instance().openSalarySummaryLog(request);
+    if (!settled())
+        return;
+    // The last period chip: every payout.
+    auto *every = navigator.currentPage()->findChild<QAbstractButton *>(
+        u"periodChip_%1"_s.arg(SalaryLogPeriod::kChipCount - 1));
+    if (every)
+        every->click();
 }
 
 } // namespace
@@ -84,6 +113,8 @@ QList<MenuVisit> menuVisits()
         menu(u"action log menu"_s, routes::branchManagerActionsLog, false, u"logMenuButton"_s),
         menu(u"work schedule day menu"_s, routes::branchWorkSchedule, true, u".+Menu"_s),
         menu(u"attendance actions menu"_s, routes::attendanceDailySummary, true, u"managerMenuButton"_s),
+        onFinancialProfile(u"finance movement menu"_s, u"movementMenuButton"_s),
+        {u"salary summary log payout menu"_s, onFinancialProfile({}, {}).page, u"payoutMenu_.+"_s, openSalaryLog},
     };
 }
 
@@ -112,6 +143,10 @@ void auditMenuRow(const DevServerFixture &server, AuditTally &tally)
     if (QTest::currentTestFailed())
         return;
     QVERIFY(settled());
+    if (menu.then) {
+        menu.then(*app.navigator, records);
+        QVERIFY(settled());
+    }
     QWidget *window = app.navigator->view();
     const QString language = kurdish ? u"ckb"_s : u"ar"_s;
     const QString route = u"menu:"_s + menu.name;

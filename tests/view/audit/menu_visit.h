@@ -6,6 +6,12 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
+
+namespace platform {
+class Navigator;
+}
+
 namespace testsupport {
 
 class DevServerFixture;
@@ -18,6 +24,8 @@ struct MenuVisit
     RouteVisit page;
     // The button's object name, matched whole.
     QString button;
+    // Opens the page that holds the button over the route's page, when the route's page does not.
+    std::function<void(platform::Navigator &, const DemoRecords &)> then;
 };
 
 [[nodiscard]] QList<MenuVisit> menuVisits();

@@ -27,8 +27,10 @@
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 #include <QTest>
 #include <QTextStream>
 
@@ -372,7 +374,10 @@ void checkOverlayKeys(const DevServerFixture &server)
         platform::Navigator &navigator = *opened.app->navigator;
         const QStringList pagesBefore = navigator.pageRoutes();
         QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : navigator.view();
+        const QPointer<QAbstractButton> pressed = qobject_cast<QAbstractButton *>(focused);
         QTest::keyClick(focused, key);
+        // A focused button is pressed as a click shows, a moment long.
+        QTRY_VERIFY(!pressed || !pressed->isDown());
         drainEvents();
         QVERIFY(settled());
         const char *keyName = key == Qt::Key_Return ? "Enter" : "Escape";

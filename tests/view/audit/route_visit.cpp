@@ -46,12 +46,6 @@ QVariant branchArguments(const DemoRecords &records)
     return QVariantMap {{u"branch_id"_s, records.branchId}};
 }
 
-QVariant employeeArguments(const DemoRecords &records)
-{
-    return QVariantMap {
-        {u"employee_id"_s, records.employeeId}, {u"name"_s, records.employeeName}, {u"role"_s, u"employee"_s}};
-}
-
 RouteVisit signedOut(const QString &route, From from = From::nothing)
 {
     return {route, {}, from, none};
@@ -148,6 +142,12 @@ void openVisit(WayInFixture &app, const RouteVisit &visit, const DemoRecords &re
             (void)navigator.push(visit.route, argument);
         return;
     }
+}
+
+QVariant employeeArguments(const DemoRecords &records)
+{
+    return QVariantMap {
+        {u"employee_id"_s, records.employeeId}, {u"name"_s, records.employeeName}, {u"role"_s, u"employee"_s}};
 }
 
 RouteVisit managerVisit(const QString &route, bool inWorkspace)

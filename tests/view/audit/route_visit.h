@@ -56,6 +56,8 @@ struct WayInFixture;
 // Opens the visit's route as the application opens it and waits for its requests.
 void openVisit(WayInFixture &app, const RouteVisit &visit, const DemoRecords &records);
 [[nodiscard]] RouteVisit managerVisit(const QString &route, bool inWorkspace);
+// The argument of the routes about one employee: the demo branch's first.
+[[nodiscard]] QVariant employeeArguments(const DemoRecords &records);
 
 // The rows of a test function: each visit in Arabic and Kurdish (columns "visit" and "kurdish").
 void addVisitRows(const QList<RouteVisit> &visits);

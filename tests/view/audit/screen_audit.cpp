@@ -16,9 +16,11 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -32,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -40,6 +43,7 @@
 #include <QWidgetAction>
 
 #include <functional>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -584,6 +588,28 @@ void checkName(const QWidget *control, const std::function<void(QString)> &repor
         report(named ? u"no tooltip"_s : tip ? u"no accessible name"_s : u"no accessible name and no tooltip"_s);
 }
 
+// A list whose delegate paints its rows itself shows more than a row's display text: a screen reader reads the
+// row's accessible text instead, which the model or the delegate gives. Rows that cannot be chosen (a header, a
+// spacer) are passed over.
+void checkRowTexts(const QAbstractItemView *view, const std::function<void(QString)> &report)
+{
+    const QAbstractItemDelegate *delegate = view->itemDelegate();
+    const QAbstractItemModel *model = view->model();
+    if (!delegate || !model || qobject_cast<const QHeaderView *>(view)
+        || typeid(*delegate) == typeid(QStyledItemDelegate) || typeid(*delegate) == typeid(QItemDelegate))
+        return;
+    for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), kRowsRead); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        const auto *list = qobject_cast<const QListView *>(view);
+        if ((list && list->isRowHidden(row)) || !(model->flags(index) & Qt::ItemIsSelectable))
+            continue;
+        if (index.data(Qt::AccessibleTextRole).toString().trimmed().isEmpty()) {
+            report(u"row %1 has no text for a screen reader"_s.arg(row));
+            return;
+        }
+    }
+}
+
 // --- the focus mark ---
 
 // How much of a widget's edge, as the window shows it, is looked at for a mark: the caret and the text inside it
@@ -658,6 +684,8 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
         checkClippedButton(button, reporter(AuditRule::clippedText));
     }
     checkName(widget, reporter(AuditRule::unnamedControl));
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        checkRowTexts(view, reporter(AuditRule::unnamedControl));
     checkSymbols(widget, reporter(AuditRule::symbolIcon));
     checkTabReach(widget, stops, reporter(AuditRule::tabUnreachable));
 }

@@ -17,7 +17,7 @@ enum class AuditRule {
     symbolIcon, // a text symbol or emoji standing for an icon
     tabUnreachable, // an enabled input or button that Tab never reaches
     scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
-    unnamedControl, // a button without visible text, accessible name or tooltip
+    unnamedControl, // a button without visible text, accessible name or tooltip; a painted list row without text
     noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
 };
 

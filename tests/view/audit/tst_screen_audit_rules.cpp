@@ -6,9 +6,12 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +34,29 @@ QIcon someIcon()
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::darkBlue);
     return QIcon(pixmap);
+}
+
+// A delegate that paints its rows itself, as the client's lists do.
+class PaintedRows final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+};
+
+// A list of two painted rows; each with an accessible text when told.
+QListView *paintedList(bool withTexts, QWidget *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    for (const QString &name : {u"أحمد عبد الله"_s, u"سارة محمود"_s}) {
+        auto *item = new QStandardItem(name);
+        if (withTexts)
+            item->setData(name + u"، محاسب، حاضر"_s, Qt::AccessibleTextRole);
+        model->appendRow(item);
+    }
+    auto *list = new QListView(parent);
+    list->setModel(model);
+    list->setItemDelegate(new PaintedRows(list));
+    return list;
 }
 
 QLabel *label(const QString &text, QWidget *parent)
@@ -160,6 +186,12 @@ void TestScreenAuditRules::findsTheFault_data()
             bar->setFixedHeight(200);
             column->addWidget(bar, 0, Qt::AlignRight | Qt::AlignAbsolute);
         }) << AuditRule::scrollBarDirection;
+    QTest::newRow("painted list rows without a text for a screen reader") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            QListView *list = paintedList(false, window);
+            list->setObjectName(u"subject"_s);
+            column->addWidget(list);
+        }) << AuditRule::unnamedControl;
     QTest::newRow("button under a cover that hides its focus mark") << Build([](QWidget *window, QVBoxLayout *column) {
         auto *button = new QPushButton(u"حفظ"_s, window);
         button->setObjectName(u"subject"_s);
@@ -197,7 +229,8 @@ void TestScreenAuditRules::findsTheFault()
         qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule), seen.join(u"; "_s))));
 }
 
-// Start-aligned texts that fit, a named icon button and tile, and a scroll area that scrolls: nothing to report.
+// Start-aligned texts that fit, a named icon button and tile, a scroll area that scrolls and painted list rows
+// with their texts: nothing to report.
 void TestScreenAuditRules::wellMadeScreenHasNoFinding()
 {
     QWidget window;
@@ -234,6 +267,7 @@ void TestScreenAuditRules::wellMadeScreenHasNoFinding()
         column->addWidget(mark);
     }
     pair->buttons().constFirst()->setChecked(true);
+    column->addWidget(paintedList(true, &window));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList seen;

@@ -129,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(signIns(*_server), 1);
     }
 
+    // The language bar's sheet from the keyboard: its choice remakes the page in the other language, and the
+    // focus and its mark are back on the language bar.
+    void aLanguageChosenInTheSheetGivesTheFocusBackToTheBar()
+    {
+        WayInFixture app(_server->baseUrl());
+        openLogin(app, false);
+        app.find<QWidget>(u"loginLanguageBar"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(app.navigator->isBottomSheetOpen());
+        // The first choice is the language in use, the second the other one.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!app.navigator->isBottomSheetOpen());
+        QTRY_COMPARE(platform::ViewEnvironment::instance().locale().language(), QLocale::CentralKurdish);
+        QTRY_COMPARE(
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"loginLanguageBar"_s);
+        QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
+    }
+
     void enterOnAFocusedButtonPressesThatButton()
     {
         WayInFixture app(_server->baseUrl());

@@ -4,6 +4,7 @@
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
+#include "utils/keyboard_focus.h"
 #include "view/payroll/finance_reason_sheet.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
@@ -82,6 +83,10 @@ private slots:
     void enterAppliesFromAFieldNotFromTheMessage();
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
+    void leavingTypedValuesAsksFirst_data();
+    void leavingTypedValuesAsksFirst();
+    void escapeFromTheConfirmationGivesTheFocusBack_data();
+    void escapeFromTheConfirmationGivesTheFocusBack();
 
 private:
     // Signs in, opens the branch home and the bonus or deduction route over it; waits for the people.
@@ -630,6 +635,108 @@ void TestSalaryMovementFlow::tabFollowsTheReadingOrder()
     QCOMPARE(QApplication::focusWidget(), app.find<QWidget>(u"pickerArrow"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), app.page()->findChild<TapTile *>(u"employeeTile"_s));
+}
+
+void TestSalaryMovementFlow::leavingTypedValuesAsksFirst_data()
+{
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("bonus, nothing typed: leaves at once") << true << QString() << QString();
+    QTest::newRow("bonus, an amount typed") << true << u"amount"_s << u"25,000"_s;
+    QTest::newRow("bonus, a description typed") << true << u"description"_s << u"عن شهر كامل"_s;
+    QTest::newRow("deduction, an own reason typed") << false << u"reason"_s << u"تأخر متكرر"_s;
+    QTest::newRow("deduction, an amount of blanks: leaves at once") << false << u"amount"_s << u"  "_s;
+}
+
+// Escape on the entry page with typed values asks; keeping them stays, with the values, until leaving is chosen.
+void TestSalaryMovementFlow::leavingTypedValuesAsksFirst()
+{
+    QFETCH(bool, bonus);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    testsupport::WayInFixture app(_server->baseUrl());
+    platform::Observable<QString> *field = nullptr;
+    const auto pick = [&](auto *c) {
+        QVERIFY(c);
+        field = typed == u"amount"_s    ? &c->amountController
+            : typed == u"description"_s ? &c->descriptionController
+                                        : &c->customReasonController;
+    };
+    if (bonus)
+        pick(_open<SalaryBonusController>(app));
+    else
+        pick(_open<SalaryDeductionController>(app));
+    QVERIFY(field);
+    if (!typed.isEmpty())
+        field->set(value);
+    const QStringList form = app.navigator->pageRoutes();
+    const auto escape = [&app] {
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : app.navigator->view(), Qt::Key_Escape);
+    };
+
+    escape();
+    const bool asks = !value.trimmed().isEmpty();
+    if (!asks) {
+        QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+        return;
+    }
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    // Escape on the question keeps the page and what was typed.
+    escape();
+    QTRY_VERIFY(!app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    QCOMPARE(field->peek(), value);
+    // Asked again, Enter keeps them too: the keeping button is the default one.
+    escape();
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    escape();
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    auto *leave = app.navigator->topOverlayContent()->findChild<QPushButton *>(u"appDialogAction1"_s);
+    QVERIFY(leave);
+    leave->click();
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+    QVERIFY(!app.navigator->isDialogOpen());
+}
+
+void TestSalaryMovementFlow::escapeFromTheConfirmationGivesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("bonus");
+    QTest::newRow("bonus") << true;
+    QTest::newRow("deduction") << false;
+}
+
+// Enter on the apply button opens the confirmation page; Escape closes it and the focus is on that button again, so
+// the next Tab goes on from there instead of from the back button.
+void TestSalaryMovementFlow::escapeFromTheConfirmationGivesTheFocusBack()
+{
+    QFETCH(bool, bonus);
+    testsupport::WayInFixture app(_server->baseUrl());
+    const auto fill = [&](auto *c) {
+        QVERIFY(c);
+        _fill(c, u"25,000"_s, c->selectedReason.peek().isEmpty() ? u"أداء متميز"_s : c->selectedReason.peek());
+    };
+    if (bonus)
+        fill(_open<SalaryBonusController>(app));
+    else
+        fill(_open<SalaryDeductionController>(app));
+    const QStringList form = app.navigator->pageRoutes();
+    auto *apply = app.find<QPushButton>(u"applyButton"_s);
+    QVERIFY(apply);
+    QTRY_VERIFY(apply->isVisible());
+    apply->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(apply, Qt::Key_Return);
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() + 1);
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : app.navigator->view(), Qt::Key_Escape);
+    QTRY_COMPARE(app.navigator->pageRoutes(), form);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"applyButton"_s);
+    QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
 }
 
 QTEST_MAIN(TestSalaryMovementFlow)
