@@ -101,9 +101,13 @@ void FontCharacterMap::_readFormat4(const QByteArray &font, qsizetype table, uns
     const qsizetype starts = ends + 2 * qsizetype(segments) + 2;
     const qsizetype deltas = starts + 2 * qsizetype(segments);
     const qsizetype rangeOffsets = deltas + 2 * qsizetype(segments);
+    // Segments come in rising order without overlapping, so the loops below visit each character once at most.
+    unsigned previousLast = 0;
     for (unsigned segment = 0; ok && segment < segments; ++segment) {
         const unsigned last = read16(font, ends + 2 * segment, ok);
         const unsigned first = read16(font, starts + 2 * segment, ok);
+        ok = ok && first <= last && (segment == 0 || first > previousLast);
+        previousLast = last;
         const unsigned delta = read16(font, deltas + 2 * segment, ok);
         const qsizetype rangeOffsetAt = rangeOffsets + 2 * segment;
         const unsigned rangeOffset = read16(font, rangeOffsetAt, ok);
