@@ -19,13 +19,11 @@ NavigatorView::NavigatorView(SnackbarQueue &snackbars, QWidget *parent)
     : QWidget(parent)
     , _snackbars(snackbars)
     , _pages(new QStackedWidget(this))
-    , _snackbar(new SnackbarWidget(this))
 {
     setObjectName(u"navigatorView"_s);
     setLayoutDirection(Qt::RightToLeft);
     _pages->setObjectName(u"pageStack"_s);
     connect(&_snackbars, &SnackbarQueue::currentChanged, this, &NavigatorView::_onSnackbarChanged);
-    connect(_snackbar, &SnackbarWidget::actionPressed, &_snackbars, &SnackbarQueue::dismissCurrent);
 }
 
 NavigatorView::~NavigatorView() = default;
@@ -38,7 +36,8 @@ void NavigatorView::addOverlay(OverlayBarrier *overlay)
     overlay->raise();
     overlay->setFocus(Qt::PopupFocusReason);
     overlay->takeFirstFocus();
-    _snackbar->raise();
+    if (_snackbar)
+        _snackbar->raise();
 }
 
 void NavigatorView::keyPressEvent(QKeyEvent *event)
@@ -59,7 +58,7 @@ void NavigatorView::resizeEvent(QResizeEvent *event)
     for (auto *overlay : findChildren<OverlayBarrier *>(Qt::FindDirectChildrenOnly))
         overlay->setGeometry(rect());
     // A hidden snackbar is placed when it shows; measuring its message costs a font of its own.
-    if (!_snackbar->isHidden())
+    if (_snackbar && !_snackbar->isHidden())
         _placeSnackbar();
 }
 
@@ -67,14 +66,25 @@ void NavigatorView::_onSnackbarChanged()
 {
     const auto current = _snackbars.current();
     if (!current) {
-        _snackbar->hide();
+        if (_snackbar)
+            _snackbar->hide();
         return;
     }
+    _makeSnackbar();
     _snackbar->showSnackbar(*current);
     // Placed once shown: a hidden widget's layout answers its height for one line of the message.
     _snackbar->show();
     _placeSnackbar();
     _snackbar->raise();
+}
+
+void NavigatorView::_makeSnackbar()
+{
+    // Made for the first snackbar: its style sheet costs the first frame a parse and a polish it does not show.
+    if (_snackbar)
+        return;
+    _snackbar = new SnackbarWidget(this);
+    connect(_snackbar, &SnackbarWidget::actionPressed, &_snackbars, &SnackbarQueue::dismissCurrent);
 }
 
 void NavigatorView::_placeSnackbar()

@@ -22,7 +22,6 @@ public:
     ~NavigatorView() override;
 
     [[nodiscard]] QStackedWidget *pages() const { return _pages; }
-    [[nodiscard]] SnackbarWidget *snackbar() const { return _snackbar; }
     void addOverlay(OverlayBarrier *overlay);
 
 Q_SIGNALS:
@@ -35,10 +34,12 @@ protected:
 
 private:
     void _onSnackbarChanged();
+    void _makeSnackbar();
     void _placeSnackbar();
 
     SnackbarQueue &_snackbars;
     QStackedWidget *_pages = nullptr;
+    // Made when the first snackbar shows.
     SnackbarWidget *_snackbar = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "utils/app_fonts.h"
+#include "utils/font_character_map.h"
 
 #include "platform/view_environment.h"
 
@@ -8,6 +9,7 @@
 #include <QResource>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -41,20 +43,30 @@ QString fileOf(Face face, int weight)
     return u":/fonts/%1-%2.ttf"_s.arg(face == Face::cairo ? u"Cairo" : u"NotoKufiArabic").arg(weight);
 }
 
-// Every weight of a face has the same characters; each face is read on its first use.
-const QRawFont &characterSource(Face face)
+// Every weight of a face has the same characters; each face's map is read on its first use.
+const FontCharacterMap &characterSource(Face face)
 {
     if (face == Face::cairo) {
-        static const QRawFont cairo(bundledFontData(fileOf(Face::cairo, 400)), 16);
+        static const FontCharacterMap cairo(bundledFontData(fileOf(Face::cairo, 400)));
         return cairo;
     }
-    static const QRawFont notoKufi(bundledFontData(fileOf(Face::notoKufi, 400)), 16);
+    static const FontCharacterMap notoKufi(bundledFontData(fileOf(Face::notoKufi, 400)));
     return notoKufi;
+}
+
+// Spaces and format marks need no glyph.
+bool needsGlyph(char32_t character)
+{
+    const QChar::Category category = QChar::category(character);
+    return !QChar::isSpace(character) && category != QChar::Other_Format && category != QChar::Other_Control;
 }
 
 bool covers(Face face, const QString &text)
 {
-    return rawFontCovers(characterSource(face), text);
+    const FontCharacterMap &map = characterSource(face);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+        [&map](char32_t character) { return !needsGlyph(character) || map.contains(character); });
 }
 
 bool load(Face face, int weight)
@@ -114,14 +126,9 @@ QByteArray bundledFontData(const QString &path)
 
 bool rawFontCovers(const QRawFont &font, const QString &text)
 {
-    for (const char32_t character : text.toUcs4()) {
-        const QChar::Category category = QChar::category(character);
-        if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control)
-            continue;
-        if (!font.supportsCharacter(character))
-            return false;
-    }
-    return true;
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+        [&font](char32_t character) { return !needsGlyph(character) || font.supportsCharacter(uint(character)); });
 }
 
 QString appFontFamily(const QLocale &locale)

@@ -261,6 +261,23 @@ private Q_SLOTS:
         QVERIFY(!queue.isShowing());
     }
 
+    void snackbarIsMadeByTheFirstOneAndStaysAboveADialogOpenedAfterIt()
+    {
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        QVERIFY(!navigator->view()->findChild<QWidget *>(u"snackbar"_s));
+        navigator->showSnackbar(u"تنبيه"_s, u"تم الحفظ"_s);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
+        QVERIFY(widget && widget->isVisible());
+        auto dialog = navigator->showDialog(card(u"dialog"_s));
+        QCOMPARE(navigator->view()->children().constLast(), widget);
+        time.advance(3s);
+        QVERIFY(widget->isHidden());
+        navigator->showSnackbar(u"تنبيه"_s, u"تم الإرسال"_s);
+        QCOMPARE(navigator->view()->findChildren<QWidget *>(u"snackbar"_s), QList<QWidget *>({widget}));
+        QVERIFY(widget->isVisible());
+    }
+
     void snackbarSitsAtTheBottomWithItsMarginAndHidesAnEmptyTitle_data()
     {
         QTest::addColumn<QString>("title");
