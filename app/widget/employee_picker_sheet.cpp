@@ -91,7 +91,8 @@ EmployeePickerSheet::EmployeePickerSheet(EmployeePickerSource *source, Options o
     _search->setLayoutDirection(Qt::RightToLeft);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));
-    kit::makeField(_search, {AppColors::pageBackground(), AppColors::border(), px(12), 1}, px(8));
+    kit::makeField(
+        _search, {AppColors::pageBackground(), AppColors::border(), px(12), 1}, QMargins(px(8), 0, px(8), 0));
     column->addWidget(_search);
 
     _list = new QWidget;

@@ -138,38 +138,6 @@ private:
     bool _topCornersOnly = false;
 };
 
-// Paints a bar's fill and the line along its bottom, when the bar paints.
-class RuledBarPainter final : public QObject
-{
-public:
-    RuledBarPainter(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge)
-        : QObject(bar)
-        , _bar(bar)
-        , _fill(fill)
-        , _rule(rule)
-        , _edge(edge)
-    {
-        bar->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == _bar && event->type() == QEvent::Paint) {
-            QPainter painter(_bar);
-            painter.fillRect(_bar->rect(), _fill);
-            painter.fillRect(QRect(0, _edge == Qt::TopEdge ? 0 : _bar->height() - 1, _bar->width(), 1), _rule);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *_bar;
-    QColor _fill;
-    QColor _rule;
-    Qt::Edge _edge;
-};
-
 // Fills its widget while the pointer is over it.
 class HoverPainter final : public QObject
 {
@@ -353,28 +321,10 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     return button;
 }
 
-void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge)
-{
-    if (qobject_cast<QFrame *>(bar))
-        bar->setContentsMargins(0, edge == Qt::TopEdge ? 1 : 0, 0, edge == Qt::TopEdge ? 0 : 1);
-    new RuledBarPainter(bar, fill, rule, edge);
-}
-
 void hideMenuArrow(QToolButton *button)
 {
     button->setProperty(kNoMenuArrowProperty, true);
     button->update();
-}
-
-void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding)
-{
-    field->setFrame(false);
-    // The field's own fill would cover the box's corners.
-    seeThroughBase(field);
-    paintCard(field, look);
-    const int border = look.borderWidth;
-    field->setContentsMargins(border, border, border, border);
-    field->setTextMargins(padding.width(), padding.height(), padding.width(), padding.height());
 }
 
 void setDisabledOutline(QPushButton *button, const QColor &colour)
@@ -390,22 +340,7 @@ void paintHover(QWidget *widget, const QColor &fill)
     new HoverPainter(widget, fill);
 }
 
-void paintField(QLineEdit *field, const CardLook &look, QSize padding)
-{
-    // The application style adds no frame's room to a field of this kind: its margins hold the padding and border.
-    field->setProperty(kKindProperty, u"field"_s);
-    // Without a frame the field draws no panel of its own over the card, only its base, which is left out.
-    field->setFrame(false);
-    seeThroughBase(field);
-    const int border = qMax(0, look.borderWidth);
-    field->setTextMargins(
-        border + padding.width(), border + padding.height(), border + padding.width(), border + padding.height());
-    paintCard(field, look);
-}
-
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 void paintBadge(QLabel *label, const CardLook &look, QSize padding)
 {
@@ -428,19 +363,6 @@ void paintTopCard(QWidget *widget, const CardLook &look)
     applyCard(widget, look, true);
 }
 
-void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding)
-{
-    field->setFrame(false);
-    // The card shows through where the field would fill its own base over the rounded corners.
-    seeThroughBase(field);
-    // The style already leaves two pixels above and below a field's text.
-    const int border = look.border.isValid() ? look.borderWidth : 0;
-    const int vertical = 2;
-    field->setTextMargins(padding.left() + border, std::max(0, padding.top() + border - vertical),
-        padding.right() + border, std::max(0, padding.bottom() + border - vertical));
-    paintCard(field, look);
-}
-
 void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight)
 {
     // A widget that inherits its font keeps following its parent's face.
@@ -451,7 +373,7 @@ void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight)
     widget->setFont(font);
 }
 
-void makeField(QLineEdit *field, const CardLook &look, int padding)
+void makeField(QLineEdit *field, const CardLook &look, QMargins padding)
 {
     field->setFrame(false);
     field->setProperty(kKindProperty, u"field"_s);
@@ -459,8 +381,8 @@ void makeField(QLineEdit *field, const CardLook &look, int padding)
     field->setProperty("border", look.border);
     field->setProperty("borderWidth", look.borderWidth);
     field->setProperty("cornerRadius", look.radius);
-    const int border = look.border.isValid() ? look.borderWidth : 0;
-    field->setTextMargins(border + padding, border, border + padding, border);
+    const int border = look.border.isValid() ? qMax(0, look.borderWidth) : 0;
+    field->setTextMargins(padding + QMargins(border, border, border, border));
     field->update();
 }
 

@@ -76,10 +76,6 @@ void placeIconAfterText(QPushButton *button);
 // form's main button, when it is enabled and shown. Lasts as long as the button.
 void submitOnEnter(QWidget *form, QAbstractButton *submit);
 
-// Draws a one-line field as a card of the look, with its text a padding in pixels inside the border on each side, as
-// large as a style sheet's box with that padding made it.
-void paintField(QLineEdit *field, const CardLook &look, QSize padding);
-
 // Draws a label as a badge: its text inside a card of the look with room of a padding in pixels on each side, as large
 // as a style sheet's padding made it (with the indent a sheet's box gives a text aligned to a side).
 void paintBadge(QLabel *label, const CardLook &look, QSize padding);
@@ -89,18 +85,10 @@ inline constexpr char kKindProperty[] = "kind";
 // The property that puts a button's icon after its text.
 inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
 
-// Paints a bar's fill with a line of a colour along one edge (its bottom, or its top) on every paint, as a bar above
-// or below a page's body; a frame's content stays off the line.
-void paintRuledBar(QWidget *bar, const QColor &fill, const QColor &rule, Qt::Edge edge = Qt::BottomEdge);
-
 // A tool button whose menu opens on a click shows no arrow beside its icon: the icon alone says it opens one.
 void hideMenuArrow(QToolButton *button);
 // The property the application style leaves a tool button's menu arrow out by.
 inline constexpr char kNoMenuArrowProperty[] = "noMenuArrow";
-
-// A one-line field drawn as the look's box around its text, with room of a size in pixels between the border and the
-// text, as a style sheet's background, border and padding made it.
-void makeBoxedField(QLineEdit *field, const CardLook &look, QSize padding);
 
 // An outlined button's border and text take the colour while it is disabled.
 void setDisabledOutline(QPushButton *button, const QColor &colour);
@@ -113,17 +101,9 @@ void paintHover(QWidget *widget, const QColor &fill);
 // the header strip of a card.
 void paintTopCard(QWidget *widget, const CardLook &look);
 
-// A one-line field drawn as the look's card with its text inside a padding in pixels (and the border), as a field's
-// style sheet with a background, a border and a padding drew it.
-void makeBoxedField(QLineEdit *field, const CardLook &look, QMargins padding);
-
 // Sets the widget's font to a size in pixels (the one it inherits when 0) and a weight, keeping its face, as a style
 // sheet's font did.
 void setTextFont(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
-
-// Draws a line edit as a panel of the look (nothing where it has no fill and no border), its text kept a padding in
-// pixels inside the border on each side, as a style sheet's border and padding made it.
-void makeField(QLineEdit *field, const CardLook &look, int padding = 0);
 
 // Draws a multi-line field as a panel of the look, its text kept a padding in pixels inside the border all round.
 void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding = 0);
@@ -131,5 +111,9 @@ void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding = 0);
 // Draws a line of a width in pixels along the bottom of a text button, in its text colour, under its padding (none
 // when 0): the mark of a chosen tab, as a style sheet's bottom border made it.
 void setUnderline(QPushButton *button, int width);
+
+// Draws a line edit as a panel of the look (nothing where it has no fill and no border), its text kept a padding in
+// pixels inside the border, as large as a style sheet's border and padding made it.
+void makeField(QLineEdit *field, const CardLook &look, QMargins padding = {});
 
 } // namespace corvantile::kit

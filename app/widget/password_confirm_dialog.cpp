@@ -48,7 +48,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
     _field->setEchoMode(QLineEdit::Password);
     _field->setLayoutDirection(Qt::RightToLeft);
     _field->setMinimumHeight(px(44));
-    kit::makeField(_field, {AppColors::surface(), AppColors::border(), px(10), 1}, px(10));
+    kit::makeField(_field, {AppColors::surface(), AppColors::border(), px(10), 1}, QMargins(px(10), 0, px(10), 0));
     column->addWidget(_field);
 
     auto *buttons = new QHBoxLayout;

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QWidget page;
         kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
         auto *field = new QLineEdit(&page);
-        kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), 12, 1}, 8);
+        kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), 12, 1}, QMargins(8, 0, 8, 0));
         field->setGeometry(0, 0, 160, 44);
         auto *bare = new QLineEdit(&page);
         kit::makeField(bare, {});

@@ -487,7 +487,8 @@ private Q_SLOTS:
                                    .arg(padding.height())
                                    .arg(padding.width()));
         QLineEdit *painted = fields[1];
-        kit::paintField(painted, {AppColors::success(), AppColors::error(), 12, borderWidth}, padding);
+        kit::makeField(painted, {AppColors::success(), AppColors::error(), 12, borderWidth},
+            QMargins(padding.width(), padding.height(), padding.width(), padding.height()));
         QCOMPARE(painted->sizeHint(), sheeted->sizeHint());
         painted->resize(200, 44);
         sheeted->resize(200, 44);
@@ -533,66 +534,6 @@ private Q_SLOTS:
             QCOMPARE(drawn.pixelColor(x, middle), sheeted.pixelColor(x, middle));
     }
 
-    // What lies under a see-through scroll area shows where its content leaves room, and behind a see-through
-    // content too.
-    void seeThroughScrollAreaShowsWhatLiesUnder_data()
-    {
-        QTest::addColumn<bool>("contentSeeThrough");
-        QTest::newRow("area only") << false;
-        QTest::newRow("area and content") << true;
-    }
-    void seeThroughScrollAreaShowsWhatLiesUnder()
-    {
-        QFETCH(bool, contentSeeThrough);
-        QWidget page;
-        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
-        auto *column = new QVBoxLayout(&page);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto *area = new QScrollArea(&page);
-        area->setFrameShape(QFrame::NoFrame);
-        column->addWidget(area);
-        auto *content = new QWidget;
-        content->setFixedSize(50, 50);
-        if (contentSeeThrough) {
-            kit::setSeeThroughWidget(area, content);
-        } else {
-            kit::seeThrough(area);
-            area->setWidget(content);
-        }
-        const QImage drawn = render(page, {200, 200});
-        QCOMPARE(drawn.pixelColor(150, 150), AppColors::error());
-        QCOMPARE(drawn.pixelColor(10, 10) == AppColors::error(), contentSeeThrough);
-        QVERIFY(area->styleSheet().isEmpty());
-    }
-
-    // A ruled bar is its fill with a line along its edge, and its content stays off the line.
-    void ruledBarIsItsFillBesideItsLine_data()
-    {
-        QTest::addColumn<Qt::Edge>("edge");
-        QTest::addColumn<int>("lineRow");
-        QTest::addColumn<QRect>("contentPlace");
-        QTest::newRow("a bar above the body") << Qt::BottomEdge << 39 << QRect(0, 0, 120, 39);
-        QTest::newRow("a bar below the body") << Qt::TopEdge << 0 << QRect(0, 1, 120, 39);
-    }
-    void ruledBarIsItsFillBesideItsLine()
-    {
-        QFETCH(Qt::Edge, edge);
-        QFETCH(int, lineRow);
-        QFETCH(QRect, contentPlace);
-        QFrame bar;
-        auto *row = new QHBoxLayout(&bar);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto *content = new QWidget(&bar);
-        row->addWidget(content);
-        kit::paintRuledBar(&bar, AppColors::surface(), AppColors::error(), edge);
-        const QImage drawn = render(bar, {120, 40});
-        QCOMPARE(drawn.pixelColor(60, lineRow), AppColors::error());
-        QCOMPARE(drawn.pixelColor(60, 20), AppColors::surface());
-        QCOMPARE(drawn.pixelColor(60, 39 - lineRow), AppColors::surface());
-        row->activate();
-        QCOMPARE(content->geometry(), contentPlace);
-    }
-
     // A tool button asked to hide its menu arrow draws as the same button without a menu.
     void menuArrowIsLeftOutWhenAsked()
     {
@@ -614,24 +555,6 @@ private Q_SLOTS:
         };
         QVERIFY(drawn(true, false) != drawn(false, false));
         QCOMPARE(drawn(true, true), drawn(false, false));
-    }
-
-    // A boxed field shows the box's fill to its rounded edge, its border, and its text inside the padding.
-    void boxedFieldIsItsBoxAroundItsText()
-    {
-        QWidget page;
-        kit::paintCard(&page, {AppColors::error(), QColor(), 0, 0});
-        auto *field = new QLineEdit(&page);
-        kit::makeBoxedField(field, {AppColors::surface(), AppColors::border(), 12, 1}, QSize(12, 10));
-        field->setGeometry(0, 0, 200, 44);
-        const QImage drawn = render(page, {200, 44});
-        QCOMPARE(drawn.pixelColor(100, 22), AppColors::surface());
-        QCOMPARE(drawn.pixelColor(100, 0), AppColors::border());
-        // Outside the rounded corner the page shows.
-        QCOMPARE(drawn.pixelColor(0, 0), AppColors::error());
-        QCOMPARE(field->textMargins(), QMargins(12, 10, 12, 10));
-        QVERIFY(field->sizeHint().height() >= field->fontMetrics().height() + 2 * 10 + 2);
-        QVERIFY(field->styleSheet().isEmpty());
     }
 
     // A disabled outlined button rings itself and writes its text in its disabled colour; enabled, in its own.
@@ -740,7 +663,7 @@ private Q_SLOTS:
         sheeted->setStyleSheet(u"QLineEdit { background: white; border: 1px solid red; border-radius: 10px; "
                                "padding: 8px 10px; }"_s);
         auto *boxed = new QLineEdit(u"بحث"_s, &holder);
-        kit::makeBoxedField(boxed, {AppColors::surface(), AppColors::error(), 10, 1}, QMargins(10, 8, 10, 8));
+        kit::makeField(boxed, {AppColors::surface(), AppColors::error(), 10, 1}, QMargins(10, 8, 10, 8));
         QCOMPARE(boxed->sizeHint().height(), sheeted->sizeHint().height());
         QVERIFY(boxed->styleSheet().isEmpty());
         const QImage drawn = render(*boxed, {200, boxed->sizeHint().height()});

@@ -80,7 +80,7 @@ void FaqPage::build(QWidget *content)
     search->setPlaceholderText(tr("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), 14, 1}, QMargins(14, 0, 14, 0));
+    kit::makeField(search, {AppColors::surface(), AppColors::border(), 14, 1}, QMargins(14, 0, 14, 0));
     kit::setTextFont(search, 14, QFont::Bold);
     kit::setTextColour(search, AppColors::ink());
     search->setText(_query.peek());

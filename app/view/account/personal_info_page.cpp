@@ -381,7 +381,7 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
         } else {
             auto *edit = new QLineEdit(_texts.value(name), box);
             edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-            kit::makeBoxedField(edit, {AppColors::surface(), AppColors::cardBorder(), 12, 1}, QMargins(8, 8, 8, 8));
+            kit::makeField(edit, {AppColors::surface(), AppColors::cardBorder(), 12, 1}, QMargins(8, 8, 8, 8));
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &t) { _onEdited(name, t); });
             input = edit;
         }

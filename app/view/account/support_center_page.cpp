@@ -79,7 +79,7 @@ void SupportCenterPage::build(QWidget *content)
     search->setPlaceholderText(tr("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    kit::makeBoxedField(search, {AppColors::surface(), AppColors::subtleBorder(), 14, 1}, QMargins(14, 0, 14, 0));
+    kit::makeField(search, {AppColors::surface(), AppColors::subtleBorder(), 14, 1}, QMargins(14, 0, 14, 0));
     kit::setTextFont(search, 14, QFont::Bold);
     kit::setTextColour(search, AppColors::titleText());
     search->setText(_query.peek());

@@ -203,8 +203,8 @@ void AttendanceLogPage::build(QWidget *content)
     auto *search = new QLineEdit(body);
     search->setObjectName(u"attendanceSearch"_s);
     search->setPlaceholderText(tr("بحث عن موظف أو مدير فرع"));
-    kit::makeBoxedField(search, {AppColors::surface(), AppColors::border(), platform::px(12), 1},
-        QSize(platform::px(14), platform::px(10)));
+    kit::makeField(search, {AppColors::surface(), AppColors::border(), platform::px(12), 1},
+        QMargins(platform::px(14), platform::px(10), platform::px(14), platform::px(10)));
     kit::setTextFont(search, platform::pxFont(14));
     search->setText(_controller->query.peek());
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });

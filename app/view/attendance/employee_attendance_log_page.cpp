@@ -181,7 +181,7 @@ QWidget *EmployeeAttendanceLogPage::_appBar(QWidget *parent)
     const EmployeeAttendanceLogSubject &subject = _controller->subject();
     auto *bar = new QFrame(parent);
     bar->setObjectName(u"logAppBar"_s);
-    kit::paintRuledBar(bar, AppColors::surface(), AppColors::cardBorder());
+    bar->setProperty(kit::kKindProperty, u"header"_s);
     // At least as high as the back button, which keeps its size in a narrow window.
     bar->setMinimumHeight(platform::px(72));
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -9,6 +9,7 @@
 
 #include "platform/design_size.h"
 
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,9 +38,9 @@ void EmployeeBottomNavigation::build(QWidget *content)
     const int selected = _controller->navIndex.get();
     auto *outer = new QHBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QWidget(content);
+    auto *bar = new QFrame(content);
     bar->setObjectName(u"employeeNavBar"_s);
-    kit::paintRuledBar(bar, AppColors::surface(), AppColors::subtleBorder(), Qt::TopEdge);
+    bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *shadow = new QGraphicsDropShadowEffect(bar);
     shadow->setColor(QColor(0, 0, 0, 30));
     shadow->setOffset(0, -2);

@@ -186,7 +186,7 @@ void BranchEmployeesTab::_buildTop()
     _search->setClearButtonEnabled(true);
     _search->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(px(44));
-    kit::paintField(_search, {AppColors::surface(), AppColors::border(), px(12), 1}, QSize(px(8), 0));
+    kit::makeField(_search, {AppColors::surface(), AppColors::border(), px(12), 1}, QMargins(px(8), 0, px(8), 0));
     kit::setTextColour(_search, AppColors::titleText());
     _search->setText(searchText);
     connect(_search, &QLineEdit::textEdited, this, [this](const QString &text) {

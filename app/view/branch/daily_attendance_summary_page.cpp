@@ -254,7 +254,8 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     QFont searchFont = _search->font();
     searchFont.setPixelSize(platform::pxFont(14));
     _search->setFont(searchFont);
-    kit::paintField(_search, {kPageBackground, AppColors::cardBorder(), px(12), 1}, QSize(px(8), px(8)));
+    kit::makeField(
+        _search, {kPageBackground, AppColors::cardBorder(), px(12), 1}, QMargins(px(8), px(8), px(8), px(8)));
     if (_controller)
         _search->setText(_controller->searchQuery.peek());
     connect(_search, &QLineEdit::textChanged, this, [this](const QString &typed) {

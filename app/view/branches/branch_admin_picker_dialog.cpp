@@ -105,7 +105,8 @@ BranchAdminPickerDialog::BranchAdminPickerDialog(
     _search->setObjectName(u"pickerSearch"_s);
     _search->setPlaceholderText(tr("بحث عن مدير فرع"));
     _search->setFont(appFontFor(u"بحث"_s, platform::pxFont(14), QFont::Normal));
-    kit::makeField(_search, {AppColors::surface(), AppColors::border(), platform::pxRadius(10)}, 10);
+    kit::makeField(
+        _search, {AppColors::surface(), AppColors::border(), platform::pxRadius(10)}, QMargins(10, 0, 10, 0));
     _search->setMinimumHeight(_search->sizeHint().height() + 2 * (6 + 1));
     connect(_search, &QLineEdit::textChanged, this, &BranchAdminPickerDialog::_fillRows);
     column->addWidget(_search);

@@ -48,7 +48,7 @@ QLineEdit *searchField(QWidget *parent)
     field->setLayoutDirection(Qt::RightToLeft);
     field->addAction(QIcon(u":/assets/icons/search.svg"_s), QLineEdit::LeadingPosition);
     field->setMinimumHeight(px(44));
-    kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), px(12)}, px(8));
+    kit::makeField(field, {AppColors::pageBackground(), AppColors::border(), px(12)}, QMargins(px(8), 0, px(8), 0));
     return field;
 }
 

@@ -186,8 +186,8 @@ QWidget *FinancialManagementPage::_header(QWidget *parent)
     search->setPlaceholderText(tr("بحث عن اسم موظف"));
     search->setClearButtonEnabled(true);
     search->setText(_controller->searchText.peek());
-    kit::makeBoxedField(
-        search, {AppColors::surface(), AppColors::border(), int(px(12)), 1}, QSize(int(px(12)), int(px(10))));
+    kit::makeField(search, {AppColors::surface(), AppColors::border(), int(px(12)), 1},
+        QMargins(int(px(12)), int(px(10)), int(px(12)), int(px(10))));
     kit::setTextFont(search, platform::pxFont(15));
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->setSearch(text); });
     column->addWidget(search);

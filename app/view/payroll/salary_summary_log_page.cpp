@@ -252,7 +252,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     const SalarySummaryLogRequest &request = _controller->request();
     auto *bar = new QFrame(parent);
     bar->setObjectName(u"salaryLogAppBar"_s);
-    kit::paintRuledBar(bar, AppColors::surface(), AppColors::cardBorder());
+    bar->setProperty(kit::kKindProperty, u"header"_s);
     // At least 76, and as high as its three lines: squeezed lower, the name loses the foot of its line.
     bar->setMinimumHeight(px(76));
     auto *row = new QHBoxLayout(bar);

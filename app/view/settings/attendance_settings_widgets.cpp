@@ -93,7 +93,7 @@ QWidget *AttendanceSettingsWidgets::labelledField(
     field->setParent(box);
     field->setLayoutDirection(Qt::RightToLeft);
     field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    kit::makeBoxedField(field, {AppColors::surface(), AppColors::cardBorder(), 10, 1}, QMargins(10, 8, 10, 8));
+    kit::makeField(field, {AppColors::surface(), AppColors::cardBorder(), 10, 1}, QMargins(10, 8, 10, 8));
     kit::setTextFont(field, 14);
     kit::setTextColour(field, AppColors::titleText());
     column->addWidget(field);
