@@ -44,7 +44,7 @@ namespace {
 constexpr int kTurnsToShow = 10;
 
 // Gives the focus to the widget of that name in the holder once it shows, if the focus has not moved meanwhile.
-void focusWhenShown(QPointer<QWidget> holder, QString name, QPointer<QWidget> before, int turns)
+void focusWhenShown(const QPointer<QWidget> &holder, const QString &name, const QPointer<QWidget> &before, int turns)
 {
     if (!holder || QApplication::focusWidget() != before.data())
         return;

@@ -104,12 +104,12 @@ void FontCharacterMap::_readFormat4(const QByteArray &font, qsizetype table, uns
     // Segments come in rising order without overlapping, so the loops below visit each character once at most.
     unsigned previousLast = 0;
     for (unsigned segment = 0; ok && segment < segments; ++segment) {
-        const unsigned last = read16(font, ends + 2 * segment, ok);
-        const unsigned first = read16(font, starts + 2 * segment, ok);
+        const unsigned last = read16(font, ends + 2 * qsizetype(segment), ok);
+        const unsigned first = read16(font, starts + 2 * qsizetype(segment), ok);
         ok = ok && first <= last && (segment == 0 || first > previousLast);
         previousLast = last;
-        const unsigned delta = read16(font, deltas + 2 * segment, ok);
-        const qsizetype rangeOffsetAt = rangeOffsets + 2 * segment;
+        const unsigned delta = read16(font, deltas + 2 * qsizetype(segment), ok);
+        const qsizetype rangeOffsetAt = rangeOffsets + 2 * qsizetype(segment);
         const unsigned rangeOffset = read16(font, rangeOffsetAt, ok);
         for (unsigned character = first; ok && character <= last && character != 0xFFFF; ++character) {
             unsigned glyph = 0;

@@ -188,8 +188,7 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
         more->setToolTip(more->accessibleName());
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));
         more->setAutoRaise(true);
-        // The menu's arrow is a part of the tool button only a sheet reaches.
-        more->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
+        kit::hideMenuArrow(more);
         more->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(more);
         QAction *apply = menu->addAction(tr("تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة"));
