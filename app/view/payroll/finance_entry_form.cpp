@@ -147,11 +147,7 @@ QPlainTextEdit *multiLine(const QString &name, platform::Observable<QString> &va
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     edit->document()->setDefaultTextOption(option);
-    edit->setFrameShape(QFrame::NoFrame);
-    kit::seeThrough(edit);
-    paintFieldBox(edit);
-    // Inside the border, the text keeps a padding from it.
-    edit->setContentsMargins(1 + px(6), 1 + px(6), 1 + px(6), 1 + px(6));
+    kit::makeTextArea(edit, {AppColors::surface(), AuthInputField::fieldBorder(), px(14), 1}, px(6));
     kit::setTextColour(edit, AppColors::appBarTitle());
     const int line = edit->fontMetrics().lineSpacing();
     edit->setMinimumHeight(line * minLines + px(24));
