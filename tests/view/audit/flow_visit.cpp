@@ -1,6 +1,7 @@
 #include "flow_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_language_rows.h"
 #include "audit_window_sizes.h"
 #include "screen_audit.h"
 
@@ -189,12 +190,7 @@ QList<FlowVisit> visitStopVisits()
 
 void addFlowRows(const QList<FlowVisit> &visits)
 {
-    QTest::addColumn<FlowVisit>("flow");
-    QTest::addColumn<bool>("kurdish");
-    for (const FlowVisit &each : visits) {
-        QTest::newRow(qPrintable(each.name + u", Arabic"_s)) << each << false;
-        QTest::newRow(qPrintable(each.name + u", Kurdish"_s)) << each << true;
-    }
+    addLanguageRows("flow", visits);
 }
 
 void auditFlowRow(const DevServerFixture &server, AuditTally &tally)

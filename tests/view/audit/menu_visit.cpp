@@ -1,6 +1,7 @@
 #include "menu_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_language_rows.h"
 #include "audit_window_sizes.h"
 #include "screen_audit.h"
 
@@ -120,12 +121,7 @@ QList<MenuVisit> menuVisits()
 
 void addMenuRows(const QList<MenuVisit> &visits)
 {
-    QTest::addColumn<MenuVisit>("menu");
-    QTest::addColumn<bool>("kurdish");
-    for (const MenuVisit &each : visits) {
-        QTest::newRow(qPrintable(each.name + u", Arabic"_s)) << each << false;
-        QTest::newRow(qPrintable(each.name + u", Kurdish"_s)) << each << true;
-    }
+    addLanguageRows("menu", visits);
 }
 
 void auditMenuRow(const DevServerFixture &server, AuditTally &tally)

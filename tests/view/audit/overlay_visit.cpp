@@ -1,6 +1,7 @@
 #include "overlay_visit.h"
 
 #include "audit_allow_list.h"
+#include "audit_language_rows.h"
 #include "audit_window_sizes.h"
 #include "screen_audit.h"
 
@@ -306,12 +307,7 @@ QList<OverlayVisit> snackbarVisits()
 
 void addOverlayRows(const QList<OverlayVisit> &visits)
 {
-    QTest::addColumn<OverlayVisit>("visit");
-    QTest::addColumn<bool>("kurdish");
-    for (const OverlayVisit &each : visits) {
-        QTest::newRow(qPrintable(each.name + u", Arabic"_s)) << each << false;
-        QTest::newRow(qPrintable(each.name + u", Kurdish"_s)) << each << true;
-    }
+    addLanguageRows("visit", visits);
 }
 
 void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
