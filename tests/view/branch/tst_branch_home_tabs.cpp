@@ -28,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -367,16 +369,17 @@ void TestBranchHomeTabs::donutsFitTheirCardsAfterAResize()
     QVERIFY(dashboard);
     QTRY_COMPARE(dashboard->findChildren<platform::DonutChart *>().size(), 2);
     app.navigator->view()->resize(resizedWidth, 720);
-    QTest::qWait(50);
-    platform::View::flushPendingRebuilds();
-    const QList<platform::DonutChart *> donuts = dashboard->findChildren<platform::DonutChart *>();
-    QCOMPARE(donuts.size(), 2);
-    for (const platform::DonutChart *donut : donuts) {
+    // The window's resize and the layouts it sets off arrive as events, later under load.
+    const auto settled = [dashboard] {
+        platform::View::flushPendingRebuilds();
+        const QList<platform::DonutChart *> donuts = dashboard->findChildren<platform::DonutChart *>();
+        return donuts.size() == 2 && std::ranges::all_of(donuts, [](const platform::DonutChart *donut) {
+            return donut->parentWidget()->rect().contains(donut->geometry());
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+    for (const platform::DonutChart *donut : dashboard->findChildren<platform::DonutChart *>())
         QCOMPARE(donut->sizeHint().width(), 2 * (platform::px(34) + platform::px(40)));
-        QVERIFY2(donut->parentWidget()->rect().contains(donut->geometry()),
-            qPrintable(u"donut %1 outside its card %2"_s.arg(
-                QVariant(donut->geometry()).toString(), QVariant(donut->parentWidget()->rect()).toString())));
-    }
 }
 
 void TestBranchHomeTabs::anUnchangedPollRebuildsNothing()
