@@ -1,7 +1,6 @@
 #include "platform/device_library.h"
+#include "platform/client_library.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -16,16 +15,12 @@ using FactoriesEntry = const DeviceFactories *(*)();
 
 const DeviceFactories *load()
 {
-    // Kept loaded for the life of the process: the services it made live as long.
-    static QLibrary library;
-    library.setFileName(deviceLibraryPath());
-    const auto entry = reinterpret_cast<FactoriesEntry>(library.resolve("corvantile_device_factories"));
-    if (!entry) {
-        qCWarning(lcDevices).noquote() << "the camera and position library could not be loaded:"
-                                       << library.errorString();
+    const ClientLibraryEntry loaded = loadClientLibrary(u"libQtDevices.so"_s, "corvantile_device_factories");
+    if (!loaded.entry) {
+        qCWarning(lcDevices).noquote() << "the camera and position library could not be loaded:" << loaded.failure;
         return nullptr;
     }
-    return entry();
+    return reinterpret_cast<FactoriesEntry>(loaded.entry)();
 }
 
 } // namespace
@@ -38,7 +33,7 @@ const DeviceFactories *deviceFactories()
 
 QString deviceLibraryPath()
 {
-    return QCoreApplication::applicationDirPath() + u"/../lib/libQtDevices.so"_s;
+    return clientLibraryPath(u"libQtDevices.so"_s);
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "service_layer/workbook_encoder.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/client_library.h"
 
 #include <stdexcept>
 
@@ -15,15 +14,13 @@ using EncoderEntry = WorkbookEncoder (*)();
 
 WorkbookEncoder load(QString &failure)
 {
-    // Kept loaded for the life of the process.
-    static QLibrary library;
-    library.setFileName(workbookEncoderLibraryPath());
-    const auto entry = reinterpret_cast<EncoderEntry>(library.resolve("corvantile_workbook_encoder"));
-    if (!entry) {
-        failure = library.errorString();
+    const platform::ClientLibraryEntry loaded
+        = platform::loadClientLibrary(u"libWorkbookEncoder.so"_s, "corvantile_workbook_encoder");
+    if (!loaded.entry) {
+        failure = loaded.failure;
         return nullptr;
     }
-    return entry();
+    return reinterpret_cast<EncoderEntry>(loaded.entry)();
 }
 
 } // namespace
@@ -39,7 +36,7 @@ WorkbookEncoder workbookEncoder()
 
 QString workbookEncoderLibraryPath()
 {
-    return QCoreApplication::applicationDirPath() + u"/../lib/libWorkbookEncoder.so"_s;
+    return platform::clientLibraryPath(u"libWorkbookEncoder.so"_s);
 }
 
 } // namespace corvantile

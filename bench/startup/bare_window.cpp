@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    startup::mark("main");
     startup::FirstPaintApplication application(argc, argv);
     startup::mark("application");
     QMainWindow window;

@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    startup::mark("main");
     platform::startFontConfigurationLoad();
     startup::FirstPaintApplication application(argc, argv);
     startup::mark("application");
