@@ -2,27 +2,55 @@
 #include "routes.h"
 
 #include "core/api_config.h"
-#include "route_table.h"
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/font_warm_up.h"
+#include "view/auth/splash_page.h"
+#include "widget/page_frame.h"
+#include "widget/wrapped_label.h"
 
+#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
-CorvantileApp::CorvantileApp(QWidget *parent)
+Q_LOGGING_CATEGORY(lcPages, "corvantile.pages")
+
+namespace {
+
+// The page in the splash's place when the pages cannot be loaded: the message alone, centred.
+QWidget *pagesMissingPage(const QString &message)
+{
+    auto *page = new QWidget();
+    page->setObjectName(u"pagesMissingPage"_s);
+    fillBackground(page, AppColors::pageBackground());
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(platform::px(24), platform::pxHeight(24), platform::px(24), platform::pxHeight(24));
+    QLabel *text = wrappedLabel(message, 16, QFont::Medium, AppColors::appBarTitle(), page);
+    text->setObjectName(u"pagesMissingText"_s);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    return page;
+}
+
+} // namespace
+
+CorvantileApp::CorvantileApp(QWidget *parent, QString pagesLibrary)
     : QWidget(parent)
     , _navigator(new platform::Navigator(this))
     , _fontWarmUp(new FontWarmUp(this))
+    , _pagesLibrary(std::move(pagesLibrary))
 {
     setObjectName(u"corvantileApp"_s);
     // Watches every paint until the first one; see eventFilter.
@@ -33,10 +61,11 @@ CorvantileApp::CorvantileApp(QWidget *parent)
     layout->addWidget(_navigator->view());
 
     _applyLocaleAndTheme();
-    _navigator->setRoutes(RouteTable::routes());
+    _installRoutes();
+    _navigator->setUnknownRouteHook([this] { _loadPages(); });
     connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
         _applyLocaleAndTheme();
-        _navigator->setRoutes(RouteTable::routes());
+        _installRoutes();
     });
     // A session the server refused ends on the sign-in page.
     QPointer<platform::Navigator> navigator = _navigator;
@@ -45,7 +74,7 @@ CorvantileApp::CorvantileApp(QWidget *parent)
         if (navigator)
             (void)navigator->replaceAll(routes::login);
     });
-    (void)_navigator->push(RouteTable::kInitialRoute);
+    (void)_navigator->push(routes::splash);
 }
 
 CorvantileApp::~CorvantileApp()
@@ -60,8 +89,42 @@ bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
         qApp->removeEventFilter(this);
         // Its steps run once the frame that this paint belongs to has been drawn.
         _fontWarmUp->start();
+        QTimer::singleShot(0, this, &CorvantileApp::_loadPages);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CorvantileApp::_installRoutes()
+{
+    if (_pages) {
+        _navigator->setRoutes(_pages->routes());
+        return;
+    }
+    _navigator->setRoutes({{routes::splash, [](const QVariant &) { return new SplashPage(); }, nullptr}});
+}
+
+void CorvantileApp::_loadPages()
+{
+    if (_pagesAsked)
+        return;
+    _pagesAsked = true;
+    _navigator->setUnknownRouteHook({});
+    QString failure;
+    _pages = loadClientPages(_pagesLibrary, failure);
+    if (!_pages) {
+        qCWarning(lcPages).noquote() << "the pages could not be loaded:" << failure;
+        // Not in the middle of the push that may have asked for them.
+        QTimer::singleShot(0, this, &CorvantileApp::_showPagesMissing);
+        return;
+    }
+    _pages->installDefaultViewPrompts();
+    _installRoutes();
+}
+
+void CorvantileApp::_showPagesMissing()
+{
+    const QString message = tr("تعذّر تحميل صفحات التطبيق. أعد تثبيت التطبيق ثم افتحه من جديد.");
+    (void)_navigator->replacePage([message](const QVariant &) { return pagesMissingPage(message); });
 }
 
 void CorvantileApp::_applyLocaleAndTheme()

@@ -112,6 +112,11 @@ void Navigator::setRoutes(const QList<Route> &routes)
         _routes.insert(route.name, route);
 }
 
+void Navigator::setUnknownRouteHook(std::function<void()> hook)
+{
+    _unknownRouteHook = std::move(hook);
+}
+
 QWidget *Navigator::view() const
 {
     return _view.data();
@@ -131,7 +136,7 @@ QCoro::Task<QVariant> Navigator::pushPage(PageBuilder page, QVariant argument)
 
 QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
 {
-    if (!_routes.contains(name)) {
+    if (!_knows(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         co_return QVariant();
     }
@@ -163,7 +168,7 @@ QCoro::Task<QVariant> Navigator::replaceRouteWithPage(quint64 routeId, PageBuild
 
 QCoro::Task<QVariant> Navigator::replaceAll(QString name, QVariant argument)
 {
-    if (!_routes.contains(name)) {
+    if (!_knows(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         co_return QVariant();
     }
@@ -351,15 +356,24 @@ void Navigator::showSnackbar(const QString &title, const QString &message)
     _snackbars->show(snackbar);
 }
 
+bool Navigator::_knows(const QString &name)
+{
+    if (!_routes.contains(name) && _unknownRouteHook) {
+        const std::function<void()> hook = std::exchange(_unknownRouteHook, {});
+        hook();
+    }
+    return _routes.contains(name);
+}
+
 PendingResult Navigator::_openNamed(const QString &name, const QVariant &argument)
 {
-    const auto found = _routes.constFind(name);
-    if (found == _routes.cend()) {
+    if (!_knows(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         PendingResult none;
         none.complete();
         return none;
     }
+    const auto found = _routes.constFind(name);
     // A copy, so that the route outlives whatever the binding and the page builder do to the table.
     const Route route = found.value(); // NOLINT(performance-unnecessary-copy-initialization)
     return _open(route.name, route.page, route.binding, argument);

@@ -5714,6 +5714,13 @@
     </message>
 </context>
 <context>
+    <name>corvantile::CorvantileApp</name>
+    <message>
+        <source>تعذّر تحميل صفحات التطبيق. أعد تثبيت التطبيق ثم افتحه من جديد.</source>
+        <translation>نەتوانرا پەڕەکانی ئەپ باربکرێن. ئەپەکە دووبارە دابمەزرێنەوە پاشان دووبارە بیکەرەوە.</translation>
+    </message>
+</context>
+<context>
     <name>corvantile::CorvantileAppBar</name>
     <message>
         <source>رجوع</source>
