@@ -107,7 +107,7 @@ private:
     QString _route;
 };
 
-platform::Route probeRoute(const QString &name, std::function<void(const QVariant &)> binding = {})
+platform::Route probeRoute(const QString &name, const std::function<void(const QVariant &)> &binding = {})
 {
     platform::Route route;
     route.name = name;
