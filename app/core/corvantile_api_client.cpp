@@ -81,12 +81,6 @@ ApiResponse responseOf(platform::HttpAnswer answer)
     return response;
 }
 
-QString networkMissingMessage()
-{
-    return QCoreApplication::translate(
-        "ServerFailures", "تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج");
-}
-
 } // namespace
 
 QString apiUrl(const QString &path)
@@ -100,6 +94,12 @@ QString apiUrl(const QString &path)
 QString timeoutMessage()
 {
     return QCoreApplication::translate("ServerFailures", "انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
+}
+
+QString networkMissingMessage()
+{
+    return QCoreApplication::translate(
+        "ServerFailures", "تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج");
 }
 
 ApiHeaders jsonHeaders(bool auth)
