@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(NetworkImageCache::instance().downloadCount(), 0);
         QCOMPARE(awaitTask(fetchAddressForLatLngFrom(u"http://127.0.0.1:9"_s, 33.3, 44.4, std::chrono::seconds(1))),
             std::nullopt);
-        QCOMPARE(awaitTask(searchPlacesFrom(u"http://127.0.0.1:9"_s, u"بغداد"_s, std::chrono::seconds(1))),
-            std::nullopt);
+        QCOMPARE(
+            awaitTask(searchPlacesFrom(u"http://127.0.0.1:9"_s, u"بغداد"_s, std::chrono::seconds(1))), std::nullopt);
     }
 
     void terminalProbeSaysWhy()
