@@ -79,8 +79,6 @@ TileMapView::TileMapView(const QString &urlTemplate, QWidget *parent)
 TileMapView::~TileMapView()
 {
     _abortAll();
-    // The fetches it drops end while the view's members are all still there.
-    _network.reset();
 }
 
 void TileMapView::setUserAgent(const QByteArray &userAgent)
