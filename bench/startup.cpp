@@ -52,6 +52,7 @@ std::map<std::string, double> measureOnce(const QString &program, const QProcess
 void printSteps(const char *side, const std::map<std::string, std::vector<double>> &marks)
 {
     std::vector<std::pair<double, std::string>> steps;
+    steps.reserve(marks.size());
     for (const auto &[name, ms] : marks)
         steps.emplace_back(bench::median(ms), name);
     std::sort(steps.begin(), steps.end());
