@@ -1,5 +1,6 @@
 // Time from process start to the first painted frame: the client's start (a program linked as the client is)
-// against a bare Qt Widgets window (a program linked to Qt Widgets alone), several times, interleaved.
+// against a bare Qt Widgets window (a program linked to Qt Widgets alone), and against the same window drawing the
+// client's first-frame text (its three lines, in the bundled face and weights), several times, interleaved.
 //   bench_startup [runs]      (default 15 runs of each)
 
 #include "figures.h"
@@ -51,6 +52,7 @@ std::map<std::string, double> measureOnce(const QString &program, const QProcess
 void printSteps(const char *side, const std::map<std::string, std::vector<double>> &marks)
 {
     std::vector<std::pair<double, std::string>> steps;
+    steps.reserve(marks.size());
     for (const auto &[name, ms] : marks)
         steps.emplace_back(bench::median(ms), name);
     std::sort(steps.begin(), steps.end());
@@ -74,38 +76,43 @@ int main(int argc, char *argv[])
         && !environment.contains(u"WAYLAND_DISPLAY"_s))
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     const QString platformName = environment.value(u"QT_QPA_PLATFORM"_s, u"default"_s);
-    const QString bareWindow = QCoreApplication::applicationDirPath() + u"/bench_startup_bare_window"_s;
-    const QString clientWindow = QCoreApplication::applicationDirPath() + u"/bench_startup_client_window"_s;
+    const std::vector<std::pair<const char *, QString>> children {
+        {"bare", QCoreApplication::applicationDirPath() + u"/bench_startup_bare_window"_s},
+        {"text", QCoreApplication::applicationDirPath() + u"/bench_startup_text_window"_s},
+        {"client", QCoreApplication::applicationDirPath() + u"/bench_startup_client_window"_s},
+    };
 
     // One unmeasured start of each warms the file cache.
-    measureOnce(bareWindow, environment);
-    measureOnce(clientWindow, environment);
+    for (const auto &[side, program] : children)
+        measureOnce(program, environment);
 
-    std::map<std::string, std::vector<double>> bare;
-    std::map<std::string, std::vector<double>> client;
+    std::map<std::string, std::map<std::string, std::vector<double>>> marks;
     for (int run = 0; run < runs; ++run) {
-        const auto bareMarks = measureOnce(bareWindow, environment);
-        const auto clientMarks = measureOnce(clientWindow, environment);
-        if (bareMarks.empty() || clientMarks.empty()) {
-            std::fprintf(stderr, "run %d: a child did not paint\n", run + 1);
-            return 1;
+        std::printf("run %2d:", run + 1);
+        for (const auto &[side, program] : children) {
+            const auto childMarks = measureOnce(program, environment);
+            if (childMarks.empty()) {
+                std::fprintf(stderr, "run %d: the %s window did not paint\n", run + 1, side);
+                return 1;
+            }
+            for (const auto &[name, ms] : childMarks)
+                marks[side][name].push_back(ms);
+            std::printf("   %s %7.1f ms", side, childMarks.at("painted"));
         }
-        for (const auto &[name, ms] : bareMarks)
-            bare[name].push_back(ms);
-        for (const auto &[name, ms] : clientMarks)
-            client[name].push_back(ms);
-        std::printf(
-            "run %2d: bare %7.1f ms   client %7.1f ms\n", run + 1, bareMarks.at("painted"), clientMarks.at("painted"));
+        std::printf("\n");
     }
-    const double bareMedian = bench::median(bare["painted"]);
-    const double clientMedian = bench::median(client["painted"]);
     std::printf("platform plugin: %s, runs: %d\n", qPrintable(platformName), runs);
-    std::printf("bare window  median %7.1f ms  (min %.1f)\n", bareMedian,
-        *std::min_element(bare["painted"].begin(), bare["painted"].end()));
-    std::printf("client       median %7.1f ms  (min %.1f)\n", clientMedian,
-        *std::min_element(client["painted"].begin(), client["painted"].end()));
-    printSteps("client", client);
-    printSteps("bare", bare);
-    bench::reportRatio("start to first painted frame vs bare window", clientMedian / bareMedian, 1.3);
+    for (const auto &[side, program] : children) {
+        const std::vector<double> &painted = marks[side]["painted"];
+        std::printf("%-7s median %7.1f ms  (min %.1f)\n", side, bench::median(painted),
+            *std::min_element(painted.begin(), painted.end()));
+    }
+    for (const auto &[side, program] : children)
+        printSteps(side, marks[side]);
+    const double clientMedian = bench::median(marks["client"]["painted"]);
+    bench::reportRatio(
+        "start to first painted frame vs bare window", clientMedian / bench::median(marks["bare"]["painted"]), 1.3);
+    bench::reportRatio("start to first painted frame vs bare window with the same text",
+        clientMedian / bench::median(marks["text"]["painted"]), 1.3);
     return 0;
 }

@@ -6,9 +6,9 @@
 #include "platform/disk_image_cache.h"
 #include "platform/lazy_camera_service.h"
 #include "platform/lazy_location_service.h"
+#include "platform/lazy_secret_store.h"
 #include "platform/plugin_registry.h"
 #include "platform/qt_file_dialogs.h"
-#include "platform/qt_keychain_secret_store.h"
 #include "platform/unavailable_push_messaging.h"
 
 #include <QCoreApplication>
@@ -64,11 +64,12 @@ std::vector<NativeServiceRegistration> nativeServiceRegistrations()
                 else
                     registry.put<platform::CameraService>(std::make_shared<platform::LazyCameraService>());
             }},
-        // Whether a secret service answers is found out when the session is loaded.
+        // Whether a secret service answers is found out when the session is loaded; its library loads after the
+        // first frame.
         {u"SecretStorePlugin"_s,
             [](PluginRegistry &registry) {
                 registry.put<platform::SecretStoreService>(
-                    std::make_shared<platform::QtKeychainSecretStore>(QCoreApplication::applicationName()));
+                    std::make_shared<platform::LazySecretStore>(QCoreApplication::applicationName()));
             }},
     };
 }

@@ -31,9 +31,4 @@ const DeviceFactories *deviceFactories()
     return factories;
 }
 
-QString deviceLibraryPath()
-{
-    return clientLibraryPath(u"libQtDevices.so"_s);
-}
-
 } // namespace platform

@@ -22,9 +22,6 @@ struct DeviceFactories
 // The library's table, loaded on the first call; null (with a warning logged once) when it cannot be loaded.
 [[nodiscard]] const DeviceFactories *deviceFactories();
 
-// Where the library is looked for: the client's library folder, beside its bin folder.
-[[nodiscard]] QString deviceLibraryPath();
-
 } // namespace platform
 
 // The one symbol the device library exports.

@@ -2,7 +2,6 @@
 
 #include "platform/owner_only_folder.h"
 
-#include <QNetworkDiskCache>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -21,14 +20,6 @@ DiskImageCache::DiskImageCache(QString directory, qint64 maximumBytes)
 QString DiskImageCache::defaultDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/images"_s;
-}
-
-QAbstractNetworkCache *DiskImageCache::createCache(QObject *parent) const
-{
-    auto *cache = new QNetworkDiskCache(parent);
-    cache->setCacheDirectory(_directory);
-    cache->setMaximumCacheSize(_maximumBytes);
-    return cache;
 }
 
 } // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Network images cached in a folder through QNetworkDiskCache.
+// Network images cached in a folder that only the user may read.
 class DiskImageCache final : public ImageCacheService
 {
 public:
@@ -16,7 +16,7 @@ public:
     [[nodiscard]] static QString defaultDirectory();
 
     [[nodiscard]] QString directory() const override { return _directory; }
-    [[nodiscard]] QAbstractNetworkCache *createCache(QObject *parent) const override;
+    [[nodiscard]] qint64 maximumBytes() const override { return _maximumBytes; }
 
 private:
     QString _directory;

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-class QAbstractNetworkCache;
-class QObject;
-
 namespace platform {
 
 // The disk cache behind network images: a picture is fetched once per address.
@@ -15,9 +12,9 @@ public:
 
     virtual ~ImageCacheService() = default;
 
+    // The folder an HTTP session caches into (HttpSession::Options::cacheDirectory).
     [[nodiscard]] virtual QString directory() const = 0;
-    // A cache for a QNetworkAccessManager, owned by the given parent.
-    [[nodiscard]] virtual QAbstractNetworkCache *createCache(QObject *parent) const = 0;
+    [[nodiscard]] virtual qint64 maximumBytes() const = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/tile_map_view.h"
 
+#include "platform/detach.h"
 #include "platform/disk_image_cache.h"
+#include "platform/network_kit.h"
 
 #include <QCache>
 #include <QGestureEvent>
@@ -8,8 +10,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QStandardPaths>
@@ -241,10 +241,9 @@ void TileMapView::_refreshTiles()
             ++it;
             continue;
         }
-        QNetworkReply *reply = it.value();
+        const std::shared_ptr<HttpAbort> abort = it.value();
         it = _inFlight.erase(it);
-        reply->abort();
-        reply->deleteLater();
+        abort->abort();
     }
     _failed.intersect(wantedUrls);
     for (const Tile &tile : wanted) {
@@ -256,40 +255,62 @@ void TileMapView::_refreshTiles()
     }
 }
 
-void TileMapView::_fetch(const Tile &tile)
+HttpSession *TileMapView::_session()
 {
-    if (!_cacheReady) {
-        _cacheReady = true;
+    if (!_sessionTried) {
+        _sessionTried = true;
         const QString directory = _cacheDirectory.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/tiles"_s
             : _cacheDirectory;
+        HttpSession::Options options;
         try {
-            _network.setCache(DiskImageCache(directory, kDiskCacheBytes).createCache(&_network));
+            const DiskImageCache cache(directory, kDiskCacheBytes);
+            options.cacheDirectory = cache.directory();
+            options.cacheBytes = cache.maximumBytes();
         } catch (const std::exception &error) {
             qCWarning(lcTileMap) << "tiles are not cached on disk:" << error.what();
         }
+        _network = makeHttpSession(options);
     }
-    const QUrl url = tileUrl(tile.z, tile.x, tile.y);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    if (!_userAgent.isEmpty())
-        request.setHeader(QNetworkRequest::UserAgentHeader, _userAgent);
-    QNetworkReply *reply = _network.get(request);
-    const QString key = url.toString();
-    _inFlight.insert(key, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key] { _fetched(reply, key); });
+    return _network.get();
 }
 
-void TileMapView::_fetched(QNetworkReply *reply, const QString &url)
+void TileMapView::_fetch(const Tile &tile)
 {
-    reply->deleteLater();
-    if (_inFlight.value(url) != reply)
-        return; // aborted when it left the view
+    const QUrl url = tileUrl(tile.z, tile.x, tile.y);
+    const QString key = url.toString();
+    if (!_session()) {
+        _failed.insert(key);
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    request.cache = HttpRequest::Cache::preferCache;
+    request.limit = std::chrono::milliseconds(kTransferTimeoutMs);
+    request.limitCovers = HttpRequest::Limit::whileIdle;
+    if (!_userAgent.isEmpty())
+        request.headers = {{QByteArrayLiteral("User-Agent"), _userAgent}};
+    auto abort = std::make_shared<HttpAbort>();
+    request.abort = abort;
+    _inFlight.insert(key, abort);
+    detach(this, _fetchTile(std::move(request), key, std::move(abort)));
+}
+
+QCoro::Task<> TileMapView::_fetchTile(HttpRequest request, QString url, std::shared_ptr<HttpAbort> abort)
+{
+    QPointer self(this);
+    const HttpAnswer answer = co_await _network->send(std::move(request));
+    // Aborted when it left the view, or dropped with the view.
+    if (!self || answer.failure == HttpAnswer::Failure::cancelled || _inFlight.value(url) != abort)
+        co_return;
+    _fetched(answer, url);
+}
+
+void TileMapView::_fetched(const HttpAnswer &answer, const QString &url)
+{
     _inFlight.remove(url);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     auto image = std::make_unique<QImage>();
-    if (reply->error() != QNetworkReply::NoError || status != 200 || !image->loadFromData(reply->readAll())) {
+    if (answer.failure != HttpAnswer::Failure::none || answer.status != 200 || !image->loadFromData(answer.body)) {
         _failed.insert(url);
     } else {
         const auto cost = std::max<qint64>(1, image->sizeInBytes() / 1024);
@@ -301,12 +322,10 @@ void TileMapView::_fetched(QNetworkReply *reply, const QString &url)
 
 void TileMapView::_abortAll()
 {
-    const auto replies = _inFlight.values();
+    const auto aborts = _inFlight.values();
     _inFlight.clear();
-    for (QNetworkReply *reply : replies) {
-        reply->abort();
-        reply->deleteLater();
-    }
+    for (const std::shared_ptr<HttpAbort> &abort : aborts)
+        abort->abort();
 }
 
 void TileMapView::setCircles(const QList<MapCircle> &circles)

@@ -6,21 +6,27 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
+
+#include <qcoro/qcorotask.h>
 
 class QGestureEvent;
 class QNativeGestureEvent;
-class QNetworkReply;
 class QVariantAnimation;
 
 namespace platform {
+
+class HttpAbort;
+class HttpSession;
+struct HttpAnswer;
+struct HttpRequest;
 
 // A circle on the ground: its radius is metres, so its size on screen follows the zoom and the latitude.
 struct MapCircle
@@ -141,7 +147,10 @@ private:
     void _cameraMoved();
     void _refreshTiles();
     void _fetch(const Tile &tile);
-    void _fetched(QNetworkReply *reply, const QString &url);
+    [[nodiscard]] QCoro::Task<> _fetchTile(HttpRequest request, QString url, std::shared_ptr<HttpAbort> abort);
+    void _fetched(const HttpAnswer &answer, const QString &url);
+    // Null when the network library cannot be loaded.
+    [[nodiscard]] HttpSession *_session();
     void _abortAll();
     void _placeWidgets();
     void _startFling(QPointF velocity);
@@ -152,9 +161,9 @@ private:
     QString _urlTemplate;
     QByteArray _userAgent;
     QString _cacheDirectory;
-    bool _cacheReady = false;
-    QNetworkAccessManager _network;
-    QHash<QString, QNetworkReply *> _inFlight;
+    bool _sessionTried = false;
+    std::unique_ptr<HttpSession> _network;
+    QHash<QString, std::shared_ptr<HttpAbort>> _inFlight;
     QSet<QString> _failed;
     Gestures _gestures {kAllGestures};
     int _maxParallel = kDefaultParallelFetches;

@@ -3,19 +3,12 @@
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
-#include "core/reply_ended.h"
 #include "core/token_storage.h"
+#include "platform/network_kit.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
@@ -30,16 +23,25 @@ namespace {
 // The largest answer read: the biggest report answers are a few megabytes.
 constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
 
-QNetworkAccessManager &manager()
+std::unique_ptr<platform::HttpSession> &sessionSlot()
 {
-    // Owned by the application object, so it goes before Qt's own teardown.
-    static QPointer<QNetworkAccessManager> instance;
-    if (!instance) {
-        instance = new QNetworkAccessManager(QCoreApplication::instance());
+    static std::unique_ptr<platform::HttpSession> session;
+    return session;
+}
+
+// The one session of the API, made with the first request; null when the network library cannot be loaded.
+platform::HttpSession *session()
+{
+    std::unique_ptr<platform::HttpSession> &slot = sessionSlot();
+    if (!slot) {
+        platform::HttpSession::Options options;
         // A redirect to another origin is not followed: it could carry the bearer token elsewhere.
-        instance->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        options.redirects = platform::HttpSession::Redirects::sameOrigin;
+        // Under the application object, so it goes before Qt's own teardown.
+        options.underApplication = true;
+        slot = platform::makeHttpSession(options);
     }
-    return *instance;
+    return slot.get();
 }
 
 QString trimmedTrailingSlashes(QString url)
@@ -63,17 +65,11 @@ QByteArray quotedFileName(const QString &name)
     return bytes;
 }
 
-void applyHeaders(QNetworkRequest &request, const ApiHeaders &headers)
-{
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
-}
-
-ApiResponse responseOf(QNetworkReply &reply)
+ApiResponse responseOf(platform::HttpAnswer answer)
 {
     ApiResponse response;
-    response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    for (const auto &[name, value] : reply.rawHeaderPairs()) {
+    response.statusCode = answer.status;
+    for (const auto &[name, value] : std::as_const(answer.headers)) {
         const QByteArray lower = name.toLower();
         auto it = response.headers.find(lower);
         if (it == response.headers.end())
@@ -81,7 +77,7 @@ ApiResponse responseOf(QNetworkReply &reply)
         else
             *it += QByteArrayLiteral(", ") + value;
     }
-    response.body = reply.readAll();
+    response.body = std::move(answer.body);
     return response;
 }
 
@@ -98,6 +94,12 @@ QString apiUrl(const QString &path)
 QString timeoutMessage()
 {
     return QCoreApplication::translate("ServerFailures", "انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
+}
+
+QString networkMissingMessage()
+{
+    return QCoreApplication::translate(
+        "ServerFailures", "تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج");
 }
 
 ApiHeaders jsonHeaders(bool auth)
@@ -193,100 +195,72 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_sendJson(
         url = QUrl::fromEncoded(url.toEncoded(QUrl::RemoveQuery) + '?' + formEncode(query));
     }
 
-    QNetworkRequest request(url);
-    ApiHeaders headers = jsonHeaders(false);
+    platform::HttpRequest request;
+    request.method = verb;
+    request.url = url;
+    request.headers = jsonHeaders(false);
     const QString token = auth ? _tokenFor(url) : QString();
     if (!token.isEmpty())
-        headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
-    applyHeaders(request, headers);
-
-    QNetworkReply *reply = nullptr;
+        request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
     if (body) {
         const std::string text = body->dump();
-        reply
-            = manager().sendCustomRequest(request, verb, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    } else {
-        reply = manager().sendCustomRequest(request, verb);
+        request.body = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
     }
     qCDebug(lcApiClient).noquote() << verb << url.path(QUrl::FullyEncoded);
-    co_return co_await _exchange(reply, Limit::WholeExchange, token);
+    co_return co_await _exchange(std::move(request), token);
 }
 
 QCoro::Task<ApiResponse> CorvantileApiClient::postMultipart(QString path, QString filePath)
 {
-    const QUrl url(apiUrl(path));
-    QNetworkRequest request(url);
-    const QString token = _tokenFor(url);
+    platform::HttpRequest request;
+    request.method = QByteArrayLiteral("POST");
+    request.url = QUrl(apiUrl(path));
+    const QString token = _tokenFor(request.url);
     if (!token.isEmpty())
-        request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8());
-    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
-
-    // The message reaches a snackbar: it names the file, not the folders of the user's disk.
-    const QString fileName = QFileInfo(filePath).fileName();
-    auto file = std::make_unique<QFile>(filePath);
-    if (!file->open(QIODevice::ReadOnly))
-        throw ApiTransportError(QCoreApplication::translate("ServerFailures", "تعذّرت قراءة الملف: %1").arg(fileName));
-
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setRawHeader(QByteArrayLiteral("Content-Disposition"),
-        QByteArrayLiteral("form-data; name=\"file\"; filename=\"") + quotedFileName(fileName) + '"');
-    part.setRawHeader(QByteArrayLiteral("Content-Type"),
-        _mediaTypeForProfileImagePath(filePath).value_or(u"image/jpeg"_s).toLatin1());
-    part.setBodyDevice(file.get());
-    file.release()->setParent(multipart.get());
-    multipart->append(part);
-
-    QNetworkReply *reply = manager().post(request, multipart.get());
-    multipart.release()->setParent(reply);
-    qCDebug(lcApiClient).noquote() << "POST multipart" << url.path(QUrl::FullyEncoded);
-    co_return co_await _exchange(reply, Limit::UntilHeaders, token);
+        request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
+    request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+    request.file = platform::HttpFilePart {filePath, quotedFileName(QFileInfo(filePath).fileName()),
+        _mediaTypeForProfileImagePath(filePath).value_or(u"image/jpeg"_s).toLatin1()};
+    request.limitCovers = platform::HttpRequest::Limit::untilHeaders;
+    qCDebug(lcApiClient).noquote() << "POST multipart" << request.url.path(QUrl::FullyEncoded);
+    co_return co_await _exchange(std::move(request), token);
 }
 
 void CorvantileApiClient::closeIdleConnections()
 {
-    manager().clearConnectionCache();
+    if (platform::HttpSession *made = sessionSlot().get())
+        made->closeIdleConnections();
 }
 
-QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(QNetworkReply *rawReply, Limit limit, QString carriedToken)
+QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest request, QString carriedToken)
 {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        rawReply, [](QNetworkReply *r) { r->deleteLater(); });
-    bool timedOut = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, rawReply, [&timedOut, rawReply] {
-        timedOut = true;
-        rawReply->abort();
-    });
-    if (limit == Limit::UntilHeaders)
-        QObject::connect(rawReply, &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
-    timer.start(ApiConfig::requestTimeout());
-    // Stopped as soon as the declared or received size passes the cap, before it is all in memory.
-    bool tooLarge = false;
-    QObject::connect(
-        rawReply, &QNetworkReply::downloadProgress, rawReply, [&tooLarge, rawReply](qint64 received, qint64 total) {
-            if (tooLarge || (received <= kMaxAnswerBytes && total <= kMaxAnswerBytes))
-                return;
-            tooLarge = true;
-            rawReply->abort();
-        });
-
-    if (!(co_await replyEnded(*rawReply)).toBool()) {
-        (void)reply.release();
+    using Failure = platform::HttpAnswer::Failure;
+    platform::HttpSession *api = session();
+    if (!api)
+        throw ApiTransportError(networkMissingMessage());
+    // The message reaches a snackbar: it names the file, not the folders of the user's disk.
+    const QString fileName = request.file ? QFileInfo(request.file->path).fileName() : QString();
+    request.limit = ApiConfig::requestTimeout();
+    request.maxAnswerBytes = kMaxAnswerBytes;
+    platform::HttpAnswer answer = co_await api->send(std::move(request));
+    switch (answer.failure) {
+    case Failure::cancelled:
         throw ApiTransportError(u"Operation canceled"_s);
-    }
-    timer.stop();
-
-    if (tooLarge)
+    case Failure::unreadableFile:
+        throw ApiTransportError(QCoreApplication::translate("ServerFailures", "تعذّرت قراءة الملف: %1").arg(fileName));
+    case Failure::tooLarge:
         throw ApiParseError(QCoreApplication::translate(
             "ServerFailures", "استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"));
-    if (timedOut)
+    case Failure::timedOut:
         throw ApiTimeoutError(timeoutMessage());
-    if (!rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        throw ApiTransportError(rawReply->errorString());
+    case Failure::transport:
+    case Failure::none:
+        break;
+    }
+    if (answer.status == 0)
+        throw ApiTransportError(answer.failureText);
 
-    ApiResponse response = responseOf(*rawReply);
+    ApiResponse response = responseOf(std::move(answer));
     qCDebug(lcApiClient) << "status" << response.statusCode;
     co_await _maybeHandleUnauthorized(response, std::move(carriedToken));
     co_return response;

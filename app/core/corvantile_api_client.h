@@ -25,8 +25,9 @@
 #include <optional>
 #include <utility>
 
-class QNetworkRequest;
-class QNetworkReply;
+namespace platform {
+struct HttpRequest;
+}
 
 namespace corvantile {
 
@@ -38,6 +39,8 @@ using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 // What a request that timed out fails with.
 [[nodiscard]] QString timeoutMessage();
+// What a request fails with when the client's network library cannot be loaded.
+[[nodiscard]] QString networkMissingMessage();
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);
@@ -67,11 +70,9 @@ public:
     static void closeIdleConnections();
 
 private:
-    enum class Limit { WholeExchange, UntilHeaders };
-
     [[nodiscard]] static QCoro::Task<ApiResponse> _sendJson(
         QByteArray verb, QString path, ApiQuery query, bool auth, std::optional<json::Json> body);
-    [[nodiscard]] static QCoro::Task<ApiResponse> _exchange(QNetworkReply *reply, Limit limit, QString carriedToken);
+    [[nodiscard]] static QCoro::Task<ApiResponse> _exchange(platform::HttpRequest request, QString carriedToken);
     [[nodiscard]] static QCoro::Task<> _maybeHandleUnauthorized(const ApiResponse &response, QString carriedToken);
     [[nodiscard]] static std::optional<QString> _mediaTypeForProfileImagePath(const QString &filePath);
     // The stored token when it may go to this URL (the API server only), else empty.

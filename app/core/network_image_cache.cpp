@@ -1,13 +1,9 @@
 #include "core/network_image_cache.h"
 
-#include "core/reply_ended.h"
 #include "platform/image_cache_service.h"
+#include "platform/network_kit.h"
 #include "platform/plugin_registry.h"
 
-#include <QAbstractNetworkCache>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <algorithm>
@@ -21,14 +17,21 @@ NetworkImageCache &NetworkImageCache::instance()
     return cache;
 }
 
-QNetworkAccessManager &NetworkImageCache::_network()
+NetworkImageCache::NetworkImageCache() = default;
+
+NetworkImageCache::~NetworkImageCache() = default;
+
+platform::HttpSession *NetworkImageCache::_network()
 {
-    if (!_manager) {
-        _manager = new QNetworkAccessManager(this);
-        if (auto service = platform::PluginRegistry::instance().find<platform::ImageCacheService>())
-            _manager->setCache(service->createCache(_manager));
+    if (!_session) {
+        platform::HttpSession::Options options;
+        if (auto service = platform::PluginRegistry::instance().find<platform::ImageCacheService>()) {
+            options.cacheDirectory = service->directory();
+            options.cacheBytes = service->maximumBytes();
+        }
+        _session = platform::makeHttpSession(options);
     }
-    return *_manager;
+    return _session.get();
 }
 
 QCoro::Task<QImage> NetworkImageCache::load(QString url)
@@ -38,20 +41,23 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
     const QUrl address(url);
     if (!address.isValid() || address.scheme().isEmpty())
         throw std::runtime_error("not an image address");
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setTransferTimeout(25'000);
-    QNetworkReply *reply = _network().get(request);
-    if (!(co_await replyEnded(*reply)).toBool())
+    platform::HttpSession *network = _network();
+    if (!network)
+        throw std::runtime_error("the network library cannot be loaded");
+    platform::HttpRequest request;
+    request.url = address;
+    request.cache = platform::HttpRequest::Cache::preferCache;
+    request.limit = std::chrono::milliseconds(25'000);
+    request.limitCovers = platform::HttpRequest::Limit::whileIdle;
+    const platform::HttpAnswer answer = co_await network->send(std::move(request));
+    if (answer.failure == platform::HttpAnswer::Failure::cancelled)
         throw std::runtime_error("image request dropped");
-    reply->deleteLater();
-    if (!reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+    if (!answer.fromCache)
         ++_downloads;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+    if (answer.failure != platform::HttpAnswer::Failure::none || answer.status < 200 || answer.status >= 300)
         throw std::runtime_error("image request failed");
     QImage image;
-    if (!image.loadFromData(reply->readAll()))
+    if (!image.loadFromData(answer.body))
         throw std::runtime_error("not an image");
     _memory.insert(url, new QImage(image), std::max<qint64>(1, image.sizeInBytes() / 1024));
     co_return image;
@@ -59,23 +65,20 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
 
 bool NetworkImageCache::isOnDisk(const QString &url) const
 {
-    if (!_manager || !_manager->cache())
-        return false;
-    return _manager->cache()->metaData(QUrl(url)).isValid();
+    return _session && _session->isCached(QUrl(url));
 }
 
 void NetworkImageCache::evict(const QString &url)
 {
     _memory.remove(url);
-    if (_manager && _manager->cache())
-        _manager->cache()->remove(QUrl(url));
+    if (_session)
+        _session->removeCached(QUrl(url));
 }
 
 void NetworkImageCache::reset()
 {
     _memory.clear();
-    delete _manager;
-    _manager = nullptr;
+    _session.reset();
     _downloads = 0;
 }
 

@@ -7,7 +7,11 @@
 
 #include <qcoro/qcorotask.h>
 
-class QNetworkAccessManager;
+#include <memory>
+
+namespace platform {
+class HttpSession;
+}
 
 namespace corvantile {
 
@@ -35,10 +39,12 @@ public:
     [[nodiscard]] int downloadCount() const { return _downloads; }
 
 private:
-    NetworkImageCache() = default;
-    QNetworkAccessManager &_network();
+    NetworkImageCache();
+    ~NetworkImageCache() override;
+    // Null when the network library cannot be loaded.
+    [[nodiscard]] platform::HttpSession *_network();
 
-    QNetworkAccessManager *_manager = nullptr;
+    std::unique_ptr<platform::HttpSession> _session;
     QCache<QString, QImage> _memory {kMemoryKilobytes};
     int _downloads = 0;
 };

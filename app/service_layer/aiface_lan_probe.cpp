@@ -1,15 +1,9 @@
 #include "service_layer/aiface_lan_probe.h"
 
 #include "core/json_reader.h"
-#include "core/reply_ended.h"
+#include "platform/network_kit.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <memory>
 
@@ -30,13 +24,11 @@ bool isLocalIpv4(quint32 ip)
         || within(0x7F000000U, 8); // loopback
 }
 
-bool isLocalIpv6(const QHostAddress &address)
+bool isLocalIpv6(const platform::IpAddress &address)
 {
-    if (address.isLoopback() || address.isLinkLocal() || address.isUniqueLocalUnicast())
+    if (address.loopback || address.linkLocal || address.uniqueLocal)
         return true;
-    bool mapped = false;
-    const quint32 v4 = address.toIPv4Address(&mapped);
-    return mapped && isLocalIpv4(v4);
+    return address.mapsV4 && isLocalIpv4(address.v4);
 }
 
 std::optional<QUrl> refuse(QString *reason, const QString &why)
@@ -59,17 +51,20 @@ std::optional<QUrl> aifaceLanProbeUrl(const QString &lanAddress, QString *reason
         match = v6.match(text);
     if (!match.hasMatch())
         return refuse(reason, u"not an IP address with an optional port"_s);
-    const QHostAddress address(match.captured(1));
-    if (address.isNull())
+    const platform::NetworkKit *kit = platform::networkKit();
+    if (!kit)
+        return refuse(reason, u"the network library cannot be loaded"_s);
+    const std::optional<platform::IpAddress> address = kit->ipAddress(match.captured(1));
+    if (!address)
         return refuse(reason, u"not an IP address"_s);
-    const bool local = ipv4
-        ? address.protocol() == QAbstractSocket::IPv4Protocol && isLocalIpv4(address.toIPv4Address())
-        : address.protocol() == QAbstractSocket::IPv6Protocol && isLocalIpv6(address);
+    using Family = platform::IpAddress::Family;
+    const bool local = ipv4 ? address->family == Family::v4 && isLocalIpv4(address->v4)
+                            : address->family == Family::v6 && isLocalIpv6(*address);
     if (!local)
         return refuse(reason, u"not a local-network address"_s);
     QUrl url;
     url.setScheme(u"http"_s);
-    url.setHost(address.toString());
+    url.setHost(address->text);
     if (match.hasCaptured(2)) {
         const int port = match.captured(2).toInt();
         if (port < 1 || port > 65535)
@@ -91,41 +86,41 @@ QCoro::Task<AifaceLanProbeResult> probeAifaceLan(
         co_return result;
     }
 
-    // A manager of its own: no token, no cookie jar shared with the API client, no proxy for a local address.
-    const auto later = [](QObject *object) { object->deleteLater(); };
-    const std::unique_ptr<QNetworkAccessManager, decltype(later)> network(new QNetworkAccessManager, later);
-    network->setProxy(QNetworkProxy::NoProxy);
-    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    QNetworkRequest request(*url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // A session of its own: no token, no cookie jar shared with the API client, no proxy for a local address.
+    platform::HttpSession::Options options;
+    options.direct = true;
+    options.redirects = platform::HttpSession::Redirects::none;
+    const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession(options);
+    if (!network) {
+        result.reason = u"the network library cannot be loaded"_s;
+        co_return result;
+    }
+    platform::HttpRequest request;
+    request.method = QByteArrayLiteral("POST");
+    request.url = *url;
+    request.headers = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+    request.cookies = false;
     const json::Json command = {{"password", apiPassword.toStdString()}, {"cmd", "gettime"}};
-    QNetworkReply *reply = network->post(request, QByteArray::fromStdString(command.dump()));
-    const auto timedOut = std::make_shared<bool>(false);
-    QTimer::singleShot(limit, Qt::PreciseTimer, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    if (!(co_await replyEnded(*reply)).toBool()) {
+    request.body = QByteArray::fromStdString(command.dump());
+    request.limit = limit;
+    const platform::HttpAnswer reply = co_await network->send(std::move(request));
+    if (reply.failure == platform::HttpAnswer::Failure::cancelled) {
         result.reason = u"the probe was cancelled"_s;
         co_return result;
     }
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*timedOut) {
+    if (reply.failure == platform::HttpAnswer::Failure::timedOut) {
         result.reason = u"no answer within %1 ms"_s.arg(limit.count());
         co_return result;
     }
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        result.reason = u"HTTP "_s + QString::number(status.toInt());
+    if (reply.status != 0 && (reply.status < 200 || reply.status > 299)) {
+        result.reason = u"HTTP "_s + QString::number(reply.status);
         co_return result;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        result.reason = reply->errorString();
+    if (reply.failure != platform::HttpAnswer::Failure::none) {
+        result.reason = reply.failureText;
         co_return result;
     }
-    const QByteArray body = reply->read(kMaxAnswerBytes);
+    const QByteArray body = reply.body.left(kMaxAnswerBytes);
     const json::Json answer = json::parseOrDiscarded(std::string_view(body.constData(), body.size()));
     if (answer.is_discarded()) {
         result.reason = u"the answer is not JSON"_s;

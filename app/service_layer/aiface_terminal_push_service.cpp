@@ -1,18 +1,14 @@
 #include "service_layer/aiface_terminal_push_service.h"
 
 #include "core/display_message.h"
-#include "core/reply_ended.h"
 #include "core/resolved_upload_url.h"
+#include "platform/network_kit.h"
 #include "service_layer/face_jpeg.h"
 
 #include <QFuture>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPromise>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <qcoro/qcorofuture.h>
 
@@ -37,41 +33,30 @@ struct FaceDownload
     QByteArray body;
 };
 
-// A plain GET on a manager of its own: no token, no cookies, no cache on disk (a face photo is biometric data).
+// A plain GET on a session of its own: no token, no cookies, no cache on disk (a face photo is biometric data).
 QCoro::Task<FaceDownload> downloadFace(QUrl url)
 {
-    const auto later = [](QObject *object) { object->deleteLater(); };
-    const std::unique_ptr<QNetworkAccessManager, decltype(later)> network(new QNetworkAccessManager, later);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    QNetworkReply *reply = network->get(request);
-    const auto timedOut = std::make_shared<bool>(false);
-    const auto tooLarge = std::make_shared<bool>(false);
-    QTimer::singleShot(AifaceTerminalPushService::kFaceDownloadLimit, Qt::PreciseTimer, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64 total) {
-        if (received > AifaceTerminalPushService::kFaceDownloadMaxBytes
-            || total > AifaceTerminalPushService::kFaceDownloadMaxBytes) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
-    if (!(co_await replyEnded(*reply)).toBool())
+    using Failure = platform::HttpAnswer::Failure;
+    const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession();
+    if (!network)
+        throw std::runtime_error("the network library cannot be loaded");
+    platform::HttpRequest request;
+    request.url = std::move(url);
+    request.cookies = false;
+    request.cache = platform::HttpRequest::Cache::networkOnly;
+    request.limit = AifaceTerminalPushService::kFaceDownloadLimit;
+    request.maxAnswerBytes = AifaceTerminalPushService::kFaceDownloadMaxBytes;
+    platform::HttpAnswer reply = co_await network->send(std::move(request));
+    if (reply.failure == Failure::cancelled)
         throw std::runtime_error("face download cancelled");
-    if (*tooLarge)
+    if (reply.failure == Failure::tooLarge)
         co_return FaceDownload {Download::tooLarge, {}};
-    if (*timedOut)
+    if (reply.failure == Failure::timedOut)
         throw std::runtime_error("face download timed out after 45 s");
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 200 && status <= 299 && reply->error() == QNetworkReply::NoError)
-        co_return FaceDownload {Download::ok, reply->readAll()};
-    if (status == 0)
-        throw std::runtime_error(reply->errorString().toStdString());
+    if (reply.status >= 200 && reply.status <= 299 && reply.failure == Failure::none)
+        co_return FaceDownload {Download::ok, std::move(reply.body)};
+    if (reply.status == 0)
+        throw std::runtime_error(reply.failureText.toStdString());
     co_return FaceDownload {Download::notOk, {}};
 }
 

@@ -34,9 +34,4 @@ WorkbookEncoder workbookEncoder()
     return encoder;
 }
 
-QString workbookEncoderLibraryPath()
-{
-    return platform::clientLibraryPath(u"libWorkbookEncoder.so"_s);
-}
-
 } // namespace corvantile

@@ -18,9 +18,6 @@ using WorkbookEncoder = void (*)(const ReportWorkbook &book, const QByteArray &p
 // library cannot be loaded.
 [[nodiscard]] WorkbookEncoder workbookEncoder();
 
-// Where the library is looked for: the client's library folder, beside its bin folder.
-[[nodiscard]] QString workbookEncoderLibraryPath();
-
 } // namespace corvantile
 
 // The one symbol the encoder library exports.

@@ -2,12 +2,8 @@
 
 #include "core/api_config.h"
 #include "core/api_response.h"
-#include "core/reply_ended.h"
+#include "platform/network_kit.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -43,26 +39,30 @@ namespace {
 // The body of a 200 answer of the public service with no token sent, or nothing.
 QCoro::Task<std::optional<ApiResponse>> fetchPublic(QUrl url, std::chrono::milliseconds limit)
 {
-    // A manager of its own: this request must never carry the API token. Both go with deleteLater, and the
-    // coroutine goes on only after the reply's own handlers, so that nothing is deleted inside its own signal
-    // (the time limit's abort() finishes the reply from within that call).
-    const auto later = [](QObject *object) { object->deleteLater(); };
-    const std::unique_ptr<QNetworkAccessManager, decltype(later)> network(new QNetworkAccessManager, later);
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", "CorvantileApp/1.0");
-    QNetworkReply *reply = network->get(request);
-    QTimer::singleShot(limit, reply, &QNetworkReply::abort);
-    if (!(co_await replyEnded(*reply)).toBool())
+    // A session of its own: this request must never carry the API token.
+    const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession();
+    if (!network)
         co_return std::nullopt;
+    platform::HttpRequest request;
+    request.url = std::move(url);
+    request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("CorvantileApp/1.0")}};
+    request.limit = limit;
+    const platform::HttpAnswer answer = co_await network->send(std::move(request));
 
-    // No status after a transport failure; an error with 200 is a body cut short by the time limit.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 200 || reply->error() != QNetworkReply::NoError)
+    // No status after a transport failure; a failure with 200 is a body cut short by the time limit.
+    if (answer.status != 200 || answer.failure != platform::HttpAnswer::Failure::none)
         co_return std::nullopt;
     ApiResponse response;
-    response.statusCode = status;
-    response.headers.insert("content-type", reply->rawHeader("Content-Type"));
-    response.body = reply->readAll();
+    response.statusCode = answer.status;
+    QByteArray contentType;
+    for (const auto &[name, value] : answer.headers) {
+        if (name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
+            contentType = value;
+            break;
+        }
+    }
+    response.headers.insert("content-type", contentType);
+    response.body = answer.body;
     co_return response;
 }
 

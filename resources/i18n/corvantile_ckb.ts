@@ -2350,6 +2350,10 @@
         <source>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewPrompts</name>

@@ -1,7 +1,7 @@
 #include "core/token_storage.h"
 #include "platform/key_value_store.h"
+#include "platform/lazy_secret_store.h"
 #include "platform/plugin_registry.h"
-#include "platform/qt_keychain_secret_store.h"
 #include "support/await_task.h"
 #include "support/fake_secret_store.h"
 
@@ -392,7 +392,7 @@ void TestTokenStorage::signOutRemovesTheTokenFromBothPlaces()
 
 void TestTokenStorage::keychainWithoutASessionBusAnswersFailed()
 {
-    platform::QtKeychainSecretStore keychain(u"corvantile-test"_s);
+    platform::LazySecretStore keychain(u"corvantile-test"_s);
     const auto answer = awaitTask(keychain.read(TokenStorage::kAccessTokenKey));
     QCOMPARE(answer.status, platform::SecretStoreService::Status::Failed);
     QVERIFY(!answer.detail.isEmpty());

@@ -3,16 +3,15 @@
 #include "platform/camera_session.h"
 #include "platform/desktop_url_launcher.h"
 #include "platform/disk_image_cache.h"
+#include "platform/network_kit.h"
 #include "support/await_task.h"
+#include "support/scripted_http_peer.h"
 
-#include <QAbstractNetworkCache>
 #include <QCameraDevice>
 #include <QDesktopServices>
 #include <QMediaDevices>
-#include <QNetworkCacheMetaData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
 
 #include <memory>
 
@@ -94,30 +93,36 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folder), 0700U);
     }
 
-    void imageCacheKeepsPicturesAcrossCaches()
+    void imageCacheKeepsPicturesAcrossSessions()
     {
         QTemporaryDir dir;
         const platform::DiskImageCache service(dir.filePath(u"images"_s));
         QCOMPARE(service.directory(), dir.filePath(u"images"_s));
-        const QUrl url(u"http://127.0.0.1:8787/uploads/faces/e1.jpg"_s);
+        testsupport::ScriptedHttpPeer peer;
         const QByteArray picture("\xff\xd8\xff\xe0 not really a jpeg", 22);
+        testsupport::ScriptedHttpPeer::Answer answer;
+        answer.headers = {{"Content-Type", "image/jpeg"}, {"Cache-Control", "max-age=3600"}};
+        answer.body = picture;
+        peer.setAnswer(answer);
+        platform::HttpSession::Options options;
+        options.cacheDirectory = service.directory();
+        options.cacheBytes = service.maximumBytes();
+        platform::HttpRequest request;
+        request.url = QUrl(peer.baseUrl() + u"/uploads/faces/e1.jpg"_s);
+        request.cache = platform::HttpRequest::Cache::preferCache;
         {
-            QObject owner;
-            QAbstractNetworkCache *cache = service.createCache(&owner);
-            QNetworkCacheMetaData meta;
-            meta.setUrl(url);
-            meta.setSaveToDisk(true);
-            meta.setLastModified(QDateTime(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc()));
-            meta.setExpirationDate(QDateTime(QDate(2036, 12, 1), QTime(8, 0), QTimeZone::utc()));
-            QIODevice *device = cache->prepare(meta);
-            QVERIFY(device);
-            device->write(picture);
-            cache->insert(device);
+            const std::unique_ptr<platform::HttpSession> first = platform::makeHttpSession(options);
+            QVERIFY(first);
+            const platform::HttpAnswer fetched = testsupport::awaitTask(first->send(request));
+            QCOMPARE(fetched.body, picture);
+            QVERIFY(!fetched.fromCache);
         }
-        QObject owner;
-        std::unique_ptr<QIODevice> cached(service.createCache(&owner)->data(url));
-        QVERIFY(cached);
-        QCOMPARE(cached->readAll(), picture);
+        const std::unique_ptr<platform::HttpSession> second = platform::makeHttpSession(options);
+        const platform::HttpAnswer again = testsupport::awaitTask(second->send(request));
+        QVERIFY(again.fromCache);
+        QCOMPARE(again.body, picture);
+        QVERIFY(second->isCached(request.url));
+        QCOMPARE(peer.requests().size(), 1);
     }
 };
 

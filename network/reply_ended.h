@@ -4,12 +4,12 @@
 
 class QNetworkReply;
 
-namespace corvantile {
+namespace platform {
 
 // Completes with true once the reply has finished, on the next turn of the event loop (after the reply's own
 // handlers), or at once with false when the reply is destroyed first, as the network manager does with its
 // unfinished replies at exit. Either way the awaiting coroutine is not left parked; on false it must not touch
 // the reply.
-[[nodiscard]] platform::PendingResult replyEnded(QNetworkReply &reply);
+[[nodiscard]] PendingResult replyEnded(QNetworkReply &reply);
 
-} // namespace corvantile
+} // namespace platform

@@ -1,12 +1,12 @@
-#include "core/reply_ended.h"
+#include "network/reply_ended.h"
 
 #include <QNetworkReply>
 
-namespace corvantile {
+namespace platform {
 
-platform::PendingResult replyEnded(QNetworkReply &reply)
+PendingResult replyEnded(QNetworkReply &reply)
 {
-    platform::PendingResult ended;
+    PendingResult ended;
     if (reply.isFinished()) {
         ended.complete(true);
         return ended;
@@ -19,4 +19,4 @@ platform::PendingResult replyEnded(QNetworkReply &reply)
     return ended;
 }
 
-} // namespace corvantile
+} // namespace platform

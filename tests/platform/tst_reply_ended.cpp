@@ -1,4 +1,4 @@
-#include "core/reply_ended.h"
+#include "network/reply_ended.h"
 #include "support/scripted_http_peer.h"
 
 #include <QNetworkAccessManager>
@@ -40,7 +40,7 @@ private slots:
         int status = 0;
         // The state goes in as parameters: a coroutine lambda's captures die with the temporary lambda.
         auto task = [](QNetworkReply &awaited, std::optional<bool> &result, int &code) -> QCoro::Task<> {
-            result = (co_await corvantile::replyEnded(awaited)).toBool();
+            result = (co_await platform::replyEnded(awaited)).toBool();
             if (*result)
                 code = awaited.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         }(*reply, ended, status);

@@ -1,4 +1,4 @@
-#include "platform/qt_keychain_secret_store.h"
+#include "network/qt_keychain_secret_store.h"
 
 #include <qcoro/qcorosignal.h>
 #include <qt6keychain/keychain.h>
