@@ -10,6 +10,7 @@
 #include "widget/wrapped_label.h"
 
 #include "platform/design_size.h"
+#include "platform/first_frame_watch.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -53,8 +54,10 @@ CorvantileApp::CorvantileApp(QWidget *parent, QString pagesLibrary)
     , _pagesLibrary(std::move(pagesLibrary))
 {
     setObjectName(u"corvantileApp"_s);
-    // Watches every paint until the first one; see eventFilter.
-    qApp->installEventFilter(this);
+    connect(new platform::FirstFrameWatch(this), &platform::FirstFrameWatch::painted, this, [this] {
+        _fontWarmUp->start();
+        _loadPages();
+    });
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,17 +84,6 @@ CorvantileApp::~CorvantileApp()
 {
     ApiConfig::setUnauthorizedHandler({});
     ApiConfig::setCurrentRouteProvider({});
-}
-
-bool CorvantileApp::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint) {
-        qApp->removeEventFilter(this);
-        // Its steps run once the frame that this paint belongs to has been drawn.
-        _fontWarmUp->start();
-        QTimer::singleShot(0, this, &CorvantileApp::_loadPages);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CorvantileApp::_installRoutes()

@@ -14,8 +14,8 @@ class FontWarmUp;
 
 // The root view: the navigator's window area scaled from the 1280 by 720 design size, themed from the palette,
 // right to left, opened at "/splash". On a locale change the theme and the route table are made again and every
-// open page rebuilds; the stack and the controllers stay. Once the first frame is painted it readies the fonts that the
-// first page did not need (FontWarmUp) and, on the turn after it, loads the pages' library and installs its routes;
+// open page rebuilds; the stack and the controllers stay. On the turn after the first frame is painted it readies the
+// fonts that the first page did not need (FontWarmUp), and loads the pages' library and installs its routes;
 // a route asked for before then loads them first. When the library cannot be loaded, its message takes the
 // splash's place.
 class CorvantileApp final : public QWidget
@@ -32,9 +32,6 @@ public:
     [[nodiscard]] const FontWarmUp &fontWarmUp() const { return *_fontWarmUp; }
     // Whether the pages' library is loaded and its routes are installed.
     [[nodiscard]] bool hasPages() const { return _pages != nullptr; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void _applyLocaleAndTheme();

@@ -65,7 +65,7 @@ void FontWarmUp::start()
     if (_started)
         return;
     _started = true;
-    // Planned after the frame too: the paint that starts it has not been drawn yet.
+    // Planned on a turn of its own, so that starting it costs its caller nothing.
     QTimer::singleShot(0, this, [this] {
         _plan();
         _runNext();
