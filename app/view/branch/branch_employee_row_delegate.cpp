@@ -33,6 +33,7 @@ void drawText(QPainter &painter, const QRect &box, const QString &text, int desi
 
 BranchEmployeeRowDelegate::BranchEmployeeRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
+    , _cardFace(Qt::white, AppColors::cardBorder())
 { }
 
 BranchEmployeeRowDelegate::~BranchEmployeeRowDelegate() = default;
@@ -89,9 +90,7 @@ void BranchEmployeeRowDelegate::paint(
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRect card = cardRect(option.rect);
-    p.setPen(QPen(AppColors::cardBorder(), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), px(14), px(14));
+    _cardFace.paint(p, card, px(14));
 
     const QRect picture = pictureRect(option.rect);
     const QString url = index.data(BranchEmployeesModel::PictureUrlRole).toString();

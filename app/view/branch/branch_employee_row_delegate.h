@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/branch/branch_employee_item.h"
+#include "widget/card_face_cache.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
@@ -39,6 +40,8 @@ protected:
 private:
     static void _paintPicture(QPainter &painter, const QRect &box, const QVariant &picture, bool loading);
     static void _paintMenuDots(QPainter &painter, const QRect &box);
+
+    CardFaceCache _cardFace;
 };
 
 } // namespace corvantile
