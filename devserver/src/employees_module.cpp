@@ -72,11 +72,20 @@ Json employeeRow(Database &db, const std::string &id)
     return db.queryOne("SELECT * FROM employees WHERE id = ?", {id}).value();
 }
 
-// An employee of a branch the manager may change.
+// An employee of a branch the manager may change; an administrator's own record only the organisation manager.
 Json requireManagedEmployee(RequestContext &ctx, const std::string &id)
 {
     ctx.requireManager();
-    return ctx.requireEmployee(id);
+    return ctx.requireWritableEmployee(id);
+}
+
+// Stores the employee's new upload list or picture; a record deleted since it was read takes the file with it.
+void storeOnEmployee(RequestContext &ctx, const std::string &sql, const SqlParams &params, const std::string &url)
+{
+    if (ctx.db.execute(sql, params) == 0) {
+        removeStoredUpload(ctx.server, url);
+        failNotFound("الموظف غير موجود");
+    }
 }
 
 void listEmployees(RequestContext &ctx)
@@ -169,6 +178,9 @@ void updateEmployee(RequestContext &ctx)
     const Json target = ctx.requireBranch(body.nonBlankText("branch_id"));
     std::optional<std::string> hash;
     if (const auto password = body.optText("password")) {
+        // An administrator's sign-in is changed on his own account, never through the record his pay rides on.
+        if (wire::flag(before, "is_branch_admin_proxy"))
+            failValidation("كلمة مرور مدير الفرع تُغيَّر من حسابه", {"body", "password"});
         if (password->size() < kMinPasswordLength)
             failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
         hash = crypto::hashPassword(*password, ctx.server.options.passwordHashIterations);
@@ -225,9 +237,9 @@ void deleteEmployee(RequestContext &ctx)
 void uploadProfileImage(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json before = ctx.requireEmployee(id);
+    const Json before = ctx.requireWritableEmployee(id);
     const std::string url = storeImageUpload(ctx, "file", "employee");
-    ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id});
+    storeOnEmployee(ctx, "UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id}, url);
     removeStoredUpload(ctx.server, before["profile_image_url"]);
     ctx.send(employees::loadDetail(ctx.db, id));
 }
@@ -239,7 +251,7 @@ void uploadIdDocument(RequestContext &ctx)
     const std::string url = storeImageUpload(ctx, "file", "document");
     Json list = documentList(row);
     list.push_back(url);
-    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    storeOnEmployee(ctx, "UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id}, url);
     ctx.send(employees::loadDetail(ctx.db, id));
 }
 
@@ -286,26 +298,29 @@ void bulkApplyFields(RequestContext &ctx)
     const std::string exclude = trimmed(body.optText("exclude_employee_id").value_or(""));
 
     std::vector<std::string> targets;
-    if (all) {
-        // Everybody means the branch's active staff; hand-picked ids are taken as they are.
-        for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
-                                            "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
-                 {branch["id"]}))
-            targets.push_back(row["id"].get<std::string>());
-    } else {
-        if (!body.has("employee_ids"))
-            failValidation("الحقل \"employee_ids\" مطلوب", {"body", "employee_ids"}, "missing");
-        for (const auto &id : idList(body, "employee_ids")) {
-            const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
-                                             "is_branch_admin_proxy = 0",
-                {id, branch["id"]});
-            if (!row)
-                failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
-            targets.push_back(id);
-        }
-    }
-    std::erase(targets, exclude);
+    // Chosen and written at one moment: a branch deleted in between takes its staff with it.
     ctx.db.transaction([&] {
+        if (!ctx.db.queryOne("SELECT 1 FROM branches WHERE id = ?", {branch["id"]}))
+            failNotFound("الفرع غير موجود");
+        if (all) {
+            // Everybody means the branch's active staff; hand-picked ids are taken as they are.
+            for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
+                                                "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
+                     {branch["id"]}))
+                targets.push_back(row["id"].get<std::string>());
+        } else {
+            if (!body.has("employee_ids"))
+                failValidation("الحقل \"employee_ids\" مطلوب", {"body", "employee_ids"}, "missing");
+            for (const auto &id : idList(body, "employee_ids")) {
+                const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
+                                                 "is_branch_admin_proxy = 0",
+                    {id, branch["id"]});
+                if (!row)
+                    failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
+                targets.push_back(id);
+            }
+        }
+        std::erase(targets, exclude);
         for (const auto &id : targets)
             employees::applyFields(ctx.db, id, updates);
     });
@@ -319,6 +334,9 @@ void bulkApplyFields(RequestContext &ctx)
 Json accountOf(RequestContext &ctx, const Json &employee)
 {
     const auto user = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {employee["user_id"]});
+    // Both gone with the branch since the record was read.
+    if (!user && !ctx.db.queryOne("SELECT 1 FROM employees WHERE id = ?", {employee["id"]}))
+        failNotFound("الموظف غير موجود");
     if (!user)
         fail(409, "لا يوجد حساب دخول مرتبط بهذا الموظف");
     return *user;
@@ -346,7 +364,8 @@ Module employeesModule()
         router.post(R"(/employees/([^/]+)/id-documents)", uploadIdDocument);
         router.del(R"(/employees/([^/]+)/id-documents)", deleteIdDocument);
         router.get(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
-            const Json employee = requireManagedEmployee(ctx, ctx.param(1));
+            ctx.requireManager();
+            const Json employee = ctx.requireEmployee(ctx.param(1));
             ctx.send(permissions::permissionsJson(ctx.db, accountOf(ctx, employee), employee));
         });
         router.patch(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
