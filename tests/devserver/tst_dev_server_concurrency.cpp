@@ -27,6 +27,8 @@ using Call = std::function<HttpReply()>;
 
 // Enough rounds for an unguarded check-then-write to lose at least once (it did in about one round in four).
 constexpr int kRounds = 25;
+// A read-back after the commit loses to a deletion in between far less often (about one round in sixty).
+constexpr int kDeletionRounds = 100;
 
 // Runs the calls at the same moment, each on its own thread; the replies in the order of the calls.
 std::vector<HttpReply> together(const std::vector<Call> &calls)
@@ -305,7 +307,7 @@ private Q_SLOTS:
                 }},
         };
         const Write &send = writes.at(write);
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kDeletionRounds; ++round) {
             const std::string prefix = "W" + std::to_string(round) + "-";
             const std::string branchId = testsupport::addBranchWithStaff(*_server, 0, prefix);
             const HttpReply staff = _http->post("/employees",
