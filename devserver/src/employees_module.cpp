@@ -35,6 +35,8 @@ constexpr std::pair<const char *, const char *> kEmployeeColumns[] = {
 };
 
 constexpr int kMinPasswordLength = 6;
+// An administrator's sign-in changes on his own account, never through the employee record his pay rides on.
+constexpr const char *kAdminSignInElsewhere = "بريد مدير الفرع وكلمة مروره يُغيَّران من حسابه";
 
 void migrate(Database &db)
 {
@@ -77,15 +79,6 @@ Json requireManagedEmployee(RequestContext &ctx, const std::string &id)
 {
     ctx.requireManager();
     return ctx.requireWritableEmployee(id);
-}
-
-// Stores the employee's new upload list or picture; a record deleted since it was read takes the file with it.
-void storeOnEmployee(RequestContext &ctx, const std::string &sql, const SqlParams &params, const std::string &url)
-{
-    if (ctx.db.execute(sql, params) == 0) {
-        removeStoredUpload(ctx.server, url);
-        failNotFound("الموظف غير موجود");
-    }
 }
 
 void listEmployees(RequestContext &ctx)
@@ -178,9 +171,8 @@ void updateEmployee(RequestContext &ctx)
     const Json target = ctx.requireBranch(body.nonBlankText("branch_id"));
     std::optional<std::string> hash;
     if (const auto password = body.optText("password")) {
-        // An administrator's sign-in is changed on his own account, never through the record his pay rides on.
         if (wire::flag(before, "is_branch_admin_proxy"))
-            failValidation("كلمة مرور مدير الفرع تُغيَّر من حسابه", {"body", "password"});
+            failValidation(kAdminSignInElsewhere, {"body", "password"});
         if (password->size() < kMinPasswordLength)
             failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
         hash = crypto::hashPassword(*password, ctx.server.options.passwordHashIterations);
@@ -239,33 +231,54 @@ void uploadProfileImage(RequestContext &ctx)
     const std::string id = ctx.param(1);
     const Json before = ctx.requireWritableEmployee(id);
     const std::string url = storeImageUpload(ctx, "file", "employee");
-    storeOnEmployee(ctx, "UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id}, url);
+    // A record deleted since it was read takes the new picture with it.
+    if (ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id}) == 0) {
+        removeStoredUpload(ctx.server, url);
+        failNotFound("الموظف غير موجود");
+    }
     removeStoredUpload(ctx.server, before["profile_image_url"]);
     ctx.send(employees::loadDetail(ctx.db, id));
+}
+
+// The employee's identity documents as stored now; a record deleted since it was read takes `upload` with it.
+Json storedDocuments(RequestContext &ctx, const std::string &id, const std::string &upload)
+{
+    const auto row = ctx.db.queryOne("SELECT id_document_urls FROM employees WHERE id = ?", {id});
+    if (!row) {
+        if (!upload.empty())
+            removeStoredUpload(ctx.server, upload);
+        failNotFound("الموظف غير موجود");
+    }
+    return documentList(*row);
 }
 
 void uploadIdDocument(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json row = requireManagedEmployee(ctx, id);
+    (void)requireManagedEmployee(ctx, id);
     const std::string url = storeImageUpload(ctx, "file", "document");
-    Json list = documentList(row);
-    list.push_back(url);
-    storeOnEmployee(ctx, "UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id}, url);
+    // Read and written at one moment: two uploads at once each keep theirs.
+    ctx.db.transaction([&] {
+        Json list = storedDocuments(ctx, id, url);
+        list.push_back(url);
+        ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    });
     ctx.send(employees::loadDetail(ctx.db, id));
 }
 
 void deleteIdDocument(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json row = requireManagedEmployee(ctx, id);
+    (void)requireManagedEmployee(ctx, id);
     const std::string url = ctx.query("doc_url").value_or("");
-    Json list = documentList(row);
-    const auto found = std::find(list.begin(), list.end(), Json(url));
-    if (found == list.end())
-        failNotFound("المستمسك غير موجود");
-    list.erase(found);
-    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    ctx.db.transaction([&] {
+        Json list = storedDocuments(ctx, id, {});
+        const auto found = std::find(list.begin(), list.end(), Json(url));
+        if (found == list.end())
+            failNotFound("المستمسك غير موجود");
+        list.erase(found);
+        ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    });
     removeStoredUpload(ctx.server, url);
     ctx.send(employees::loadDetail(ctx.db, id));
 }
@@ -370,7 +383,11 @@ Module employeesModule()
         });
         router.patch(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
             const Json employee = requireManagedEmployee(ctx, ctx.param(1));
-            permissions::patch(ctx, accountOf(ctx, employee), employee);
+            const Json account = accountOf(ctx, employee);
+            for (const char *key : {"password", "email"})
+                if (account["role"] != Json(std::string(roles::employee)) && ctx.body().has(key))
+                    failValidation(kAdminSignInElsewhere, {"body", key});
+            permissions::patch(ctx, account, employee);
         });
     };
     return module;

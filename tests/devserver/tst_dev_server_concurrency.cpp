@@ -393,6 +393,25 @@ private Q_SLOTS:
         }
     }
 
+    void identityDocumentsUploadedAtOnceAreAllKept()
+    {
+        const std::string employeeId = _employeeId("1003");
+        const std::string path = "/employees/" + employeeId + "/id-documents";
+        const std::string picture = testsupport::encodedImage("PNG");
+        const auto stored = [&] {
+            devserver::Database db(_server->dbPath().toStdString());
+            const Json row = db.queryOne("SELECT id_document_urls FROM employees WHERE id = ?", {employeeId}).value();
+            return Json::parse(row["id_document_urls"].get<std::string>()).size();
+        };
+        const std::size_t before = stored();
+        const Call upload = [&] { return _http->upload(path, "file", "document.png", picture, "image/png", _manager); };
+        for (int round = 1; round <= kRounds; ++round) {
+            const auto replies = together({upload, upload, upload});
+            QVERIFY2(countOf(replies, 200) == 3, qPrintable(statuses(replies)));
+            QCOMPARE(stored(), before + 3 * static_cast<std::size_t>(round));
+        }
+    }
+
     void aBurstOfWrongPasswordsIsCheckedOnlyUpToTheLimit()
     {
         const Json account = DevServerHttp::demoAccount("employee");

@@ -64,6 +64,10 @@ const RecordCall kRecordCalls[] = {
     // A password is set on the administrator's own account, by nobody through his pay record.
     {"sets the password", "PATCH", "/employees/{employee}", R"({"branch_id": "{branch}", "password": "Taken#2026"})",
         422},
+    {"sets the password in the account permissions", "PATCH", "/employees/{employee}/account-permissions",
+        R"({"account_type": "employee", "employee_number": "A-1", "leave_manage_employee_ids": [],
+            "password": "Taken#2026"})",
+        422},
     {"grants a paid leave", "POST", "/employees/{employee}/leaves",
         R"({"start_date": "2026-05-10", "end_date": "2026-05-29", "is_paid": true})", 200},
     {"records a manual check-in", "POST", "/attendance/manager-manual",
