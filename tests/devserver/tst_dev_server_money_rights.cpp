@@ -74,6 +74,9 @@ const RecordCall kRecordCalls[] = {
         R"({"employee_id": "{employee}", "attendance_type": "check_in", "time_hhmm": "08:00",
             "work_date": "2024-02-04"})",
         201},
+    // Nothing to remove: the manager is told so, the administrator only that it is not his to do.
+    {"removes a manual check-in", "DELETE",
+        "/attendance/manager-manual?employee_id={employee}&attendance_type=check_in&work_date=2024-02-05", "", 404},
     {"uploads a photo", "UPLOAD", "/employees/{employee}/profile-image", "", 200},
     {"uploads an identity document", "UPLOAD", "/employees/{employee}/id-documents", "", 200},
 };
