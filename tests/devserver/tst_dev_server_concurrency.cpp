@@ -266,7 +266,8 @@ private Q_SLOTS:
     void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound_data()
     {
         QTest::addColumn<QString>("write");
-        for (const char *write : {"assigned task", "pool task", "recurring tasks", "account permissions", "payout"})
+        for (const char *write :
+            {"assigned task", "pool task", "recurring tasks", "account permissions", "payout", "procedure rule"})
             QTest::newRow(write) << QString::fromLatin1(write);
     }
     void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound()
@@ -305,6 +306,13 @@ private Q_SLOTS:
                             {"period_end", "2031-03-31T20:59:00Z"}},
                         _manager);
                 }},
+            {u"procedure rule"_s,
+                [&](const std::string &branchId, const std::string &) {
+                    return _http->post("/procedure-rules",
+                        {{"branch_id", branchId}, {"kind", "arrival"}, {"title", "تأخير"}, {"delay_minutes", 15},
+                            {"deduction_amount", 1000}},
+                        _manager);
+                }},
         };
         const Write &send = writes.at(write);
         for (int round = 0; round < kDeletionRounds; ++round) {
@@ -323,6 +331,8 @@ private Q_SLOTS:
             for (const std::size_t i : {0, 1, 3})
                 QVERIFY2(replies[i].status == 404 || replies[i].status / 100 == 2, qPrintable(statuses(replies)));
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM tasks WHERE branch_id = ?", {branchId}), 0);
+            QCOMPARE(
+                countRows(*_server, "SELECT COUNT(*) AS n FROM procedure_rules WHERE branch_id = ?", {branchId}), 0);
             QCOMPARE(
                 countRows(*_server, "SELECT COUNT(*) AS n FROM salary_payouts WHERE employee_id = ?", {staffId}), 0);
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE id = ?", {staffId}), 0);
