@@ -9,7 +9,7 @@ namespace devserver {
 
 namespace {
 
-enum class TextKind { Other, Name, Note, Address, Code, Password, Email, Encoded };
+enum class TextKind { Other, Name, Note, Address, Code, NetworkAddress, Password, Email, Encoded };
 
 bool endsWith(std::string_view text, std::string_view suffix)
 {
@@ -33,9 +33,11 @@ TextKind kindOf(std::string_view key)
         return TextKind::Note;
     if (key == "address" || endsWith(key, "_address"))
         return TextKind::Address;
-    if (key == "code" || endsWith(key, "_code") || endsWith(key, "_number") || key == "phone" || endsWith(key, "_phone")
-        || key == "lan_ip" || endsWith(key, "_ip"))
+    if (key == "code" || endsWith(key, "_code") || endsWith(key, "_number") || key == "phone"
+        || endsWith(key, "_phone"))
         return TextKind::Code;
+    if (key == "ip" || endsWith(key, "_ip"))
+        return TextKind::NetworkAddress;
     if (key == "password" || endsWith(key, "_password"))
         return TextKind::Password;
     if (key == "email" || endsWith(key, "_email"))
@@ -55,6 +57,8 @@ std::size_t limitOf(TextKind kind)
         return kMaxAddressLength;
     case TextKind::Code:
         return kMaxCodeLength;
+    case TextKind::NetworkAddress:
+        return kMaxNetworkAddressLength;
     case TextKind::Password:
         return kMaxPasswordLength;
     case TextKind::Email:

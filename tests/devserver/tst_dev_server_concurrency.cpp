@@ -266,8 +266,8 @@ private Q_SLOTS:
     void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound_data()
     {
         QTest::addColumn<QString>("write");
-        for (const char *write :
-            {"assigned task", "pool task", "recurring tasks", "account permissions", "payout", "procedure rule"})
+        for (const char *write : {"assigned task", "pool task", "recurring tasks", "account permissions", "payout",
+                 "procedure rule", "fingerprint terminal"})
             QTest::newRow(write) << QString::fromLatin1(write);
     }
     void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound()
@@ -313,6 +313,13 @@ private Q_SLOTS:
                             {"deduction_amount", 1000}},
                         _manager);
                 }},
+            {u"fingerprint terminal"_s,
+                [&](const std::string &branchId, const std::string &) {
+                    return _http->put("/integrations/fingerprint/branches/" + branchId + "/terminal",
+                        {{"name", "جهاز البصمة"}, {"serial_number", "AF-" + branchId.substr(0, 8)},
+                            {"vendor", "aiface"}},
+                        _manager);
+                }},
         };
         const Write &send = writes.at(write);
         for (int round = 0; round < kDeletionRounds; ++round) {
@@ -331,8 +338,10 @@ private Q_SLOTS:
             for (const std::size_t i : {0, 1, 3})
                 QVERIFY2(replies[i].status == 404 || replies[i].status / 100 == 2, qPrintable(statuses(replies)));
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM tasks WHERE branch_id = ?", {branchId}), 0);
-            QCOMPARE(
-                countRows(*_server, "SELECT COUNT(*) AS n FROM procedure_rules WHERE branch_id = ?", {branchId}), 0);
+            for (const char *table : {"procedure_rules", "fingerprint_terminals"})
+                QCOMPARE(countRows(*_server, std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE branch_id = ?",
+                             {branchId}),
+                    0);
             QCOMPARE(
                 countRows(*_server, "SELECT COUNT(*) AS n FROM salary_payouts WHERE employee_id = ?", {staffId}), 0);
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE id = ?", {staffId}), 0);

@@ -334,10 +334,10 @@ private Q_SLOTS:
             << patchMe({{"website", repeated("w", 2001)}}) << 422 << u"الحقل \"website\" أطول من 2000 حرف"_s;
         QTest::newRow("a phone of 33 digits")
             << patchMe({{"phone", repeated("7", 33)}}) << 422 << u"الحقل \"phone\" أطول من 32 حرف"_s;
-        QTest::newRow("a terminal address of 33 characters")
+        QTest::newRow("a terminal address of 65 characters")
             << managerWrite("PUT", "/integrations/fingerprint/branches/{branch}/terminal",
-                   {{"serial_number", "AF-1"}, {"lan_ip", repeated("1", 33)}})
-            << 422 << u"الحقل \"lan_ip\" أطول من 32 حرف"_s;
+                   {{"serial_number", "AF-1"}, {"lan_ip", repeated("1", 65)}})
+            << 422 << u"الحقل \"lan_ip\" أطول من 64 حرف"_s;
         QTest::newRow("a new password of 129 characters") << managerWrite(
             "POST", "/auth/change-password", {{"current_password", "not-it"}, {"new_password", repeated("p", 129)}})
                                                           << 422 << u"الحقل \"new_password\" أطول من 128 حرف"_s;
