@@ -33,7 +33,7 @@ constexpr int kFlingMs = 650;
 constexpr double kFlingMinSpeed = 300; // pixels a second
 constexpr double kFlingCarrySeconds = 0.3;
 constexpr qint64 kMemoryCacheKilobytes = 64LL * 1024;
-constexpr int kTransferTimeoutMs = 20000;
+constexpr int kTransferTimeoutMs = 20000; // the whole tile
 constexpr qint64 kDiskCacheBytes = 100LL * 1024 * 1024;
 
 // Decoded tiles of every view, by address.
@@ -287,7 +287,7 @@ void TileMapView::_fetch(const Tile &tile)
     request.url = url;
     request.cache = HttpRequest::Cache::preferCache;
     request.limit = std::chrono::milliseconds(kTransferTimeoutMs);
-    request.limitCovers = HttpRequest::Limit::whileIdle;
+    request.maxAnswerBytes = kMaxTileBytes;
     if (!_userAgent.isEmpty())
         request.headers = {{QByteArrayLiteral("User-Agent"), _userAgent}};
     auto abort = std::make_shared<HttpAbort>();

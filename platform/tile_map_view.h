@@ -71,6 +71,8 @@ public:
     static constexpr double kMaxZoom = 19;
     static constexpr int kMarginPixels = 64;
     static constexpr int kDefaultParallelFetches = 6;
+    // A tile is some tens of kilobytes; a larger answer is a missing tile.
+    static constexpr qint64 kMaxTileBytes = qint64(1024) * 1024;
 
     struct Tile
     {

@@ -47,8 +47,8 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
     platform::HttpRequest request;
     request.url = address;
     request.cache = platform::HttpRequest::Cache::preferCache;
-    request.limit = std::chrono::milliseconds(25'000);
-    request.limitCovers = platform::HttpRequest::Limit::whileIdle;
+    request.limit = kLoadLimit;
+    request.maxAnswerBytes = kMaxPictureBytes;
     const platform::HttpAnswer answer = co_await network->send(std::move(request));
     if (answer.failure == platform::HttpAnswer::Failure::cancelled)
         throw std::runtime_error("image request dropped");

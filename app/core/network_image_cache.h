@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -17,7 +18,8 @@ namespace corvantile {
 
 // Network pictures: a disk cache (the platform's image cache service, when registered) behind a memory cache,
 // so a picture is downloaded once per address. The memory cache keeps the most recently used decoded pictures up
-// to kMemoryKilobytes; the rest come back from the disk cache. Image requests carry no bearer token.
+// to kMemoryKilobytes; the rest come back from the disk cache. Image requests carry no bearer token. A picture
+// larger than kMaxPictureBytes, or one that takes longer than kLoadLimit to arrive, fails like an unreadable one.
 class NetworkImageCache final : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ class NetworkImageCache final : public QObject
 
 public:
     static constexpr qint64 kMemoryKilobytes = qint64(32) * 1024;
+    static constexpr qint64 kMaxPictureBytes = qint64(5) * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kLoadLimit {60'000};
 
     static NetworkImageCache &instance();
 

@@ -2,6 +2,7 @@
 
 #include "api_error.h"
 #include "audit_log.h"
+#include "body_limits.h"
 #include "crypto.h"
 #include "employee_records.h"
 #include "request_context.h"
@@ -113,9 +114,13 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
         credentialsChanged = true;
     }
 
-    ctx.db.transaction([&] {
+    // Read back before the commit: a branch deleted right after takes the record with it.
+    const auto [afterUser, afterEmployee] = ctx.db.transaction([&] {
         if (type == roles::branchAdmin) {
             const std::string email = lower(body.nonBlankText("email"));
+            // It becomes his name to sign in with.
+            if (!looksLikeEmail(email))
+                failValidation("البريد الإلكتروني غير صالح", {"body", "email"});
             if (ctx.db.queryOne("SELECT id FROM users WHERE email = ? AND id != ?", {email, userId}))
                 fail(409, "البريد الإلكتروني مستخدم من قبل");
             const auto branchIds = stringList(body, "branch_ids");
@@ -154,10 +159,13 @@ void patch(RequestContext &ctx, const Json &user, const Json &employee)
             ctx.db.execute("UPDATE users SET password_hash = ? WHERE id = ?", {*hash, userId});
         if (credentialsChanged)
             ctx.db.execute("UPDATE users SET credentials_revision = credentials_revision + 1 WHERE id = ?", {userId});
+        auto storedUser = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {userId});
+        auto storedEmployee = ctx.db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId});
+        // Deleted, alone or with its branch, since it was read.
+        if (!storedUser || !storedEmployee)
+            failNotFound("الموظف غير موجود");
+        return std::pair {std::move(*storedUser), std::move(*storedEmployee)};
     });
-
-    const Json afterUser = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {userId}).value();
-    const Json afterEmployee = ctx.db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value();
     const Json after = permissionsJson(ctx.db, afterUser, afterEmployee);
     recordBranchAdminAction(ctx,
         {"permissions.update", "employee", employeeId, afterEmployee["full_name"].get<std::string>(), afterEmployee,

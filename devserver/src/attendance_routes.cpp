@@ -194,7 +194,7 @@ void createManualAttendance(RequestContext &ctx)
     ctx.requireManager();
     const RequestBody &body = ctx.body();
     const std::string employeeId = body.nonBlankText("employee_id");
-    const Json employee = ctx.requireEmployee(employeeId);
+    const Json employee = ctx.requireWritableEmployee(employeeId);
     const std::string type = requiredType(body.text("attendance_type"), {"body", "attendance_type"});
     const std::string time = trimmed(body.text("time_hhmm"));
     if (!wire::isTimeOfDay(time))
@@ -226,7 +226,7 @@ void deleteManualAttendance(RequestContext &ctx)
     const std::string employeeId = ctx.query("employee_id").value_or("");
     if (employeeId.empty())
         failValidation("الحقل \"employee_id\" مطلوب", {"query", "employee_id"}, "missing");
-    (void)ctx.requireEmployee(employeeId);
+    (void)ctx.requireWritableEmployee(employeeId);
     const std::string type = requiredType(ctx.query("attendance_type").value_or(""), {"query", "attendance_type"});
     const std::string date
         = *ctx.queryDate("work_date", {kDateFormatMessage, DateQuery::Absent::today, true, true, "date_parsing"});

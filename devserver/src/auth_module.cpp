@@ -1,5 +1,7 @@
 #include "api_error.h"
+#include "body_limits.h"
 #include "crypto.h"
+#include "current_password.h"
 #include "module.h"
 #include "router.h"
 #include "uploads.h"
@@ -8,7 +10,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace devserver {
 
@@ -16,16 +17,10 @@ namespace {
 
 constexpr const char *kOneIdentifier = "مرّر البريد أو معرف الموظف (واحد فقط)";
 constexpr const char *kWrongCredentials = "بيانات الدخول غير صحيحة";
-constexpr const char *kTooManyAttempts = "محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً";
+constexpr const char *kTooManyRegistrations = "محاولات تسجيل كثيرة من هذا العنوان، يرجى المحاولة لاحقاً";
 constexpr const char *kAccountDisabled = "الحساب موقوف، يرجى مراجعة الإدارة";
 constexpr const char *kEmailTaken = "البريد الإلكتروني مستخدم مسبقاً";
 constexpr std::size_t kMinPasswordLength = 6;
-
-bool looksLikeEmail(const std::string &text)
-{
-    static const std::regex pattern(R"([^@\s]+@[^@\s]+\.[^@\s]+)");
-    return text.size() <= 254 && std::regex_match(text, pattern);
-}
 
 std::string lowerAscii(std::string text)
 {
@@ -79,7 +74,11 @@ Json nullableText(const Json &value)
 // The signed-in user's profile as /auth/me answers it.
 Json meProfileJson(Database &db, const std::string &userId)
 {
-    const Json user = db.queryOne("SELECT * FROM users WHERE id = ?", {userId}).value();
+    // The account deleted (with its organisation) since the token was checked.
+    const auto stored = db.queryOne("SELECT * FROM users WHERE id = ?", {userId});
+    if (!stored)
+        failNotFound("الحساب غير موجود");
+    const Json &user = *stored;
     const auto organization = user["org_id"].is_null()
         ? std::nullopt
         : db.queryOne("SELECT * FROM organizations WHERE id = ?", {user["org_id"]});
@@ -143,18 +142,6 @@ Json meProfileJson(Database &db, const std::string &userId)
     me["leave_manage_employee_ids"] = std::move(leaveEmployeeIds);
     me["created_at"] = user["created_at"];
     return me;
-}
-
-std::string attemptsKey(const std::string &userId)
-{
-    return "user:" + userId;
-}
-
-// 429 when this account or address has used its attempts; otherwise one is taken, and counts until released.
-void reserveAttempt(RequestContext &ctx, const std::string &account)
-{
-    if (const auto wait = ctx.server.signIns->reserve(account, ctx.request.remote_addr))
-        failTooManyRequests(kTooManyAttempts, *wait);
 }
 
 void login(RequestContext &ctx)
@@ -232,6 +219,9 @@ void registerOrganization(RequestContext &ctx)
     const std::string address = trimmed(body.optText("branch_address").value_or(""));
     // Each registration costs a password hash: a taken e-mail counts as a failed attempt.
     const std::string attempt = "register:" + email;
+    // Each new organisation from an address counts, whatever its e-mail.
+    if (const auto wait = ctx.server.registrations->reserve(attempt, ctx.request.remote_addr))
+        failTooManyRequests(kTooManyRegistrations, *wait);
     reserveAttempt(ctx, attempt);
     if (ctx.db.queryOne("SELECT 1 FROM users WHERE email = ?", {email}))
         fail(400, kEmailTaken);
@@ -324,12 +314,8 @@ void changePassword(RequestContext &ctx)
     const std::string current = body.text("current_password");
     const std::string next = body.text("new_password");
     checkNewPassword(next, "new_password");
-    const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", {ctx.user().userId}).value();
-    const std::string account = attemptsKey(ctx.user().userId);
-    reserveAttempt(ctx, account);
-    if (!crypto::verifyPassword(current, user["password_hash"].get<std::string>()))
+    if (!currentPasswordMatches(ctx, current))
         fail(400, "كلمة المرور الحالية غير صحيحة");
-    ctx.server.signIns->release(account, ctx.request.remote_addr);
     ctx.db.execute("UPDATE users SET password_hash = ?, credentials_revision = credentials_revision + 1 WHERE id = ?",
         {crypto::hashPassword(next, ctx.server.options.passwordHashIterations), ctx.user().userId});
     // The other sessions end; the one that made the change goes on with a fresh token.

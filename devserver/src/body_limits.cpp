@@ -9,7 +9,7 @@ namespace devserver {
 
 namespace {
 
-enum class TextKind { Other, Name, Note, Address, Code, Encoded };
+enum class TextKind { Other, Name, Note, Address, Code, NetworkAddress, Password, Email, Encoded };
 
 bool endsWith(std::string_view text, std::string_view suffix)
 {
@@ -33,8 +33,15 @@ TextKind kindOf(std::string_view key)
         return TextKind::Note;
     if (key == "address" || endsWith(key, "_address"))
         return TextKind::Address;
-    if (key == "code" || endsWith(key, "_code") || endsWith(key, "_number"))
+    if (key == "code" || endsWith(key, "_code") || endsWith(key, "_number") || key == "phone"
+        || endsWith(key, "_phone"))
         return TextKind::Code;
+    if (key == "ip" || endsWith(key, "_ip"))
+        return TextKind::NetworkAddress;
+    if (key == "password" || endsWith(key, "_password"))
+        return TextKind::Password;
+    if (key == "email" || endsWith(key, "_email"))
+        return TextKind::Email;
     // Photos sent as text: bounded by the body size and checked as images.
     if (endsWith(key, "_base64"))
         return TextKind::Encoded;
@@ -50,6 +57,12 @@ std::size_t limitOf(TextKind kind)
         return kMaxAddressLength;
     case TextKind::Code:
         return kMaxCodeLength;
+    case TextKind::NetworkAddress:
+        return kMaxNetworkAddressLength;
+    case TextKind::Password:
+        return kMaxPasswordLength;
+    case TextKind::Email:
+        return kMaxEmailLength;
     default:
         return kMaxNoteLength;
     }
@@ -138,6 +151,23 @@ bool onlyInvisible(std::string_view utf8)
     });
     // Plain blanks keep their own handling (an optional field cleared, a required one "empty").
     return !visible && !asciiBlank;
+}
+
+bool looksLikeEmail(std::string_view text)
+{
+    const auto at = text.find('@');
+    if (text.size() > kMaxEmailLength || at == 0 || at == std::string_view::npos || text.find('@', at + 1) != text.npos)
+        return false;
+    const std::string_view domain = text.substr(at + 1);
+    const auto dot = domain.find('.');
+    if (dot == 0 || dot == std::string_view::npos || domain.back() == '.')
+        return false;
+    bool clean = true;
+    forEachCodePoint(text, [&clean](char32_t cp) {
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || isWhiteSpace(cp) || isInvisible(cp))
+            clean = false;
+    });
+    return clean;
 }
 
 void checkBodyLimits(const Json &body)

@@ -1,6 +1,7 @@
 #include "account_permissions.h"
 #include "api_error.h"
 #include "audit_log.h"
+#include "body_limits.h"
 #include "crypto.h"
 #include "employee_records.h"
 #include "module.h"
@@ -104,7 +105,7 @@ std::vector<std::string> branchIds(RequestContext &ctx, const RequestBody &body)
 std::string requireFreeEmail(RequestContext &ctx, const RequestBody &body, const std::string &exceptUserId)
 {
     const std::string email = lower(body.nonBlankText("email"));
-    if (email.find('@') == std::string::npos)
+    if (!looksLikeEmail(email))
         failValidation("البريد الإلكتروني غير صالح", {"body", "email"});
     if (ctx.db.queryOne("SELECT id FROM users WHERE email = ? AND id != ?", {email, exceptUserId}))
         fail(409, "البريد الإلكتروني مستخدم من قبل");

@@ -44,7 +44,11 @@ Json branchJson(const Json &row)
 
 Json loadBranch(Database &db, const std::string &id)
 {
-    return branchJson(db.queryOne(std::string(kBranchSelect) + " WHERE b.id = ?", {id}).value());
+    // Deleted by another request since the write: the 404 the other writes give.
+    const auto row = db.queryOne(std::string(kBranchSelect) + " WHERE b.id = ?", {id});
+    if (!row)
+        failNotFound("الفرع غير موجود");
+    return branchJson(*row);
 }
 
 void checkCoordinates(const RequestBody &body, const char *key, double limit)

@@ -161,8 +161,13 @@ DevServer::DevServer(ServerOptions options)
 
     state.db = std::make_unique<Database>(state.options.dbPath);
     state.tokens = std::make_unique<TokenSigner>(*state.db, state.clock);
-    state.signIns = std::make_unique<SignInLimiter>(
-        state.options.signInFailureLimit, std::chrono::seconds(state.options.signInWindowSeconds));
+    const int accountLimit = state.options.signInFailureLimit;
+    state.signIns
+        = std::make_unique<SignInLimiter>(accountLimit, accountLimit == 0 ? 0 : state.options.signInAddressFailureLimit,
+            std::chrono::seconds(state.options.signInWindowSeconds));
+    // Registrations by address only, and each one counts: the addresses' attempts are never given back.
+    state.registrations = std::make_unique<SignInLimiter>(
+        0, state.options.registrationsPerAddress, std::chrono::seconds(state.options.registrationWindowSeconds));
     const auto modules = serverModules();
     for (const auto &module : modules)
         if (module.migrate)

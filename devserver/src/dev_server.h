@@ -23,9 +23,14 @@ struct ServerOptions
     std::string uploadsDir;
     // PBKDF2-HMAC-SHA256 rounds for new password hashes (each hash keeps its own count).
     int passwordHashIterations = 600000;
-    // Failed sign-ins per account and per client address within the window before 429 (0: no limit).
+    // Failed password checks per account within the window before 429 (0: no limit on accounts or addresses).
     int signInFailureLimit = 5;
+    // The same per client address, where a whole office may sit behind one (0: none).
+    int signInAddressFailureLimit = 50;
     int signInWindowSeconds = 600;
+    // New organisations registered from one client address within the window before 429 (0: no limit).
+    int registrationsPerAddress = 5;
+    int registrationWindowSeconds = 3600;
     long long tokenLifetimeSeconds = 7LL * 24 * 3600;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
     // One line per request on stderr: method, path, status and the keys of a JSON body (never values).

@@ -153,7 +153,7 @@ void listLeavePeriods(RequestContext &ctx)
 void updateLeavePeriod(RequestContext &ctx)
 {
     ctx.requireManager();
-    const Json employee = ctx.requireEmployee(ctx.param(1));
+    const Json employee = ctx.requireWritableEmployee(ctx.param(1));
     const Json before = requireLeave(ctx, ctx.param(1), ctx.param(2));
     const auto &body = ctx.body();
     const auto [start, end] = dateRange(body);
@@ -174,7 +174,7 @@ void updateLeavePeriod(RequestContext &ctx)
 void cancelLeavePeriod(RequestContext &ctx)
 {
     ctx.requireManager();
-    const Json employee = ctx.requireEmployee(ctx.param(1));
+    const Json employee = ctx.requireWritableEmployee(ctx.param(1));
     const Json leave = requireLeave(ctx, ctx.param(1), ctx.param(2));
     ctx.db.execute("DELETE FROM employee_leaves WHERE id = ?", {leave["id"]});
     recordBranchAdminAction(ctx,
@@ -193,7 +193,7 @@ void listLeaveDates(RequestContext &ctx)
 void createLeave(RequestContext &ctx)
 {
     ctx.requireManager();
-    const Json employee = ctx.requireEmployee(ctx.param(1));
+    const Json employee = ctx.requireWritableEmployee(ctx.param(1));
     const auto &body = ctx.body();
     const auto [start, end] = dateRange(body);
     const auto paid = body.optBoolean("is_paid");

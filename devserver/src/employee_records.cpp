@@ -189,7 +189,11 @@ Json detailJson(Database &db, const Json &row)
 
 Json loadDetail(Database &db, const std::string &employeeId)
 {
-    return detailJson(db, db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId}).value());
+    // Gone with its branch since the write: the 404 the writes give.
+    const auto row = db.queryOne("SELECT * FROM employees WHERE id = ?", {employeeId});
+    if (!row)
+        failNotFound("الموظف غير موجود");
+    return detailJson(db, *row);
 }
 
 Json weekdayList(const Json &value, const std::string &key)

@@ -35,6 +35,8 @@ constexpr std::pair<const char *, const char *> kEmployeeColumns[] = {
 };
 
 constexpr int kMinPasswordLength = 6;
+// An administrator's sign-in changes on his own account, never through the employee record his pay rides on.
+constexpr const char *kAdminSignInElsewhere = "بريد مدير الفرع وكلمة مروره يُغيَّران من حسابه";
 
 void migrate(Database &db)
 {
@@ -72,11 +74,11 @@ Json employeeRow(Database &db, const std::string &id)
     return db.queryOne("SELECT * FROM employees WHERE id = ?", {id}).value();
 }
 
-// An employee of a branch the manager may change.
+// An employee of a branch the manager may change; an administrator's own record only the organisation manager.
 Json requireManagedEmployee(RequestContext &ctx, const std::string &id)
 {
     ctx.requireManager();
-    return ctx.requireEmployee(id);
+    return ctx.requireWritableEmployee(id);
 }
 
 void listEmployees(RequestContext &ctx)
@@ -169,6 +171,8 @@ void updateEmployee(RequestContext &ctx)
     const Json target = ctx.requireBranch(body.nonBlankText("branch_id"));
     std::optional<std::string> hash;
     if (const auto password = body.optText("password")) {
+        if (wire::flag(before, "is_branch_admin_proxy"))
+            failValidation(kAdminSignInElsewhere, {"body", "password"});
         if (password->size() < kMinPasswordLength)
             failValidation("كلمة المرور يجب أن تكون 6 أحرف على الأقل", {"body", "password"}, "string_too_short");
         hash = crypto::hashPassword(*password, ctx.server.options.passwordHashIterations);
@@ -225,35 +229,56 @@ void deleteEmployee(RequestContext &ctx)
 void uploadProfileImage(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json before = ctx.requireEmployee(id);
+    const Json before = ctx.requireWritableEmployee(id);
     const std::string url = storeImageUpload(ctx, "file", "employee");
-    ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id});
+    // A record deleted since it was read takes the new picture with it.
+    if (ctx.db.execute("UPDATE employees SET profile_image_url = ? WHERE id = ?", {url, id}) == 0) {
+        removeStoredUpload(ctx.server, url);
+        failNotFound("الموظف غير موجود");
+    }
     removeStoredUpload(ctx.server, before["profile_image_url"]);
     ctx.send(employees::loadDetail(ctx.db, id));
+}
+
+// The employee's identity documents as stored now; a record deleted since it was read takes `upload` with it.
+Json storedDocuments(RequestContext &ctx, const std::string &id, const std::string &upload)
+{
+    const auto row = ctx.db.queryOne("SELECT id_document_urls FROM employees WHERE id = ?", {id});
+    if (!row) {
+        if (!upload.empty())
+            removeStoredUpload(ctx.server, upload);
+        failNotFound("الموظف غير موجود");
+    }
+    return documentList(*row);
 }
 
 void uploadIdDocument(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json row = requireManagedEmployee(ctx, id);
+    (void)requireManagedEmployee(ctx, id);
     const std::string url = storeImageUpload(ctx, "file", "document");
-    Json list = documentList(row);
-    list.push_back(url);
-    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    // Read and written at one moment: two uploads at once each keep theirs.
+    ctx.db.transaction([&] {
+        Json list = storedDocuments(ctx, id, url);
+        list.push_back(url);
+        ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    });
     ctx.send(employees::loadDetail(ctx.db, id));
 }
 
 void deleteIdDocument(RequestContext &ctx)
 {
     const std::string id = ctx.param(1);
-    const Json row = requireManagedEmployee(ctx, id);
+    (void)requireManagedEmployee(ctx, id);
     const std::string url = ctx.query("doc_url").value_or("");
-    Json list = documentList(row);
-    const auto found = std::find(list.begin(), list.end(), Json(url));
-    if (found == list.end())
-        failNotFound("المستمسك غير موجود");
-    list.erase(found);
-    ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    ctx.db.transaction([&] {
+        Json list = storedDocuments(ctx, id, {});
+        const auto found = std::find(list.begin(), list.end(), Json(url));
+        if (found == list.end())
+            failNotFound("المستمسك غير موجود");
+        list.erase(found);
+        ctx.db.execute("UPDATE employees SET id_document_urls = ? WHERE id = ?", {list.dump(), id});
+    });
     removeStoredUpload(ctx.server, url);
     ctx.send(employees::loadDetail(ctx.db, id));
 }
@@ -286,26 +311,29 @@ void bulkApplyFields(RequestContext &ctx)
     const std::string exclude = trimmed(body.optText("exclude_employee_id").value_or(""));
 
     std::vector<std::string> targets;
-    if (all) {
-        // Everybody means the branch's active staff; hand-picked ids are taken as they are.
-        for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
-                                            "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
-                 {branch["id"]}))
-            targets.push_back(row["id"].get<std::string>());
-    } else {
-        if (!body.has("employee_ids"))
-            failValidation("الحقل \"employee_ids\" مطلوب", {"body", "employee_ids"}, "missing");
-        for (const auto &id : idList(body, "employee_ids")) {
-            const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
-                                             "is_branch_admin_proxy = 0",
-                {id, branch["id"]});
-            if (!row)
-                failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
-            targets.push_back(id);
-        }
-    }
-    std::erase(targets, exclude);
+    // Chosen and written at one moment: a branch deleted in between takes its staff with it.
     ctx.db.transaction([&] {
+        if (!ctx.db.queryOne("SELECT 1 FROM branches WHERE id = ?", {branch["id"]}))
+            failNotFound("الفرع غير موجود");
+        if (all) {
+            // Everybody means the branch's active staff; hand-picked ids are taken as they are.
+            for (const auto &row : ctx.db.query("SELECT id FROM employees WHERE branch_id = ? AND is_active = 1 AND "
+                                                "is_branch_admin_proxy = 0 ORDER BY created_at, rowid",
+                     {branch["id"]}))
+                targets.push_back(row["id"].get<std::string>());
+        } else {
+            if (!body.has("employee_ids"))
+                failValidation("الحقل \"employee_ids\" مطلوب", {"body", "employee_ids"}, "missing");
+            for (const auto &id : idList(body, "employee_ids")) {
+                const auto row = ctx.db.queryOne("SELECT id FROM employees WHERE id = ? AND branch_id = ? AND "
+                                                 "is_branch_admin_proxy = 0",
+                    {id, branch["id"]});
+                if (!row)
+                    failValidation("الموظف " + id + " ليس من موظفي هذا الفرع", {"body", "employee_ids"});
+                targets.push_back(id);
+            }
+        }
+        std::erase(targets, exclude);
         for (const auto &id : targets)
             employees::applyFields(ctx.db, id, updates);
     });
@@ -319,6 +347,9 @@ void bulkApplyFields(RequestContext &ctx)
 Json accountOf(RequestContext &ctx, const Json &employee)
 {
     const auto user = ctx.db.queryOne("SELECT * FROM users WHERE id = ?", {employee["user_id"]});
+    // Both gone with the branch since the record was read.
+    if (!user && !ctx.db.queryOne("SELECT 1 FROM employees WHERE id = ?", {employee["id"]}))
+        failNotFound("الموظف غير موجود");
     if (!user)
         fail(409, "لا يوجد حساب دخول مرتبط بهذا الموظف");
     return *user;
@@ -346,12 +377,17 @@ Module employeesModule()
         router.post(R"(/employees/([^/]+)/id-documents)", uploadIdDocument);
         router.del(R"(/employees/([^/]+)/id-documents)", deleteIdDocument);
         router.get(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
-            const Json employee = requireManagedEmployee(ctx, ctx.param(1));
+            ctx.requireManager();
+            const Json employee = ctx.requireEmployee(ctx.param(1));
             ctx.send(permissions::permissionsJson(ctx.db, accountOf(ctx, employee), employee));
         });
         router.patch(R"(/employees/([^/]+)/account-permissions)", [](RequestContext &ctx) {
             const Json employee = requireManagedEmployee(ctx, ctx.param(1));
-            permissions::patch(ctx, accountOf(ctx, employee), employee);
+            const Json account = accountOf(ctx, employee);
+            for (const char *key : {"password", "email"})
+                if (account["role"] != Json(std::string(roles::employee)) && ctx.body().has(key))
+                    failValidation(kAdminSignInElsewhere, {"body", key});
+            permissions::patch(ctx, account, employee);
         });
     };
     return module;

@@ -16,6 +16,7 @@ namespace devserver {
 namespace {
 
 constexpr const char *kSettledMovement = "لا يمكن حذف حركة سُوِّيت ضمن صرف راتب";
+constexpr const char *kPayoutCancelled = "هذا الصرف ملغى";
 
 // The two movement tables share one shape; the route decides which.
 struct MovementTable
@@ -96,11 +97,7 @@ void addCreatedRange(const RequestContext &ctx, std::string &where, SqlParams &p
 // organisation manager's: no branch administrator changes his own or a fellow administrator's.
 Json requirePayableEmployee(const RequestContext &ctx, const std::string &employeeId)
 {
-    Json employee = ctx.requireEmployee(employeeId);
-    const Json &proxy = employee["is_branch_admin_proxy"];
-    if (proxy.is_number() && proxy.get<long long>() != 0 && !ctx.user().isOrgAdmin())
-        failForbidden();
-    return employee;
+    return ctx.requireWritableEmployee(employeeId);
 }
 
 void listMovements(RequestContext &ctx, const MovementTable &kind, bool employeeRequired, int maxLimit)
@@ -246,6 +243,24 @@ void settleMovements(RequestContext &ctx, const char *table, const char *key, co
     }
 }
 
+Json storedPayout(Database &db, const Json &id)
+{
+    auto row = db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id});
+    if (!row)
+        failNotFound("الصرف غير موجود");
+    return std::move(*row);
+}
+
+// Changes a payout that is still in force; one cancelled meanwhile (or gone with its employee) refuses the change.
+void changeOpenPayout(RequestContext &ctx, const std::string &sql, SqlParams params, const Json &id)
+{
+    params.emplace_back(id);
+    if (ctx.db.execute(sql + " WHERE id = ? AND cancelled_at IS NULL", params) == 0) {
+        (void)storedPayout(ctx.db, id);
+        fail(409, kPayoutCancelled);
+    }
+}
+
 void createPayout(RequestContext &ctx)
 {
     ctx.requireManager();
@@ -262,7 +277,8 @@ void createPayout(RequestContext &ctx)
         failValidation("نهاية الفترة قبل بدايتها", {"body", "period_end"}, "value_error");
     const auto note = body.optText("note");
     const std::string id = crypto::newId();
-    ctx.db.transaction([&] {
+    // Read back before the commit: a branch deleted right after takes the payout with it.
+    const Json created = ctx.db.transaction([&] {
         ctx.db.execute("INSERT INTO salary_payouts (id, org_id, employee_id, amount_paid, period_start, period_end, "
                        "note, created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {id, employee["org_id"], employeeId, amount, periodStart, periodEnd,
@@ -274,8 +290,8 @@ void createPayout(RequestContext &ctx)
         settleMovements(ctx, "finance_deductions", "settled_deduction_ids", employeeId, id, deductionIds);
         ctx.db.execute("UPDATE salary_payouts SET settled_bonus_ids = ?, settled_deduction_ids = ? WHERE id = ?",
             {bonusIds.dump(), deductionIds.dump(), id});
+        return storedPayout(ctx.db, id);
     });
-    const Json created = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id}).value();
     recordPayoutAction(ctx, "payout.create", Json(), created);
     ctx.send(payoutJson(created));
 }
@@ -288,7 +304,7 @@ Json requirePayout(RequestContext &ctx)
         failNotFound("الصرف غير موجود");
     (void)requirePayableEmployee(ctx, (*row)["employee_id"].get<std::string>());
     if ((*row)["cancelled_at"].is_string())
-        fail(409, "هذا الصرف ملغى");
+        fail(409, kPayoutCancelled);
     return *row;
 }
 
@@ -311,9 +327,11 @@ void patchPayout(RequestContext &ctx)
         = body.optText("period_end") ? requiredInstant(body, "period_end") : row["period_end"].get<std::string>();
     if (periodEnd < periodStart)
         failValidation("نهاية الفترة قبل بدايتها", {"body", "period_end"}, "value_error");
-    ctx.db.execute("UPDATE salary_payouts SET amount_paid = ?, note = ?, period_start = ?, period_end = ? WHERE id = ?",
-        {amount, note, periodStart, periodEnd, row["id"]});
-    const Json updated = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value();
+    const Json updated = ctx.db.transaction([&] {
+        changeOpenPayout(ctx, "UPDATE salary_payouts SET amount_paid = ?, note = ?, period_start = ?, period_end = ?",
+            {amount, note, periodStart, periodEnd}, row["id"]);
+        return storedPayout(ctx.db, row["id"]);
+    });
     recordPayoutAction(ctx, "payout.update", row, updated);
     ctx.send(payoutJson(updated));
 }
@@ -322,16 +340,18 @@ void cancelPayout(RequestContext &ctx)
 {
     const Json row = requirePayout(ctx);
     const auto reason = ctx.body().optText("reason");
-    ctx.db.transaction([&] {
-        ctx.db.execute("UPDATE salary_payouts SET cancelled_at = ?, cancel_reason = ? WHERE id = ?",
+    // Only one cancel lands: a second one at the same time finds the payout cancelled.
+    const Json cancelled = ctx.db.transaction([&] {
+        changeOpenPayout(ctx, "UPDATE salary_payouts SET cancelled_at = ?, cancel_reason = ?",
             {ctx.server.clock.isoNow(),
-                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr), row["id"]});
+                reason && !trimmed(*reason).empty() ? SqlParam(trimmed(*reason)) : SqlParam(nullptr)},
+            row["id"]);
         // What the cancelled payout settled is open again.
         for (const char *table : {"finance_bonuses", "finance_deductions"})
             ctx.db.execute(std::string("UPDATE ") + table + " SET salary_payout_id = NULL WHERE salary_payout_id = ?",
                 {row["id"]});
+        return storedPayout(ctx.db, row["id"]);
     });
-    const Json cancelled = ctx.db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {row["id"]}).value();
     recordPayoutAction(ctx, "payout.cancel", row, cancelled);
     ctx.send(payoutJson(cancelled));
 }

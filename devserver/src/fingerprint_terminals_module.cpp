@@ -55,7 +55,8 @@ void linkTerminal(RequestContext &ctx)
     if (auto other = ctx.db.queryOne("SELECT branch_id FROM fingerprint_terminals WHERE serial_number = ?", {serial});
         other && (*other)["branch_id"] != branch["id"])
         fail(409, "هذا الجهاز مرتبط بفرع آخر");
-    ctx.db.transaction([&] {
+    // Read back before the commit: a branch deleted right after takes its terminal with it.
+    const Json linked = ctx.db.transaction([&] {
         const auto existing
             = ctx.db.queryOne("SELECT * FROM fingerprint_terminals WHERE branch_id = ?", {branch["id"]});
         if (existing) {
@@ -68,9 +69,12 @@ void linkTerminal(RequestContext &ctx)
                 {crypto::newId(), branch["org_id"], branch["id"], name, serial, lanIp, password,
                     ctx.server.clock.isoNow()});
         }
+        const auto stored = ctx.db.queryOne("SELECT * FROM fingerprint_terminals WHERE branch_id = ?", {branch["id"]});
+        if (!stored)
+            failNotFound("الفرع غير موجود");
+        return *stored;
     });
-    ctx.send(terminalJson(
-        ctx.db.queryOne("SELECT * FROM fingerprint_terminals WHERE branch_id = ?", {branch["id"]}).value()));
+    ctx.send(terminalJson(linked));
 }
 
 void syncConfig(RequestContext &ctx)

@@ -1,7 +1,7 @@
 // The organisation's own settings: the default working week, the reward point value, and deleting the account.
 
 #include "api_error.h"
-#include "crypto.h"
+#include "current_password.h"
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
@@ -107,9 +107,8 @@ void deleteAccount(RequestContext &ctx)
 {
     ctx.requireRole({roles::orgAdmin});
     const std::string password = ctx.body().text("current_password");
-    const auto user = ctx.db.queryOne("SELECT password_hash FROM users WHERE id = ?", {ctx.user().userId});
     // Never 401 here: the client signs out on every 401.
-    if (!user || !crypto::verifyPassword(password, (*user)["password_hash"].get<std::string>()))
+    if (!currentPasswordMatches(ctx, password))
         fail(403, "كلمة المرور الحالية غير صحيحة");
     ctx.db.transaction([&] { ctx.db.execute("DELETE FROM organizations WHERE id = ?", {ctx.user().orgId}); });
     ctx.send({{"deleted", true}});

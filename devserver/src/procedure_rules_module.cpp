@@ -41,6 +41,15 @@ double requireAmount(double amount)
     return amount;
 }
 
+// The stored rule; gone with its branch since the write, the 404 the other writes give.
+Json storedRule(Database &db, const Json &id)
+{
+    auto row = db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {id});
+    if (!row)
+        failNotFound("القاعدة غير موجودة");
+    return std::move(*row);
+}
+
 Json requireRule(RequestContext &ctx)
 {
     ctx.requireManager();
@@ -77,7 +86,7 @@ void createRule(RequestContext &ctx)
         {id, branch["org_id"], branch["id"], requireKind(body.text("kind")), body.nonBlankText("title"),
             requireMinutes(body.integer("delay_minutes")), requireAmount(body.number("deduction_amount")),
             body.optBoolean("is_enabled").value_or(true), ctx.server.clock.isoNow()});
-    ctx.send(ruleJson(ctx.db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {id}).value()));
+    ctx.send(ruleJson(storedRule(ctx.db, id)));
 }
 
 void patchRule(RequestContext &ctx)
@@ -93,7 +102,7 @@ void patchRule(RequestContext &ctx)
     ctx.db.execute("UPDATE procedure_rules SET is_enabled = ?, title = ?, delay_minutes = ?, deduction_amount = ? "
                    "WHERE id = ?",
         {enabled, title, minutes, amount, rule["id"]});
-    ctx.send(ruleJson(ctx.db.queryOne("SELECT * FROM procedure_rules WHERE id = ?", {rule["id"]}).value()));
+    ctx.send(ruleJson(storedRule(ctx.db, rule["id"])));
 }
 
 void deleteRule(RequestContext &ctx)

@@ -197,6 +197,14 @@ Json RequestContext::requireEmployee(const std::string &employeeId) const
     });
 }
 
+Json RequestContext::requireWritableEmployee(const std::string &employeeId) const
+{
+    Json employee = requireEmployee(employeeId);
+    if (wire::flag(employee, "is_branch_admin_proxy") && !user().isOrgAdmin())
+        failForbidden();
+    return employee;
+}
+
 std::pair<std::string, SqlParams> RequestContext::branchScope(const std::string &branchColumn) const
 {
     const AuthUser &me = user();

@@ -84,6 +84,9 @@ public:
     [[nodiscard]] Json requireBranch(const std::string &branchId) const;
     // The employee row when the user may see it (a manager of its branch, or the employee itself).
     [[nodiscard]] Json requireEmployee(const std::string &employeeId) const;
+    // The same row when the user may also write it: a branch administrator's own record (pay, leave, attendance,
+    // papers, sign-in) is the organisation manager's alone, so other users get 403 on it.
+    [[nodiscard]] Json requireWritableEmployee(const std::string &employeeId) const;
     [[nodiscard]] bool canSeeBranch(const Json &branchRow) const;
     // SQL fragment and parameters limiting a column holding branch ids to the user's branches,
     // e.g. auto [where, params] = ctx.branchScope("e.branch_id"); for org_admin only the organisation.

@@ -22,6 +22,7 @@ struct ServerState
     std::unique_ptr<Database> db;
     std::unique_ptr<TokenSigner> tokens;
     std::unique_ptr<SignInLimiter> signIns;
+    std::unique_ptr<SignInLimiter> registrations;
     std::filesystem::path uploadsDir;
     // Requests kept for tests (options.recordRequests); handlers run on several threads.
     mutable std::mutex recordedMutex;

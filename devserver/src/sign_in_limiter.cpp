@@ -10,8 +10,9 @@ constexpr std::size_t kSweepSize = 4096;
 
 } // namespace
 
-SignInLimiter::SignInLimiter(int limit, std::chrono::seconds window, Clock clock)
-    : _limit(static_cast<std::size_t>(std::max(limit, 0)))
+SignInLimiter::SignInLimiter(int accountLimit, int addressLimit, std::chrono::seconds window, Clock clock)
+    : _accountLimit(static_cast<std::size_t>(std::max(accountLimit, 0)))
+    , _addressLimit(static_cast<std::size_t>(std::max(addressLimit, 0)))
     , _window(window)
     , _clock(std::move(clock))
 { }
@@ -27,9 +28,11 @@ void SignInLimiter::_expire(Failures &failures, std::chrono::steady_clock::time_
         failures.pop_front();
 }
 
-std::optional<std::chrono::steady_clock::duration> SignInLimiter::_wait(
-    std::map<std::string, Failures> &table, const std::string &key, std::chrono::steady_clock::time_point now)
+std::optional<std::chrono::steady_clock::duration> SignInLimiter::_wait(std::map<std::string, Failures> &table,
+    const std::string &key, std::size_t limit, std::chrono::steady_clock::time_point now)
 {
+    if (limit == 0)
+        return std::nullopt;
     const auto it = table.find(key);
     if (it == table.end())
         return std::nullopt;
@@ -38,20 +41,20 @@ std::optional<std::chrono::steady_clock::duration> SignInLimiter::_wait(
         table.erase(it);
         return std::nullopt;
     }
-    if (it->second.size() < _limit)
+    if (it->second.size() < limit)
         return std::nullopt;
     // The attempt that brings the count below the limit again: the oldest of the last `limit` failures.
-    return *(it->second.end() - static_cast<std::ptrdiff_t>(_limit)) + _window - now;
+    return *(it->second.end() - static_cast<std::ptrdiff_t>(limit)) + _window - now;
 }
 
 std::optional<long long> SignInLimiter::reserve(const std::string &account, const std::string &address)
 {
-    if (_limit == 0)
+    if (_accountLimit == 0 && _addressLimit == 0)
         return std::nullopt;
     const std::lock_guard lock(_mutex);
     const auto now = _now();
-    const auto byAccount = _wait(_byAccount, account, now);
-    const auto byAddress = _wait(_byAddress, address, now);
+    const auto byAccount = _wait(_byAccount, account, _accountLimit, now);
+    const auto byAddress = _wait(_byAddress, address, _addressLimit, now);
     if (byAccount || byAddress) {
         const auto wait = std::max(byAccount.value_or(std::chrono::steady_clock::duration::zero()),
             byAddress.value_or(std::chrono::steady_clock::duration::zero()));
@@ -64,14 +67,16 @@ std::optional<long long> SignInLimiter::reserve(const std::string &account, cons
                 _expire(it->second, now);
                 it = it->second.empty() ? table->erase(it) : std::next(it);
             }
-    _byAccount[account].push_back(now);
-    _byAddress[address].push_back(now);
+    if (_accountLimit != 0)
+        _byAccount[account].push_back(now);
+    if (_addressLimit != 0)
+        _byAddress[address].push_back(now);
     return std::nullopt;
 }
 
 void SignInLimiter::release(const std::string &account, const std::string &address)
 {
-    if (_limit == 0)
+    if (_accountLimit == 0 && _addressLimit == 0)
         return;
     const std::lock_guard lock(_mutex);
     _byAccount.erase(account);

@@ -75,9 +75,18 @@ void recordTaskAction(RequestContext &ctx, const char *action, const Json &befor
             after.is_null() ? Json() : taskAudit(after)});
 }
 
+// The stored task row; gone since it was written (its branch deleted meanwhile), the 404 the other writes give.
+Json taskRow(Database &db, const std::string &id)
+{
+    auto row = db.queryOne("SELECT * FROM tasks WHERE id = ?", {id});
+    if (!row)
+        failNotFound(kTaskNotFound);
+    return std::move(*row);
+}
+
 Json taskById(Database &db, const std::string &id)
 {
-    return taskJson(db, db.queryOne("SELECT * FROM tasks WHERE id = ?", {id}).value());
+    return taskJson(db, taskRow(db, id));
 }
 
 // The task row when the user may see it: managers of its branch, its assignee, or staff of a pool task's branch.
@@ -264,9 +273,10 @@ void createTask(RequestContext &ctx)
 {
     const AssignedTaskInput input = assignedTaskInput(ctx);
     const std::string dueDate = requiredInstant(ctx.body().json().value("due_date", Json()), "due_date");
-    const std::string id = insertAssignedTask(ctx, input, dueDate, nullptr);
-    recordTaskAction(ctx, "task.create", Json(), ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {id}).value());
-    ctx.send(taskById(ctx.db, id));
+    const Json created
+        = ctx.db.transaction([&] { return taskRow(ctx.db, insertAssignedTask(ctx, input, dueDate, nullptr)); });
+    recordTaskAction(ctx, "task.create", Json(), created);
+    ctx.send(taskJson(ctx.db, created));
 }
 
 void createRecurringTasks(RequestContext &ctx)
@@ -279,14 +289,11 @@ void createRecurringTasks(RequestContext &ctx)
     for (const Json &date : dates)
         dueDates.push_back(requiredInstant(date, "due_dates"));
     const std::string seriesId = crypto::newId();
-    std::vector<std::string> ids;
+    Json items = Json::array();
     ctx.db.transaction([&] {
         for (const std::string &due : dueDates)
-            ids.push_back(insertAssignedTask(ctx, input, due, seriesId));
+            items.push_back(taskById(ctx.db, insertAssignedTask(ctx, input, due, seriesId)));
     });
-    Json items = Json::array();
-    for (const std::string &id : ids)
-        items.push_back(taskById(ctx.db, id));
     ctx.send({{"items", std::move(items)}});
 }
 
@@ -388,8 +395,9 @@ void patchTask(RequestContext &ctx)
         if (newDue && series)
             shiftSeriesDue(ctx.db, row, *newDue);
     });
-    recordTaskAction(ctx, "task.update", row, ctx.db.queryOne("SELECT * FROM tasks WHERE id = ?", {row["id"]}).value());
-    ctx.send(taskById(ctx.db, row["id"].get<std::string>()));
+    const Json updated = taskRow(ctx.db, row["id"].get<std::string>());
+    recordTaskAction(ctx, "task.update", row, updated);
+    ctx.send(taskJson(ctx.db, updated));
 }
 
 void deleteTask(RequestContext &ctx)

@@ -26,6 +26,8 @@ QByteArray largePng()
 
 } // namespace
 
+Q_DECLARE_METATYPE(testsupport::ScriptedHttpPeer::Answer)
+
 class TestNetworkImageCache final : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,44 @@ private slots:
         QCOMPARE(again.size(), QSize(1024, 1024));
         QCOMPARE(cache.downloadCount(), count);
         QVERIFY(cache.isInMemory(urls.first()));
+    }
+
+    // A picture is read like an API answer: up to a few megabytes, the rest fails as an unreadable picture.
+    void aPictureOverTheCapFailsLikeAnUnreadableOne_data()
+    {
+        QTest::addColumn<testsupport::ScriptedHttpPeer::Answer>("answer");
+        QTest::addColumn<bool>("loads");
+        // A whole PNG, then padding up to the size asked for: a decoder reads the picture and ignores the rest.
+        const auto padded = [](qint64 size, bool chunked) {
+            testsupport::ScriptedHttpPeer::Answer answer;
+            answer.headers = {{"Content-Type", "image/png"}};
+            answer.body = largePng();
+            answer.body.append(QByteArray(size - answer.body.size(), '\0'));
+            answer.chunked = chunked;
+            return answer;
+        };
+        QTest::newRow("a picture at the cap loads") << padded(NetworkImageCache::kMaxPictureBytes, false) << true;
+        QTest::newRow("a declared size over the cap")
+            << padded(NetworkImageCache::kMaxPictureBytes + 1, false) << false;
+        QTest::newRow("chunks adding up to more than the cap")
+            << padded(NetworkImageCache::kMaxPictureBytes + 64 * 1024, true) << false;
+    }
+    void aPictureOverTheCapFailsLikeAnUnreadableOne()
+    {
+        QFETCH(testsupport::ScriptedHttpPeer::Answer, answer);
+        QFETCH(bool, loads);
+        _peer->setResponder({});
+        _peer->setAnswer(answer);
+        const QString url = _peer->baseUrl() + u"/photo/big.png"_s;
+        auto &cache = NetworkImageCache::instance();
+        bool failed = false;
+        try {
+            QCOMPARE(testsupport::awaitTask(cache.load(url)).size(), QSize(1024, 1024));
+        } catch (const std::runtime_error &) {
+            failed = true;
+        }
+        QCOMPARE(failed, !loads);
+        QCOMPARE(cache.isInMemory(url), loads);
     }
 
 private:

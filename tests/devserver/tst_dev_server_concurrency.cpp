@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <latch>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,8 @@ using Call = std::function<HttpReply()>;
 
 // Enough rounds for an unguarded check-then-write to lose at least once (it did in about one round in four).
 constexpr int kRounds = 25;
+// A read-back after the commit loses to a deletion in between far less often (about one round in sixty).
+constexpr int kDeletionRounds = 100;
 
 // Runs the calls at the same moment, each on its own thread; the replies in the order of the calls.
 std::vector<HttpReply> together(const std::vector<Call> &calls)
@@ -255,6 +258,176 @@ private Q_SLOTS:
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM branches WHERE id = ?", {branchId}), 0);
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE branch_id = ?", {branchId}), 0);
             QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM attendance WHERE branch_id = ?", {branchId}), 0);
+        }
+    }
+
+    // A write that reads its row back, racing its branch's deletion: it lands or answers 404, never 500, and the
+    // deletion leaves nothing of the branch behind.
+    void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound_data()
+    {
+        QTest::addColumn<QString>("write");
+        for (const char *write : {"assigned task", "pool task", "recurring tasks", "account permissions", "payout",
+                 "procedure rule", "fingerprint terminal"})
+            QTest::newRow(write) << QString::fromLatin1(write);
+    }
+    void aWriteRacingItsBranchsDeletionLandsOrAnswersNotFound()
+    {
+        QFETCH(QString, write);
+        const std::string due = "2031-03-01T09:00:00Z";
+        using Write = std::function<HttpReply(const std::string &branchId, const std::string &staffId)>;
+        const std::map<QString, Write> writes = {
+            {u"assigned task"_s,
+                [&](const std::string &, const std::string &staffId) {
+                    return _http->post(
+                        "/tasks", {{"employee_id", staffId}, {"title", "جرد"}, {"due_date", due}}, _manager);
+                }},
+            {u"pool task"_s,
+                [&](const std::string &branchId, const std::string &) {
+                    return _http->post(
+                        "/tasks/pool", {{"branch_id", branchId}, {"title", "جرد"}, {"due_date", due}}, _manager);
+                }},
+            {u"recurring tasks"_s,
+                [&](const std::string &, const std::string &staffId) {
+                    return _http->post("/tasks/recurring",
+                        {{"employee_id", staffId}, {"title", "جرد"}, {"due_dates", {due, "2031-03-02T09:00:00Z"}}},
+                        _manager);
+                }},
+            {u"account permissions"_s,
+                [&](const std::string &, const std::string &staffId) {
+                    return _http->patch("/employees/" + staffId + "/account-permissions",
+                        {{"account_type", "employee"}, {"employee_number", "R-" + staffId.substr(0, 8)},
+                            {"leave_manage_employee_ids", Json::array()}, {"salary", 2000}},
+                        _manager);
+                }},
+            {u"payout"_s,
+                [&](const std::string &, const std::string &staffId) {
+                    return _http->post("/finance/payouts",
+                        {{"employee_id", staffId}, {"amount_paid", 1000}, {"period_start", "2031-03-01T00:00:00Z"},
+                            {"period_end", "2031-03-31T20:59:00Z"}},
+                        _manager);
+                }},
+            {u"procedure rule"_s,
+                [&](const std::string &branchId, const std::string &) {
+                    return _http->post("/procedure-rules",
+                        {{"branch_id", branchId}, {"kind", "arrival"}, {"title", "تأخير"}, {"delay_minutes", 15},
+                            {"deduction_amount", 1000}},
+                        _manager);
+                }},
+            {u"fingerprint terminal"_s,
+                [&](const std::string &branchId, const std::string &) {
+                    return _http->put("/integrations/fingerprint/branches/" + branchId + "/terminal",
+                        {{"name", "جهاز البصمة"}, {"serial_number", "AF-" + branchId.substr(0, 8)},
+                            {"vendor", "aiface"}},
+                        _manager);
+                }},
+        };
+        const Write &send = writes.at(write);
+        for (int round = 0; round < kDeletionRounds; ++round) {
+            const std::string prefix = "W" + std::to_string(round) + "-";
+            const std::string branchId = testsupport::addBranchWithStaff(*_server, 0, prefix);
+            const HttpReply staff = _http->post("/employees",
+                {{"branch_id", branchId}, {"employee_number", prefix + "1"}, {"full_name", "موظف الفرع"},
+                    {"password", "Staff#7000"}, {"salary", 1000}, {"salary_type", "monthly"}},
+                _manager);
+            QCOMPARE(staff.status, 200);
+            const std::string staffId = staff.json["id"].get<std::string>();
+            const Call once = [&] { return send(branchId, staffId); };
+            const auto replies
+                = together({once, once, [&] { return _http->del("/branches/" + branchId, _manager); }, once});
+            QVERIFY2(replies[2].status == 204, qPrintable(statuses(replies)));
+            for (const std::size_t i : {0, 1, 3})
+                QVERIFY2(replies[i].status == 404 || replies[i].status / 100 == 2, qPrintable(statuses(replies)));
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM tasks WHERE branch_id = ?", {branchId}), 0);
+            for (const char *table : {"procedure_rules", "fingerprint_terminals"})
+                QCOMPARE(countRows(*_server, std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE branch_id = ?",
+                             {branchId}),
+                    0);
+            QCOMPARE(
+                countRows(*_server, "SELECT COUNT(*) AS n FROM salary_payouts WHERE employee_id = ?", {staffId}), 0);
+            QCOMPARE(countRows(*_server, "SELECT COUNT(*) AS n FROM employees WHERE id = ?", {staffId}), 0);
+        }
+    }
+
+    // Two branch administrators on one payout at once: one cancel lands; an edit lands only before the cancel.
+    void aPayoutIsCancelledOnceAndNeverEditedAfter_data()
+    {
+        QTest::addColumn<bool>("secondCancels");
+        QTest::newRow("cancel against cancel") << true;
+        QTest::newRow("cancel against edit") << false;
+    }
+    void aPayoutIsCancelledOnceAndNeverEditedAfter()
+    {
+        QFETCH(bool, secondCancels);
+        const std::string admin = _http->signInAs("branch_admin");
+        const std::string deputy = _http->signIn("email", "karrada.deputy@rafidain-demo.iq", "Deputy#2026");
+        QVERIFY(!admin.empty() && !deputy.empty());
+        devserver::Database db(_server->dbPath().toStdString());
+        const std::string employeeId
+            = db.queryOne("SELECT e.id FROM employees e JOIN branch_admin_branches l ON l.branch_id = e.branch_id "
+                          "JOIN users u ON u.id = l.user_id WHERE u.email = 'karrada.deputy@rafidain-demo.iq' "
+                          "AND e.is_branch_admin_proxy = 0 ORDER BY e.employee_number LIMIT 1")
+                  .value()["id"]
+                  .get<std::string>();
+        for (int round = 0; round < kRounds; ++round) {
+            const HttpReply paid = _http->post("/finance/payouts",
+                {{"employee_id", employeeId}, {"amount_paid", 1000}, {"period_start", "2031-04-01T00:00:00Z"},
+                    {"period_end", "2031-04-30T20:59:00Z"}},
+                _manager);
+            QCOMPARE(paid.status, 200);
+            const std::string id = paid.json["id"].get<std::string>();
+            const std::string path = "/finance/payouts/" + id;
+            const Call cancel = [&] { return _http->post(path + "/cancel", {{"reason", "خطأ في المبلغ"}}, admin); };
+            const Call second = [&] {
+                return secondCancels ? _http->post(path + "/cancel", {{"reason", "صرف مكرر"}}, deputy)
+                                     : _http->patch(path, {{"amount_paid", 2500}}, deputy);
+            };
+            const auto replies = together({cancel, second});
+            const Json stored = db.queryOne("SELECT * FROM salary_payouts WHERE id = ?", {id}).value();
+            QVERIFY(stored["cancelled_at"].is_string());
+            const std::int64_t logged
+                = countRows(*_server, "SELECT COUNT(*) AS n FROM branch_admin_actions WHERE entity_id = ?", {id});
+            if (secondCancels) {
+                QVERIFY2(countOf(replies, 200) == 1 && countOf(replies, 409) == 1, qPrintable(statuses(replies)));
+                const HttpReply &winner = replies[0].status == 200 ? replies[0] : replies[1];
+                const HttpReply &loser = replies[0].status == 409 ? replies[0] : replies[1];
+                QCOMPARE(QString::fromStdString(detailOf(loser)), u"هذا الصرف ملغى"_s);
+                QVERIFY(stored["cancel_reason"] == winner.json["cancel_reason"]);
+                QVERIFY(stored["cancelled_at"] == winner.json["cancelled_at"]);
+                QCOMPARE(logged, 1);
+            } else {
+                QVERIFY2(replies[0].status == 200, qPrintable(statuses(replies)));
+                const HttpReply &edit = replies[1];
+                if (edit.status == 200) {
+                    // It landed first: it never shows, nor leaves, a cancelled payout it changed.
+                    QVERIFY2(edit.json["cancelled_at"].is_null(), edit.body.c_str());
+                    QCOMPARE(stored["amount_paid"].get<double>(), 2500.0);
+                    QCOMPARE(logged, 2);
+                } else {
+                    QVERIFY2(edit.status == 409, qPrintable(statuses(replies)));
+                    QCOMPARE(QString::fromStdString(detailOf(edit)), u"هذا الصرف ملغى"_s);
+                    QCOMPARE(stored["amount_paid"].get<double>(), 1000.0);
+                    QCOMPARE(logged, 1);
+                }
+            }
+        }
+    }
+
+    void identityDocumentsUploadedAtOnceAreAllKept()
+    {
+        const std::string employeeId = _employeeId("1003");
+        const std::string path = "/employees/" + employeeId + "/id-documents";
+        const std::string picture = testsupport::encodedImage("PNG");
+        const auto stored = [&] {
+            devserver::Database db(_server->dbPath().toStdString());
+            const Json row = db.queryOne("SELECT id_document_urls FROM employees WHERE id = ?", {employeeId}).value();
+            return Json::parse(row["id_document_urls"].get<std::string>()).size();
+        };
+        const std::size_t before = stored();
+        const Call upload = [&] { return _http->upload(path, "file", "document.png", picture, "image/png", _manager); };
+        for (int round = 1; round <= kRounds; ++round) {
+            const auto replies = together({upload, upload, upload});
+            QVERIFY2(countOf(replies, 200) == 3, qPrintable(statuses(replies)));
+            QCOMPARE(stored(), before + 3 * static_cast<std::size_t>(round));
         }
     }
 

@@ -77,6 +77,27 @@ Send patchMe(Json fields)
     };
 }
 
+// A write by the organisation's manager; "{branch}" and "{employee}" in the path are the demo's.
+Send managerWrite(std::string method, std::string path, Json body)
+{
+    return [=](const DevServerHttp &http, const Demo &demo) {
+        std::string target = path;
+        for (const auto &[placeholder, value] :
+            {std::pair {std::string("{branch}"), demo.branchId}, {std::string("{employee}"), demo.employeeId}})
+            if (const auto at = target.find(placeholder); at != std::string::npos)
+                target.replace(at, placeholder.size(), value);
+        return http.send(method, target, body.dump(), demo.token);
+    };
+}
+
+// The demo employee made a branch administrator with this e-mail to sign in with.
+Send adminEmail(std::string email)
+{
+    return managerWrite("PATCH", "/employees/{employee}/account-permissions",
+        {{"account_type", "branch_admin"}, {"email", std::move(email)}, {"branch_ids", Json::array()},
+            {"attendance_enabled", false}, {"tasks_enabled", false}});
+}
+
 Send newBranch(std::string name, std::string address = "بغداد")
 {
     return [name = std::move(name), address = std::move(address)](const DevServerHttp &http, const Demo &demo) {
@@ -263,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!_demo.token.empty() && !_demo.branchId.empty());
         devserver::Database db(_server.dbPath().toStdString());
         _demo.employeeId = db.queryOne("SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
-                                       "ORDER BY id LIMIT 1",
+                                       "AND user_id IS NOT NULL ORDER BY id LIMIT 1",
                                  {_demo.branchId})
                                .value()["id"]
                                .get<std::string>();
@@ -310,7 +331,24 @@ private Q_SLOTS:
         QTest::newRow("a notification body of 2,001 characters")
             << patchMe({{"body", repeated("ن", 2001)}}) << 422 << u"الحقل \"body\" أطول من 2000 حرف"_s;
         QTest::newRow("any other text of 2,001 characters")
-            << patchMe({{"phone", repeated("7", 2001)}}) << 422 << u"الحقل \"phone\" أطول من 2000 حرف"_s;
+            << patchMe({{"website", repeated("w", 2001)}}) << 422 << u"الحقل \"website\" أطول من 2000 حرف"_s;
+        QTest::newRow("a phone of 33 digits")
+            << patchMe({{"phone", repeated("7", 33)}}) << 422 << u"الحقل \"phone\" أطول من 32 حرف"_s;
+        QTest::newRow("a terminal address of 65 characters")
+            << managerWrite("PUT", "/integrations/fingerprint/branches/{branch}/terminal",
+                   {{"serial_number", "AF-1"}, {"lan_ip", repeated("1", 65)}})
+            << 422 << u"الحقل \"lan_ip\" أطول من 64 حرف"_s;
+        QTest::newRow("a new password of 129 characters") << managerWrite(
+            "POST", "/auth/change-password", {{"current_password", "not-it"}, {"new_password", repeated("p", 129)}})
+                                                          << 422 << u"الحقل \"new_password\" أطول من 128 حرف"_s;
+        QTest::newRow("an administrator's e-mail without an at sign")
+            << adminEmail("abc") << 422 << u"البريد الإلكتروني غير صالح"_s;
+        QTest::newRow("an administrator's e-mail holding a NUL")
+            << adminEmail(std::string("boss\0@rafidain.iq", 17)) << 422 << u"البريد الإلكتروني غير صالح"_s;
+        QTest::newRow("an administrator's e-mail of invisible characters")
+            << adminEmail("\u200b@\u200b.\u200b") << 422 << u"البريد الإلكتروني غير صالح"_s;
+        QTest::newRow("an administrator's e-mail of 501 characters")
+            << adminEmail(repeated("a", 490) + "@rafidain.iq") << 422 << u"الحقل \"email\" أطول من 254 حرف"_s;
         QTest::newRow("a search for %") << search("%25") << 200 << QString();
         QTest::newRow("a search for _") << search("_") << 200 << QString();
         QTest::newRow("a search for \\%") << search("%5C%25") << 200 << QString();
@@ -506,7 +544,7 @@ private Q_SLOTS:
     {
         using namespace std::chrono;
         steady_clock::time_point now {};
-        devserver::SignInLimiter limiter(3, seconds(600), [&now] { return now; });
+        devserver::SignInLimiter limiter(3, 3, seconds(600), [&now] { return now; });
         const auto attemptAt = [&](int second, const std::string &account, const std::string &address) {
             now = steady_clock::time_point {} + seconds(second);
             return limiter.reserve(account, address);
@@ -532,46 +570,110 @@ private Q_SLOTS:
         limiter.release("f", "10.0.0.10"); // a success clears the account
         QVERIFY(attemptAt(703, "f", "10.0.0.11") == std::nullopt);
 
-        devserver::SignInLimiter off(0, seconds(600), [&now] { return now; });
+        devserver::SignInLimiter off(0, 0, seconds(600), [&now] { return now; });
         for (int i = 0; i < 10; ++i)
             QVERIFY(off.reserve("a", "x") == std::nullopt);
     }
 
     void everyPasswordCheckOfAnAccountCountsAgainstIt_data()
     {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<int>("wrongStatus");
         QTest::addColumn<Guess>("guess");
         const Json account = DevServerHttp::demoAccount("employee"); // has an e-mail and a number
         const std::string email = account["email"].get<std::string>();
         const std::string number = account["employee_number"].get<std::string>();
-        QTest::newRow("sign-ins by e-mail and by number") << Guess([=](const Peer &peer, int i) {
-            const Json body = i % 2 == 0 ? Json {{"email", email}, {"password", "not-it"}}
-                                         : Json {{"employee_number", number}, {"password", "not-it"}};
-            return peer.post("/auth/login", body);
-        });
-        QTest::newRow("current passwords of a password change") << Guess([](const Peer &peer, int) {
-            return peer.post(
-                "/auth/change-password", {{"current_password", "not-it"}, {"new_password", "Fresh#2027"}}, peer.token);
-        });
-        QTest::newRow("registrations with a taken e-mail") << Guess([=](const Peer &peer, int) {
+        QTest::newRow("sign-ins by e-mail and by number")
+            << u"employee"_s << 400 << Guess([=](const Peer &peer, int i) {
+                   const Json body = i % 2 == 0 ? Json {{"email", email}, {"password", "not-it"}}
+                                                : Json {{"employee_number", number}, {"password", "not-it"}};
+                   return peer.post("/auth/login", body);
+               });
+        QTest::newRow("current passwords of a password change")
+            << u"employee"_s << 400 << Guess([](const Peer &peer, int) {
+                   return peer.post("/auth/change-password",
+                       {{"current_password", "not-it"}, {"new_password", "Fresh#2027"}}, peer.token);
+               });
+        QTest::newRow("registrations with a taken e-mail") << u"employee"_s << 400 << Guess([=](const Peer &peer, int) {
             const Json body = {{"email", email}, {"password", "Secret#1"}, {"manager_full_name", "مدير"},
                 {"manager_job_title", "مدير"}, {"company_name", "شركة"}, {"branch_name", "فرع"},
                 {"branch_latitude", 33.3}, {"branch_longitude", 44.4}, {"branch_radius_meters", 100.0}};
             return peer.post("/auth/register-organization", body);
         });
+        // Never 401 there: the client signs out on every 401.
+        QTest::newRow("current passwords of an organisation's deletion")
+            << u"org_admin"_s << 403 << Guess([](const Peer &peer, int) {
+                   return peer.post("/organizations/delete-account", {{"current_password", "not-it"}}, peer.token);
+               });
     }
     void everyPasswordCheckOfAnAccountCountsAgainstIt()
     {
+        QFETCH(QString, role);
+        QFETCH(int, wrongStatus);
         QFETCH(Guess, guess);
         DevServerFixture server(true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 3; });
-        const Json account = DevServerHttp::demoAccount("employee");
-        const std::string token = DevServerHttp(server).signIn(
-            "employee_number", account["employee_number"].get<std::string>(), account["password"].get<std::string>());
+        const std::string token = DevServerHttp(server).signInAs(role.toStdString());
+        QVERIFY(!token.empty());
         // Each guess from an address of its own, so that only the account's count can refuse.
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(guess(Peer {server.port(), "127.0.0." + std::to_string(10 + i), token}, i).status, 400);
+            QCOMPARE(guess(Peer {server.port(), "127.0.0." + std::to_string(10 + i), token}, i).status, wrongStatus);
         const HttpReply refused = guess(Peer {server.port(), "127.0.0.20", token}, 3);
         QCOMPARE(refused.status, 429);
         COMPARE_JSON(refused.json["detail"], "محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً");
+        // The organisation is still there, for the right password too.
+        if (role == u"org_admin"_s) {
+            const Json right = {{"current_password", DevServerHttp::demoAccount("org_admin")["password"]}};
+            const HttpReply held
+                = Peer {server.port(), "127.0.0.21", token}.post("/organizations/delete-account", right, token);
+            QCOMPARE(held.status, 429);
+        }
+        QCOMPARE(DevServerHttp(server).get("/auth/me", token).status, 200);
+    }
+
+    // Staff behind one office address: one of them locked out leaves the others in, until the address itself has
+    // failed far more often than any one account may.
+    void oneAddressIsStoppedOnlyWellAboveOneAccount()
+    {
+        constexpr int kAddressLimit = 12;
+        DevServerFixture server(
+            true, [](devserver::ServerOptions &options) { options.signInAddressFailureLimit = kAddressLimit; });
+        const Peer office {server.port(), "127.0.0.40", {}};
+        const auto signIn = [](const Peer &peer, const std::string &number, const std::string &password) {
+            return peer.post("/auth/login", {{"employee_number", number}, {"password", password}});
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(signIn(office, "1001", "not-it").status, 400);
+        QCOMPARE(signIn(office, "1001", "not-it").status, 429);
+        QCOMPARE(signIn(office, "1002", "Staff#1002").status, 200);
+        // Guesses at accounts of their own: the address's count alone refuses at its limit.
+        for (int i = 5; i < kAddressLimit; ++i)
+            QCOMPARE(signIn(office, "90" + std::to_string(i), "not-it").status, 400);
+        const HttpReply stopped = signIn(office, "1003", "Staff#1003");
+        QCOMPARE(stopped.status, 429);
+        COMPARE_JSON(stopped.json["detail"], "محاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً");
+        QCOMPARE(signIn(Peer {server.port(), "127.0.0.41", {}}, "1003", "Staff#1003").status, 200);
+    }
+
+    // Each new organisation costs a password hash: one address registers a few an hour, whatever their e-mails.
+    void newOrganisationsFromOneAddressAreFew()
+    {
+        DevServerFixture server(true);
+        const auto registration = [&](const std::string &address, int i) {
+            const Json body = {{"email", "owner" + std::to_string(i) + "@new-org.iq"}, {"password", "Secret#1"},
+                {"manager_full_name", "مدير"}, {"manager_job_title", "مدير"}, {"company_name", "شركة"},
+                {"branch_name", "فرع"}, {"branch_latitude", 33.3}, {"branch_longitude", 44.4},
+                {"branch_radius_meters", 100.0}};
+            return Peer {server.port(), address, {}}.post("/auth/register-organization", body);
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(registration("127.0.0.50", i).status, 200);
+        const HttpReply refused = registration("127.0.0.50", 5);
+        QCOMPARE(refused.status, 429);
+        COMPARE_JSON(refused.json["detail"], "محاولات تسجيل كثيرة من هذا العنوان، يرجى المحاولة لاحقاً");
+        QCOMPARE(registration("127.0.0.51", 5).status, 200);
+        devserver::Database db(server.dbPath().toStdString());
+        QCOMPARE(
+            db.queryOne("SELECT COUNT(*) AS n FROM users WHERE email LIKE '%@new-org.iq'").value()["n"].get<int>(), 6);
     }
 };
 

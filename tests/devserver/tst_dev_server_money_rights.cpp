@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/test_images.h"
 
 #include "database.h"
 
@@ -41,6 +42,43 @@ const MoneyCall kCalls[] = {
     {"reads the daily report", "GET", "/finance/reports/employee-daily?employee_id={employee}&year=2026&month=5", ""},
     {"reads the branch's monthly report", "GET",
         "/finance/reports/monthly-summary?year=2026&month=5&branch_id={branch}", ""},
+};
+
+// One write on an employee's record; {employee} and {branch} are filled in. "UPLOAD" sends a picture as "file".
+struct RecordCall
+{
+    const char *name;
+    const char *method;
+    const char *path;
+    const char *body;
+    int managerStatus; // what the organisation's manager gets for the same write
+};
+
+const RecordCall kRecordCalls[] = {
+    {"sets the salary", "PATCH", "/employees/{employee}",
+        R"({"branch_id": "{branch}", "salary": 99999999, "salary_type": "daily"})", 200},
+    {"switches the deductions off", "PATCH", "/employees/{employee}",
+        R"({"branch_id": "{branch}", "full_day_absence_deduction_enabled": false,
+            "check_in_deduction_per_minute": 0, "check_out_deduction_per_minute": 0})",
+        200},
+    // A password is set on the administrator's own account, by nobody through his pay record.
+    {"sets the password", "PATCH", "/employees/{employee}", R"({"branch_id": "{branch}", "password": "Taken#2026"})",
+        422},
+    {"sets the password in the account permissions", "PATCH", "/employees/{employee}/account-permissions",
+        R"({"account_type": "employee", "employee_number": "A-1", "leave_manage_employee_ids": [],
+            "password": "Taken#2026"})",
+        422},
+    {"grants a paid leave", "POST", "/employees/{employee}/leaves",
+        R"({"start_date": "2026-05-10", "end_date": "2026-05-29", "is_paid": true})", 200},
+    {"records a manual check-in", "POST", "/attendance/manager-manual",
+        R"({"employee_id": "{employee}", "attendance_type": "check_in", "time_hhmm": "08:00",
+            "work_date": "2024-02-04"})",
+        201},
+    // Nothing to remove: the manager is told so, the administrator only that it is not his to do.
+    {"removes a manual check-in", "DELETE",
+        "/attendance/manager-manual?employee_id={employee}&attendance_type=check_in&work_date=2024-02-05", "", 404},
+    {"uploads a photo", "UPLOAD", "/employees/{employee}/profile-image", "", 200},
+    {"uploads an identity document", "UPLOAD", "/employees/{employee}/id-documents", "", 200},
 };
 
 std::string filled(std::string text, const std::map<std::string, std::string> &values)
@@ -217,6 +255,67 @@ private Q_SLOTS:
         const HttpReply paid = _send(kCalls[call], _manager, ids);
         QCOMPARE(paid.status / 100, 2);
         QVERIFY(_ledgerOf(proxy) != before);
+    }
+
+    // The same holds for the rest of an administrator's record: his leave, attendance, papers and sign-in.
+    void anAdministratorsRecordIsTheOrganisationsToWrite_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("call");
+        const Json admin = DevServerHttp::demoAccount("branch_admin");
+        for (int call = 0; call < int(std::size(kRecordCalls)); ++call) {
+            QTest::addRow("himself: %s", kRecordCalls[call].name)
+                << QString::fromStdString(admin["email"].get<std::string>())
+                << QString::fromStdString(admin["password"].get<std::string>()) << call;
+            QTest::addRow("his deputy: %s", kRecordCalls[call].name)
+                << u"karrada.deputy@rafidain-demo.iq"_s << u"Deputy#2026"_s << call;
+        }
+    }
+
+    void anAdministratorsRecordIsTheOrganisationsToWrite()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, password);
+        QFETCH(int, call);
+        const RecordCall &write = kRecordCalls[call];
+        const std::string token = _http.signIn("email", account.toStdString(), password.toStdString());
+        QVERIFY(!token.empty());
+        devserver::Database db(_server.dbPath().toStdString());
+        const Json proxy
+            = db.queryOne("SELECT e.* FROM employees e JOIN users u ON u.id = e.user_id "
+                          "WHERE u.email = 'karrada.admin@rafidain-demo.iq' AND e.is_branch_admin_proxy = 1")
+                  .value();
+        const std::string proxyId = proxy["id"].get<std::string>();
+        // Everything the writes could change, straight from the database.
+        const auto record = [&] {
+            return Json {{"employee", db.queryOne("SELECT * FROM employees WHERE id = ?", {proxyId}).value()},
+                {"account",
+                    db.queryOne("SELECT email, password_hash, credentials_revision FROM users WHERE id = ?",
+                          {proxy["user_id"]})
+                        .value()},
+                {"leaves", db.query("SELECT * FROM employee_leaves WHERE employee_id = ? ORDER BY id", {proxyId})},
+                {"attendance", db.query("SELECT * FROM attendance WHERE employee_id = ? ORDER BY id", {proxyId})}};
+        };
+        const std::map<std::string, std::string> ids
+            = {{"employee", proxyId}, {"branch", proxy["branch_id"].get<std::string>()}};
+        const auto send = [&](const std::string &as) {
+            const std::string path = filled(write.path, ids);
+            if (std::string(write.method) == "UPLOAD")
+                return _http.upload(path, "file", "photo.png", testsupport::encodedImage("PNG"), "image/png", as);
+            return _http.send(write.method, path, filled(write.body, ids), as);
+        };
+        const Json before = record();
+        const HttpReply refused = send(token);
+        QCOMPARE(refused.status, 403);
+        COMPARE_JSON(refused.json, Json({{"detail", kForbidden}}));
+        COMPARE_JSON(record(), before);
+        if (!account.startsWith(u"karrada.admin"))
+            return;
+        // The organisation's manager still writes it, once.
+        const HttpReply written = send(_manager);
+        QVERIFY2(written.status == write.managerStatus, written.body.c_str());
+        QCOMPARE(record() != before, write.managerStatus / 100 == 2);
     }
 };
 

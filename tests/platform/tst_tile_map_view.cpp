@@ -59,6 +59,8 @@ platform::LatLng cornerOf(int z, int x, int y)
 
 } // namespace
 
+Q_DECLARE_METATYPE(testsupport::ScriptedHttpPeer::Answer)
+
 class TileMapViewTest final : public QObject
 {
     Q_OBJECT
@@ -189,11 +191,22 @@ private Q_SLOTS:
                 requests.at(i).target.constData());
     }
 
+    void missingTileShowsTheBackground_data()
+    {
+        QTest::addColumn<testsupport::ScriptedHttpPeer::Answer>("missing");
+        QTest::newRow("a tile answered 404") << tileAnswer(404);
+        // A whole tile, then more than a tile may weigh: read no further than the cap.
+        testsupport::ScriptedHttpPeer::Answer heavy = tileAnswer();
+        heavy.body.append(QByteArray(platform::TileMapView::kMaxTileBytes, '\0'));
+        heavy.chunked = true;
+        QTest::newRow("a tile over the size cap") << heavy;
+    }
     void missingTileShowsTheBackground()
     {
+        QFETCH(testsupport::ScriptedHttpPeer::Answer, missing);
         testsupport::ScriptedHttpPeer peer;
-        peer.setResponder([](const testsupport::ScriptedHttpPeer::Request &request) {
-            return tileAnswer(request.target == "/tiles/10/600/400.png" ? 404 : 200);
+        peer.setResponder([&missing](const testsupport::ScriptedHttpPeer::Request &request) {
+            return request.target == "/tiles/10/600/400.png" ? missing : tileAnswer();
         });
         auto view = makeView(peer.baseUrl());
         view->moveCamera(cornerOf(10, 600, 400), 10);
