@@ -50,7 +50,7 @@ QString refusedNumber(const QString &fieldLabel)
 // An emptied field clears the stored value (null); a text that does not read as a rate of 0 or more refuses.
 bool putRate(json::Json &body, const char *key, const QString &text, const QString &fieldLabel, QString &refusal)
 {
-    const QString trimmed = asciiNumberText(text.trimmed()).remove(u',');
+    const QString trimmed = asciiNumberText(text.trimmed());
     if (trimmed.isEmpty()) {
         body[key] = nullptr;
         return true;
