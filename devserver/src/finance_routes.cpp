@@ -394,8 +394,6 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
 {
     PersonMonth person;
     person.employee = employee;
-    if (monthPrecedesStart(employee, month))
-        return person;
     const Json id = employee["id"];
     const auto dateOf = [](const std::string &iso) {
         const auto instant = calendar::parseInstant(iso);
@@ -434,7 +432,9 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
             person.previousPayout += amount;
         }
     }
-    if (person.daily()) {
+    if (monthPrecedesStart(employee, month)) {
+        person.baseSalary = 0;
+    } else if (person.daily()) {
         const auto complete = std::count_if(
             person.dayStatus.begin(), person.dayStatus.end(), [](const auto &day) { return day.second == 3; });
         person.baseSalary = person.salary() * static_cast<double>(complete);
@@ -474,8 +474,12 @@ void monthlySummary(RequestContext &ctx)
         + where + " ORDER BY e.full_name, e.id";
     Json rows = Json::array();
     for (const Json &employee : ctx.db.query(active, params)) {
-        if (!monthPrecedesStart(employee, month))
-            rows.push_back(reportRow(personMonth(ctx.db, employee, month), month));
+        const PersonMonth person = personMonth(ctx.db, employee, month);
+        // Before his first working day an employee is listed only for money that really moved.
+        const bool moved
+            = person.bonuses != 0 || person.deductions != 0 || person.paidInMonth != 0 || person.previousPayout != 0;
+        if (moved || !monthPrecedesStart(employee, month))
+            rows.push_back(reportRow(person, month));
     }
     const auto branchId = ctx.query("branch_id");
     ctx.send({{"year", month.year}, {"month", month.month},

@@ -6,6 +6,7 @@
 #include "database.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +102,20 @@ private Q_SLOTS:
         for (const Json &day : daily.json["days"])
             days += day["base_amount"].get<double>();
         QCOMPARE(qRound(days), listed ? 900000 : 0);
+    }
+
+    // Money that did move in such a month stays in its report, without a salary.
+    void moneyMovedBeforeTheFirstWorkDayStaysInTheReport()
+    {
+        const std::string id = _newEmployee("2026-11-30T21:00:00Z");
+        testsupport::TestClock::set(QDateTime(QDate(2026, 11, 15), QTime(9, 0), QTimeZone::utc()));
+        _manager = _http.signInAs("org_admin");
+        QCOMPARE(_http.post("/finance/bonus", {{"employee_id", id}, {"amount", 25000}}, _manager).status, 201);
+        const Json row = _reportRow(id, 11);
+        QVERIFY(!row.is_null());
+        QCOMPARE(row["base_salary"].get<double>(), 0.0);
+        QCOMPARE(row["bonuses"].get<double>(), 25000.0);
+        QCOMPARE(row["net_remaining"].get<double>(), 25000.0);
     }
 
     // A bonus and a payout recorded a second either side of Baghdad's midnight count in the month of that side.
