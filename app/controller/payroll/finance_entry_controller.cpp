@@ -59,7 +59,7 @@ void notifyBottom(const QString &title, const QString &message)
 }
 
 // The typed amount without its "," separators; what does not read as a finite number counts as 0.
-double typedAmount(QString text)
+double typedAmount(const QString &text)
 {
     bool ok = false;
     const double amount = asciiNumberText(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
