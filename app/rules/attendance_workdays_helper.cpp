@@ -1,7 +1,7 @@
 #include "rules/attendance_workdays_helper.h"
 
 #include "core/civil_day_math.h"
-#include "platform/clock.h"
+#include "core/organization_timezone.h"
 
 #include <algorithm>
 #include <array>
@@ -62,11 +62,11 @@ qint64 absentWorkdaysBetween(const CivilDate &first, const CivilDate &last, cons
 
 qint64 absentWorkdaysThisMonth(const QSet<CivilDate> &presentDates, const std::optional<QDateTime> &since)
 {
-    const CivilDate today = CivilDate::fromQDate(platform::Clock::nowUtc().toLocalTime().date());
+    const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
     const CivilDate yesterday = civil::addDays(today, -1);
     CivilDate start {today.year, today.month, 1};
     if (since && since->isValid()) {
-        const CivilDate sinceDate = CivilDate::fromQDate(since->toLocalTime().date());
+        const CivilDate sinceDate = OrganizationTimezone::dateOnlyOrg(*since);
         start = std::max(start, sinceDate);
     }
     if (yesterday < start)

@@ -28,8 +28,8 @@ void applyWeekdaysToRowEnabled(WeekdayToggleRow &row, const QList<int> &weekdays
 // Working days from first through last (inclusive) whose date is not among the present dates.
 [[nodiscard]] qint64 absentWorkdaysBetween(const CivilDate &first, const CivilDate &last,
     const QSet<int> &workingWeekdays, const QSet<CivilDate> &presentDates);
-// The device's own month up to yesterday, over the fixed week Sunday to Thursday, from the later of the 1st and the
-// device-local date of since. Reads the device clock (platform::Clock) in the machine's zone.
+// The organisation's month up to yesterday, over the fixed week Sunday to Thursday, from the later of the 1st and the
+// organisation's date of since, whatever the machine's zone. Reads the clock through platform::Clock.
 [[nodiscard]] qint64 absentWorkdaysThisMonth(
     const QSet<CivilDate> &presentDates, const std::optional<QDateTime> &since);
 

@@ -36,6 +36,9 @@ AttendanceCalendarKind kindOfDay(
         return AttendanceCalendarKind::employeeOffDay;
     if (day > in.today)
         return AttendanceCalendarKind::future;
+    // Before the employee existed nobody expected him: as in the day list and its counters.
+    if (in.createdAt && in.createdAt->isValid() && day < OrganizationTimezone::dateOnlyOrg(*in.createdAt))
+        return AttendanceCalendarKind::neutral;
     const auto found = byDay.constFind(day);
     if (found == byDay.constEnd() || found->isEmpty())
         return day == in.today ? AttendanceCalendarKind::neutral : AttendanceCalendarKind::absent;

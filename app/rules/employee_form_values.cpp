@@ -2,6 +2,7 @@
 
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
+#include "core/typed_number.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ namespace {
 std::optional<double> number(const QString &text)
 {
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = asciiNumberText(text).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -25,7 +26,7 @@ std::optional<double> number(const QString &text)
 
 QString withoutGrouping(const QString &text)
 {
-    QString plain = text;
+    QString plain = asciiNumberText(text);
     plain.remove(u',');
     return plain.trimmed();
 }
@@ -47,7 +48,7 @@ double parseSalary(const QString &text)
 std::optional<qint64> parseOptionalLeaveQuota(const QString &text)
 {
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
+    const qint64 value = asciiNumberText(text.trimmed()).toLongLong(&ok);
     if (!ok || value < 0)
         return std::nullopt;
     return value;
@@ -63,7 +64,7 @@ std::optional<double> parseOptionalDeductionPerMinute(const QString &text)
 
 std::optional<double> parseFlexibleRequiredHours(const QString &text)
 {
-    QString decimal = text.trimmed();
+    QString decimal = asciiNumberText(text.trimmed());
     decimal.replace(u',', u'.');
     if (decimal.isEmpty())
         return std::nullopt;
@@ -141,7 +142,7 @@ QString wholeNumberText(const std::optional<qint64> &value)
 
 std::optional<qint64> parseAutoIfpDuration(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = asciiNumberText(text.trimmed());
     if (trimmed.isEmpty())
         return 5;
     bool ok = false;

@@ -503,7 +503,9 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
     int rangeLast = todayNumber < first ? -1 : int(std::min(todayNumber, last) - first);
     if (createdAt && createdAt->isValid()) {
         const qint64 created = wallClock().dayNumber(*createdAt);
-        if (created > first && created <= last)
+        if (created > last)
+            rangeLast = -1; // a month before the employee existed counts nothing
+        else if (created > first)
             rangeFirst = int(created - first);
     }
 

@@ -34,7 +34,9 @@ QString leaveRequestDateLine(const LeaveRequestRow &request)
     }
     if (request.startDate == request.endDate)
         return request.startDate;
-    return request.startDate + u" — "_s + request.endDate;
+    // Right-to-left marks around the dash show the start date first to a right-to-left reader whatever the
+    // line's direction: between two bare dates a left-to-right line would show the end date first.
+    return u"\u200F"_s + request.startDate + u"\u200F — \u200F"_s + request.endDate;
 }
 
 } // namespace corvantile

@@ -65,6 +65,29 @@ double monthBaseSalary(
     return isDailySalaryType(salaryType) ? rate * static_cast<double>(completeAttendanceDays) : rate;
 }
 
+bool monthPrecedesFirstWorkDay(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay)
+{
+    return firstWorkDay && firstWorkDay->isValid()
+        && month.ordinal() < SalaryMonth::containing(*firstWorkDay).ordinal();
+}
+
+double employeeMonthBase(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay,
+    std::optional<double> salary, const std::optional<QString> &salaryType, qint64 completeAttendanceDays)
+{
+    if (monthPrecedesFirstWorkDay(month, firstWorkDay))
+        return 0;
+    return monthBaseSalary(salary, salaryType, completeAttendanceDays);
+}
+
+SalaryMonth payoutOpeningMonth(const SalaryMonth &current, const std::optional<QDateTime> &firstWorkDay)
+{
+    const int previous = current.ordinal() - 1;
+    int opening = previous;
+    if (firstWorkDay && firstWorkDay->isValid())
+        opening = std::clamp(SalaryMonth::containing(*firstWorkDay).ordinal(), previous, current.ordinal());
+    return {opening / 12, opening % 12 + 1};
+}
+
 MonthSalaryFigures computeMonthSalary(const SalaryMonth &month, double base, std::span<const FinanceMovement> bonuses,
     std::span<const FinanceMovement> deductions, std::span<const FinancePayoutRecord> payouts)
 {

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static SalaryMonth containing(const QDateTime &instant);
 
     [[nodiscard]] int year() const { return _year; }
+    // Months counted from year 0: one month later is one more.
+    [[nodiscard]] int ordinal() const { return _year * 12 + _month - 1; }
     [[nodiscard]] int month() const { return _month; }
     [[nodiscard]] bool contains(const QDateTime &instant) const { return containsMs(instant.toMSecsSinceEpoch()); }
     // One unsigned comparison, so that a loop over many instants compiles without a jump.
@@ -54,6 +56,15 @@ struct MonthSalaryFigures
 // The month's base: the salary (0 when none), or for a daily wage the day rate times the complete days.
 [[nodiscard]] double monthBaseSalary(
     std::optional<double> salary, const std::optional<QString> &salaryType, qint64 completeAttendanceDays);
+
+// A month that ends before the employee's first working day (on the organisation's calendar) carries no salary.
+[[nodiscard]] bool monthPrecedesFirstWorkDay(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay);
+// monthBaseSalary(), 0 in a month before the first working day.
+[[nodiscard]] double employeeMonthBase(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay,
+    std::optional<double> salary, const std::optional<QString> &salaryType, qint64 completeAttendanceDays);
+// The month a new payout opens on: the month before the current one, or the first working day's month when that
+// is later, never after the current one.
+[[nodiscard]] SalaryMonth payoutOpeningMonth(const SalaryMonth &current, const std::optional<QDateTime> &firstWorkDay);
 
 // The month salary rule. Every bonus and deduction created in the month counts, whether a payout has settled it
 // or not; paid is what the month's payouts that are not cancelled paid. A payout belongs to the month of its

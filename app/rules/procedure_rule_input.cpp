@@ -1,6 +1,7 @@
 #include "rules/procedure_rule_input.h"
 
 #include "core/money_format.h"
+#include "core/typed_number.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ constexpr double kMaxAmount = 999'999'999;
 QString compact(const QString &text)
 {
     static const QRegularExpression blanks(u"\\s+"_s);
-    return toLatinDigits(text.trimmed()).remove(blanks);
+    return asciiNumberText(text.trimmed()).remove(blanks);
 }
 
 bool asciiDigitsOnly(const QString &text)
@@ -32,16 +33,6 @@ bool asciiDigitsOnly(const QString &text)
 }
 
 } // namespace
-
-QString toLatinDigits(const QString &text)
-{
-    QString latin = text;
-    for (QChar &unit : latin) {
-        if (unit.unicode() >= 0x0660 && unit.unicode() <= 0x0669)
-            unit = QChar(u'0' + (unit.unicode() - 0x0660));
-    }
-    return latin;
-}
 
 std::optional<int> parseMinutesStrict(const QString &text)
 {
@@ -58,7 +49,6 @@ std::optional<int> parseMinutesStrict(const QString &text)
 std::optional<double> parseAmountIqdStrict(const QString &text)
 {
     QString grouped = compact(text);
-    grouped.replace(u'،', u',');
     static const QRegularExpression digitsAndCommas(u"^[0-9,]+$"_s);
     if (!digitsAndCommas.match(grouped).hasMatch() || grouped.startsWith(u',') || grouped.endsWith(u',')
         || grouped.contains(u",,"_s))

@@ -1,6 +1,7 @@
 #include "rules/reward_point_price.h"
 
 #include "core/money_format.h"
+#include "core/typed_number.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,7 +30,7 @@ bool isWhole(double value)
 std::optional<double> readRewardPointPrice(const QString &typed)
 {
     static const QRegularExpression kDecimal(u"^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
-    QString text = typed;
+    QString text = asciiNumberText(typed);
     text.remove(u',');
     text = text.trimmed();
     if (!kDecimal.match(text).hasMatch())

@@ -3,6 +3,7 @@
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
 #include "utils/keyboard_focus.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_kit.h"
 
 #include "platform/view_environment.h"
@@ -91,6 +92,14 @@ AuthInputField::AuthInputField(
     _edit->setInputMethodHints(options.keyboardType);
     if (options.maxLength > 0)
         _edit->setMaxLength(options.maxLength);
+    if (!options.validator && options.keyboardType & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly)) {
+        const bool digitsOnly = options.keyboardType & Qt::ImhDigitsOnly;
+        options.validator = new NumberFieldValidator(digitsOnly ? u"[0-9]"_s : u"[0-9.,]"_s,
+            options.groupsThousands ? NumberFieldValidator::Grouping::thousands : NumberFieldValidator::Grouping::none);
+    } else if (!options.validator && options.keyboardType & Qt::ImhDialableCharactersOnly) {
+        // A phone number keeps every character it is typed with; only its digits are read.
+        options.validator = new NumberFieldValidator(u"."_s);
+    }
     if (options.validator) {
         options.validator->setParent(_edit);
         _edit->setValidator(options.validator);

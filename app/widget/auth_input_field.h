@@ -25,8 +25,11 @@ struct AuthInputFieldOptions
     QWidget *suffix = nullptr;
     // 0: no limit.
     int maxLength = 0;
-    // Taken over by the field.
+    // Taken over by the field. Without one, a field for digits (ImhDigitsOnly) or numbers (ImhFormattedNumbersOnly)
+    // reads what is typed through NumberFieldValidator; a phone field (ImhDialableCharactersOnly) reads its digits.
     QValidator *validator = nullptr;
+    // A number field whose digits group in threes as they are typed: an amount.
+    bool groupsThousands = false;
 };
 
 // The boxed single-line text field of sign-in, sign-up and most forms: a hint and no label. The value lives in an

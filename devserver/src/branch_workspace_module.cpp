@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace devserver {
 
@@ -172,7 +173,12 @@ MonthAttendance monthAttendance(
 {
     const DayPunches none;
     MonthAttendance counted;
+    // Days before the employee existed are nobody's workdays, as in the client's day list.
+    const std::optional<OrgWall> created
+        = employee["created_at"].is_string() ? orgWallOf(employee["created_at"].get<std::string>()) : std::nullopt;
     for (const std::string &day : m.days) {
+        if (created && day < created->date)
+            continue;
         const auto found = rows.punchesByDay.find(day);
         const EmployeeDay facts = employeeDayOf(employee, times, day, rows.leaveDays.count(day) > 0,
             found == rows.punchesByDay.end() ? none : found->second);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace devserver {
 
@@ -390,6 +391,25 @@ struct PersonMonth
     [[nodiscard]] double netRemaining() const { return baseSalary - deductions + bonuses - paidInMonth; }
 };
 
+// The organisation's date of the first working day, stored as an instant or a date; nothing when none is set.
+std::optional<std::string> firstWorkDate(const Json &employee)
+{
+    const Json &stored = employee["first_work_day"];
+    if (!stored.is_string())
+        return std::nullopt;
+    const auto instant = calendar::parseInstant(stored.get<std::string>());
+    if (!instant)
+        return std::nullopt;
+    return calendar::orgDateOf(*instant);
+}
+
+// A month that ends before the employee's first working day carries nothing for him.
+bool monthPrecedesStart(const Json &employee, const calendar::OrgMonth &month)
+{
+    const auto start = firstWorkDate(employee);
+    return start && *start > month.lastDate;
+}
+
 PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgMonth &month)
 {
     PersonMonth person;
@@ -432,7 +452,9 @@ PersonMonth personMonth(Database &db, const Json &employee, const calendar::OrgM
             person.previousPayout += amount;
         }
     }
-    if (person.daily()) {
+    if (monthPrecedesStart(employee, month)) {
+        person.baseSalary = 0;
+    } else if (person.daily()) {
         const auto complete = std::count_if(
             person.dayStatus.begin(), person.dayStatus.end(), [](const auto &day) { return day.second == 3; });
         person.baseSalary = person.salary() * static_cast<double>(complete);
@@ -471,8 +493,14 @@ void monthlySummary(RequestContext &ctx)
     const std::string active = "SELECT e.* FROM employees e WHERE e.is_active = 1 AND e.is_branch_admin_proxy = 0 AND "
         + where + " ORDER BY e.full_name, e.id";
     Json rows = Json::array();
-    for (const Json &employee : ctx.db.query(active, params))
-        rows.push_back(reportRow(personMonth(ctx.db, employee, month), month));
+    for (const Json &employee : ctx.db.query(active, params)) {
+        const PersonMonth person = personMonth(ctx.db, employee, month);
+        // Before his first working day an employee is listed only for money that really moved.
+        const bool moved
+            = person.bonuses != 0 || person.deductions != 0 || person.paidInMonth != 0 || person.previousPayout != 0;
+        if (moved || !monthPrecedesStart(employee, month))
+            rows.push_back(reportRow(person, month));
+    }
     const auto branchId = ctx.query("branch_id");
     ctx.send({{"year", month.year}, {"month", month.month},
         {"branch_id", branchId && !branchId->empty() ? Json(*branchId) : Json(nullptr)},
@@ -497,8 +525,10 @@ void employeeDaily(RequestContext &ctx)
         const auto status = person.dayStatus.find(date);
         const int seen = status == person.dayStatus.end() ? 0 : status->second;
         const char *attendance = seen == 3 ? "complete" : seen != 0 ? "partial" : "absent";
-        const double base
+        double base
             = person.daily() ? (seen == 3 ? person.salary() : 0.0) : person.salary() / static_cast<double>(month.days);
+        if (monthPrecedesStart(employee, month))
+            base = 0;
         const double bonuses = valueOn(person.dayBonuses, date);
         const double deductions = valueOn(person.dayDeductions, date);
         const double paid = valueOn(person.dayPaid, date);

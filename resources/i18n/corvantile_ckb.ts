@@ -2524,6 +2524,13 @@
     </message>
 </context>
 <context>
+    <name>TerminalMinutes</name>
+    <message>
+        <source>أدخل عدداً صحيحاً من الدقائق بين 0 و1440</source>
+        <translation>ژمارەیەکی تەواوی خولەک لە نێوان 0 و 1440 بنووسە</translation>
+    </message>
+</context>
+<context>
     <name>TimedLeaveEvaluation</name>
     <message>
         <source>يُعالَج الحضور حسب سياسة الإجازات الزمنية.</source>

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -247,6 +248,35 @@ private Q_SLOTS:
         for (const Json &item : answer["items"])
             names.append(QString::fromStdString(item["full_name"].get<std::string>()));
         QCOMPARE(names, QStringList({u"أ أوقات المؤسسة"_s, u"ب أوقات خاصة"_s, u"ج موقوف"_s, u"د بلا سجل"_s}));
+    }
+
+    // 2026-05-06T21:00:00Z is Baghdad's midnight of Thursday 7 May; the branch works Sunday to Thursday and the
+    // clock stands on Wednesday the 13th.
+    void daysBeforeTheEmployeeExistedAreNoAbsence_data()
+    {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<int>("absent");
+        QTest::newRow("created a second before midnight: from the 6th") << u"2026-05-06T20:59:59.000Z"_s << 6;
+        QTest::newRow("created at midnight: from the 7th") << u"2026-05-06T21:00:00.000Z"_s << 5;
+    }
+
+    void daysBeforeTheEmployeeExistedAreNoAbsence()
+    {
+        QFETCH(QString, createdAt);
+        QFETCH(int, absent);
+        const std::string name = "ي جديد " + createdAt.toStdString();
+        devserver::Database db(_server->dbPath().toStdString());
+        const Json org = db.queryOne("SELECT org_id FROM branches WHERE id = ?", {_branch->id}).value()["org_id"];
+        db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, employee_number, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+            {devserver::crypto::newId(), org, _branch->id, name, "N-" + createdAt.toStdString(),
+                createdAt.toStdString()});
+        const Json answer = rankings({});
+        const auto row = std::find_if(answer["items"].begin(), answer["items"].end(),
+            [&name](const Json &item) { return item["full_name"] == name; });
+        QVERIFY(row != answer["items"].end());
+        QCOMPARE((*row)["absent_days"].get<int>(), absent);
+        QCOMPARE((*row)["attendance_rate_percent"].get<int>(), 0);
     }
 };
 

@@ -28,7 +28,9 @@ private slots:
         QTest::newRow("zero") << u"0"_s << std::optional<double>();
         QTest::newRow("negative") << u"-5"_s << std::optional<double>();
         QTest::newRow("inner space") << u"1 000"_s << std::optional<double>();
-        QTest::newRow("Arabic-Indic digits") << u"١٠٠٠"_s << std::optional<double>();
+        QTest::newRow("Arabic-Indic digits") << u"١٠٠٠"_s << std::optional<double>(1000);
+        QTest::newRow("Extended Arabic-Indic digits with the Arabic decimal mark")
+            << u"۱۲٫۵"_s << std::optional<double>(12.5);
         QTest::newRow("letters") << u"abc"_s << std::optional<double>();
         QTest::newRow("two points") << u"1.2.3"_s << std::optional<double>();
         QTest::newRow("overflows to infinity") << u"1e999"_s << std::optional<double>();

@@ -9,8 +9,6 @@
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
 
-#include "platform/clock.h"
-
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -94,8 +92,8 @@ QCoro::Task<> BranchAttendanceLogController::load()
         const QList<BranchAttendanceLogRow> admins = co_await _loadBranchManagerRows(*branchId);
         if (!self)
             co_return;
-        // Only the device month that the count covers is asked for.
-        const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+        // Only the organisation's month that the count covers is asked for.
+        const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
         AttendanceFilter month;
         month.branchId = *branchId;
         month.workDateFrom = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
@@ -113,8 +111,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
                 present[record.employeeId].insert(day);
         }
         const auto absent = [&present](const QString &id, const std::optional<QDateTime> &created) {
-            return absentWorkdaysThisMonth(
-                present.value(id), created ? std::optional<QDateTime>(created->toLocalTime()) : std::nullopt);
+            return absentWorkdaysThisMonth(present.value(id), created);
         };
         QList<BranchAttendanceLogRow> built;
         built.reserve(employees.items.size() + admins.size());

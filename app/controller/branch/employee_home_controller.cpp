@@ -677,31 +677,43 @@ QCoro::Task<> EmployeeHomeController::updateWorkSitePresence(bool forceFreshGps)
             co_return;
         }
         noteLastKnownGps(*position.lat, *position.lng);
-        if (_isVisitMode()) {
-            for (const auto &[stop, taskId] : std::as_const(visitStops)) {
-                const double distance = haversineDistanceMeters(stop.lat, stop.lng, *position.lat, *position.lng);
-                if (stop.radiusMeters <= 0 || distance <= stop.radiusMeters) {
-                    delegateVisitTaskId.set(taskId);
-                    workSitePresence.set(EmployeeWorkSitePresence::inside);
-                    co_return;
-                }
+        std::optional<EmployeeWorkSitePresence> presence = _presenceAt(position);
+        // The quick fix may be a stored one, taken before the employee walked in: it may let him in, but it never
+        // keeps him out. Outside is decided on a fresh reading, the check going on meanwhile.
+        if (presence == EmployeeWorkSitePresence::outside && !forceFreshGps) {
+            const GpsPair fresh = co_await tryGetGpsForAttendance();
+            if (!self || isClosed())
+                co_return;
+            if (fresh.isComplete()) {
+                noteLastKnownGps(*fresh.lat, *fresh.lng);
+                presence = _presenceAt(fresh);
             }
-            workSitePresence.set(EmployeeWorkSitePresence::outside);
-            co_return;
         }
-        if (!branchLat || !branchLng || !branchRadiusMeters) {
-            workSitePresence.set(EmployeeWorkSitePresence::noGeofence);
-            co_return;
-        }
-        workSitePresence.set(
-            isGpsWithinBranchRadius(*branchLat, *branchLng, *branchRadiusMeters, *position.lat, *position.lng)
-                ? EmployeeWorkSitePresence::inside
-                : EmployeeWorkSitePresence::outside);
+        workSitePresence.set(presence.value_or(EmployeeWorkSitePresence::noGeofence));
     } catch (const std::exception &e) {
         qCDebug(lcEmployeeHome) << "presence check failed:" << e.what();
         if (self && !isClosed())
             workSitePresence.set(EmployeeWorkSitePresence::error);
     }
+}
+
+std::optional<EmployeeWorkSitePresence> EmployeeHomeController::_presenceAt(const GpsPair &position)
+{
+    if (_isVisitMode()) {
+        for (const auto &[stop, taskId] : std::as_const(visitStops)) {
+            const double distance = haversineDistanceMeters(stop.lat, stop.lng, *position.lat, *position.lng);
+            if (stop.radiusMeters <= 0 || distance <= stop.radiusMeters) {
+                delegateVisitTaskId.set(taskId);
+                return EmployeeWorkSitePresence::inside;
+            }
+        }
+        return EmployeeWorkSitePresence::outside;
+    }
+    if (!branchLat || !branchLng || !branchRadiusMeters)
+        return std::nullopt;
+    return isGpsWithinBranchRadius(*branchLat, *branchLng, *branchRadiusMeters, *position.lat, *position.lng)
+        ? EmployeeWorkSitePresence::inside
+        : EmployeeWorkSitePresence::outside;
 }
 
 QCoro::Task<> EmployeeHomeController::confirmAtWorkSite()

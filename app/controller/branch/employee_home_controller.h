@@ -143,6 +143,9 @@ private:
     [[nodiscard]] QCoro::Task<> _refreshBranchGeofenceCache();
     [[nodiscard]] QCoro::Task<GpsPair> _coordsForAttendanceSubmission();
     [[nodiscard]] bool _locationAllowsAttendance() const;
+    // Inside or outside the work site (a visit stop, else the branch's fence) at a complete position; none when
+    // the branch has no fence any more.
+    [[nodiscard]] std::optional<EmployeeWorkSitePresence> _presenceAt(const GpsPair &position);
     [[nodiscard]] QCoro::Task<> _submitChecked(QString attendanceType);
     void _startPresenceCheck();
     [[nodiscard]] bool _isVisitMode() const;

@@ -3,11 +3,12 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
+#include "core/organization_timezone.h"
+#include "core/typed_number.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/organization_api_service.h"
 
-#include "platform/clock.h"
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/file_picker_service.h"
@@ -40,7 +41,7 @@ QString attention()
 std::optional<double> positiveNumber(const QString &text)
 {
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = asciiNumberText(text.trimmed()).remove(u',').toDouble(&ok);
     if (!ok || !std::isfinite(value) || value <= 0)
         return std::nullopt;
     return value;
@@ -61,7 +62,7 @@ std::optional<QDate> payoutDayOf(const BranchAdminUser &admin)
 
 QDate today()
 {
-    return platform::Clock::nowUtc().toLocalTime().date();
+    return OrganizationTimezone::orgTodayDateOnly().toQDate();
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "controller/common_prompts.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
+#include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 #include "utils/app_time_format.h"
 
-#include "platform/clock.h"
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/file_picker_service.h"
@@ -493,7 +493,7 @@ QCoro::Task<> AddEmployeeController::_pickDateInto(platform::Observable<QString>
     const QDate first(2020, 1, 1);
     const QDate last(2040, 1, 1);
     const std::optional<QDate> own = firstPaymentWallFromText(field.peek());
-    const QDate initial = std::clamp(own.value_or(platform::Clock::nowUtc().toLocalTime().date()), first, last);
+    const QDate initial = std::clamp(own.value_or(OrganizationTimezone::orgTodayDateOnly().toQDate()), first, last);
     QPointer self(this);
     const std::optional<QDate> picked = co_await CommonPrompts::current().pickDate(initial, first, last);
     if (self && picked)

@@ -3,6 +3,7 @@
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
+#include "core/typed_number.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 
@@ -49,7 +50,7 @@ QString refusedNumber(const QString &fieldLabel)
 // An emptied field clears the stored value (null); a text that does not read as a rate of 0 or more refuses.
 bool putRate(json::Json &body, const char *key, const QString &text, const QString &fieldLabel, QString &refusal)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = asciiNumberText(text.trimmed());
     if (trimmed.isEmpty()) {
         body[key] = nullptr;
         return true;
@@ -383,7 +384,7 @@ QString EmployeeAccountPermissionsController::buildPayload(json::Json &body) con
     if (!showFinanceSection())
         return {};
     bool salaryRead = false;
-    const double salary = QString(salaryField.peek().trimmed()).remove(u',').toDouble(&salaryRead);
+    const double salary = asciiNumberText(salaryField.peek().trimmed()).remove(u',').toDouble(&salaryRead);
     if (salaryRead)
         body["salary"] = salary;
     body["salary_type"] = isMonthlySalary.peek() ? "monthly" : "daily";

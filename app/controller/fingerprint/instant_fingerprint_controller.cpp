@@ -4,6 +4,7 @@
 #include "controller/fingerprint/fingerprint_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
+#include "core/typed_number.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -50,7 +51,7 @@ void InstantFingerprintController::onInit()
 
 std::optional<double> InstantFingerprintController::parseDeduction(const QString &text)
 {
-    QString cleaned = text.trimmed();
+    QString cleaned = asciiNumberText(text.trimmed());
     cleaned.remove(u',');
     bool ok = false;
     const double amount = cleaned.toDouble(&ok);

@@ -10,7 +10,6 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 
-#include "platform/clock.h"
 #include "platform/detach.h"
 #include "platform/observable_base.h"
 
@@ -304,7 +303,7 @@ QCoro::Task<> LeaveLogController::pickEmployee()
 QCoro::Task<> LeaveLogController::pickDay()
 {
     QPointer self(this);
-    const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+    const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
     const QDate initial = selectedDay.peek().value_or(today);
     const std::optional<QDate> day = co_await CommonPrompts::current().pickDate(
         initial, QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));

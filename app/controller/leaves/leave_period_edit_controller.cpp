@@ -3,10 +3,9 @@
 #include "controller/common_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
+#include "core/organization_timezone.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/employees_api_service.h"
-
-#include "platform/clock.h"
 
 #include <QPointer>
 
@@ -28,7 +27,7 @@ LeavePeriodEditController::LeavePeriodEditController(EmployeeLeavePeriodRow row,
     : platform::Controller(parent)
     , _row(std::move(row))
 {
-    const QDate start = parseYmd(_row.startDate).value_or(platform::Clock::nowUtc().toLocalTime().date());
+    const QDate start = parseYmd(_row.startDate).value_or(OrganizationTimezone::orgTodayDateOnly().toQDate());
     startDay.set(start);
     // A stored end before the start is read as the start, so the end picker starts within its range.
     endDay.set(std::max(start, parseYmd(_row.endDate).value_or(start)));

@@ -5,11 +5,10 @@
 #include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
+#include "core/organization_timezone.h"
 #include "rules/timed_leave_evaluation.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/employees_api_service.h"
-
-#include "platform/clock.h"
 
 #include <QPointer>
 
@@ -57,7 +56,7 @@ QCoro::Task<> LeaveTimedRequestController::pickEmployee()
 QCoro::Task<> LeaveTimedRequestController::pickDay()
 {
     QPointer self(this);
-    const QDate today = platform::Clock::nowUtc().toLocalTime().date();
+    const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
     const std::optional<QDate> chosen = co_await CommonPrompts::current().pickDate(
         day.peek().value_or(today), QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 12, 31));
     if (!self || !chosen)

@@ -6,9 +6,8 @@
 #include "controller/leaves/leaves_prompts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
+#include "core/organization_timezone.h"
 #include "service_layer/employees_api_service.h"
-
-#include "platform/clock.h"
 
 #include <QPointer>
 
@@ -56,7 +55,7 @@ QString ManagerGrantLeaveController::dayLabel(const QDate &day)
 
 QDate ManagerGrantLeaveController::_deviceToday()
 {
-    return platform::Clock::nowUtc().toLocalTime().date();
+    return OrganizationTimezone::orgTodayDateOnly().toQDate();
 }
 
 QDate ManagerGrantLeaveController::firstSelectableDay()

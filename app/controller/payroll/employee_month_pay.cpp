@@ -52,7 +52,8 @@ QCoro::Task<std::optional<EmployeeMonthPay>> loadEmployeeMonthPay(
     std::stable_sort(pay.movements.begin(), pay.movements.end(),
         [](const FinanceMovement &a, const FinanceMovement &b) { return a.createdAtMs > b.createdAtMs; });
     pay.movements.resize(std::min(pay.movements.size(), movementCount));
-    const double base = monthBaseSalary(employee.salary, employee.salaryType, pay.completeDays);
+    const double base
+        = employeeMonthBase(month, employee.firstWorkDay, employee.salary, employee.salaryType, pay.completeDays);
     pay.figures = computeMonthSalary(month, base, bonuses, deductions, payouts);
     pay.salaryType = employee.salaryType;
     pay.salary = employee.salary;

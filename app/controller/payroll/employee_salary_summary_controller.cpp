@@ -103,6 +103,7 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
             s.me = me;
             s.salary = salary;
             s.salaryType = type;
+            s.firstWorkDay = employee.firstWorkDay;
             s.attendanceRows = std::move(rows);
             s.employeeId = id;
             s.displayName = me.displayName();
@@ -152,7 +153,7 @@ double EmployeeSalarySummaryController::salaryAmount() const
 MonthSalaryFigures EmployeeSalarySummaryController::figures() const
 {
     const EmployeeSalarySummaryState &s = state.peek();
-    const double base = monthBaseSalary(salaryAmount(), s.salaryType, completeDays());
+    const double base = employeeMonthBase(_month(), s.firstWorkDay, salaryAmount(), s.salaryType, completeDays());
     return computeMonthSalary(_month(), base, s.bonuses, s.deductions, s.payouts);
 }
 

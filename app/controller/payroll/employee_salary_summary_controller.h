@@ -30,6 +30,7 @@ struct EmployeeSalarySummaryState
     std::optional<MeProfile> me;
     std::optional<double> salary;
     QString salaryType = u"monthly"_s;
+    std::optional<QDateTime> firstWorkDay;
     QList<AttendanceListRow> attendanceRows;
     QString employeeId;
     QString displayName = u"—"_s;

@@ -6,6 +6,7 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
+#include "core/typed_number.h"
 #include "routes.h"
 #include "utils/app_time_format.h"
 
@@ -58,10 +59,10 @@ void notifyBottom(const QString &title, const QString &message)
 }
 
 // The typed amount without its "," separators; what does not read as a finite number counts as 0.
-double typedAmount(QString text)
+double typedAmount(const QString &text)
 {
     bool ok = false;
-    const double amount = text.remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    const double amount = asciiNumberText(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
     return ok && std::isfinite(amount) ? amount : 0;
 }
 

@@ -56,14 +56,15 @@ QStringList sorted(QStringList ids)
 
 } // namespace
 
-PayoutMonthFigures PayoutMonthFigures::of(const SalaryMonth &month, double salary, const QString &salaryType,
-    const QList<AttendanceListRow> &attendance, const QList<FinanceMovement> &bonuses,
-    const QList<FinanceMovement> &deductions, const QList<FinancePayoutRecord> &payouts)
+PayoutMonthFigures PayoutMonthFigures::of(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay,
+    double salary, const QString &salaryType, const QList<AttendanceListRow> &attendance,
+    const QList<FinanceMovement> &bonuses, const QList<FinanceMovement> &deductions,
+    const QList<FinancePayoutRecord> &payouts)
 {
     PayoutMonthFigures figures;
     if (isDailySalaryType(salaryType))
         figures.completeDays = countCompleteAttendanceDaysInMonth(attendance, month.year(), month.month());
-    const double base = monthBaseSalary(salary, salaryType, figures.completeDays);
+    const double base = employeeMonthBase(month, firstWorkDay, salary, salaryType, figures.completeDays);
     figures.rule = computeMonthSalary(month, base, bonuses, deductions, payouts);
     figures.hasPayout = std::any_of(payouts.cbegin(), payouts.cend(), [&month](const FinancePayoutRecord &payout) {
         return !payout.isCancelled() && month.containsMs(payout.salaryMonthMs);
@@ -126,8 +127,8 @@ void NewSalaryPayoutController::start()
 PayoutMonthFigures NewSalaryPayoutController::_figuresOf(const EmployeeFinanceLedger &ledger) const
 {
     const NewSalaryPayoutState &s = state.peek();
-    return PayoutMonthFigures::of(SalaryMonth(s.year, s.month), s.salary, s.salaryType, _attendance, ledger.bonuses,
-        ledger.deductions, ledger.payouts);
+    return PayoutMonthFigures::of(SalaryMonth(s.year, s.month), s.firstWorkDay, s.salary, s.salaryType, _attendance,
+        ledger.bonuses, ledger.deductions, ledger.payouts);
 }
 
 void NewSalaryPayoutController::_fillAmount(const NewSalaryPayoutState &s)
@@ -174,6 +175,11 @@ QCoro::Task<> NewSalaryPayoutController::load()
         state.update([&](NewSalaryPayoutState &s) {
             s.salary = employee.salary;
             s.salaryType = employee.salaryType;
+            s.firstWorkDay = employee.firstWorkDay;
+            const SalaryMonth opening
+                = payoutOpeningMonth(SalaryMonth::containing(OrganizationTimezone::orgNowUtc()), employee.firstWorkDay);
+            s.year = opening.year();
+            s.month = opening.month();
         });
         const PayoutMonthFigures figures = _figuresOf(ledger);
         state.update([this, &figures](NewSalaryPayoutState &s) {

@@ -34,9 +34,10 @@ struct PayoutMonthFigures
     QStringList unsettledBonusIds;
     QStringList unsettledDeductionIds;
 
-    [[nodiscard]] static PayoutMonthFigures of(const SalaryMonth &month, double salary, const QString &salaryType,
-        const QList<AttendanceListRow> &attendance, const QList<FinanceMovement> &bonuses,
-        const QList<FinanceMovement> &deductions, const QList<FinancePayoutRecord> &payouts);
+    [[nodiscard]] static PayoutMonthFigures of(const SalaryMonth &month, const std::optional<QDateTime> &firstWorkDay,
+        double salary, const QString &salaryType, const QList<AttendanceListRow> &attendance,
+        const QList<FinanceMovement> &bonuses, const QList<FinanceMovement> &deductions,
+        const QList<FinancePayoutRecord> &payouts);
     // With the switch off the unsettled deductions stay with the employee.
     [[nodiscard]] double suggestedNet(bool applyDeductions) const;
 };
@@ -52,6 +53,7 @@ struct NewSalaryPayoutState
     bool applyDeductions = true;
     double salary = 0;
     QString salaryType = u"monthly"_s;
+    std::optional<QDateTime> firstWorkDay;
     // Of the month on screen; none while it loads or after its reload failed.
     std::optional<PayoutMonthFigures> figures;
     std::optional<QString> monthError;

@@ -3,6 +3,7 @@
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
+#include "core/typed_number.h"
 #include "core/user_roles.h"
 #include "model/account/me_profile.h"
 #include "model/employees/employee_detail.h"
@@ -240,6 +241,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
         const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(_employeeId);
         next.salary = employee.salary;
         next.salaryType = employee.salaryType;
+        next.firstWorkDay = employee.firstWorkDay;
         next.fetchedImage = employee.profileImageUrl;
     } catch (const std::exception &) {
         noteFailure(tr("تعذر جلب الراتب الأساسي من الخادم"));
@@ -399,10 +401,10 @@ std::optional<double> SalarySummaryLogController::_baseFor(const SalaryMonth &mo
     if (!state.salary)
         return std::nullopt;
     if (!isDailySalaryType(state.salaryType))
-        return monthBaseSalary(state.salary, state.salaryType, 0);
+        return employeeMonthBase(month, state.firstWorkDay, state.salary, state.salaryType, 0);
     if (!state.attendance)
         return std::nullopt;
-    return monthBaseSalary(state.salary, state.salaryType,
+    return employeeMonthBase(month, state.firstWorkDay, state.salary, state.salaryType,
         countCompleteAttendanceDaysInMonth(*state.attendance, month.year(), month.month()));
 }
 
@@ -472,7 +474,7 @@ PayoutEditInput SalarySummaryLogController::editInputFor(const FinancePayoutReco
 
 std::optional<double> SalarySummaryLogController::parseEditAmount(const QString &text)
 {
-    QString digits = text.trimmed();
+    QString digits = asciiNumberText(text.trimmed());
     digits.remove(QLatin1Char(','));
     bool ok = false;
     const double amount = digits.toDouble(&ok);

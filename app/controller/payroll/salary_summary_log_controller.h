@@ -38,6 +38,7 @@ struct SalaryLogFinance
     // Salary and salary type of the employee record.
     std::optional<double> salary;
     std::optional<QString> salaryType;
+    std::optional<QDateTime> firstWorkDay;
     // Only fetched for a daily wage.
     std::optional<QList<AttendanceListRow>> attendance;
     std::optional<SalaryLogMonthMovements> refMonthMovements;

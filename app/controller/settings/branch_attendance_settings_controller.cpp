@@ -2,6 +2,7 @@
 
 #include "controller/show_alert.h"
 #include "core/display_message.h"
+#include "core/typed_number.h"
 #include "utils/app_colors.h"
 
 #include "platform/controller_registry.h"
@@ -9,6 +10,7 @@
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -55,13 +57,23 @@ bool BranchAttendanceSettingsController::showTerminalSection() const
         || branchAdminsMode.get() == kTerminalMode;
 }
 
-qint64 BranchAttendanceSettingsController::parseMinutes(const QString &text)
+std::optional<qint64> BranchAttendanceSettingsController::parseMinutes(const QString &text)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok || value < 0)
+    const QString digits = asciiNumberText(text.trimmed());
+    if (digits.isEmpty())
         return 0;
-    return std::min(value, kMaxMinutes);
+    if (std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok, 10);
+    if (!ok || value > kMaxMinutes)
+        return std::nullopt;
+    return value;
+}
+
+QString BranchAttendanceSettingsController::minutesOutOfRangeText()
+{
+    return QCoreApplication::translate("TerminalMinutes", "أدخل عدداً صحيحاً من الدقائق بين 0 و1440");
 }
 
 void BranchAttendanceSettingsController::start()
@@ -114,15 +126,22 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
 {
     if (saving.peek() || _branchId.isEmpty())
         co_return;
+    const std::optional<qint64> minGap = parseMinutes(minGapText);
+    const std::optional<qint64> checkInWindow = parseMinutes(checkInWindowText);
+    const std::optional<qint64> checkOutWindow = parseMinutes(checkOutWindowText);
+    if (!minGap || !checkInWindow || !checkOutWindow) {
+        showAlert(tr("خطأ"), minutesOutOfRangeText());
+        co_return;
+    }
     QPointer self(this);
     saving.set(true);
     BranchesApiService::AttendanceSettings settings;
     settings.employeesAttendanceMode = employeesMode.peek();
     settings.delegatesAttendanceMode = delegatesMode.peek();
     settings.branchAdminsAttendanceMode = branchAdminsMode.peek();
-    settings.terminalPunchMinGapMinutes = parseMinutes(minGapText);
-    settings.terminalCheckInWindowMinutes = parseMinutes(checkInWindowText);
-    settings.terminalCheckOutWindowMinutes = parseMinutes(checkOutWindowText);
+    settings.terminalPunchMinGapMinutes = *minGap;
+    settings.terminalCheckInWindowMinutes = *checkInWindow;
+    settings.terminalCheckOutWindowMinutes = *checkOutWindow;
     try {
         (void)co_await _branches.updateBranchAttendanceSettings(_branchId, settings);
         if (!self)

@@ -48,8 +48,11 @@ public:
 
     [[nodiscard]] const QString &branchId() const { return _branchId; }
     [[nodiscard]] bool showTerminalSection() const;
-    // A whole number of minutes 0..1440 from a field's text; anything unreadable is 0.
-    [[nodiscard]] static qint64 parseMinutes(const QString &text);
+    // A whole number of minutes 0..1440 from a field's text (an empty field is 0, no limit); none for anything
+    // else, which the save refuses rather than storing a limit that was not typed.
+    [[nodiscard]] static std::optional<qint64> parseMinutes(const QString &text);
+    // The refusal of a minute field out of its range, in the interface language.
+    [[nodiscard]] static QString minutesOutOfRangeText();
 
     // Reads the route argument and loads, or shows the error for an empty branch id.
     void start();

@@ -9,6 +9,7 @@
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
+#include "core/typed_number.h"
 #include "utils/app_time_format.h"
 
 #include "platform/controller_registry.h"
@@ -560,7 +561,7 @@ QCoro::Task<> AddTaskController::_loadTaskForEdit()
 
 std::optional<qint64> AddTaskController::parseAmountIqdStrict(const QString &text)
 {
-    QString digits = text.trimmed();
+    QString digits = asciiNumberText(text.trimmed());
     if (digits.isEmpty())
         return std::nullopt;
     digits.remove(QLatin1Char(','));
@@ -577,7 +578,7 @@ std::optional<qint64> AddTaskController::parseAmountIqdStrict(const QString &tex
 
 std::optional<double> AddTaskController::parsePoints(const QString &text)
 {
-    QString cleaned = text;
+    QString cleaned = asciiNumberText(text);
     cleaned = cleaned.remove(QLatin1Char(',')).trimmed();
     bool ok = false;
     const double value = cleaned.toDouble(&ok);

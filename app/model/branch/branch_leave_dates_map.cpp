@@ -1,5 +1,7 @@
 #include "model/branch/branch_leave_dates_map.h"
 
+#include "core/organization_timezone.h"
+
 #include <QDateTime>
 
 namespace corvantile {
@@ -16,7 +18,8 @@ std::optional<QDate> calendarDate(const QString &text)
         return std::nullopt;
     if (instant.timeSpec() == Qt::LocalTime)
         return instant.date();
-    return instant.toUTC().date();
+    // A zoned instant is a day of the organisation's calendar: Baghdad's midnight is 21:00 UTC of the day before.
+    return OrganizationTimezone::dateOnlyOrg(instant).toQDate();
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "model/leaves/leave_log_entry.h"
 
+#include "core/organization_timezone.h"
+
 using namespace Qt::StringLiterals;
 
 namespace corvantile {
 
 namespace {
 
-// A "yyyy-MM-dd" date or an ISO date-time reduced to its calendar day (a zoned time to its UTC day).
+// A "yyyy-MM-dd" date or an ISO date-time reduced to its calendar day (a zoned time to the organisation's day).
 std::optional<QDate> calendarDay(const QString &text)
 {
     if (text.size() == 10) {
@@ -17,7 +19,7 @@ std::optional<QDate> calendarDay(const QString &text)
     const QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!instant.isValid())
         return std::nullopt;
-    return instant.timeSpec() == Qt::LocalTime ? instant.date() : instant.toUTC().date();
+    return instant.timeSpec() == Qt::LocalTime ? instant.date() : OrganizationTimezone::dateOnlyOrg(instant).toQDate();
 }
 
 std::optional<std::pair<QDate, QDate>> daysOf(const LeaveLogEntry &entry)

@@ -401,6 +401,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             inner->addWidget(fieldLabel(isMonthly ? tr("مقدار الراتب الشهري") : tr("مقدار الأجر اليومي"), content));
             AuthInputField::Options amount;
             amount.keyboardType = Qt::ImhFormattedNumbersOnly;
+            amount.groupsThousands = true;
             auto *salary = new AuthInputField(ctl->salary, u"0"_s, amount, content);
             salary->setObjectName(u"branchAdminSalary"_s);
             inner->addWidget(salary);

@@ -7,7 +7,6 @@
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_marks.h"
 #include "view/employees/employee_working_weekdays_picker.h"
-#include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/cached_net_image.h"
@@ -16,6 +15,7 @@
 #include "widget/local_image.h"
 #include "widget/my_text.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -695,7 +695,7 @@ QWidget *AddEmployeePage::_salaryTab(QWidget *parent)
         = [c](platform::Observable<QString> &value, Field field, const QString &name, const QString &allowed) {
               AuthInputField::Options options;
               options.keyboardType = Qt::ImhFormattedNumbersOnly;
-              options.validator = new AllowedCharactersValidator(allowed);
+              options.validator = new NumberFieldValidator(allowed, NumberFieldValidator::Grouping::thousands);
               options.suffix = marks::fieldSuffix(c, field, currencyText(), nullptr);
               auto *input = new AuthInputField(value, u"0"_s, options);
               input->setProperty("formField", name);
@@ -751,7 +751,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
 
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
-    options.validator = new AllowedCharactersValidator(u"[0-9,]"_s);
+    options.validator = new NumberFieldValidator(u"[0-9,]"_s, NumberFieldValidator::Grouping::thousands);
     options.suffix = marks::fieldSuffix(c, Field::salary, currencyText(), nullptr);
     auto *salary = new AuthInputField(c->salaryField, u"0"_s, options, nullptr);
     salary->setProperty("formField", u"salaryAmountField"_s);
@@ -1045,6 +1045,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         bodyLayout->addWidget(rules);
         AuthInputField::Options deductionOptions;
         deductionOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
+        deductionOptions.groupsThousands = true;
         auto *deduction = new AuthInputField(c->autoIfpDeductionField,
             //: Stays Arabic in the Kurdish interface too.
             tr("مثال: 5000"), deductionOptions, body);

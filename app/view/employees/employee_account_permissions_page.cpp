@@ -623,6 +623,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     column->addWidget(salaryType);
     AuthInputField::Options amount;
     amount.keyboardType = Qt::ImhFormattedNumbersOnly;
+    amount.groupsThousands = true;
     amount.prefix = prefixIcon(u"credit_card"_s, card);
     auto *salary = new AuthInputField(_ctl->salaryField, tr("مقدار الراتب الشهري"), amount, card);
     salary->setObjectName(u"permissionsSalary"_s);

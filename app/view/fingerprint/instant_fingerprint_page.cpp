@@ -11,6 +11,7 @@
 #include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
@@ -284,25 +285,15 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setFrame(false);
     input->setMinimumHeight(px(40));
     input->setInputMethodHints(Qt::ImhDigitsOnly);
+    input->setValidator(new NumberFieldValidator(u"[0-9]"_s, NumberFieldValidator::Grouping::thousands, input));
     input->setPlaceholderText(
         //: Stays Arabic in the Kurdish interface too.
         tr("مثال: 5000"));
     kit::makeField(input, {});
     kit::setTextFont(input, platform::pxFont(14));
     input->setText(_controller->deductionController.peek());
-    connect(input, &QLineEdit::textEdited, this, [this, input](const QString &text) {
-        QString digits;
-        for (const QChar c : text) {
-            if (c >= u'0' && c <= u'9')
-                digits.append(c);
-        }
-        if (digits != text) {
-            const int cursor = input->cursorPosition() - static_cast<int>(text.size() - digits.size());
-            input->setText(digits);
-            input->setCursorPosition(qMax(0, cursor));
-        }
-        _controller->deductionController.set(digits);
-    });
+    connect(input, &QLineEdit::textEdited, this,
+        [this](const QString &text) { _controller->deductionController.set(text); });
     line->addWidget(input, 1);
     content->addWidget(field);
     return card;

@@ -351,6 +351,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addSpacing(px(8));
     AuthInputField::Options amountOptions;
     amountOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
+    amountOptions.groupsThousands = true;
     auto *currency = new QLabel(FinanceEntryForm::tr("د.ع"), content);
     currency->setAlignment(Qt::AlignCenter);
     currency->setMinimumSize(px(52), px(48));

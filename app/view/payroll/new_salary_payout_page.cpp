@@ -7,6 +7,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/toggle_switch.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextOption>
@@ -305,7 +305,8 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     amount->setObjectName(u"payoutAmountField"_s);
     amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    amount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.]*"_s), amount));
+    amount->setValidator(new NumberFieldValidator(u"[0-9.,]"_s, NumberFieldValidator::Grouping::thousands, amount));
+    amount->setText(_controller->amountText());
     amount->setEnabled(enabled);
     amount->setFont(appFontFor(amount->text(), platform::pxFont(15)));
     connect(amount, &QLineEdit::textEdited, this, [this](const QString &text) { _controller->setAmountText(text); });

@@ -2,13 +2,13 @@
 
 #include "utils/app_colors.h"
 #include "utils/salary_log_period_labels.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/navigator.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +69,8 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     _amount->setObjectName(u"payoutAmountField"_s);
     _amount->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _amount->setValidator(new NumberFieldValidator(u"[0-9.,]"_s, NumberFieldValidator::Grouping::thousands, _amount));
+    _amount->setText(input.amountText);
     fields->addWidget(_amount);
     fields->addWidget(caption(tr("شهر المستحقات (الفترة)"), body));
     auto *stepper = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "view/settings/branch_fingerprint_terminal_setup_card.h"
 #include "view/settings/branch_fingerprint_terminal_status_card.h"
 #include "widget/load_failure.h"
+#include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
 
 #include "platform/detach.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,7 +52,7 @@ QLineEdit *minutesField(const QString &name, const QString &text, QString &targe
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), edit));
+    edit->setValidator(new NumberFieldValidator(u"[0-9]"_s, NumberFieldValidator::Grouping::none, edit));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [&target](const QString &typed) { target = typed; });
     return edit;
 }

@@ -4,7 +4,6 @@
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "view/settings/procedure_rule_reason_field.h"
-#include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/page_frame.h"
@@ -105,7 +104,6 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
         parent));
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
-    options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669]"_s);
     auto *clock = new QLabel(parent);
     clock->setPixmap(assetIcon(u"clock"_s, kHint, px(20), parent->devicePixelRatioF()));
     clock->setAlignment(Qt::AlignCenter);
@@ -122,7 +120,7 @@ void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
     list->addWidget(hintLine(tr("المبلغ بالدينار العراقي."), parent));
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
-    options.validator = new AllowedCharactersValidator(u"[0-9\u0660-\u0669,،]"_s);
+    options.groupsThousands = true;
     options.suffix = affix(tr("د.ع"), parent);
     auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
     field->lineEdit()->setObjectName(u"amountEdit"_s);

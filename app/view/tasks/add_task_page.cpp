@@ -510,6 +510,7 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
         layout->addLayout(presets);
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
+        options.groupsThousands = true;
         options.prefix = affixIcon(u"credit_card"_s, frame);
         auto *amount = new AuthInputField(
             c.deductionAmountController, tr("مقدار الخصم (دينار) — مثال: 5000 أو 25,000"), options, frame);

@@ -4,6 +4,7 @@
 #include "controller/settings/locale_controller.h"
 #include "core/civil_date.h"
 #include "service_layer/attendance_gps.h"
+#include "service_layer/location_cached_helper.h"
 
 #include "platform/controller_registry.h"
 #include "platform/manual_timers.h"
@@ -337,6 +338,45 @@ private slots:
         QCOMPARE(body.value(u"latitude"_s).toDouble(), latitude);
         QCOMPARE(body.value(u"longitude"_s).toDouble(), longitude);
         QVERIFY(!body.value(u"image_base64"_s).toString().isEmpty());
+    }
+
+    // The stored fix of a minute ago may let the employee in at once; it never keeps him out.
+    void aStoredFixNeverKeepsTheEmployeeOut_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("readsAfresh");
+        QTest::newRow("stored outside, read inside: the check-in goes on") << u"far"_s << u"branch"_s << true;
+        QTest::newRow("stored inside: the check-in goes on without a reading") << u"branch"_s << u"far"_s << false;
+    }
+
+    void aStoredFixNeverKeepsTheEmployeeOut()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, reading);
+        QFETCH(bool, readsAfresh);
+        seedOwnRecords({});
+        const auto [latitude, longitude] = ownBranchCentre();
+        const auto at = [&](const QString &where) {
+            return where == u"far"_s ? std::pair(kFarLatitude, kFarLongitude) : std::pair(latitude, longitude);
+        };
+        testsupport::awaitTask(LocationCachedHelper::saveCached(at(stored).first, at(stored).second));
+        testsupport::TestClock::set(testsupport::workingMorning().addSecs(60));
+        _fakes->location->setPosition(at(reading).first, at(reading).second);
+        RecordingPrompts prompts;
+        const testsupport::PromptSet before = testsupport::installPrompts(&prompts);
+        const platform::Navigator navigator;
+        const platform::ManualTimers timers;
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->workSitePresence.peek(), EmployeeWorkSitePresence::inside);
+        testsupport::awaitTask(home->submitAttendance());
+        testsupport::installPrompts(before);
+        QCOMPARE(_fakes->location->positionRequests().isEmpty(), !readsAfresh);
+        QCOMPARE(prompts.faceCaptures.size(), 1);
+        QCOMPARE(prompts.faceCaptures.first().latitude, std::optional<double>(latitude));
+        QCOMPARE(prompts.faceCaptures.first().longitude, std::optional<double>(longitude));
+        QVERIFY(!navigator.snackbars().isShowing());
     }
 
     void checkoutCountdownFollowsTheClock()

@@ -7,6 +7,7 @@
 #include "rules/work_time_hhmm.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
+#include "service_layer/finance_api_service.h"
 
 #include "platform/controller_registry.h"
 #include "platform/manual_timers.h"
@@ -105,6 +106,8 @@ private slots:
     void lateAnswerForAnEarlierNumberIsDropped();
     void datePickerKeepsTheInitialDateInsideTheRange();
     void documentSlots();
+    void aNewEmployeeCountsFromHisFirstWorkingDay_data();
+    void aNewEmployeeCountsFromHisFirstWorkingDay();
 
 private:
     AddEmployeeController *_open(const QVariantMap &argument = {});
@@ -669,6 +672,48 @@ void TestAddEmployeeController::documentSlots()
     QCOMPARE(c->idDocuments.peek().size(), 2);
     c->removeIdDocAt(1);
     QCOMPARE(c->removedIdDocumentUrls.peek(), QStringList {u"b"_s});
+}
+
+void TestAddEmployeeController::aNewEmployeeCountsFromHisFirstWorkingDay_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("firstWorkDay");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("not in the month before his first working day") << u"7481"_s << u"2026/12/01"_s << 11 << false;
+    QTest::newRow("not in any earlier month") << u"7482"_s << u"2026/12/01"_s << 10 << false;
+    QTest::newRow("in the month of his first working day") << u"7483"_s << u"2026/12/01"_s << 12 << true;
+    QTest::newRow("a first working day on the month's last day counts that month")
+        << u"7484"_s << u"2026/11/30"_s << 11 << true;
+}
+
+// Created through the form, read back in the branch's monthly financial report of the stand-in.
+void TestAddEmployeeController::aNewEmployeeCountsFromHisFirstWorkingDay()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, firstWorkDay);
+    QFETCH(int, month);
+    QFETCH(bool, listed);
+    _registerBranchHome();
+    AddEmployeeController *c = _open();
+    _fillValidCreate(c, number);
+    c->salaryField.set(u"900,000"_s);
+    c->firstWorkDayField.set(firstWorkDay);
+    awaitTask(c->save(false));
+    const QString id = _employeeIdOf(number);
+    const MonthlyFinancialReport report
+        = awaitTask(FinanceApiService().fetchMonthlyFinancialReport(_branches.at(0).id, month, 2026));
+    const auto row = std::find_if(report.rows.cbegin(), report.rows.cend(),
+        [&id](const EmployeeMonthlyReportRow &r) { return r.employeeId == id; });
+    QCOMPARE(row != report.rows.cend(), listed);
+    if (listed) {
+        QCOMPARE(row->baseSalary, 900000.0);
+        QCOMPARE(row->netRemaining, 900000.0);
+    }
+    const EmployeeDailyFinancialReport daily
+        = awaitTask(FinanceApiService().fetchEmployeeDailyFinancialReport(id, month, 2026));
+    QCOMPARE(daily.summary.baseSalary, listed ? 900000.0 : 0.0);
 }
 
 QTEST_MAIN(TestAddEmployeeController)

@@ -208,13 +208,14 @@ private Q_SLOTS:
     void leaveDatesMap()
     {
         const auto map = BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": {
-            "e1": ["2025-03-02", "not a date", "2025-03-02T00:00:00Z", "2025-03-04T23:30:00-05:00", 7],
+            "e1": ["2025-03-02", "not a date", "2025-03-02T00:00:00Z", "2025-03-04T23:30:00-05:00", 7,
+                   "2025-03-05T20:59:59Z", "2025-03-06T21:00:00Z"],
             "e2": null,
             "e3": []}})"));
         QCOMPARE(map.entries.size(), 3);
         QCOMPARE(map.entries.at(0).employeeId, u"e1"_s);
-        // The zoned time late on the 4th is the 5th in UTC.
-        QCOMPARE(datesText(map.datesOf(u"e1"_s)), u"2025-03-02,2025-03-05"_s);
+        // A zoned time is a day of Baghdad: late on the 4th at -05:00 is the 5th, 21:00 UTC of the 6th the 7th.
+        QCOMPARE(datesText(map.datesOf(u"e1"_s)), u"2025-03-02,2025-03-05,2025-03-07"_s);
         QVERIFY(map.datesOf(u"e2"_s).isEmpty());
         QVERIFY(map.datesOf(u"unknown"_s).isEmpty());
         QVERIFY(BranchLeaveDatesMap::fromApi(doc(R"({"by_employee": null})")).entries.isEmpty());

@@ -1,5 +1,7 @@
 #include "model/leaves/leave_log_entry.h"
 
+#include "support/machine_zones.h"
+
 #include <QTest>
 #include <QTimeZone>
 
@@ -45,6 +47,16 @@ private Q_SLOTS:
             << u"2 March"_s << e << QDate(2025, 3, 1) << QDate(2025, 3, 31) << false << false;
         QTest::newRow("date-times count by their day") << u"2025-03-02T09:00:00"_s << u"2025-03-02T23:00:00Z"_s
                                                        << QDate(2025, 3, 2) << QDate(2025, 3, 2) << true << true;
+        // Baghdad's midnight of the 2nd is 2025-03-01T21:00:00Z.
+        QTest::newRow("a leave from Baghdad's midnight is not on the day before")
+            << u"2025-03-01T21:00:00Z"_s << u"2025-03-01T21:00:00Z"_s << QDate(2025, 3, 1) << QDate(2025, 3, 1) << false
+            << false;
+        QTest::newRow("a leave from Baghdad's midnight is on its day")
+            << u"2025-03-01T21:00:00Z"_s << u"2025-03-01T21:00:00Z"_s << QDate(2025, 3, 2) << QDate(2025, 3, 2) << true
+            << true;
+        QTest::newRow("a second before midnight is the day before")
+            << u"2025-03-01T20:59:59Z"_s << u"2025-03-01T20:59:59Z"_s << QDate(2025, 3, 1) << QDate(2025, 3, 1) << true
+            << true;
     }
 
     void windowAndDay()
@@ -98,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LeaveLogEntryTest)
+CORVANTILE_TEST_IN_MACHINE_ZONES(LeaveLogEntryTest)
 #include "tst_leave_log_entry.moc"

@@ -3,6 +3,8 @@
 #include "rules/employee_attendance_log_days.h"
 #include "rules/manager_attendance_log_helpers.h"
 
+#include "support/machine_zones.h"
+
 #include <QTest>
 
 using namespace corvantile;
@@ -187,6 +189,39 @@ private Q_SLOTS:
         QCOMPARE(month.kinds.size(), 31);
     }
 
+    // The 10th starts at Baghdad's midnight, 2025-03-09T21:00:00Z.
+    void daysBeforeTheEmployeeExistedAreNeutral_data()
+    {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<AttendanceCalendarKind>("ninth");
+        QTest::addColumn<qint64>("red");
+        QTest::addColumn<qint64>("absent"); // the counter also counts today without a record
+        using K = AttendanceCalendarKind;
+        QTest::newRow("created a second before midnight: the 9th counts")
+            << u"2025-03-09T20:59:59Z"_s << K::absent << qint64(3) << qint64(4);
+        QTest::newRow("created at midnight: the 9th is before him")
+            << u"2025-03-09T21:00:00Z"_s << K::neutral << qint64(2) << qint64(3);
+        QTest::newRow("created in a later month: nothing of the month counts")
+            << u"2025-04-01T06:00:00Z"_s << K::neutral << qint64(0) << qint64(0);
+    }
+
+    void daysBeforeTheEmployeeExistedAreNeutral()
+    {
+        QFETCH(QString, createdAt);
+        QFETCH(AttendanceCalendarKind, ninth);
+        QFETCH(qint64, red);
+        QFETCH(qint64, absent);
+        AttendanceLogInputs inputs = march({});
+        inputs.createdAt = QDateTime::fromString(createdAt, Qt::ISODate);
+        const AttendanceLogMonth month = deriveAttendanceLogMonth(inputs);
+        QCOMPARE(month.kinds.value({2025, 3, 9}), ninth);
+        QCOMPARE(month.kinds.value({2025, 3, 2}), AttendanceCalendarKind::neutral);
+        const auto reds = std::count_if(month.kinds.cbegin(), month.kinds.cend(),
+            [](AttendanceCalendarKind kind) { return kind == AttendanceCalendarKind::absent; });
+        QCOMPARE(qint64(reds), red);
+        QCOMPARE(month.absentDays, absent);
+    }
+
     void filtersKeepTheirDaysAndNameTheEmptyList_data()
     {
         QTest::addColumn<AttendanceLogFilter>("filter");
@@ -306,5 +341,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AttendanceLogRulesTest)
+CORVANTILE_TEST_IN_MACHINE_ZONES(AttendanceLogRulesTest)
 #include "tst_attendance_log_rules.moc"

@@ -42,8 +42,8 @@ private slots:
     void sameWeekdaySetsIgnoresOrderAndRepeats();
     void absentWorkdaysBetweenCountsWorkingDaysWithoutPresence_data();
     void absentWorkdaysBetweenCountsWorkingDaysWithoutPresence();
-    void absentWorkdaysThisMonthFollowsTheDeviceMonthUpToYesterday_data();
-    void absentWorkdaysThisMonthFollowsTheDeviceMonthUpToYesterday();
+    void absentWorkdaysThisMonthFollowsTheOrganisationMonthUpToYesterday_data();
+    void absentWorkdaysThisMonthFollowsTheOrganisationMonthUpToYesterday();
 };
 
 void TestAttendanceWorkdaysHelper::cleanup()
@@ -173,7 +173,7 @@ void TestAttendanceWorkdaysHelper::absentWorkdaysBetweenCountsWorkingDaysWithout
     QCOMPARE(absentWorkdaysBetween(first, last, kSundayToThursday, present), absent);
 }
 
-void TestAttendanceWorkdaysHelper::absentWorkdaysThisMonthFollowsTheDeviceMonthUpToYesterday_data()
+void TestAttendanceWorkdaysHelper::absentWorkdaysThisMonthFollowsTheOrganisationMonthUpToYesterday_data()
 {
     QTest::addColumn<QByteArray>("machineZone");
     QTest::addColumn<QDateTime>("now");
@@ -181,31 +181,35 @@ void TestAttendanceWorkdaysHelper::absentWorkdaysThisMonthFollowsTheDeviceMonthU
     QTest::addColumn<std::optional<QDateTime>>("since");
     QTest::addColumn<qint64>("absent");
 
-    // 2025-03-01T03:00Z is the 1st of March in Tokyo and still the 28th of February in New York.
-    const QDateTime now = utc(u"2025-03-01T03:00:00Z"_s);
-    QTest::newRow("the 1st of the month counts nothing")
-        << QByteArray("Asia/Tokyo") << now << Dates {} << std::optional<QDateTime>() << qint64(0);
-    // February 2025 through the 27th holds 20 days of Sunday to Thursday.
-    QTest::newRow("the device's month through yesterday")
-        << QByteArray("America/New_York") << now << Dates {} << std::optional<QDateTime>() << qint64(20);
+    // 2025-03-01T03:00Z is 06:00 on the 1st of March in Baghdad and still the 28th of February in New York.
+    const QDateTime first = utc(u"2025-03-01T03:00:00Z"_s);
+    QTest::newRow("the organisation's 1st counts nothing, though the machine is still in February")
+        << QByteArray("America/New_York") << first << Dates {} << std::optional<QDateTime>() << qint64(0);
+    QTest::newRow("the organisation's 1st counts nothing in Tokyo either")
+        << QByteArray("Asia/Tokyo") << first << Dates {} << std::optional<QDateTime>() << qint64(0);
+    // 23:00 on the 28th in Baghdad, already the 1st of March in Tokyo. February through the 27th holds 20 days of
+    // Sunday to Thursday.
+    const QDateTime last = utc(u"2025-02-28T20:00:00Z"_s);
+    QTest::newRow("the organisation's month through yesterday, though the machine is in March")
+        << QByteArray("Asia/Tokyo") << last << Dates {} << std::optional<QDateTime>() << qint64(20);
     QTest::newRow("present days do not count")
-        << QByteArray("America/New_York") << now << Dates {{2025, 2, 3}, {2025, 2, 8}} << std::optional<QDateTime>()
+        << QByteArray("America/New_York") << last << Dates {{2025, 2, 3}, {2025, 2, 8}} << std::optional<QDateTime>()
         << qint64(19);
     QTest::newRow("created later in the month starts there")
-        << QByteArray("America/New_York") << now << Dates {} << std::optional(utc(u"2025-02-20T12:00:00Z"_s))
+        << QByteArray("America/New_York") << last << Dates {} << std::optional(utc(u"2025-02-20T12:00:00Z"_s))
         << qint64(6);
     QTest::newRow("created in an earlier month starts on the 1st")
-        << QByteArray("America/New_York") << now << Dates {} << std::optional(utc(u"2025-01-10T12:00:00Z"_s))
+        << QByteArray("America/New_York") << last << Dates {} << std::optional(utc(u"2025-01-10T12:00:00Z"_s))
         << qint64(20);
     QTest::newRow("created today counts nothing")
-        << QByteArray("America/New_York") << now << Dates {} << std::optional(now) << qint64(0);
-    // 2025-02-20T03:30Z: the 19th late evening in New York, the 20th in Tokyo.
-    QTest::newRow("creation date read on the device's calendar")
-        << QByteArray("Asia/Tokyo") << utc(u"2025-02-26T03:00:00Z"_s) << Dates {}
-        << std::optional(utc(u"2025-02-19T16:30:00Z"_s)) << qint64(4);
+        << QByteArray("America/New_York") << last << Dates {} << std::optional(last) << qint64(0);
+    // 2025-02-19T21:30Z: 00:30 on the 20th in Baghdad, the 19th in New York.
+    QTest::newRow("creation date read on the organisation's calendar")
+        << QByteArray("America/New_York") << utc(u"2025-02-26T12:00:00Z"_s) << Dates {}
+        << std::optional(utc(u"2025-02-19T21:30:00Z"_s)) << qint64(4);
 }
 
-void TestAttendanceWorkdaysHelper::absentWorkdaysThisMonthFollowsTheDeviceMonthUpToYesterday()
+void TestAttendanceWorkdaysHelper::absentWorkdaysThisMonthFollowsTheOrganisationMonthUpToYesterday()
 {
     QFETCH(QByteArray, machineZone);
     QFETCH(QDateTime, now);

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -250,8 +251,9 @@ private slots:
         const QString dailyCkb = u"مۆڵەتی ڕۆژانە"_s;
         QTest::newRow("daily, one day shown once") << u"daily"_s << u"2026-05-03"_s << u"2026-05-03"_s << QString()
                                                    << QString() << daily << dailyCkb << u"2026-05-03"_s;
-        QTest::newRow("daily_paid, two days") << u"daily_paid"_s << u"2026-05-03"_s << u"2026-05-05"_s << QString()
-                                              << QString() << daily << dailyCkb << u"2026-05-03 — 2026-05-05"_s;
+        QTest::newRow("daily_paid, two days")
+            << u"daily_paid"_s << u"2026-05-03"_s << u"2026-05-05"_s << QString() << QString() << daily << dailyCkb
+            << u"\u200F2026-05-03\u200F — \u200F2026-05-05"_s;
         QTest::newRow("timed with times")
             << u"timed"_s << u"2026-05-03"_s << u"2026-05-09"_s << u"10:00"_s << u"12:00"_s << u"إجازة زمنية"_s
             << u"مۆڵەتی کاتی"_s << u"2026-05-03 · 10:00 – 12:00"_s;
@@ -262,7 +264,7 @@ private slots:
             << u"timed"_s << u"2026-05-03"_s << u"2026-05-03"_s << u"10:00"_s << QString() << u"إجازة زمنية"_s
             << u"مۆڵەتی کاتی"_s << u"2026-05-03 · 10:00 – "_s;
         QTest::newRow("other kind as sent") << u"sick"_s << u"2026-05-03"_s << u"2026-05-04"_s << QString() << QString()
-                                            << u"sick"_s << u"sick"_s << u"2026-05-03 — 2026-05-04"_s;
+                                            << u"sick"_s << u"sick"_s << u"\u200F2026-05-03\u200F — \u200F2026-05-04"_s;
     }
 
     void kindLabelAndDateLine()
@@ -287,7 +289,35 @@ private slots:
         QCOMPARE(LeaveRequestsInboxController::kindLabel(kind), labelCkb);
         QCOMPARE(leaveRequestDateLine(row), line);
     }
+
+    void theStartDateReadsFirstInEitherDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("right-to-left line") << Qt::RightToLeft;
+        QTest::newRow("left-to-right line") << Qt::LeftToRight;
+    }
+
+    // Read from the right: the start date lies to the right of the end date.
+    void theStartDateReadsFirstInEitherDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        LeaveRequestRow row = request(u"daily"_s, std::nullopt, std::nullopt);
+        row.startDate = u"2026-05-03"_s;
+        row.endDate = u"2026-05-09"_s;
+        const QString line = leaveRequestDateLine(row);
+        QTextLayout layout(line, QFont());
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine text = layout.createLine();
+        text.setLineWidth(1000);
+        layout.endLayout();
+        const qreal start = text.cursorToX(int(line.indexOf(row.startDate)) + 4);
+        const qreal end = text.cursorToX(int(line.indexOf(row.endDate)) + 4);
+        QVERIFY2(start > end, qPrintable(u"start at %1, end at %2"_s.arg(start).arg(end)));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLeaveRules)
+QTEST_MAIN(TestLeaveRules)
 #include "tst_leave_rules.moc"

@@ -4,16 +4,21 @@
 #include "rules/daily_wage_attendance.h"
 #include "rules/month_salary_rule.h"
 
+#include "support/machine_zones.h"
+
 #include <QTest>
+#include <QTimeZone>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// A bare date is UTC midnight, whatever the machine's zone.
 QDateTime utc(const QString &iso)
 {
-    QDateTime instant = QDateTime::fromString(iso, Qt::ISODate);
+    QDateTime instant = iso.size() == 10 ? QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0), QTimeZone::utc())
+                                         : QDateTime::fromString(iso, Qt::ISODate);
     Q_ASSERT(instant.isValid());
     return instant.toUTC();
 }
@@ -72,6 +77,10 @@ private slots:
     void dailySalaryType();
     void completeAttendanceDays_data();
     void completeAttendanceDays();
+    void monthsBeforeTheFirstWorkDayCarryNothing_data();
+    void monthsBeforeTheFirstWorkDayCarryNothing();
+    void payoutOpensOnAMonthTheEmployeeWorked_data();
+    void payoutOpensOnAMonthTheEmployeeWorked();
 };
 
 // March 2025 in Baghdad (UTC+3) runs from 2025-02-28T21:00Z to 2025-03-31T21:00Z.
@@ -247,5 +256,61 @@ void TestMonthSalaryRule::completeAttendanceDays()
     QCOMPARE(countCompleteAttendanceDaysInMonth(rows, 2025, 3), complete);
 }
 
-QTEST_GUILESS_MAIN(TestMonthSalaryRule)
+// Baghdad's midnight of 1 December 2026 is 2026-11-30T21:00:00Z.
+void TestMonthSalaryRule::monthsBeforeTheFirstWorkDayCarryNothing_data()
+{
+    QTest::addColumn<QString>("firstWorkDay");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<double>("base");
+
+    QTest::newRow("first day at Baghdad's midnight: the month before carries nothing")
+        << u"2026-11-30T21:00:00Z"_s << 11 << 0.0;
+    QTest::newRow("first day at Baghdad's midnight: its own month carries the salary")
+        << u"2026-11-30T21:00:00Z"_s << 12 << 900000.0;
+    QTest::newRow("every earlier month carries nothing") << u"2026-11-30T21:00:00Z"_s << 10 << 0.0;
+    QTest::newRow("a second before Baghdad's midnight is the last day of the month before")
+        << u"2026-11-30T20:59:59Z"_s << 11 << 900000.0;
+    QTest::newRow("no first working day: every month counts") << QString() << 10 << 900000.0;
+}
+
+void TestMonthSalaryRule::monthsBeforeTheFirstWorkDayCarryNothing()
+{
+    QFETCH(QString, firstWorkDay);
+    QFETCH(int, month);
+    QFETCH(double, base);
+
+    const std::optional<QDateTime> first = firstWorkDay.isEmpty() ? std::nullopt : std::optional(utc(firstWorkDay));
+    const SalaryMonth salaryMonth(2026, month);
+    QCOMPARE(employeeMonthBase(salaryMonth, first, 900000.0, u"monthly"_s, 0), base);
+    QCOMPARE(monthPrecedesFirstWorkDay(salaryMonth, first), base == 0);
+}
+
+void TestMonthSalaryRule::payoutOpensOnAMonthTheEmployeeWorked_data()
+{
+    QTest::addColumn<QString>("firstWorkDay");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+
+    QTest::newRow("no first working day: the month before") << QString() << 2026 << 11;
+    QTest::newRow("started long ago: the month before") << u"2025-03-01T09:00:00Z"_s << 2026 << 11;
+    QTest::newRow("starts this month at Baghdad's midnight: this month") << u"2026-11-30T21:00:00Z"_s << 2026 << 12;
+    QTest::newRow("started a second earlier: the month before") << u"2026-11-30T20:59:59Z"_s << 2026 << 11;
+    QTest::newRow("starts in a later month: never after this month") << u"2027-02-14T21:00:00Z"_s << 2026 << 12;
+}
+
+void TestMonthSalaryRule::payoutOpensOnAMonthTheEmployeeWorked()
+{
+    QFETCH(QString, firstWorkDay);
+    QFETCH(int, year);
+    QFETCH(int, month);
+
+    const std::optional<QDateTime> first = firstWorkDay.isEmpty() ? std::nullopt : std::optional(utc(firstWorkDay));
+    const SalaryMonth opening = payoutOpeningMonth(SalaryMonth(2026, 12), first);
+    QCOMPARE(opening.year(), year);
+    QCOMPARE(opening.month(), month);
+    const SalaryMonth january = payoutOpeningMonth(SalaryMonth(2027, 1), std::nullopt);
+    QCOMPARE(january.year() * 100 + january.month(), 202612);
+}
+
+CORVANTILE_TEST_IN_MACHINE_ZONES(TestMonthSalaryRule)
 #include "tst_month_salary_rule.moc"

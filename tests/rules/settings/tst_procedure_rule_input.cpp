@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("zero") << u"0"_s << std::optional<int>();
         QTest::newRow("above a day") << u"1441"_s << std::optional<int>();
         QTest::newRow("empty") << QString() << std::optional<int>();
-        QTest::newRow("Persian digits") << u"۹۰"_s << std::optional<int>();
+        QTest::newRow("Extended Arabic-Indic digits, as Kurdish writes them") << u"۹۰"_s << std::optional<int>(90);
+        QTest::newRow("Arabic-Indic digits above a day") << u"٢٠٠٠"_s << std::optional<int>();
         QTest::newRow("too large for an int") << u"99999999999999999999"_s << std::optional<int>();
         QTest::newRow("a sign") << u"-5"_s << std::optional<int>();
     }
@@ -99,6 +100,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<double>>("amount");
         QTest::newRow("Arabic-Indic digits and comma") << u"٢٥،٠٠٠"_s << std::optional<double>(25000);
+        QTest::newRow("Extended Arabic-Indic digits and the Arabic thousands mark")
+            << u"۲۵٬۰۰۰"_s << std::optional<double>(25000);
         QTest::newRow("comma positions are free") << u"50,00"_s << std::optional<double>(5000);
         QTest::newRow("single commas anywhere") << u"1,2,3"_s << std::optional<double>(123);
         QTest::newRow("the largest amount") << u"999,999,999"_s << std::optional<double>(999999999);

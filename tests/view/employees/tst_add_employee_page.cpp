@@ -368,8 +368,9 @@ void TestAddEmployeePage::amountFieldsDropWhatIsNotAllowed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("salary drops letters and the point") << u"salaryAmountField"_s << u"1a2.5,0"_s << u"125,0"_s;
-    QTest::newRow("salary drops Arabic-Indic digits") << u"salaryAmountField"_s << u"٣4٥"_s << u"4"_s;
+    QTest::newRow("salary drops letters and the point and groups")
+        << u"salaryAmountField"_s << u"1a2.5,0"_s << u"1,250"_s;
+    QTest::newRow("salary reads Arabic-Indic digits") << u"salaryAmountField"_s << u"٣4٥"_s << u"345"_s;
     QTest::newRow("a rate keeps its point") << u"checkInDeductionField"_s << u"2.5x"_s << u"2.5"_s;
 }
 

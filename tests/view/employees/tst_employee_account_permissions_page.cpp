@@ -207,7 +207,9 @@ void TestEmployeeAccountPermissionsPage::switchesBringTheFinanceCardBack()
     platform::View::flushPendingRebuilds();
     QTRY_VERIFY(!app.find<QWidget>(u"permissionsInfoBanner"_s));
     QTRY_VERIFY(app.find<QWidget>(u"financeCard"_s) && app.find<AuthInputField>(u"permissionsSalary"_s));
-    QTRY_COMPARE(app.find<AuthInputField>(u"permissionsSalary"_s)->lineEdit()->text(), salary);
+    // Shown grouped, as every amount field shows it.
+    QTRY_COMPARE(app.find<AuthInputField>(u"permissionsSalary"_s)->lineEdit()->text().remove(u','),
+        QString(salary).remove(u','));
     // Flexible hours swap the time tiles for the note and the hours field.
     QVERIFY(app.find<QWidget>(u"arrivalTile"_s));
     app.find<ToggleSwitch>(u"flexibleHoursSwitch"_s)->click();

@@ -336,8 +336,8 @@ private Q_SLOTS:
         auto *page = qobject_cast<InstantFingerprintPage *>(app.page());
         QVERIFY(page);
         page->rebuild();
-        QCOMPARE(app.find<QLineEdit>(u"deductionField"_s)->text(), u"2500"_s);
-        QCOMPARE(c->deductionController.peek(), u"2500"_s);
+        QCOMPARE(app.find<QLineEdit>(u"deductionField"_s)->text(), u"2,500"_s);
+        QCOMPARE(c->deductionController.peek(), u"2,500"_s);
         QVERIFY(app.find<InstantFingerprintDurationChip>(u"durationChip15"_s)->isChosen());
         QCOMPARE(c->picker.selectedIds.peek().size(), 1);
         QTRY_COMPARE(app.find<QScrollArea>(u"requestScroll"_s)->verticalScrollBar()->value(), place);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 using namespace corvantile;
@@ -89,6 +90,8 @@ private slots:
     void figuresAndSettledIds();
     void dailyMonthWithoutAttendanceFetchesNothingNew();
     void monthAndPeriodOnTheOrganisationClock();
+    void aNewEmployeeOpensOnAMonthHeWorked_data();
+    void aNewEmployeeOpensOnAMonthHeWorked();
     void refusedAmountsSendNothing_data();
     void refusedAmountsSendNothing();
     void amountFieldLetsThroughDigitsAndPoints();
@@ -284,6 +287,38 @@ void TestNewSalaryPayout::monthAndPeriodOnTheOrganisationClock()
         QCOMPARE(textOf(app.page(), u"payoutBonuses"_s), u"+ 9,000 د.ع"_s);
     }
     testsupport::useMachineZone("America/Sao_Paulo");
+}
+
+// On 28 December: the month before, unless he started this month (2026-11-30T21:00:00Z is Baghdad's 1 December).
+void TestNewSalaryPayout::aNewEmployeeOpensOnAMonthHeWorked_data()
+{
+    QTest::addColumn<QString>("firstWorkDay");
+    QTest::addColumn<int>("month");
+    QTest::newRow("started on the 1st of this month: this month") << u"2026-11-30T21:00:00.000Z"_s << 12;
+    QTest::newRow("started a second earlier: the month before") << u"2026-11-30T20:59:59.000Z"_s << 11;
+}
+
+void TestNewSalaryPayout::aNewEmployeeOpensOnAMonthHeWorked()
+{
+    QFETCH(QString, firstWorkDay);
+    QFETCH(int, month);
+    testsupport::TestClock::set(QDateTime(QDate(2026, 12, 28), QTime(7, 0), QTimeZone::utc()));
+    PayrollLedger ledger(*_server, 900000, "monthly");
+    devserver::Database(_server->dbPath().toStdString())
+        .execute("UPDATE employees SET first_work_day = ? WHERE id = ?", {firstWorkDay.toStdString(), ledger.id});
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    NewSalaryPayoutPage *page = _open(app, ledger.id);
+    QVERIFY(page);
+    QCOMPARE(page->controller().state.peek().month, month);
+    QCOMPARE(page->controller().state.peek().year, 2026);
+    QCOMPARE(textOf(page, u"payoutBase"_s), u"900,000 د.ع"_s);
+    // The month before his first working day carries no salary.
+    if (month == 12) {
+        tap(app.find<QToolButton>(u"previousMonthButton"_s));
+        QVERIFY(QTest::qWaitFor([page] { return settled(page->controller()); }, 10'000));
+        QCOMPARE(textOf(app.page(), u"payoutBase"_s), u"0 د.ع"_s);
+    }
 }
 
 void TestNewSalaryPayout::refusedAmountsSendNothing_data()

@@ -73,6 +73,7 @@ private slots:
     void applyChecksInOrder();
     void confirmReadsTheAmount_data();
     void confirmReadsTheAmount();
+    void typedAmountIsReadAndGroupedInTheField();
     void confirmedMovementLandsOnTheBranchHome_data();
     void confirmedMovementLandsOnTheBranchHome();
     void failedConfirmKeepsThePageAndInputs();
@@ -408,6 +409,8 @@ void TestSalaryMovementFlow::confirmReadsTheAmount_data()
     QTest::newRow("0.0") << u"0.0"_s << 0.0;
     QTest::newRow("negative") << u"-5"_s << 0.0;
     QTest::newRow("a word") << u"مئة"_s << 0.0;
+    QTest::newRow("Arabic-Indic digits") << u"٢٥٠٠٠"_s << 25000.0;
+    QTest::newRow("Extended Arabic-Indic digits with the Arabic marks") << u"۲۵٬۰۰۰٫۵"_s << 25000.5;
     QTest::newRow("not finite") << u"inf"_s << 0.0;
 }
 
@@ -428,6 +431,27 @@ void TestSalaryMovementFlow::confirmReadsTheAmount()
         return;
     }
     QCOMPARE(body["amount"].get<double>(), sent);
+}
+
+// Typed as an Arabic keyboard writes it: read in the field, grouped there, and the same on the confirmation.
+void TestSalaryMovementFlow::typedAmountIsReadAndGroupedInTheField()
+{
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    c->selectEmployee(c->employees.peek().first());
+    auto *amount = app.find<QWidget>(u"amountField"_s)->findChild<QLineEdit *>();
+    QVERIFY(amount);
+    amount->selectAll();
+    for (const QChar digit : u"٢٥٠٠٠"_s)
+        QTest::sendKeyEvent(QTest::Click, amount, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+    QCOMPARE(amount->text(), u"25,000"_s);
+    QCOMPARE(c->amountController.peek(), u"25,000"_s);
+    c->selectedReason.set(u"أداء متميز"_s);
+    c->onApply();
+    QCOMPARE(app.find<MyText>(u"confirmAmount"_s)->text(), u"+ 25,000 د.ع"_s);
+    awaitTask(c->onConfirm());
+    QCOMPARE(_server->lastRequestJson("POST", "/finance/bonus")["amount"].get<double>(), 25000.0);
 }
 
 void TestSalaryMovementFlow::confirmedMovementLandsOnTheBranchHome_data()

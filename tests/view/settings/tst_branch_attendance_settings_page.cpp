@@ -71,24 +71,59 @@ private slots:
         _session.reset();
     }
 
-    void minutesAreReadLeniently_data()
+    // -1: refused.
+    void minutesOutOfTheirRangeAreRefused_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("minutes");
-        QTest::newRow("empty") << QString() << qint64(0);
-        QTest::newRow("letters") << u"abc"_s << qint64(0);
-        QTest::newRow("negative") << u"-5"_s << qint64(0);
-        QTest::newRow("too large for 64 bits") << QString(20, u'9') << qint64(0);
-        QTest::newRow("above a day") << u"1500"_s << qint64(1440);
+        QTest::newRow("empty is no limit") << QString() << qint64(0);
+        QTest::newRow("letters") << u"abc"_s << qint64(-1);
+        QTest::newRow("negative") << u"-5"_s << qint64(-1);
+        QTest::newRow("too large for 64 bits") << QString(20, u'9') << qint64(-1);
+        QTest::newRow("above a day") << u"1500"_s << qint64(-1);
         QTest::newRow("spaces around") << u" 30 "_s << qint64(30);
         QTest::newRow("a day") << u"1440"_s << qint64(1440);
+        QTest::newRow("Arabic-Indic digits") << u"٤٥"_s << qint64(45);
+        QTest::newRow("Extended Arabic-Indic digits") << u"۱۲۰"_s << qint64(120);
     }
 
-    void minutesAreReadLeniently()
+    void minutesOutOfTheirRangeAreRefused()
     {
         QFETCH(QString, text);
         QFETCH(qint64, minutes);
-        QCOMPARE(BranchAttendanceSettingsController::parseMinutes(text), minutes);
+        QCOMPARE(BranchAttendanceSettingsController::parseMinutes(text).value_or(-1), minutes);
+    }
+
+    // Typed into the fields: the keyboard's digits are read, a value out of range is refused and nothing is sent.
+    void typedMinutesAreReadOrRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("sent"); // -1: refused
+        QTest::newRow("Extended Arabic-Indic digits are read") << u"۳۰"_s << 30;
+        QTest::newRow("a huge number is refused, not stored as no limit") << QString(20, u'٩') << -1;
+    }
+
+    void typedMinutesAreReadOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, sent);
+        const QString branch = _branch("terminal");
+        auto *page = _open(branch, {});
+        QTRY_VERIFY(page->findChild<QLineEdit *>(u"checkInWindowField"_s));
+        auto *field = page->findChild<QLineEdit *>(u"checkInWindowField"_s);
+        field->clear();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        _click(page, u"saveSettingsButton"_s);
+        if (sent < 0) {
+            QTRY_COMPARE(_snackbarMessage(), BranchAttendanceSettingsController::minutesOutOfRangeText());
+            QVERIFY(!_server->lastRequest("PATCH", "/branches/" + branch.toStdString()));
+            QCOMPARE(_window->navigator->currentRoute(), routes::branchAttendanceSettings);
+            return;
+        }
+        QTRY_COMPARE(_window->navigator->currentRoute(), u"/home"_s);
+        const auto body = _server->lastRequestJson("PATCH", "/branches/" + branch.toStdString());
+        QCOMPARE(body["terminal_check_in_window_minutes"].get<int>(), sent);
     }
 
     void terminalBlockFollowsTheModesAndSavingSendsAllSixKeys()
@@ -101,7 +136,7 @@ private slots:
         _click(page, u"branchAdminsMode_terminal"_s);
         QVERIFY(page->findChild<QWidget *>(u"terminalPunchSettings"_s));
         QTRY_VERIFY(page->findChild<QPushButton *>(u"linkButton"_s)); // no terminal: the open form
-        page->findChild<QLineEdit *>(u"checkInWindowField"_s)->setText(u"1500"_s);
+        page->findChild<QLineEdit *>(u"checkInWindowField"_s)->setText(u"1440"_s);
         _click(page, u"branchAdminsMode_mobile"_s);
         // Hidden fields are sent too.
         QVERIFY(!page->findChild<QWidget *>(u"terminalPunchSettings"_s));

@@ -390,11 +390,11 @@ private slots:
         auto *minutes = form->findChild<QLineEdit *>(u"minutesEdit"_s);
         minutes->clear();
         minutes->insert(u"1a٥-۹ 0"_s);
-        QCOMPARE(minutes->text(), u"1٥0"_s);
+        QCOMPARE(minutes->text(), u"1590"_s);
         auto *amount = form->findChild<QLineEdit *>(u"amountEdit"_s);
         amount->insert(u"25،000.5 د,1"_s);
-        QCOMPARE(amount->text(), u"25،0005,1"_s);
-        QCOMPARE(form->controller().amountText.peek(), u"25،0005,1"_s);
+        QCOMPARE(amount->text(), u"2,500,051"_s);
+        QCOMPARE(form->controller().amountText.peek(), u"2,500,051"_s);
     }
 
     void reasonGrowsToFifteenLines()

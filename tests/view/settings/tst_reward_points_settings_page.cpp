@@ -126,10 +126,9 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("zero") << u"0"_s;
-        QTest::newRow("negative") << u"-3"_s;
-        QTest::newRow("letters") << u"abc"_s;
         QTest::newRow("empty") << QString();
-        QTest::newRow("Arabic-Indic digits") << u"١٠٠٠"_s;
+        QTest::newRow("a lone point") << u"."_s;
+        QTest::newRow("two points") << u"1.2.3"_s;
     }
 
     void invalidPriceWarnsAndSendsNothing()

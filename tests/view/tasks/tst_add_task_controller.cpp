@@ -264,7 +264,7 @@ void TestAddTaskController::strictAmounts_data()
     QTest::newRow("blank between digits") << u"1 2"_s << std::optional<qint64>();
     QTest::newRow("decimal point") << u"1.5"_s << std::optional<qint64>();
     QTest::newRow("minus sign") << u"-3"_s << std::optional<qint64>();
-    QTest::newRow("Arabic-Indic digits") << u"٥٠٠٠"_s << std::optional<qint64>();
+    QTest::newRow("Arabic-Indic digits") << u"٥٠٠٠"_s << std::optional<qint64>(5000);
     QTest::newRow("beyond 64 bits") << u"9,223,372,036,854,775,808"_s << std::optional<qint64>();
     QTest::newRow("largest 64-bit value")
         << u"9223372036854775807"_s << std::optional<qint64>(std::numeric_limits<qint64>::max());

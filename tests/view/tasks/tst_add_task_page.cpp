@@ -278,7 +278,8 @@ void TestAddTaskPage::deductionPresetWritesThePlainNumber()
     presets.last()->click();
     QCOMPARE(c->deductionAmountController.peek(), u"15000"_s);
     platform::View::flushPendingRebuilds();
-    QCOMPARE(_page()->findChild<AuthInputField *>(u"deductionAmountField"_s)->lineEdit()->text(), u"15000"_s);
+    // The field shows the amount grouped, as every amount field does.
+    QCOMPARE(_page()->findChild<AuthInputField *>(u"deductionAmountField"_s)->lineEdit()->text(), u"15,000"_s);
     _page()->findChild<corvantile::ToggleSwitch *>(u"deductionSwitch"_s)->click();
     platform::View::flushPendingRebuilds();
     _page()->findChild<corvantile::ToggleSwitch *>(u"deductionSwitch"_s)->click();
