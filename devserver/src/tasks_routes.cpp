@@ -291,8 +291,12 @@ void createRecurringTasks(RequestContext &ctx)
     const std::string seriesId = crypto::newId();
     Json items = Json::array();
     ctx.db.transaction([&] {
+        std::vector<std::string> ids;
         for (const std::string &due : dueDates)
-            items.push_back(taskById(ctx.db, insertAssignedTask(ctx, input, due, seriesId)));
+            ids.push_back(insertAssignedTask(ctx, input, due, seriesId));
+        // Read back once the whole series is written: each item counts its series.
+        for (const std::string &id : ids)
+            items.push_back(taskById(ctx.db, id));
     });
     ctx.send({{"items", std::move(items)}});
 }

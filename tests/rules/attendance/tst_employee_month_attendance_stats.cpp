@@ -193,9 +193,10 @@ void TestEmployeeMonthAttendanceStats::countedRange_data()
     QTest::newRow("created on the 15th") << CivilDate {2025, 4, 10}
                                          << std::optional(QDateTime::fromString(u"2025-03-14T22:30:00Z"_s, Qt::ISODate))
                                          << qint64(12) << qint64(2) << qint64(1) << qint64(1) << qsizetype(14) << 16;
-    QTest::newRow("created in a later month changes nothing")
+    // A month before the employee existed counts no day, as a future month; its recorded days still get rows.
+    QTest::newRow("created in a later month counts nothing")
         << CivilDate {2025, 4, 10} << std::optional(QDateTime::fromString(u"2025-04-03T10:00:00Z"_s, Qt::ISODate))
-        << qint64(22) << qint64(4) << qint64(2) << qint64(2) << qsizetype(22) << 2;
+        << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qsizetype(4) << 0;
 }
 
 void TestEmployeeMonthAttendanceStats::countedRange()
