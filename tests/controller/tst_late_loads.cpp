@@ -1,0 +1,150 @@
+#include "controller/attendance/branch_attendance_log_controller.h"
+#include "controller/branch/workspace.h"
+#include "controller/fingerprint/instant_fingerprint_log_controller.h"
+#include "controller/settings/locale_controller.h"
+#include "service_layer/branches_api_service.h"
+
+#include "platform/controller_registry.h"
+
+#include "support/api_test_environment.h"
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+#include <mutex>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+template <typename Row> QStringList idsOf(const QList<Row> &rows)
+{
+    QStringList ids;
+    for (const Row &row : rows)
+        ids.append(row.id);
+    ids.sort();
+    return ids;
+}
+
+} // namespace
+
+// Lists that number their loads: an older load's answer or failure, held by the stand-in until a newer load has
+// ended, changes nothing.
+class TestLateLoads final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::mutex _heldMutex;
+    std::string _held; // answers to a target holding this leave late
+    std::unique_ptr<testsupport::DevServerFixture> _server;
+    std::unique_ptr<testsupport::ApiTestEnvironment> _env;
+    QList<BranchItem> _branches; // the main branch first, as the stand-in lists them
+
+    void _hold(const QString &targetPart)
+    {
+        const std::lock_guard lock(_heldMutex);
+        _held = targetPart.toStdString();
+    }
+
+    void _attendanceLog(bool olderFails)
+    {
+        auto &registry = platform::ControllerRegistry::instance();
+        Workspace *workspace = registry.put(std::make_unique<Workspace>());
+        BranchAttendanceLogController log;
+        workspace->branch.set(_branches.at(0));
+        awaitTask(log.load());
+        const QStringList newer = idsOf(log.rows.peek());
+        QVERIFY(!newer.isEmpty());
+
+        BranchItem older = _branches.at(1);
+        if (olderFails)
+            older.id = u"no-such-branch"_s;
+        _hold(u"branch_id="_s + older.id);
+        workspace->branch.set(older);
+        QCoro::Task<> late = log.load();
+        workspace->branch.set(_branches.at(0));
+        awaitTask(log.load());
+        QCOMPARE(idsOf(log.rows.peek()), newer);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(log.rows.peek()), newer);
+        QCOMPARE(log.error.peek(), std::nullopt);
+        QVERIFY(!log.loading.peek());
+    }
+
+    void _instantFingerprintLog(bool olderFails)
+    {
+        InstantFingerprintLogController log(QVariantMap {{u"branch_id"_s, _branches.at(0).id}});
+        awaitTask(log.load());
+        const QStringList newer = idsOf(log.items.peek());
+        QVERIFY(!newer.isEmpty());
+
+        // The day before has no requests; a thirteenth month is refused.
+        const CivilDate day = olderFails ? CivilDate {2026, 13, 1} : CivilDate {2026, 5, 12};
+        _hold(olderFails ? u"work_date=2026-13-01"_s : u"work_date=2026-05-12"_s);
+        log.workDay.set(day);
+        QCoro::Task<> late = log.load();
+        log.workDay.set(CivilDate::fromQDate(QDate(2026, 5, 13)));
+        awaitTask(log.load());
+        QCOMPARE(idsOf(log.items.peek()), newer);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(log.items.peek()), newer);
+        QCOMPARE(log.error.peek(), std::nullopt);
+        QVERIFY(!log.loading.peek() && !log.refreshing.peek());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _server = std::make_unique<testsupport::DevServerFixture>(true, [this](devserver::ServerOptions &options) {
+            options.answerDelayFor = [this](const std::string &, const std::string &target) {
+                const std::lock_guard lock(_heldMutex);
+                return !_held.empty() && target.find(_held) != std::string::npos ? 600 : 0;
+            };
+        });
+    }
+
+    void init()
+    {
+        _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
+        auto &registry = platform::ControllerRegistry::instance();
+        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        (void)_env->signInAs(*_server, "org_admin");
+        _branches = awaitTask(BranchesApiService().fetchAllBranches()).items;
+        QVERIFY(_branches.size() >= 2);
+    }
+
+    void cleanup()
+    {
+        _hold({});
+        platform::ControllerRegistry::instance().clear();
+        _env.reset();
+    }
+
+    void anOlderLoadLandingLastChangesNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("olderFails");
+        for (const QString &list : {u"branch attendance log"_s, u"instant fingerprint log"_s}) {
+            QTest::addRow("%s: an older answer", qPrintable(list)) << list << false;
+            QTest::addRow("%s: an older failure", qPrintable(list)) << list << true;
+        }
+    }
+
+    void anOlderLoadLandingLastChangesNothing()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, olderFails);
+        if (list == u"branch attendance log"_s)
+            _attendanceLog(olderFails);
+        else
+            _instantFingerprintLog(olderFails);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLateLoads)
+#include "tst_late_loads.moc"
