@@ -1,5 +1,6 @@
 #include "controller/attendance/branch_attendance_log_controller.h"
 #include "controller/branch/workspace.h"
+#include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
@@ -97,6 +98,31 @@ private:
         QVERIFY(!log.loading.peek() && !log.refreshing.peek());
     }
 
+    void _branchAdminActionsLog(bool olderFails)
+    {
+        BranchAdminActionsLogController log;
+        // It loads today's actions on its first turn.
+        QTRY_VERIFY(!log.items.peek().isEmpty() && !log.isLoading.peek());
+        const QString period = u"month"_s;
+        awaitTask(log.load(period));
+        const QStringList newer = idsOf(log.items.peek());
+        QVERIFY(!newer.isEmpty());
+
+        // A month of 2020 has no actions; a thirteenth month is refused.
+        const CivilDate day = olderFails ? CivilDate {2026, 13, 1} : CivilDate {2020, 1, 6};
+        _hold(olderFails ? u"date=2026-13-01"_s : u"date=2020-01-06"_s);
+        const CivilDate today = log.anchorDay.peek();
+        log.anchorDay.set(day);
+        QCoro::Task<> late = log.load(period);
+        log.anchorDay.set(today);
+        awaitTask(log.load(period));
+        QCOMPARE(idsOf(log.items.peek()), newer);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(log.items.peek()), newer);
+        QCOMPARE(log.errorText.peek(), std::nullopt);
+        QVERIFY(!log.isLoading.peek());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -129,7 +155,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("olderFails");
-        for (const QString &list : {u"branch attendance log"_s, u"instant fingerprint log"_s}) {
+        for (const QString &list :
+            {u"branch attendance log"_s, u"instant fingerprint log"_s, u"branch administrators' actions log"_s}) {
             QTest::addRow("%s: an older answer", qPrintable(list)) << list << false;
             QTest::addRow("%s: an older failure", qPrintable(list)) << list << true;
         }
@@ -141,8 +168,10 @@ private Q_SLOTS:
         QFETCH(bool, olderFails);
         if (list == u"branch attendance log"_s)
             _attendanceLog(olderFails);
-        else
+        else if (list == u"instant fingerprint log"_s)
             _instantFingerprintLog(olderFails);
+        else
+            _branchAdminActionsLog(olderFails);
     }
 };
 
