@@ -2,6 +2,7 @@
 #include "controller/branch/workspace.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
+#include "controller/reports/attendance_monthly_report_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
 
@@ -98,6 +99,31 @@ private:
         QVERIFY(!log.loading.peek() && !log.refreshing.peek());
     }
 
+    void _attendanceReport(bool olderFails)
+    {
+        auto &registry = platform::ControllerRegistry::instance();
+        Workspace *workspace = registry.put(std::make_unique<Workspace>());
+        AttendanceMonthlyReportController report(2026, 5);
+        workspace->branch.set(_branches.at(0));
+        awaitTask(report.load());
+        const QList<AttendanceMonthlyReportRow> newer = report.rows.peek();
+        QVERIFY(!newer.isEmpty());
+
+        BranchItem older = _branches.at(1);
+        if (olderFails)
+            older.id = u"no-such-branch"_s;
+        _hold(u"branch_id="_s + older.id);
+        workspace->branch.set(older);
+        QCoro::Task<> late = report.load();
+        workspace->branch.set(_branches.at(0));
+        awaitTask(report.load());
+        QVERIFY(report.rows.peek() == newer);
+        awaitTask(std::move(late));
+        QVERIFY(report.rows.peek() == newer);
+        QCOMPARE(report.error.peek(), std::nullopt);
+        QVERIFY(!report.loading.peek() && report.rowsMatchShownMonth());
+    }
+
     void _branchAdminActionsLog(bool olderFails)
     {
         BranchAdminActionsLogController log;
@@ -155,8 +181,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("olderFails");
-        for (const QString &list :
-            {u"branch attendance log"_s, u"instant fingerprint log"_s, u"branch administrators' actions log"_s}) {
+        for (const QString &list : {u"branch attendance log"_s, u"instant fingerprint log"_s,
+                 u"branch administrators' actions log"_s, u"monthly attendance report"_s}) {
             QTest::addRow("%s: an older answer", qPrintable(list)) << list << false;
             QTest::addRow("%s: an older failure", qPrintable(list)) << list << true;
         }
@@ -170,8 +196,10 @@ private Q_SLOTS:
             _attendanceLog(olderFails);
         else if (list == u"instant fingerprint log"_s)
             _instantFingerprintLog(olderFails);
-        else
+        else if (list == u"branch administrators' actions log"_s)
             _branchAdminActionsLog(olderFails);
+        else
+            _attendanceReport(olderFails);
     }
 };
 
