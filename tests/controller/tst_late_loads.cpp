@@ -4,6 +4,7 @@
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/reports/attendance_monthly_report_controller.h"
 #include "controller/settings/locale_controller.h"
+#include "controller/tasks/task_history_controller.h"
 #include "service_layer/branches_api_service.h"
 
 #include "platform/controller_registry.h"
@@ -23,11 +24,11 @@ using testsupport::awaitTask;
 
 namespace {
 
-template <typename Row> QStringList idsOf(const QList<Row> &rows)
+template <typename Row> QStringList idsOf(const QList<Row> &rows, QString Row::*key = &Row::id)
 {
     QStringList ids;
     for (const Row &row : rows)
-        ids.append(row.id);
+        ids.append(row.*key);
     ids.sort();
     return ids;
 }
@@ -99,6 +100,33 @@ private:
         QVERIFY(!log.loading.peek() && !log.refreshing.peek());
     }
 
+    void _taskHistory(bool olderFails)
+    {
+        auto &registry = platform::ControllerRegistry::instance();
+        Workspace *workspace = registry.put(std::make_unique<Workspace>());
+        TaskHistoryController history {QVariant()};
+        workspace->branch.set(_branches.at(0));
+        awaitTask(history.load());
+        const auto people
+            = [&history] { return idsOf(history.employees.peek(), &TaskHistoryEmployeeData::employeeId); };
+        const QStringList newer = people();
+        QVERIFY(!newer.isEmpty());
+
+        BranchItem older = _branches.at(1);
+        if (olderFails)
+            older.id = u"no-such-branch"_s;
+        _hold(u"branch_id="_s + older.id);
+        workspace->branch.set(older);
+        QCoro::Task<> late = history.load();
+        workspace->branch.set(_branches.at(0));
+        awaitTask(history.load());
+        QCOMPARE(people(), newer);
+        awaitTask(std::move(late));
+        QCOMPARE(people(), newer);
+        QCOMPARE(history.errorText.peek(), std::nullopt);
+        QVERIFY(!history.loading.peek());
+    }
+
     void _attendanceReport(bool olderFails)
     {
         auto &registry = platform::ControllerRegistry::instance();
@@ -149,6 +177,16 @@ private:
         QVERIFY(!log.isLoading.peek());
     }
 
+    using Scenario = void (TestLateLoads::*)(bool olderFails);
+    static QList<std::pair<const char *, Scenario>> _lists()
+    {
+        return {{"branch attendance log", &TestLateLoads::_attendanceLog},
+            {"instant fingerprint log", &TestLateLoads::_instantFingerprintLog},
+            {"branch administrators' actions log", &TestLateLoads::_branchAdminActionsLog},
+            {"monthly attendance report", &TestLateLoads::_attendanceReport},
+            {"task history", &TestLateLoads::_taskHistory}};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -179,27 +217,19 @@ private Q_SLOTS:
 
     void anOlderLoadLandingLastChangesNothing_data()
     {
-        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("list");
         QTest::addColumn<bool>("olderFails");
-        for (const QString &list : {u"branch attendance log"_s, u"instant fingerprint log"_s,
-                 u"branch administrators' actions log"_s, u"monthly attendance report"_s}) {
-            QTest::addRow("%s: an older answer", qPrintable(list)) << list << false;
-            QTest::addRow("%s: an older failure", qPrintable(list)) << list << true;
+        for (int list = 0; list < _lists().size(); ++list) {
+            QTest::addRow("%s: an older answer", _lists().at(list).first) << list << false;
+            QTest::addRow("%s: an older failure", _lists().at(list).first) << list << true;
         }
     }
 
     void anOlderLoadLandingLastChangesNothing()
     {
-        QFETCH(QString, list);
+        QFETCH(int, list);
         QFETCH(bool, olderFails);
-        if (list == u"branch attendance log"_s)
-            _attendanceLog(olderFails);
-        else if (list == u"instant fingerprint log"_s)
-            _instantFingerprintLog(olderFails);
-        else if (list == u"branch administrators' actions log"_s)
-            _branchAdminActionsLog(olderFails);
-        else
-            _attendanceReport(olderFails);
+        (this->*_lists().at(list).second)(olderFails);
     }
 };
 
