@@ -1,4 +1,5 @@
 #include "controller/attendance/branch_attendance_log_controller.h"
+#include "controller/attendance/employee_my_attendance_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
@@ -127,6 +128,30 @@ private:
         QVERIFY(!history.loading.peek());
     }
 
+    void _myAttendance(bool olderFails)
+    {
+        (void)_env->signInAs(*_server, "employee");
+        EmployeeMyAttendanceController mine;
+        awaitTask(mine.loadFirstPage());
+        const QStringList newer = idsOf(mine.rows());
+        QVERIFY(!newer.isEmpty());
+
+        // A day of 2020 has no records; a thirteenth month is refused.
+        const CivilDate day = olderFails ? CivilDate {2026, 13, 1} : CivilDate {2020, 1, 6};
+        _hold(olderFails ? u"work_date_from=2026-13-01"_s : u"work_date_from=2020-01-06"_s);
+        mine.rangeMode.set(MyAttendanceRange::day);
+        mine.pickedDay.set(day);
+        QCoro::Task<> late = mine.loadFirstPage();
+        mine.rangeMode.set(MyAttendanceRange::week);
+        mine.pickedDay.set(std::nullopt);
+        awaitTask(mine.loadFirstPage());
+        QCOMPARE(idsOf(mine.rows()), newer);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(mine.rows()), newer);
+        QCOMPARE(mine.errorText.peek(), std::nullopt);
+        QVERIFY(!mine.loading.peek());
+    }
+
     void _attendanceReport(bool olderFails)
     {
         auto &registry = platform::ControllerRegistry::instance();
@@ -184,7 +209,8 @@ private:
             {"instant fingerprint log", &TestLateLoads::_instantFingerprintLog},
             {"branch administrators' actions log", &TestLateLoads::_branchAdminActionsLog},
             {"monthly attendance report", &TestLateLoads::_attendanceReport},
-            {"task history", &TestLateLoads::_taskHistory}};
+            {"task history", &TestLateLoads::_taskHistory},
+            {"employee's own attendance", &TestLateLoads::_myAttendance}};
     }
 
 private Q_SLOTS:
