@@ -2,6 +2,7 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
+#include "controller/employees/employee_profile_finance_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/reports/attendance_monthly_report_controller.h"
 #include "controller/settings/locale_controller.h"
@@ -13,6 +14,7 @@
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/dev_server_http.h"
 
 #include <QTest>
 
@@ -45,14 +47,18 @@ class TestLateLoads final : public QObject
 private:
     std::mutex _heldMutex;
     std::string _held; // answers to a target holding this leave late
+    bool _heldOnce = false; // only the first such answer
+    std::atomic<bool> _heldAnswered = false;
     std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     QList<BranchItem> _branches; // the main branch first, as the stand-in lists them
 
-    void _hold(const QString &targetPart)
+    void _hold(const QString &targetPart, bool once = false)
     {
         const std::lock_guard lock(_heldMutex);
         _held = targetPart.toStdString();
+        _heldOnce = once;
+        _heldAnswered = false;
     }
 
     void _attendanceLog(bool olderFails)
@@ -152,6 +158,32 @@ private:
         QVERIFY(!mine.loading.peek());
     }
 
+    // The same load twice, a bonus given in between: the first one's answer, read before it, lands last.
+    void _profileFinance(bool)
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string manager = http.signInAs("org_admin");
+        const nlohmann::ordered_json staff = http.get("/employees?limit=1", manager).json;
+        const QString employeeId = QString::fromStdString(staff["items"][0]["id"].get<std::string>());
+        EmployeeProfileFinanceController finance(employeeId);
+        awaitTask(finance.load());
+        const QStringList before = idsOf(finance.state.peek().movements);
+
+        _hold(u"/finance/bonus?"_s, true);
+        QCoro::Task<> late = finance.load();
+        QTRY_VERIFY(_heldAnswered);
+        QCOMPARE(
+            http.post("/finance/bonus", {{"employee_id", employeeId.toStdString()}, {"amount", 7000}}, manager).status,
+            201);
+        awaitTask(finance.load());
+        const QStringList newer = idsOf(finance.state.peek().movements);
+        QVERIFY(newer != before);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(finance.state.peek().movements), newer);
+        QCOMPARE(finance.state.peek().error, std::nullopt);
+        QVERIFY(!finance.state.peek().loading);
+    }
+
     void _attendanceReport(bool olderFails)
     {
         auto &registry = platform::ControllerRegistry::instance();
@@ -203,14 +235,21 @@ private:
     }
 
     using Scenario = void (TestLateLoads::*)(bool olderFails);
-    static QList<std::pair<const char *, Scenario>> _lists()
+    struct List
+    {
+        const char *name;
+        Scenario scenario;
+        bool failureToo = true; // an older load can be made to fail
+    };
+    static QList<List> _lists()
     {
         return {{"branch attendance log", &TestLateLoads::_attendanceLog},
             {"instant fingerprint log", &TestLateLoads::_instantFingerprintLog},
             {"branch administrators' actions log", &TestLateLoads::_branchAdminActionsLog},
             {"monthly attendance report", &TestLateLoads::_attendanceReport},
             {"task history", &TestLateLoads::_taskHistory},
-            {"employee's own attendance", &TestLateLoads::_myAttendance}};
+            {"employee's own attendance", &TestLateLoads::_myAttendance},
+            {"employee profile's pay", &TestLateLoads::_profileFinance, false}};
     }
 
 private Q_SLOTS:
@@ -219,7 +258,12 @@ private Q_SLOTS:
         _server = std::make_unique<testsupport::DevServerFixture>(true, [this](devserver::ServerOptions &options) {
             options.answerDelayFor = [this](const std::string &, const std::string &target) {
                 const std::lock_guard lock(_heldMutex);
-                return !_held.empty() && target.find(_held) != std::string::npos ? 600 : 0;
+                if (_held.empty() || target.find(_held) == std::string::npos)
+                    return 0;
+                if (_heldOnce)
+                    _held.clear();
+                _heldAnswered = true;
+                return 600;
             };
         });
     }
@@ -246,8 +290,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("list");
         QTest::addColumn<bool>("olderFails");
         for (int list = 0; list < _lists().size(); ++list) {
-            QTest::addRow("%s: an older answer", _lists().at(list).first) << list << false;
-            QTest::addRow("%s: an older failure", _lists().at(list).first) << list << true;
+            QTest::addRow("%s: an older answer", _lists().at(list).name) << list << false;
+            if (_lists().at(list).failureToo)
+                QTest::addRow("%s: an older failure", _lists().at(list).name) << list << true;
         }
     }
 
@@ -255,7 +300,7 @@ private Q_SLOTS:
     {
         QFETCH(int, list);
         QFETCH(bool, olderFails);
-        (this->*_lists().at(list).second)(olderFails);
+        (this->*_lists().at(list).scenario)(olderFails);
     }
 };
 
