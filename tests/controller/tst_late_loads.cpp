@@ -3,6 +3,7 @@
 #include "controller/branch/workspace.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/employees/employee_profile_finance_controller.h"
+#include "controller/employees/employee_profile_tasks_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/reports/attendance_monthly_report_controller.h"
 #include "controller/settings/locale_controller.h"
@@ -184,6 +185,32 @@ private:
         QVERIFY(!finance.state.peek().loading);
     }
 
+    // The same load twice, a task deleted in between: the first one's answer, read before it, lands last.
+    void _profileTasks(bool)
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string manager = http.signInAs("org_admin");
+        const nlohmann::ordered_json task = http.get("/tasks?limit=1", manager).json["items"][0];
+        TaskHistoryEmployeeData employee;
+        employee.employeeId = QString::fromStdString(task["employee_id"].get<std::string>());
+        EmployeeProfileTasksController tasks(employee);
+        awaitTask(tasks.load());
+        const QStringList before = idsOf(tasks.state.peek().tasks);
+        QVERIFY(before.contains(QString::fromStdString(task["id"].get<std::string>())));
+
+        _hold(u"/tasks?"_s, true);
+        QCoro::Task<> late = tasks.load();
+        QTRY_VERIFY(_heldAnswered);
+        QCOMPARE(http.del("/tasks/" + task["id"].get<std::string>(), manager).status, 200);
+        awaitTask(tasks.load());
+        const QStringList newer = idsOf(tasks.state.peek().tasks);
+        QCOMPARE(newer.size(), before.size() - 1);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(tasks.state.peek().tasks), newer);
+        QCOMPARE(tasks.state.peek().error, std::nullopt);
+        QVERIFY(!tasks.state.peek().loading);
+    }
+
     void _attendanceReport(bool olderFails)
     {
         auto &registry = platform::ControllerRegistry::instance();
@@ -249,7 +276,8 @@ private:
             {"monthly attendance report", &TestLateLoads::_attendanceReport},
             {"task history", &TestLateLoads::_taskHistory},
             {"employee's own attendance", &TestLateLoads::_myAttendance},
-            {"employee profile's pay", &TestLateLoads::_profileFinance, false}};
+            {"employee profile's pay", &TestLateLoads::_profileFinance, false},
+            {"employee profile's tasks", &TestLateLoads::_profileTasks, false}};
     }
 
 private Q_SLOTS:
