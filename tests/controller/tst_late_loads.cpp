@@ -2,6 +2,7 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/branches/branch_admin_actions_log_controller.h"
+#include "controller/employees/employee_profile_attendance_controller.h"
 #include "controller/employees/employee_profile_finance_controller.h"
 #include "controller/employees/employee_profile_tasks_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
@@ -211,6 +212,38 @@ private:
         QVERIFY(!tasks.state.peek().loading);
     }
 
+    // The same load twice, a check-in cancelled in between: the first one's answer, read before it, lands last.
+    void _profileAttendance(bool)
+    {
+        const testsupport::DevServerHttp http(*_server);
+        const std::string manager = http.signInAs("org_admin");
+        EmployeeProfileAttendanceInputs inputs;
+        inputs.employeeId
+            = QString::fromStdString(http.get("/employees?limit=1", manager).json["items"][0]["id"].get<std::string>());
+        EmployeeProfileAttendanceController attendance(inputs);
+        awaitTask(attendance.load());
+        const QList<AttendanceListRow> before = attendance.state.peek().rows;
+        const auto checkIn = std::ranges::find(before, u"check_in"_s, &AttendanceListRow::attendanceType);
+        QVERIFY(checkIn != before.end());
+
+        _hold(u"/attendance?"_s, true);
+        QCoro::Task<> late = attendance.load();
+        QTRY_VERIFY(_heldAnswered);
+        const QString day = checkIn->workDate.date().toString(Qt::ISODate);
+        QCOMPARE(http.del("/attendance/manager-manual?attendance_type=check_in&employee_id="
+                             + inputs.employeeId.toStdString() + "&work_date=" + day.toStdString(),
+                         manager)
+                     .status,
+            204);
+        awaitTask(attendance.load());
+        const QStringList newer = idsOf(attendance.state.peek().rows);
+        QCOMPARE(newer.size(), before.size() - 1);
+        awaitTask(std::move(late));
+        QCOMPARE(idsOf(attendance.state.peek().rows), newer);
+        QCOMPARE(attendance.state.peek().error, std::nullopt);
+        QVERIFY(!attendance.state.peek().loading);
+    }
+
     void _attendanceReport(bool olderFails)
     {
         auto &registry = platform::ControllerRegistry::instance();
@@ -277,7 +310,8 @@ private:
             {"task history", &TestLateLoads::_taskHistory},
             {"employee's own attendance", &TestLateLoads::_myAttendance},
             {"employee profile's pay", &TestLateLoads::_profileFinance, false},
-            {"employee profile's tasks", &TestLateLoads::_profileTasks, false}};
+            {"employee profile's tasks", &TestLateLoads::_profileTasks, false},
+            {"employee profile's attendance", &TestLateLoads::_profileAttendance, false}};
     }
 
 private Q_SLOTS:
