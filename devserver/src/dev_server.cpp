@@ -191,7 +191,7 @@ DevServer::DevServer(ServerOptions options)
     const std::string slowPath = state.options.delayedPath;
     const int slowPathMs = state.options.delayedPathMs;
     if (state.options.answerDelayMs > 0 || slowSearchMs > 0 || slowTasksPageMs > 0 || slowPathMs > 0
-        || state.options.recordRequests)
+        || state.options.answerDelayFor || state.options.recordRequests)
         http.set_post_routing_handler([&state, slowSearch, slowSearchMs, slowTasksPage, slowTasksPageMs, slowPath,
                                           slowPathMs](const httplib::Request &request, httplib::Response &) {
             int wait = state.options.answerDelayMs;
@@ -204,6 +204,8 @@ DevServer::DevServer(ServerOptions options)
                 wait += slowTasksPageMs;
             if (slowPathMs > 0 && path == slowPath)
                 wait += slowPathMs;
+            if (state.options.answerDelayFor)
+                wait += state.options.answerDelayFor(request.method, request.target);
             answerDelayed = wait > 0;
             if (wait > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(wait));

@@ -3,6 +3,7 @@
 #include "server_clock.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -57,6 +58,9 @@ struct ServerOptions
     // Tests: answers to this exact path leave this many milliseconds late (0: none).
     std::string delayedPath;
     int delayedPathMs = 0;
+    // Tests: how many milliseconds late the answer to a request leaves, by its method and target ("/path?a=1", the
+    // query as sent); asked on the server's threads.
+    std::function<int(const std::string &method, const std::string &target)> answerDelayFor;
     // Tests: the leave period list of the employee with this full name fails with 500.
     std::string failingLeavePeriodsEmployeeName;
     // Tests: the first "/tasks" list answer for this "page" is a 500 (0: none).

@@ -104,6 +104,7 @@ private:
     std::string _manager;
     std::map<QString, std::string> _tokens;
     std::map<std::string, std::string> _ids; // employee, bonus, deduction, payout, branch
+    std::map<QString, std::string> _own; // an employee each caller sees
 
     std::string _employeeId(const char *number) const
     {
@@ -162,6 +163,32 @@ private Q_SLOTS:
                 {"period_end", "2026-04-30T20:59:00Z"}});
         for (const auto &[key, id] : _ids)
             QVERIFY2(!id.empty(), key.c_str());
+
+        // Each caller's own: the employee's deduction, one of a second-branch colleague, and one of the other
+        // organisation's own employee.
+        const std::string outsider = _http.signIn("email", "owner@money-rights.iq", "secret-123");
+        const HttpReply branches = _http.get("/branches?page=1&limit=10", outsider);
+        QCOMPARE(branches.json["items"].size(), std::size_t(1));
+        const HttpReply hired = _http.post("/employees",
+            {{"branch_id", branches.json["items"][0]["id"]}, {"employee_number", "M-9001"}, {"full_name", "سامر جواد"},
+                {"password", "Staff#9001"}, {"salary", 500000}, {"salary_type", "monthly"}},
+            outsider);
+        QCOMPARE(hired.status / 100, 2);
+        devserver::Database db(_server.dbPath().toStdString());
+        _own = {{u"employee"_s, _employeeId("1001")},
+            {u"other branch's administrator"_s,
+                db.queryOne("SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
+                            "ORDER BY employee_number",
+                      {_http.demoBranchId(false)})
+                    .value()["id"]
+                    .get<std::string>()},
+            {u"other organisation's manager"_s, hired.json["id"].get<std::string>()}};
+        for (const auto &[who, employeeId] : _own) {
+            const std::string &token = who == u"other organisation's manager"_s ? outsider : _manager;
+            QCOMPARE(
+                _http.post("/finance/deductions", {{"employee_id", employeeId}, {"amount", 750}}, token).status / 100,
+                2);
+        }
     }
 
     void refusedAndNothingChanges_data()
@@ -208,8 +235,12 @@ private Q_SLOTS:
         QCOMPARE(reply.status, 200);
         const Json &items = reply.json[itemsKey.toStdString()];
         QVERIFY(items.is_array());
-        for (const Json &item : items)
+        bool seesOwn = false;
+        for (const Json &item : items) {
             QVERIFY2(item["employee_id"] != _ids["employee"], item.dump().c_str());
+            seesOwn = seesOwn || item["employee_id"] == Json(_own.at(who));
+        }
+        QVERIFY2(seesOwn, items.dump().c_str());
     }
 
     // A branch administrator's own pay is set by the organisation's manager: neither he nor a fellow administrator

@@ -2,6 +2,7 @@
 #include "core/api_exception.h"
 #include "platform/controller_registry.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "support/api_failure.h"
 #include "support/api_test_environment.h"
@@ -73,14 +74,25 @@ private Q_SLOTS:
         }
         QVERIFY(granted.contains(QDate::fromString(daily->startDate, Qt::ISODate)));
         QVERIFY(granted.contains(QDate::fromString(daily->endDate, Qt::ISODate)));
+        // And it is stored as a paid leave of the employee.
+        const QList<EmployeeLeavePeriodRow> periods = awaitTask(
+            EmployeesApiService().fetchEmployeeLeavePeriods(daily->employeeId, daily->startDate, daily->endDate));
+        const auto stored = std::find_if(periods.cbegin(), periods.cend(),
+            [&](const EmployeeLeavePeriodRow &period) { return period.leaveRequestId == daily->id; });
+        QVERIFY(stored != periods.cend());
+        QCOMPARE(stored->isPaid, std::optional(true));
+        QCOMPARE(stored->leaveKind, std::optional(u"daily_paid"_s));
 
-        const LeaveRequestRow rejected = awaitTask(_service.rejectLeaveRequest(u"   "_s, other.id));
+        const LeaveRequestRow rejected = awaitTask(_service.rejectLeaveRequest(u" ضغط عمل "_s, other.id));
         QCOMPARE(rejected.status, u"rejected"_s);
-        QCOMPARE(rejected.rejectionReason, std::nullopt);
+        QCOMPARE(rejected.rejectionReason, std::optional(u"ضغط عمل"_s));
 
         QCOMPARE(awaitTask(_service.fetchPendingLeaveRequestsCount({})), pending - 2);
         const QList<LeaveRequestRow> log = awaitTask(_service.fetchLeaveRequests({}, u"rejected"_s, other.employeeId));
-        QVERIFY(std::any_of(log.cbegin(), log.cend(), [&](const auto &row) { return row.id == rejected.id; }));
+        const auto logged
+            = std::find_if(log.cbegin(), log.cend(), [&](const auto &row) { return row.id == rejected.id; });
+        QVERIFY(logged != log.cend());
+        QCOMPARE(logged->rejectionReason, std::optional(u"ضغط عمل"_s));
         QCOMPARE(failureOf(_service.approveLeaveRequest(daily->id, false)), u"تم البت في هذا الطلب مسبقاً"_s);
     }
 

@@ -339,6 +339,48 @@ private Q_SLOTS:
         QCOMPARE(month.days.first().row.date, (CivilDate {2025, 3, 31}));
         QVERIFY(month.days.first().hasCheckIn && month.days.first().hasCheckOut);
     }
+
+    // A past month, every weekday a working day, nothing recorded: one leave day on an edge of the month.
+    void aLeaveOnTheMonthsEdgeCountsOnce_data()
+    {
+        QTest::addColumn<QDate>("leave");
+        QTest::addColumn<int>("days");
+        QTest::newRow("the 1st of a month of 28 days") << QDate(2026, 2, 1) << 28;
+        QTest::newRow("the 28th of a month of 28 days") << QDate(2026, 2, 28) << 28;
+        QTest::newRow("the 29th of a leap February") << QDate(2024, 2, 29) << 29;
+        QTest::newRow("the 1st of a month of 30 days") << QDate(2026, 4, 1) << 30;
+        QTest::newRow("the 30th of a month of 30 days") << QDate(2026, 4, 30) << 30;
+        QTest::newRow("the 1st of a month of 31 days") << QDate(2026, 3, 1) << 31;
+        QTest::newRow("the 31st of a month of 31 days") << QDate(2026, 3, 31) << 31;
+        QTest::newRow("the 31st of December") << QDate(2025, 12, 31) << 31;
+    }
+
+    void aLeaveOnTheMonthsEdgeCountsOnce()
+    {
+        QFETCH(QDate, leave);
+        QFETCH(int, days);
+        AttendanceLogInputs inputs;
+        inputs.today = {2026, 5, 13};
+        inputs.year = leave.year();
+        inputs.month = leave.month();
+        inputs.organizationWeekdays = {1, 2, 3, 4, 5, 6, 7};
+        inputs.employeeWeekdays = inputs.organizationWeekdays;
+        // A leave of the days beside the month is not this month's.
+        inputs.leaveDates = {leave, QDate(leave.year(), leave.month(), 1).addDays(-1),
+            QDate(leave.year(), leave.month(), 1).addMonths(1)};
+        const AttendanceLogMonth month = deriveAttendanceLogMonth(inputs);
+        QCOMPARE(month.leaveDays, 1);
+        QCOMPARE(month.absentDays, days - 1);
+        QCOMPARE(month.days.size(), days);
+        QCOMPARE(month.days.first().row.date, (CivilDate {leave.year(), leave.month(), days}));
+        QCOMPARE(month.days.last().row.date, (CivilDate {leave.year(), leave.month(), 1}));
+        const CivilDate day = CivilDate::fromQDate(leave);
+        QCOMPARE(month.kinds.value(day), AttendanceCalendarKind::leave);
+        const QList<AttendanceLogDay> kept = filterAttendanceLogDays(month.days, AttendanceLogFilter::leave, {});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().row.date, day);
+        QCOMPARE(kept.first().row.statusText, u"إجازة"_s);
+    }
 };
 
 CORVANTILE_TEST_IN_MACHINE_ZONES(AttendanceLogRulesTest)

@@ -18,16 +18,37 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("start");
         QTest::addColumn<QTime>("end");
         QTest::addColumn<int>("punches");
-        QTest::addColumn<QString>("message");
-        const QString within = u"إجازة أثناء الدوام: بصمتين (خروج/دخول)."_s;
-        const QString fromStart = u"إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."_s;
-        const QString toEnd = u"إجازة حتى نهاية الدوام: بصمة واحدة فقط."_s;
-        const QString before = u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s;
-        const QString after = u"وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s;
-        const QString invalid = u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s;
+        QTest::addColumn<QStringList>("arabic"); // message, hint
+        QTest::addColumn<QStringList>("kurdish");
+        struct Texts
+        {
+            QStringList arabic;
+            QStringList kurdish;
+        };
+        const QString policy = u"يُعالَج الحضور حسب سياسة الإجازات الزمنية."_s;
+        const QString policyKurdish = u"هاتن بە گوێرەی سیاسەتی مۆڵەتی کاتی مامەڵە دەکرێت"_s;
+        const Texts within {{u"إجازة أثناء الدوام: بصمتين (خروج/دخول)."_s, policy},
+            {u"مۆڵەت لە ناو دەوام: دوو پەنجە (چوونەدەرەوە/هاتنەوە)"_s, policyKurdish}};
+        const Texts fromStart {{u"إجازة من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)."_s, policy},
+            {u"مۆڵەت لە دەستپێکی دەوام: یەک پەنجە (هاتن دوای مۆڵەت)"_s, policyKurdish}};
+        const Texts toEnd {
+            {u"إجازة حتى نهاية الدوام: بصمة واحدة فقط."_s, u"لا يُحسب خصم على فترة بعد الإجازة لأنها نهاية الدوام."_s},
+            {u"مۆڵەت تا کۆتایی دەوام: تەنها یەک پەنجە"_s,
+                u"هیچ کەمکردنەوەیەک بۆ ماوەی دوای مۆڵەت ناژمێردرێت چونکە کۆتایی دەوامە"_s}};
+        const Texts before {{u"وقت الإجازة قبل بداية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
+                                u"عدّل أوقات الإجازة لتبدأ من بداية الدوام أو أثناءه."_s},
+            {u"کاتی مۆڵەت پێش دەستپێکی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
+                u"کاتی مۆڵەت بگۆڕە بۆ دەستپێک یان ناو دەوام"_s}};
+        const Texts after {{u"وقت الإجازة بعد نهاية الدوام الرسمي؛ لا توجد بصمات مطلوبة لهذه الفترة."_s,
+                               u"عدّل أوقات الإجازة لتقع ضمن الدوام أو حتى نهايته."_s},
+            {u"کاتی مۆڵەت دوای کۆتایی دەوامی فەرمییە؛ هیچ پەنجەیەک پێویست نییە"_s,
+                u"کاتی مۆڵەت بگۆڕە بۆ ناو دەوام یان تا کۆتایی"_s}};
+        const Texts invalid {{u"وقت الإجازة غير صالح (النهاية يجب أن تكون بعد البداية)."_s, u"لم يتم التنفيذ."_s},
+            {u"کاتی مۆڵەت دروست نییە (کۆتایی دەبێت دوای دەستپێک بێت)"_s, u"جێبەجێ نەکرا"_s}};
         const auto row = [](const char *name, const QString &shiftStart, const QString &shiftEnd, int h1, int m1,
-                             int h2, int m2, int punches, const QString &message) {
-            QTest::newRow(name) << shiftStart << shiftEnd << QTime(h1, m1) << QTime(h2, m2) << punches << message;
+                             int h2, int m2, int punches, const Texts &texts) {
+            QTest::newRow(name) << shiftStart << shiftEnd << QTime(h1, m1) << QTime(h2, m2) << punches << texts.arabic
+                                << texts.kurdish;
         };
         const QString nine = u"09:00"_s;
         const QString five = u"17:00"_s;
@@ -54,6 +75,7 @@ private Q_SLOTS:
         row("unreadable shift end is 17:00", nine, u"25"_s, 16, 0, 17, 0, 1, toEnd);
     }
 
+    // In both interface languages: a swap of two translations shows.
     void punchesFollowWhereTheLeaveLiesInTheShift()
     {
         QFETCH(QString, shiftStart);
@@ -61,10 +83,14 @@ private Q_SLOTS:
         QFETCH(QTime, start);
         QFETCH(QTime, end);
         QFETCH(int, punches);
-        QFETCH(QString, message);
-        const TimedLeaveEvaluation result = evaluateTimedLeave(start, end, shiftStart, shiftEnd);
-        QCOMPARE(result.punches.size(), punches);
-        QCOMPARE(result.message, message);
+        QFETCH(QStringList, arabic);
+        QFETCH(QStringList, kurdish);
+        for (const bool inKurdish : {false, true}) {
+            const testsupport::TextLanguageScope language(inKurdish);
+            const TimedLeaveEvaluation result = evaluateTimedLeave(start, end, shiftStart, shiftEnd);
+            QCOMPARE(result.punches.size(), punches);
+            QCOMPARE((QStringList {result.message, result.hint}), inKurdish ? kurdish : arabic);
+        }
     }
 
     void textsFollowTheLocalisation_data()

@@ -200,11 +200,24 @@ private slots:
         QVERIFY(!tabs.at(2).tasks.isEmpty());
     }
 
+    void sectionTitles_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("arabic");
+        QTest::addColumn<QString>("kurdish");
+        QTest::newRow("overdue") << u"overdue"_s << u"متأخرة"_s << u"دواکەوتوو"_s;
+        QTest::newRow("today") << u"today"_s << u"اليوم"_s << u"ئەمڕۆ"_s;
+        QTest::newRow("tomorrow") << u"tomorrow"_s << u"غداً"_s << u"سبەینێ"_s;
+        QTest::newRow("later") << u"later"_s << u"لاحقاً"_s << u"دواتر"_s;
+        QTest::newRow("an unknown key stays as it is") << u"other"_s << u"other"_s << u"other"_s;
+    }
     void sectionTitles()
     {
-        QCOMPARE(taskSectionTitle(u"overdue"_s), u"متأخرة"_s);
-        QCOMPARE(testsupport::inLanguage(true, [] { return taskSectionTitle(u"later"_s); }), u"دواتر"_s);
-        QCOMPARE(taskSectionTitle(u"other"_s), u"other"_s);
+        QFETCH(QString, key);
+        QFETCH(QString, arabic);
+        QFETCH(QString, kurdish);
+        QCOMPARE(taskSectionTitle(key), arabic);
+        QCOMPARE(testsupport::inLanguage(true, [&key] { return taskSectionTitle(key); }), kurdish);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/snackbar_queue.h"
 
 #include "support/await_task.h"
+#include "support/compare_json.h"
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace corvantile;
 using namespace Qt::StringLiterals;
@@ -310,11 +313,13 @@ private slots:
             _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         app.api.signInAs(*_server, "org_admin");
         const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(std::nullopt, true));
-        QVERIFY(!staff.items.isEmpty());
-        const EmployeeListRow employee = staff.items.first();
+        // 1010 keeps hours of his own, 08:00 to 15:00; the roster opens his log with his start.
+        const auto found = std::ranges::find(staff.items, u"1010"_s, &EmployeeListRow::employeeNumber);
+        QVERIFY(found != staff.items.end());
+        const EmployeeListRow employee = *found;
         (void)app.navigator->push(u"/branch/employee-attendance-log"_s,
-            QVariantMap {
-                {u"employeeId"_s, employee.id}, {u"name"_s, employee.fullName}, {u"role"_s, employee.jobTitle}});
+            QVariantMap {{u"employeeId"_s, employee.id}, {u"name"_s, employee.fullName}, {u"role"_s, employee.jobTitle},
+                {u"effectiveWorkStartTime"_s, employee.effectiveWorkStartTime}});
         auto *route = qobject_cast<EmployeeAttendanceLogRoutePage *>(app.page());
         QVERIFY(route);
         auto *page = route->findChild<EmployeeAttendanceLogPage *>();
@@ -390,23 +395,23 @@ private slots:
         QTRY_VERIFY(app.navigator->topOverlayContent());
         QWidget *dialog = app.navigator->topOverlayContent();
         QTRY_VERIFY(dialog->findChild<QLabel *>(u"managerAddTime"_s));
-        QCOMPARE(dialog->findChild<QLabel *>(u"managerAddTime"_s)->text(), c.workStartHhmm());
+        QCOMPARE(dialog->findChild<QLabel *>(u"managerAddTime"_s)->text(), u"08:00"_s);
         testsupport::saveScreenshot(app.navigator->view(), u"manager_add_dialog_%1.png"_s.arg(name));
         dialog->findChild<QPushButton *>(u"managerAddConfirm"_s)->click();
         QTRY_VERIFY(c.busyKey.peek().has_value());
         QTRY_VERIFY_WITH_TIMEOUT(!c.busyKey.peek(), 10'000);
-        const nlohmann::ordered_json body = _server->lastRequestJson("POST", "/attendance/manager-manual");
-        QCOMPARE(QString::fromStdString(body.dump()),
-            QString::fromStdString(nlohmann::ordered_json {{"employee_id", employee.id.toStdString()},
-                {"attendance_type", "check_in"}, {"time_hhmm", c.workStartHhmm().toStdString()},
-                {"work_date",
-                    day.toStdString()}}.dump()));
+        COMPARE_JSON(_server->lastRequestJson("POST", "/attendance/manager-manual"),
+            nlohmann::ordered_json({{"employee_id", employee.id.toStdString()}, {"attendance_type", "check_in"},
+                {"time_hhmm", "08:00"}, {"work_date", day.toStdString()}}));
         QCOMPARE(requestsTo(*_server, "/employees/" + employee.id.toStdString()), 1);
 
         // Adding it again is refused: the alert, no reload, the button back.
         _server->clearRecordedRequests();
+        app.navigator->snackbars().clear();
         awaitTask(c.managerAdd(day, u"check_in"_s, u"09:00"_s));
         QVERIFY(!c.busyKey.peek());
+        QVERIFY(app.navigator->snackbars().isShowing());
+        QCOMPARE(app.navigator->snackbars().current()->message, u"يوجد سجل من هذا النوع لهذا اليوم"_s);
         QCOMPARE(requestsTo(*_server, "/employees/" + employee.id.toStdString()), 0);
     }
 

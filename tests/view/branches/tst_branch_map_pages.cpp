@@ -424,7 +424,7 @@ void TestBranchMapPages::closingMidLocateStoresAndShowsNothing()
     QVERIFY(_app->navigator->pop());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _advance(8000ms);
-    QTest::qWait(50);
+    QVERIFY(testsupport::drainLeavesNothingInFlight({}, u"/"_s));
     QVERIFY(!LocationCachedHelper::readCached());
     QVERIFY(!_app->navigator->snackbars().isShowing());
 }

@@ -310,7 +310,7 @@ private slots:
         QVERIFY(page);
         LeaveRequestsInboxController &c = page->controller();
         QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek(), 10'000);
-        // The count is asked beside the list, so it may arrive after the list under load.
+        // The workspace asks for the badge after the list's notice, on a later turn.
         QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(*_server, "GET", "/leave-requests/pending-count").empty(), 10'000);
         const QList<LeaveRequestRow> pending = c.requests.peek();
         const auto find = [&pending](const std::function<bool(const LeaveRequestRow &)> &wanted) {
