@@ -81,6 +81,8 @@ QCoro::Task<> BranchStatisticsController::_loadPreview(bool waitForAttendance)
     const quint64 ticket = ++_ticket;
     previewLoading.set(true);
     previewAttendanceAverage.set(std::nullopt);
+    previewAttendanceLoading.set(true);
+    previewAttendancePages.set({0, 0});
     std::optional<MonthlyFinancialReport> report;
     try {
         report = co_await FinanceApiService().fetchMonthlyFinancialReport(_branchId(), month.peek(), year.peek());
@@ -93,6 +95,7 @@ QCoro::Task<> BranchStatisticsController::_loadPreview(bool waitForAttendance)
         previewEmployeeCount.set(std::nullopt);
         previewNetRemaining.set(std::nullopt);
         previewAttendanceAverage.set(std::nullopt);
+        previewAttendanceLoading.set(false);
         previewLoading.set(false);
         Q_EMIT attendancePreviewFinished();
         co_return;
@@ -118,8 +121,12 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
     const QString to = ReportMonth::lastDay(shownYear, shownMonth);
     const std::optional<QString> branchId = _branchId();
     std::optional<double> average;
+    const std::function<void(qint64, qint64)> progress = [self, ticket](qint64 read, qint64 total) {
+        if (self && self->_isCurrent(ticket))
+            self->previewAttendancePages.set({read, total});
+    };
     try {
-        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to);
+        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to, progress);
         if (!self || !_isCurrent(ticket))
             co_return;
         QHash<QString, QSet<QDate>> leaves;
@@ -143,6 +150,7 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
     if (!self || !_isCurrent(ticket))
         co_return;
     previewAttendanceAverage.set(average);
+    previewAttendanceLoading.set(false);
     Q_EMIT attendancePreviewFinished();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 #include <qcoro/qcorotask.h>
 
@@ -34,6 +35,10 @@ public:
     platform::Observable<std::optional<int>> previewEmployeeCount;
     platform::Observable<std::optional<double>> previewNetRemaining;
     platform::Observable<std::optional<double>> previewAttendanceAverage;
+    // The attendance average is being counted: its month's pages read so far and their number ({0, 0} before the
+    // first answer).
+    platform::Observable<bool> previewAttendanceLoading {false};
+    platform::Observable<std::pair<qint64, qint64>> previewAttendancePages;
 
     // The first preview load, and a new one on each statistics tick while the hub shows.
     void start();
