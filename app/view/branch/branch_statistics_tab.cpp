@@ -5,7 +5,9 @@
 #include "utils/report_ui_typography.h"
 #include "view/branch/branch_glyph.h"
 #include "view/branch/statistics_report_factory.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -178,7 +180,26 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(32), px(32));
         column->addWidget(ring, 0, Qt::AlignHCenter);
+    } else if (const LoadState &preview = c.previewLoad.get(); preview.isFailed()) {
+        QWidget *failure = loadFailure(
+            preview.failure,
+            [controller = QPointer(_controller)] {
+                if (controller)
+                    controller->retryPreview();
+            },
+            hub);
+        failure->setObjectName(u"statisticsLoadFailure"_s);
+        column->addWidget(failure);
     } else {
+        if (preview.isStale()) {
+            column->addWidget(notCurrentBar(
+                preview.failure,
+                [controller = QPointer(_controller)] {
+                    if (controller)
+                        controller->retryPreview();
+                },
+                hub));
+        }
         column->addWidget(_previewTotals(hub, width >= kWideFrom));
     }
     column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"), ReportUiTypography::sectionTitle(),

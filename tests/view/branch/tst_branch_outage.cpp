@@ -104,6 +104,8 @@ void TestBranchOutage::shownDataStaysThroughAnOutage_data()
         << QStringList {u"قائمة الموظفين (0)"_s, u"لا يوجد موظفون بهذه النتائج"_s};
     QTest::newRow("task board keeps its tasks") << 2 << u"branchTasksTab"_s << u"tasksLoadFailure"_s << QStringList {}
                                                 << QStringList {u"لا توجد مهام بهذه النتائج"_s};
+    QTest::newRow("statistics keep their figures") << 3 << u"branchStatisticsTab"_s << u"statisticsLoadFailure"_s
+                                                   << QStringList {u"chipValue"_s} << QStringList {u"—"_s};
 }
 
 // Shown data stays through a failed reload, marked as not current, and the live poll renews it once the server
@@ -131,7 +133,10 @@ void TestBranchOutage::shownDataStaysThroughAnOutage()
     auto *shown = app.find<QWidget>(tabName);
     QVERIFY(shown);
     QAbstractItemView *list = shown->findChild<QAbstractItemView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(tab == 0 || list->model()->rowCount() > 1, 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()),
+                                 (list ? list->model()->rowCount() > 1 : !figuresOf(shown, figureNames).isEmpty())
+                                     && !showsWidget(shown, u"chipBusy"_s)),
+        10'000);
     QTest::qWait(50);
     (void)app.page();
     const QStringList figures = figuresOf(shown, figureNames);
@@ -158,7 +163,7 @@ void TestBranchOutage::shownDataStaysThroughAnOutage()
     time.advance(BranchHomeController::kLivePollInterval);
     QVERIFY(polled.wait(10'000));
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(shown, u"notCurrentBar"_s)), 10'000);
-    QCOMPARE(figuresOf(shown, figureNames), figures);
+    QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), figuresOf(shown, figureNames)), figures, 10'000);
     if (list)
         QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), rows, 10'000);
 }
@@ -175,6 +180,8 @@ void TestBranchOutage::aTabOpenedDuringAnOutageRecoversThroughItsRetry_data()
     QTest::newRow("task board opened during the outage")
         << 2 << u"branchTasksTab"_s << u"tasksLoadFailure"_s << QStringList {}
         << QStringList {u"لا توجد مهام بهذه النتائج"_s};
+    QTest::newRow("statistics opened during the outage") << 3 << u"branchStatisticsTab"_s << u"statisticsLoadFailure"_s
+                                                         << QStringList {u"chipValue"_s} << QStringList {u"—"_s};
 }
 
 // Nothing shown yet: the failure view with its retry, in place of zeros or an empty list; the retry loads it once the
@@ -216,8 +223,8 @@ void TestBranchOutage::aTabOpenedDuringAnOutageRecoversThroughItsRetry()
     retry->click();
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(shown, failureName)), 10'000);
     QAbstractItemView *list = shown->findChild<QAbstractItemView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(tab == 0 || list->model()->rowCount() > 1, 10'000);
-    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), tab != 0 || !figuresOf(shown, figureNames).isEmpty()), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (void(app.page()), list ? list->model()->rowCount() > 1 : !figuresOf(shown, figureNames).isEmpty()), 10'000);
     QVERIFY(!showsWidget(shown, u"notCurrentBar"_s));
 }
 
