@@ -259,7 +259,9 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest re
         throw ApiParseError(QCoreApplication::translate(
             "ServerFailures", "استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"));
     case Failure::timedOut:
-        qCWarning(lcApiClient).noquote() << "no answer within the limit:" << url.path(QUrl::FullyEncoded);
+        // The developer's words stay here; the user reads timeoutMessage().
+        qCWarning(lcApiClient).noquote() << u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان:"_s
+                                         << url.path(QUrl::FullyEncoded);
         throw ApiTimeoutError(timeoutMessage());
     case Failure::transport:
     case Failure::none:
