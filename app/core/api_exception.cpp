@@ -9,6 +9,11 @@ ApiException::ApiException(const QString &message)
     , _message(message)
 { }
 
+ApiStatusError::ApiStatusError(int status, const QString &message)
+    : ApiException(message)
+    , _status(status)
+{ }
+
 QString ApiException::toString() const
 {
     return u"Exception: "_s + _message;

@@ -20,6 +20,18 @@ private:
     QString _message;
 };
 
+// The server refused the request: its status, and its detail or the service's fallback as the message.
+class ApiStatusError final : public ApiException
+{
+public:
+    ApiStatusError(int status, const QString &message);
+
+    [[nodiscard]] int status() const noexcept { return _status; }
+
+private:
+    int _status = 0;
+};
+
 // An answer that does not have the expected shape: invalid JSON, a wrong top-level type, a number field holding text.
 class ApiParseError final : public ApiException
 {

@@ -112,7 +112,7 @@ QString ApiResponse::failureMessage(const QString &fallback) const
 void ApiResponse::requireSuccess(const QString &fallback, SuccessStatus accepted) const
 {
     if (!isSuccess(accepted))
-        throw ApiException(failureMessage(fallback));
+        throw ApiStatusError(statusCode, failureMessage(fallback));
 }
 
 } // namespace corvantile

@@ -3,6 +3,7 @@
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
+#include "core/ended_session.h"
 #include "core/token_storage.h"
 #include "platform/network_kit.h"
 
@@ -93,7 +94,12 @@ QString apiUrl(const QString &path)
 
 QString timeoutMessage()
 {
-    return QCoreApplication::translate("ServerFailures", "انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
+    return QCoreApplication::translate("ConnectionFailures", "الخادم يتأخر في الرد. حاول مرة أخرى");
+}
+
+QString unreachableMessage()
+{
+    return QCoreApplication::translate("ConnectionFailures", "تعذّر الوصول إلى الخادم. تحقّق من الاتصال");
 }
 
 QString networkMissingMessage()
@@ -240,6 +246,7 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest re
         throw ApiTransportError(networkMissingMessage());
     // The message reaches a snackbar: it names the file, not the folders of the user's disk.
     const QString fileName = request.file ? QFileInfo(request.file->path).fileName() : QString();
+    const QUrl url = request.url;
     request.limit = ApiConfig::requestTimeout();
     request.maxAnswerBytes = kMaxAnswerBytes;
     platform::HttpAnswer answer = co_await api->send(std::move(request));
@@ -252,13 +259,19 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest re
         throw ApiParseError(QCoreApplication::translate(
             "ServerFailures", "استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح"));
     case Failure::timedOut:
+        // The developer's words stay here; the user reads timeoutMessage().
+        qCWarning(lcApiClient).noquote() << u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان:"_s
+                                         << url.path(QUrl::FullyEncoded);
         throw ApiTimeoutError(timeoutMessage());
     case Failure::transport:
     case Failure::none:
         break;
     }
-    if (answer.status == 0)
-        throw ApiTransportError(answer.failureText);
+    // The user reads what to do; the log keeps what the network layer said.
+    if (answer.status == 0) {
+        qCWarning(lcApiClient).noquote() << "exchange failed:" << url.path(QUrl::FullyEncoded) << answer.failureText;
+        throw ApiTransportError(unreachableMessage());
+    }
 
     ApiResponse response = responseOf(std::move(answer));
     qCDebug(lcApiClient) << "status" << response.statusCode;
@@ -273,8 +286,11 @@ QCoro::Task<> CorvantileApiClient::_maybeHandleUnauthorized(const ApiResponse &r
     // A late 401 for a token that a newer sign-in has replaced says nothing about the current session.
     if (TokenStorage::accessToken().value_or(QString()) != carriedToken)
         co_return;
+    const bool signedIn = ApiConfig::currentRoute() != routes::login;
+    if (signedIn)
+        EndedSession::note(TokenStorage::userEmail().value_or(QString()));
     co_await TokenStorage::clear();
-    if (ApiConfig::currentRoute() != routes::login)
+    if (signedIn)
         ApiConfig::notifyUnauthorized();
 }
 

@@ -37,8 +37,10 @@ using namespace Qt::StringLiterals;
 using ApiQuery = QList<std::pair<QString, QString>>;
 using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
-// What a request that timed out fails with.
+// What a request that timed out fails with, in the user's words.
 [[nodiscard]] QString timeoutMessage();
+// What a request fails with when the server cannot be reached (refused, host not found, reset), in the user's words.
+[[nodiscard]] QString unreachableMessage();
 // What a request fails with when the client's network library cannot be loaded.
 [[nodiscard]] QString networkMissingMessage();
 

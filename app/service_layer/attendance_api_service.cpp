@@ -13,6 +13,8 @@ namespace {
 
 const QString kAttendancePath = u"/attendance"_s;
 const QString kManualPath = u"/attendance/manager-manual"_s;
+// How many pages of a month's records are asked at once.
+constexpr qint64 kParallelPages = 4;
 
 std::string utf8(const QString &text)
 {
@@ -44,6 +46,17 @@ QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAllAttendance(Atten
 {
     const auto fetchPage = [this, filter](qint64 page) { return fetchAttendance(100, page, filter); };
     AttendanceListResult all = co_await page_loop::collectPages<AttendanceListResult>(fetchPage);
+    all.page = 1;
+    all.pages = 1;
+    co_return all;
+}
+
+QCoro::Task<AttendanceListResult> AttendanceApiService::fetchAllAttendanceInParallel(
+    AttendanceFilter filter, std::function<void(qint64, qint64)> progress) const
+{
+    const auto fetchPage = [this, filter](qint64 page) { return fetchAttendance(100, page, filter); };
+    AttendanceListResult all
+        = co_await page_loop::collectPagesInParallel<AttendanceListResult>(fetchPage, kParallelPages, progress);
     all.page = 1;
     all.pages = 1;
     co_return all;

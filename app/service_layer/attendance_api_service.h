@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace corvantile {
@@ -28,6 +29,9 @@ public:
         qint64 limit, qint64 page = 1, AttendanceFilter filter = {}) const;
     // Every page of 100 joined: the items, page 1, the last page's total, pages 1.
     [[nodiscard]] QCoro::Task<AttendanceListResult> fetchAllAttendance(AttendanceFilter filter = {}) const;
+    // The same records with the pages after the first asked a few at a time; progress(read, total) after each page.
+    [[nodiscard]] QCoro::Task<AttendanceListResult> fetchAllAttendanceInParallel(
+        AttendanceFilter filter, std::function<void(qint64, qint64)> progress) const;
     // The signed-in employee's own check-in or check-out.
     [[nodiscard]] QCoro::Task<> createAttendance(QString attendanceType, QString employeeId, QString faceImageBase64,
         std::optional<double> latitude = {}, std::optional<double> longitude = {}) const;

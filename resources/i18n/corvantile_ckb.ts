@@ -585,6 +585,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionFailures</name>
+    <message>
+        <source>الخادم يتأخر في الرد. حاول مرة أخرى</source>
+        <translation>سێرڤەر درەنگ وەڵام دەداتەوە. دووبارە هەوڵ بدە</translation>
+    </message>
+    <message>
+        <source>تعذّر الوصول إلى الخادم. تحقّق من الاتصال</source>
+        <translation>ناتوانرێت بگەیت بە سێرڤەر. پەیوەندییەکەت بپشکنە</translation>
+    </message>
+</context>
+<context>
     <name>DailySummaryCharts</name>
     <message>
         <source></source>
@@ -1585,6 +1596,13 @@
     </message>
 </context>
 <context>
+    <name>NotCurrentBar</name>
+    <message>
+        <source>ليست آخر البيانات: %1</source>
+        <translation>ئەمە دوایین زانیاری نییە: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaymentDueChip</name>
     <message>
         <source>الكل</source>
@@ -2292,10 +2310,6 @@
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: ترميز غير معروف %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5373,6 +5387,10 @@
         <source>الشهر التالي</source>
         <translation>مانگی دواتر</translation>
     </message>
+    <message>
+        <source>%1 من %2</source>
+        <translation>%1 لە %2</translation>
+    </message>
 </context>
 <context>
     <name>corvantile::BranchTaskBoardController</name>
@@ -6166,6 +6184,10 @@
         <source>إلغاء التحديد</source>
         <comment>deselect all</comment>
         <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
+    </message>
+    <message>
+        <source>قائمة الخصومات</source>
+        <translation>لیستی کەمکردنەوەکان</translation>
     </message>
 </context>
 <context>
@@ -9445,6 +9467,10 @@
     <message>
         <source>انشاء حساب مؤسسة</source>
         <translation>دروستکردنی هەژماری دامەزراوە</translation>
+    </message>
+    <message>
+        <source>انتهت جلستك، يرجى تسجيل الدخول من جديد</source>
+        <translation>دانیشتنەکەت کۆتایی هات، تکایە دووبارە بچۆ ژوورەوە</translation>
     </message>
 </context>
 <context>

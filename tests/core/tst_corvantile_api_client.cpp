@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/text_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,8 @@ private slots:
     void bodyTextFollowsTheCharsetRule();
     void timeLimitCoversTheWholeExchange_data();
     void timeLimitCoversTheWholeExchange();
-    void refusedConnectionIsATransportError();
+    void unreachableOrSlowServerFailsInTheUsersWords_data();
+    void unreachableOrSlowServerFailsInTheUsersWords();
     void multipartUploadPart_data();
     void multipartUploadPart();
     void unreadableUploadFileFailsBeforeSending_data();
@@ -427,14 +429,50 @@ void TestCorvantileApiClient::timeLimitCoversTheWholeExchange()
         (void)awaitTask(CorvantileApiClient::get(u"/auth/me"_s, true));
         QFAIL("the request did not time out");
     } catch (const ApiTimeoutError &error) {
-        QCOMPARE(error.message(), u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s);
+        QCOMPARE(error.message(), u"الخادم يتأخر في الرد. حاول مرة أخرى"_s);
     }
 }
 
-void TestCorvantileApiClient::refusedConnectionIsATransportError()
+void TestCorvantileApiClient::unreachableOrSlowServerFailsInTheUsersWords_data()
 {
-    ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
-    QVERIFY_THROWS_EXCEPTION(ApiTransportError, (void)awaitTask(CorvantileApiClient::get(u"/x"_s, false)));
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QString>("words");
+    const QString unreachable = u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s;
+    const QString slow = u"الخادم يتأخر في الرد. حاول مرة أخرى"_s;
+    QTest::newRow("refused connection") << true << false << unreachable;
+    QTest::newRow("refused connection in Kurdish")
+        << true << true << u"ناتوانرێت بگەیت بە سێرڤەر. پەیوەندییەکەت بپشکنە"_s;
+    QTest::newRow("answer held past the limit") << false << false << slow;
+    QTest::newRow("answer held past the limit in Kurdish")
+        << false << true << u"سێرڤەر درەنگ وەڵام دەداتەوە. دووبارە هەوڵ بدە"_s;
+}
+
+// The network layer's own text ("Connection refused") and the developer's hints stay in the log.
+void TestCorvantileApiClient::unreachableOrSlowServerFailsInTheUsersWords()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, kurdish);
+    QFETCH(QString, words);
+    const testsupport::TextLanguageScope language(kurdish);
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(300));
+    Peer::Answer silent;
+    silent.silent = true;
+    _peer->setAnswer(silent);
+    if (refused)
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+    QString message;
+    bool transport = false;
+    try {
+        (void)awaitTask(CorvantileApiClient::get(u"/x"_s, false));
+    } catch (const ApiTransportError &error) {
+        message = error.message();
+        transport = true;
+    } catch (const ApiTimeoutError &error) {
+        message = error.message();
+    }
+    QCOMPARE(transport, refused);
+    QCOMPARE(message, words);
 }
 
 void TestCorvantileApiClient::multipartUploadPart_data()

@@ -372,7 +372,7 @@ void TestAuthApiService::slowServerTimesOut()
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(150));
     const QString message
         = failureOf(AuthApiService().login(demo("org_admin", "email"), std::nullopt, demo("org_admin", "password")));
-    QCOMPARE(message, u"انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان"_s);
+    QCOMPARE(message, u"الخادم يتأخر في الرد. حاول مرة أخرى"_s);
 
     // The same call within the limit goes through.
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(5000));

@@ -54,6 +54,7 @@ private slots:
 
     void allPagesReadsStop_data();
     void allPagesReadsStop();
+    void pagesAfterTheFirstGoAFewAtATime();
     void deductionsLimitIsClamped_data();
     void deductionsLimitIsClamped();
     void blankIdsSendNothing_data();
@@ -118,6 +119,8 @@ void TestServiceAnswerRules::allPagesReadsStop_data()
         {"employees", [] { return awaitTask(EmployeesApiService().fetchAllEmployees(std::nullopt)).items.size(); },
             record},
         {"attendance", [] { return awaitTask(AttendanceApiService().fetchAllAttendance({})).items.size(); }, record},
+        {"attendance a few pages at a time",
+            [] { return awaitTask(AttendanceApiService().fetchAllAttendanceInParallel({}, {})).items.size(); }, record},
         {"tasks", [] { return awaitTask(TasksApiService().fetchAllTasks()).items.size(); }, kTask},
     };
     for (const auto &[kind, read, item] : reads) {
@@ -143,6 +146,36 @@ void TestServiceAnswerRules::allPagesReadsStop()
     const QByteArray lastQuery = _lastQuery();
     QVERIFY2(lastQuery.contains("page=" + QByteArray::number(requests)), lastQuery.constData());
     QVERIFY2(lastQuery.contains("limit=100"), lastQuery.constData());
+}
+
+// Pages 2 to 5 are all asked before any of them answers, and the records come back in page order with the progress
+// of each page read.
+void TestServiceAnswerRules::pagesAfterTheFirstGoAFewAtATime()
+{
+    QList<int> answeredBeforeArrival;
+    _peer->setResponder([this, &answeredBeforeArrival](const ScriptedHttpPeer::Request &request) {
+        answeredBeforeArrival.append(_peer->answersWritten());
+        const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
+        QByteArray page;
+        for (const QByteArray &pair : query.split('&'))
+            if (pair.startsWith("page="))
+                page = pair.mid(5);
+        ScriptedHttpPeer::Answer answer;
+        answer.body = R"({"items": [{"id": "r)" + page + R"("}], "pages": 7})";
+        answer.delayMs = 40;
+        return answer;
+    });
+    QList<std::pair<qint64, qint64>> progress;
+    const AttendanceListResult all
+        = awaitTask(AttendanceApiService().fetchAllAttendanceInParallel({}, [&progress](qint64 read, qint64 total) {
+              progress.append({read, total});
+          }));
+    QStringList ids;
+    for (const AttendanceListRow &row : all.items)
+        ids.append(row.id);
+    QCOMPARE(ids, (QStringList {u"r1"_s, u"r2"_s, u"r3"_s, u"r4"_s, u"r5"_s, u"r6"_s, u"r7"_s}));
+    QCOMPARE(answeredBeforeArrival, (QList<int> {0, 1, 1, 1, 1, 5, 5}));
+    QCOMPARE(progress, (QList<std::pair<qint64, qint64>> {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
 }
 
 void TestServiceAnswerRules::deductionsLimitIsClamped_data()

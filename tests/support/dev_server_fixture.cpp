@@ -21,6 +21,26 @@ DevServerFixture::DevServerFixture(bool seedDemo, const std::function<void(devse
     TestClock::pin();
     if (configure)
         configure(options);
+    _options = options;
+    _server = std::make_unique<devserver::DevServer>(options);
+    _port = _server->start();
+}
+
+void DevServerFixture::stop()
+{
+    if (!_server)
+        return;
+    _server->stop();
+    _server.reset();
+}
+
+void DevServerFixture::restart()
+{
+    stop();
+    devserver::ServerOptions options = _options;
+    options.port = _port;
+    options.seedDemo = false;
+    options.reset = false;
     _server = std::make_unique<devserver::DevServer>(options);
     _server->start();
 }
@@ -29,12 +49,12 @@ DevServerFixture::~DevServerFixture() = default;
 
 QString DevServerFixture::baseUrl() const
 {
-    return QString::fromStdString(_server->baseUrl());
+    return u"http://%1:%2"_s.arg(QString::fromStdString(_options.host)).arg(_port);
 }
 
 int DevServerFixture::port() const
 {
-    return _server->port();
+    return _port;
 }
 
 QString DevServerFixture::dbPath() const

@@ -42,8 +42,14 @@ public:
     // Answers held back by a delay option that have been written out in full.
     [[nodiscard]] std::size_t delayedAnswersWritten() const;
 
+    // An outage: the port refuses every connection until restart(), which serves the same database on it again.
+    void stop();
+    void restart();
+
 private:
     QTemporaryDir _dir;
+    devserver::ServerOptions _options;
+    int _port = 0;
     std::unique_ptr<devserver::DevServer> _server;
 };
 

@@ -7,6 +7,7 @@
 #include "controller/auth/support_recovery.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
+#include "core/ended_session.h"
 #include "core/token_storage.h"
 
 #include "platform/navigator.h"
@@ -59,6 +60,28 @@ LoginController::LoginController(QObject *parent)
 { }
 
 LoginController::~LoginController() = default;
+
+void LoginController::onInit()
+{
+    const std::optional<QString> ended = EndedSession::take();
+    if (!ended)
+        return;
+    sessionEnded.set(true);
+    identifier.set(*ended);
+    isOrganizationAccount.set(ended->contains(QLatin1Char('@')));
+}
+
+QString LoginController::loginFailureReason(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiStatusError &refusal) {
+        // A wrong identifier or password: said in the interface's language, not in the server's.
+        if (refusal.status() == 400 || refusal.status() == 401)
+            return tr("بيانات الدخول غير صحيحة.");
+    } catch (...) { }
+    return sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
+}
 
 QString LoginController::emailHint() const
 {
@@ -135,7 +158,7 @@ QCoro::Task<> LoginController::onLogin()
         co_return;
     }
 
-    const QString reason = sanitizeLoginError(withoutExceptionPrefix(errorText(failure)));
+    const QString reason = loginFailureReason(failure);
     const QString hint = isOrganizationAccount.peek() ? tr("تحقق من البريد الإلكتروني وكلمة المرور.")
                                                       : tr("تحقق من معرف الموظف وكلمة المرور.");
     try {

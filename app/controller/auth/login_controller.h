@@ -27,6 +27,8 @@ public:
     platform::Observable<bool> isLoading {false};
     platform::Observable<QString> identifier;
     platform::Observable<QString> password;
+    // The page opened because the server ended the session: it says so until the next sign-in.
+    platform::Observable<bool> sessionEnded {false};
 
     void selectEmployee() { isOrganizationAccount.set(false); }
     void selectOrganization() { isOrganizationAccount.set(true); }
@@ -45,6 +47,12 @@ public:
     [[nodiscard]] static QString normalizeEmailTypo(const QString &text);
     // The reason shown for a failed sign-in, from the error's text.
     [[nodiscard]] static QString sanitizeLoginError(const QString &text);
+    // The reason shown for a failed sign-in: the client's own words for a refusal of the identifier and password,
+    // else sanitizeLoginError() of the error's text.
+    [[nodiscard]] static QString loginFailureReason(const std::exception_ptr &failure);
+
+protected:
+    void onInit() override;
 
 private:
     [[nodiscard]] QCoro::Task<> _signIn();

@@ -124,7 +124,20 @@ void BranchHomeController::_onNotice(WorkspaceNotice notice, const QObject *send
     case WorkspaceNotice::leaveRequestsChanged:
         platform::detach(this, refreshPendingLeaveRequestsBadge());
         return;
+    case WorkspaceNotice::branchChanged:
+        // Its modes decide the administrator's own attendance card and the roster's terminal presence.
+        platform::detach(this, _afterBranchSettingsChanged());
+        return;
     }
+}
+
+QCoro::Task<> BranchHomeController::_afterBranchSettingsChanged()
+{
+    QPointer self(this);
+    co_await refreshCurrentBranch(true);
+    if (!self || isClosed())
+        co_return;
+    co_await refreshSelfAttendanceProfile();
 }
 
 QCoro::Task<> BranchHomeController::_startUp()
@@ -404,6 +417,12 @@ QCoro::Task<> BranchHomeController::refreshBranchDashboardData(bool silent)
     }
 }
 
+void BranchHomeController::retryDashboard()
+{
+    dashboardLoad.set(dashboardLoad.peek().retrying());
+    platform::detach(this, refreshBranchDashboardData(true));
+}
+
 QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
 {
     QPointer self(this);
@@ -412,6 +431,12 @@ QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
     const QString workDate = ymd(OrganizationTimezone::orgTodayDateOnly());
     const BranchesApiService branches;
 
+    // A figure whose answer failed keeps what it showed; the first failure marks them all as not current.
+    std::optional<QString> failure;
+    const auto noteFailure = [&failure](const ApiException &error) {
+        if (!failure)
+            failure = error.message();
+    };
     try {
         const BranchTasksDashboardSummary tasksSummary
             = co_await branches.fetchBranchDashboardTasksSummary(ticket.branchId, workDate);
@@ -421,23 +446,23 @@ QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
         dashboardOpenTasksToday.set(tasksSummary.openToday);
         dashboardOverdueTasksToday.set(tasksSummary.overdueToday);
         dashboardCompletedTasksToday.set(tasksSummary.completedToday);
-    } catch (const ApiException &) {
+        dashboardTasksLine.set(
+            BranchDashboardWording::tasksLine(dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
+    } catch (const ApiException &error) {
         if (stale())
             co_return;
+        noteFailure(error);
     }
-    dashboardTasksLine.set(
-        BranchDashboardWording::tasksLine(dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
 
     try {
         const qint64 due = co_await branches.fetchBranchDashboardSalariesDueTodayMonthly(ticket.branchId, workDate);
         if (stale())
             co_return;
         dashboardSalariesLine.set(BranchDashboardWording::salariesLine(due));
-    } catch (const ApiException &) {
+    } catch (const ApiException &error) {
         if (stale())
             co_return;
-        if (dashboardSalariesLine.peek().trimmed() == BranchDashboardWording::kNotLoaded)
-            dashboardSalariesLine.set(BranchDashboardWording::kFailed);
+        noteFailure(error);
     }
 
     try {
@@ -449,15 +474,15 @@ QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
         dashboardLateCount.set(summary.lateCount);
         dashboardActiveHeadcount.set(summary.activeHeadcount);
         dashboardLateLine.set(BranchDashboardWording::lateLine(summary.lateCount, summary.lateNames));
-    } catch (const ApiException &) {
+    } catch (const ApiException &error) {
         if (stale())
             co_return;
-        dashboardAttendancePercent.set(0);
-        dashboardAbsentCount.set(0);
-        dashboardLateCount.set(0);
-        dashboardActiveHeadcount.set(0);
-        dashboardLateLine.set(BranchDashboardWording::kFailed);
+        noteFailure(error);
     }
+    if (failure)
+        dashboardLoad.set(dashboardLoad.peek().failedWith(*failure));
+    else
+        dashboardLoad.set(LoadState::answered());
 
     co_await refreshEomPreview();
     if (stale())
@@ -483,16 +508,21 @@ QCoro::Task<> BranchHomeController::refreshEomPreview()
         eomPreviewLoading.set(true);
     std::optional<QString> leader;
     double score = 0;
+    bool answered = true;
     try {
         const BranchEmployeeMonthRankings rankings = co_await BranchesApiService().fetchEmployeeMonthRankings(branchId);
         if (!rankings.rows.isEmpty()) {
             leader = rankings.rows.first().fullName.trimmed();
             score = rankings.rows.first().score;
         }
-    } catch (const std::exception &) { }
+    } catch (const std::exception &) {
+        answered = false;
+    }
     if (!self || generation != _eomGeneration)
         co_return;
-    if (_isCurrentBranch(branchId)) {
+    // A failed ask keeps the leader shown for this branch.
+    const bool keep = !answered && _eomPreviewBranch == branchId;
+    if (_isCurrentBranch(branchId) && !keep) {
         eomLeaderName.set(leader);
         eomLeaderScore.set(score);
         _eomPreviewBranch = branchId;
@@ -585,9 +615,18 @@ QCoro::Task<> BranchHomeController::_pollBranchLiveData()
     _livePollInFlight = true;
     try {
         co_await refreshBranchDashboardData(true);
+        // A shown list the last load could not renew (or could not fill) is asked again once the server answers.
+        const auto unanswered = [](const LoadState &state) { return state.isStale() || state.isFailed(); };
         QPointer<BranchRosterController> roster = _roster();
-        if (self && roster && navIndex.peek() == 1 && roster->employeesLoadedOnce.peek())
-            co_await roster->refreshEmployeesAttendanceForAnchorDate();
+        if (self && roster && navIndex.peek() == 1) {
+            if (unanswered(roster->rosterLoad.peek()))
+                co_await roster->refreshSelectedTab();
+            else if (roster->employeesLoadedOnce.peek())
+                co_await roster->refreshEmployeesAttendanceForAnchorDate();
+        }
+        QPointer<BranchTaskBoardController> board = _board();
+        if (self && board && navIndex.peek() == 2 && unanswered(board->tasksLoad.peek()))
+            co_await board->refreshSelectedTab();
     } catch (const std::exception &e) {
         qCWarning(lcBranchHome) << "poll cycle ended:" << e.what();
     }
@@ -629,6 +668,8 @@ void BranchHomeController::openBranchPicker()
 void BranchHomeController::chooseBranch(const BranchItem &branch)
 {
     ++_dashboardGeneration;
+    // The figures shown are the old branch's: the new one's load starts from nothing shown.
+    dashboardLoad.set(LoadState());
     if (_workspace)
         _workspace->announceBranchChosen();
     currentBranch.set(branch);

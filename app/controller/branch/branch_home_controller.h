@@ -3,6 +3,7 @@
 #include "controller/branch/branch_home_keys.h"
 #include "controller/branch/workspace.h"
 #include "core/civil_date.h"
+#include "core/load_state.h"
 #include "model/account/me_profile.h"
 #include "model/branches/branch_item.h"
 
@@ -81,6 +82,9 @@ public:
     platform::Observable<bool> eomPreviewLoading {false};
     platform::Observable<std::optional<QString>> eomLeaderName;
     platform::Observable<double> eomLeaderScore {0};
+    // The figures above against the server: loading until the first answer, then shown (or not current after a
+    // failed refresh), or failed with none shown yet.
+    platform::Observable<LoadState> dashboardLoad;
 
     // A sign-out from the more tab is running.
     platform::Observable<bool> loggingOut {false};
@@ -96,6 +100,8 @@ public:
     // Never fails to the caller; silent only hides an unexpected error.
     [[nodiscard]] QCoro::Task<> refreshBranchDashboardData(bool silent = false);
     [[nodiscard]] QCoro::Task<> refreshEomPreview();
+    // The failure view's and the not-current bar's retry: the figures are asked again.
+    void retryDashboard();
     [[nodiscard]] int dashboardTodayOverdueIncompleteCount() const { return dashboardOverdueTasksToday.get(); }
     [[nodiscard]] int dashboardOpenIncompleteTasksAllDays() const { return dashboardOpenTasksAll.get(); }
 
@@ -151,6 +157,7 @@ private:
     [[nodiscard]] QCoro::Task<> _startUp();
     void _attachWorkspace();
     void _onNotice(WorkspaceNotice notice, const QObject *sender);
+    [[nodiscard]] QCoro::Task<> _afterBranchSettingsChanged();
     [[nodiscard]] QCoro::Task<> _ensureAccessibleBranchesFromApiAndFixCurrentIfNeeded();
     void _applyCachedSelfAttendanceProfile();
     [[nodiscard]] QCoro::Task<> _refreshOwnProfiles();

@@ -119,6 +119,7 @@ void BranchRosterController::_reset()
     employeesHasMore.set(true);
     employeesLoading.set(false);
     employeesLoadingMore.set(false);
+    rosterLoad.set(LoadState());
 }
 
 bool BranchRosterController::_isCurrentRoster(const Ticket &ticket) const
@@ -195,11 +196,25 @@ QCoro::Task<> BranchRosterController::refreshEmployeesPaging(bool silent)
         employeesLoading.set(true);
     // Supersedes an appending request still running, whose answer is then dropped.
     const Ticket ticket {++_generation, branchId()};
+    // Rows kept through a failed reload keep their paging, so the next page is not page 1 again.
+    const bool loadedOnce = employeesLoadedOnce.peek();
+    const int nextPage = _employeesNextPage;
+    const bool hasMore = employeesHasMore.peek();
     employeesLoadingMore.set(false);
     employeesLoadedOnce.set(false);
     _employeesNextPage = 1;
     employeesHasMore.set(true);
-    co_await _loadFirstPage(ticket);
+    QPointer self(this);
+    try {
+        co_await _loadFirstPage(ticket);
+    } catch (const std::exception &) {
+        if (self && _isCurrentRoster(ticket) && rosterLoad.peek().isStale()) {
+            _employeesNextPage = nextPage;
+            employeesHasMore.set(hasMore);
+            employeesLoadedOnce.set(loadedOnce);
+        }
+        throw;
+    }
 }
 
 QCoro::Task<> BranchRosterController::ensureEmployeesLoaded()
@@ -219,6 +234,8 @@ QCoro::Task<> BranchRosterController::_reloadEmployeesForCurrentSearch()
     _employeesNextPage = 1;
     employeesHasMore.set(true);
     employees.set({});
+    // Rows of another search are not this one's: nothing is shown until it answers.
+    rosterLoad.set(LoadState());
     co_await _loadFirstPage(ticket);
 }
 
@@ -230,15 +247,24 @@ QCoro::Task<> BranchRosterController::_loadFirstPage(Ticket ticket)
     bool applied = false;
     try {
         applied = co_await _loadEmployeesPage(true, ticket);
-    } catch (const std::exception &) {
-        if (self && _isCurrentRoster(ticket))
+    } catch (const std::exception &error) {
+        if (self && _isCurrentRoster(ticket)) {
             employeesLoading.set(false);
+            rosterLoad.set(rosterLoad.peek().failedWith(error));
+        }
         throw;
     }
     if (!self || !applied)
         co_return;
     employeesLoadedOnce.set(true);
     employeesLoading.set(false);
+    rosterLoad.set(LoadState::answered());
+}
+
+void BranchRosterController::retryRoster()
+{
+    rosterLoad.set(rosterLoad.peek().retrying());
+    platform::detach(this, refreshSelectedTab());
 }
 
 QCoro::Task<> BranchRosterController::notifyEmployeesListChanged()

@@ -2,6 +2,7 @@
 
 #include "controller/branch/workspace.h"
 #include "core/civil_date.h"
+#include "core/load_state.h"
 #include "model/branch/branch_employee_item.h"
 #include "model/branch/branch_employee_presence_item.h"
 #include "model/branches/branch_item.h"
@@ -57,6 +58,9 @@ public:
     platform::Observable<bool> employeesLoadingMore {false};
     platform::Observable<bool> employeesLoadedOnce {false};
     platform::Observable<bool> employeesHasMore {true};
+    // Page 1 against the server: loading until it answers, then shown (not current after a failed reload), or
+    // failed with no rows shown.
+    platform::Observable<LoadState> rosterLoad;
 
     // Page 1 again; the rows shown stay until it answers. Fails with the page's error.
     [[nodiscard]] QCoro::Task<> refreshEmployeesPaging(bool silent = false);
@@ -65,6 +69,8 @@ public:
     [[nodiscard]] QCoro::Task<> ensureEmployeesLoaded();
     // The tab was selected: page 1 again, then the anchor day's presence; never fails.
     [[nodiscard]] QCoro::Task<> refreshSelectedTab();
+    // The failure view's and the not-current bar's retry.
+    void retryRoster();
     // A silent page-1 reload once the roster was loaded; after an edit elsewhere.
     [[nodiscard]] QCoro::Task<> notifyEmployeesListChanged();
     // Presence of the loaded rows on the anchor day; never fails.

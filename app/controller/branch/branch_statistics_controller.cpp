@@ -3,6 +3,7 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/reports/branch_month_attendance.h"
 #include "controller/reports/report_month.h"
+#include "core/display_message.h"
 #include "core/money_format.h"
 #include "core/organization_timezone.h"
 #include "model/reports/monthly_financial_report.h"
@@ -46,6 +47,15 @@ void BranchStatisticsController::start()
         this, [this] { platform::detach(this, loadPreview()); }, Qt::QueuedConnection);
     if (!_home)
         return;
+    // Another branch's figures are not this one's.
+    if (Workspace *workspace = _home->workspace())
+        connect(workspace, &Workspace::branchChosen, this, [this] { previewLoad.set(LoadState()); });
+    // The live poll renews figures a failed load left behind.
+    connect(_home, &BranchHomeController::livePollCycleFinished, this, [this] {
+        const LoadState &state = previewLoad.peek();
+        if ((state.isStale() || state.isFailed()) && subview.peek() == Subview::hub && !previewLoading.peek())
+            platform::detach(this, loadPreview());
+    });
     platform::ever(this, _home->statisticsReloadTick, [this](int) {
         if (subview.peek() == Subview::hub)
             platform::detach(this, loadPreview());
@@ -65,6 +75,18 @@ std::optional<QString> BranchStatisticsController::_branchId() const
     return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
 }
 
+QCoro::Task<> BranchStatisticsController::reloadMonth()
+{
+    previewLoad.set(LoadState());
+    co_await loadPreview();
+}
+
+void BranchStatisticsController::retryPreview()
+{
+    previewLoad.set(previewLoad.peek().retrying());
+    platform::detach(this, loadPreview());
+}
+
 QCoro::Task<> BranchStatisticsController::loadPreview()
 {
     co_await _loadPreview(false);
@@ -80,19 +102,30 @@ QCoro::Task<> BranchStatisticsController::_loadPreview(bool waitForAttendance)
     QPointer self(this);
     const quint64 ticket = ++_ticket;
     previewLoading.set(true);
+    const std::optional<double> shownAverage = previewAttendanceAverage.peek();
     previewAttendanceAverage.set(std::nullopt);
+    previewAttendanceLoading.set(true);
+    previewAttendancePages.set({0, 0});
     std::optional<MonthlyFinancialReport> report;
+    QString failure;
     try {
         report = co_await FinanceApiService().fetchMonthlyFinancialReport(_branchId(), month.peek(), year.peek());
     } catch (const std::exception &e) {
         qCDebug(lcStatistics) << "financial preview failed:" << e.what();
+        failure = displayMessage(e);
     }
     if (!self || !_isCurrent(ticket))
         co_return;
     if (!report) {
-        previewEmployeeCount.set(std::nullopt);
-        previewNetRemaining.set(std::nullopt);
-        previewAttendanceAverage.set(std::nullopt);
+        previewLoad.set(previewLoad.peek().failedWith(failure));
+        // Figures already shown stay, with the average they had.
+        if (previewLoad.peek().isStale()) {
+            previewAttendanceAverage.set(shownAverage);
+        } else {
+            previewEmployeeCount.set(std::nullopt);
+            previewNetRemaining.set(std::nullopt);
+        }
+        previewAttendanceLoading.set(false);
         previewLoading.set(false);
         Q_EMIT attendancePreviewFinished();
         co_return;
@@ -100,6 +133,7 @@ QCoro::Task<> BranchStatisticsController::_loadPreview(bool waitForAttendance)
     double remaining = 0;
     for (const EmployeeMonthlyReportRow &row : report->rows)
         remaining += row.netRemaining;
+    previewLoad.set(LoadState::answered());
     previewEmployeeCount.set(int(report->rows.size()));
     previewNetRemaining.set(remaining);
     previewLoading.set(false);
@@ -118,8 +152,12 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
     const QString to = ReportMonth::lastDay(shownYear, shownMonth);
     const std::optional<QString> branchId = _branchId();
     std::optional<double> average;
+    const std::function<void(qint64, qint64)> progress = [self, ticket](qint64 read, qint64 total) {
+        if (self && self->_isCurrent(ticket))
+            self->previewAttendancePages.set({read, total});
+    };
     try {
-        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to);
+        const BranchMonthAttendance fetched = co_await BranchMonthAttendance::fetch(branchId, from, to, progress);
         if (!self || !_isCurrent(ticket))
             co_return;
         QHash<QString, QSet<QDate>> leaves;
@@ -143,6 +181,7 @@ QCoro::Task<> BranchStatisticsController::_loadAttendancePreview(quint64 ticket)
     if (!self || !_isCurrent(ticket))
         co_return;
     previewAttendanceAverage.set(average);
+    previewAttendanceLoading.set(false);
     Q_EMIT attendancePreviewFinished();
 }
 

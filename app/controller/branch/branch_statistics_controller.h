@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controller/reports/report_month_controller.h"
+#include "core/load_state.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 #include <qcoro/qcorotask.h>
 
@@ -34,6 +36,13 @@ public:
     platform::Observable<std::optional<int>> previewEmployeeCount;
     platform::Observable<std::optional<double>> previewNetRemaining;
     platform::Observable<std::optional<double>> previewAttendanceAverage;
+    // The attendance average is being counted: its month's pages read so far and their number ({0, 0} before the
+    // first answer).
+    platform::Observable<bool> previewAttendanceLoading {false};
+    platform::Observable<std::pair<qint64, qint64>> previewAttendancePages;
+    // The financial part against the server: a failed reload keeps the figures shown, marked as not current; with
+    // none shown it is the failure view. Another month starts from nothing shown.
+    platform::Observable<LoadState> previewLoad;
 
     // The first preview load, and a new one on each statistics tick while the hub shows.
     void start();
@@ -41,6 +50,8 @@ public:
     [[nodiscard]] QCoro::Task<> loadPreview();
     // Completes with the attendance average (or its failure); for a caller that needs both.
     [[nodiscard]] QCoro::Task<> loadPreviewFully();
+    // The failure view's and the not-current bar's retry.
+    void retryPreview();
     void openFinancial() { subview.set(Subview::financial); }
     void openAttendance() { subview.set(Subview::attendance); }
     void backToHub() { subview.set(Subview::hub); }
@@ -60,7 +71,7 @@ Q_SIGNALS:
     void attendancePreviewFinished();
 
 protected:
-    [[nodiscard]] QCoro::Task<> reloadMonth() override { return loadPreview(); }
+    [[nodiscard]] QCoro::Task<> reloadMonth() override;
 
 private:
     [[nodiscard]] QCoro::Task<> _loadAttendancePreview(quint64 ticket);

@@ -128,6 +128,7 @@ void BranchTaskBoardController::_reset()
     tasksHasMore.set(true);
     tasksLoading.set(false);
     tasksLoadingMore.set(false);
+    tasksLoad.set(LoadState());
 }
 
 bool BranchTaskBoardController::_isCurrentTasks(const Ticket &ticket) const
@@ -140,39 +141,57 @@ QCoro::Task<> BranchTaskBoardController::refreshTasksPaging(bool silent)
     QPointer self(this);
     if (!silent)
         tasksLoading.set(true);
+    // The tasks shown stay until page 1 answers; a failure keeps them with their paging.
+    const bool loaded = tasksLoaded.peek();
+    const int page = _tasksPage;
+    const bool hasMore = tasksHasMore.peek();
     tasksLoaded.set(false);
-    // A page still on its way belongs to the list being emptied: its answer is dropped.
-    const quint64 generation = ++_generation;
+    // A page still on its way belongs to the list being replaced: its answer is dropped.
+    const Ticket ticket {++_generation, branchId()};
     _tasksPage = 1;
     tasksLoadingMore.set(false);
     tasksHasMore.set(true);
-    tasks.set({});
     std::exception_ptr failure;
     try {
-        co_await loadMoreTasksIfNeeded();
-    } catch (...) {
+        if (hasAccessToken())
+            co_await _loadTasksPage(ticket, true);
+    } catch (const std::exception &error) {
         failure = std::current_exception();
+        if (self && _isCurrentTasks(ticket))
+            tasksLoad.set(tasksLoad.peek().failedWith(error));
     }
     if (!self)
         co_return;
     // A newer reload or a branch switch owns the flags now.
-    if (generation == _generation) {
-        if (!failure)
+    if (_isCurrentTasks(ticket)) {
+        if (!failure) {
             tasksLoaded.set(true);
+            tasksLoad.set(LoadState::answered());
+        } else if (tasksLoad.peek().isStale()) {
+            _tasksPage = page;
+            tasksHasMore.set(hasMore);
+            tasksLoaded.set(loaded);
+        }
         tasksLoading.set(false);
     }
     if (failure)
         std::rethrow_exception(failure);
 }
 
+void BranchTaskBoardController::retryTasks()
+{
+    tasksLoad.set(tasksLoad.peek().retrying());
+    platform::detach(this, refreshSelectedTab());
+}
+
 QCoro::Task<> BranchTaskBoardController::loadMoreTasksIfNeeded()
 {
     if (tasksLoadingMore.peek() || !tasksHasMore.peek() || !hasAccessToken())
         co_return;
-    co_await _loadTasksPage(_tasksTicket());
+    co_await _loadTasksPage(_tasksTicket(), false);
 }
 
-QCoro::Task<> BranchTaskBoardController::_loadTasksPage(Ticket ticket)
+QCoro::Task<> BranchTaskBoardController::_loadTasksPage(Ticket ticket, bool replace)
 {
     QPointer self(this);
     tasksLoadingMore.set(true);
@@ -204,7 +223,10 @@ QCoro::Task<> BranchTaskBoardController::_loadTasksPage(Ticket ticket)
     arrived.reserve(result.items.size());
     for (const TaskListRow &row : result.items)
         arrived.append(taskItemOf(row, _employeeNamesById, _employeeImagesById));
-    tasks.update([&arrived](QList<BranchTaskItem> &list) { list.append(arrived); });
+    if (replace)
+        tasks.set(std::move(arrived));
+    else
+        tasks.update([&arrived](QList<BranchTaskItem> &list) { list.append(arrived); });
     const bool more = result.pages <= 0 ? !result.items.isEmpty() : page < result.pages;
     if (more)
         _tasksPage = page + 1;

@@ -3,6 +3,7 @@
 #include "controller/branch/task_board_filter.h"
 #include "controller/branch/workspace.h"
 #include "core/civil_date.h"
+#include "core/load_state.h"
 #include "model/branch/branch_task_item.h"
 #include "model/employees/employee_list_row.h"
 
@@ -43,6 +44,9 @@ public:
     platform::Observable<bool> tasksLoadingMore {false};
     platform::Observable<bool> tasksLoaded {false};
     platform::Observable<bool> tasksHasMore {true};
+    // Page 1 against the server: loading until it answers, then shown (not current after a failed reload), or
+    // failed with no task shown.
+    platform::Observable<LoadState> tasksLoad;
     // 0 all, 1 overdue, 2 in progress, 3 completed.
     platform::Observable<int> taskFilter {0};
     // 0 the anchor day, 1 the three days ending on it, 2 its Sunday-to-Saturday week, 3 its month.
@@ -55,13 +59,16 @@ public:
     platform::Observable<bool> branchStaffLoading {false};
     platform::Observable<bool> branchStaffLoaded {false};
 
-    // Page 1 again after emptying the list; a page still on its way is dropped. Fails with the page's error.
+    // Page 1 again, replacing the list when it answers; a page still on its way is dropped. Fails with the page's
+    // error.
     [[nodiscard]] QCoro::Task<> refreshTasksPaging(bool silent = false);
     // The next page, unless one is on its way, paging ended or nobody is signed in. Fails with the page's error,
     // and the next call asks for the same page again.
     [[nodiscard]] QCoro::Task<> loadMoreTasksIfNeeded();
     // The tab was selected: page 1 again; never fails.
     [[nodiscard]] QCoro::Task<> refreshSelectedTab();
+    // The failure view's and the not-current bar's retry.
+    void retryTasks();
     // The loaded tasks of the period, status filter and employee filter, worked out again only after one of them
     // changed or the clock turned a left-out task overdue.
     [[nodiscard]] QList<BranchTaskItem> filteredTasks() const;
@@ -102,7 +109,8 @@ private:
 
     [[nodiscard]] Ticket _tasksTicket() const { return {_generation, branchId()}; }
     [[nodiscard]] bool _isCurrentTasks(const Ticket &ticket) const;
-    [[nodiscard]] QCoro::Task<> _loadTasksPage(Ticket ticket);
+    // The next page appended, or page 1 replacing the list.
+    [[nodiscard]] QCoro::Task<> _loadTasksPage(Ticket ticket, bool replace);
     [[nodiscard]] QCoro::Task<> _loadBranchStaff();
     void _onBranchChanged();
     void _onNotice(WorkspaceNotice notice, const QObject *sender);

@@ -113,7 +113,7 @@ EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *
     connect(_presenceTimer, &platform::Timer::timeout, this, [this] { _startPresenceCheck(); });
     connect(_checkoutTicker, &platform::Timer::timeout, this, [this] { _refreshCheckoutUi(); });
     connect(_terminalRefreshTimer, &platform::Timer::timeout, this,
-        [this] { platform::detach(this, refreshAttendanceOnly()); });
+        [this] { platform::detach(this, _refreshTerminalDay()); });
     connect(_instantFingerprintPollTimer, &platform::Timer::timeout, this,
         [this] { platform::detach(this, refreshPendingInstantFingerprint()); });
 }
@@ -381,6 +381,16 @@ QCoro::Task<> EmployeeHomeController::refreshAttendanceOnly()
     } catch (const std::exception &e) {
         qCDebug(lcEmployeeHome) << "today's records not loaded:" << e.what();
     }
+}
+
+QCoro::Task<> EmployeeHomeController::_refreshTerminalDay()
+{
+    QPointer self(this);
+    // The branch may have gone back to attendance in the app: the card then shows again without a reopening.
+    co_await refreshAttendancePolicyFromServer();
+    if (!self || isClosed())
+        co_return;
+    co_await refreshAttendanceOnly();
 }
 
 void EmployeeHomeController::_applyAttendanceRows(const QList<AttendanceListRow> &rows)

@@ -129,6 +129,8 @@ protected:
     void onClose() override;
 
 private:
+    // The terminal day's poll: the attendance policy, then today's records.
+    [[nodiscard]] QCoro::Task<> _refreshTerminalDay();
     void _updateGreeting();
     [[nodiscard]] QCoro::Task<> _refreshEmployeePart();
     [[nodiscard]] QCoro::Task<> _refreshTasksPart();

@@ -14,7 +14,15 @@
 namespace corvantile {
 
 // What one screen tells the others it changed, so that their figures and lists can reload.
-enum class WorkspaceNotice { employeesChanged, tasksChanged, financeChanged, attendanceChanged, leaveRequestsChanged };
+// branchChanged: the branch's own settings (such as its attendance modes).
+enum class WorkspaceNotice {
+    employeesChanged,
+    tasksChanged,
+    financeChanged,
+    attendanceChanged,
+    leaveRequestsChanged,
+    branchChanged
+};
 
 // The open branch workspace as the other screens see it: the branch it shows and the others it may switch to, its
 // pending-leave marker, and the notices screens send and listen to instead of reaching into the workspace's tabs.

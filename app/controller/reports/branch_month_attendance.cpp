@@ -17,14 +17,14 @@ QList<int> BranchMonthAttendance::weekdaysOf(const std::optional<OrganizationWor
 }
 
 QCoro::Task<BranchMonthAttendance> BranchMonthAttendance::fetch(
-    std::optional<QString> branchId, QString from, QString to)
+    std::optional<QString> branchId, QString from, QString to, std::function<void(qint64, qint64)> progress)
 {
     AttendanceFilter filter;
     filter.branchId = branchId.value_or(QString());
     filter.workDateFrom = from;
     filter.workDateTo = to;
     auto employeesTask = settle(EmployeesApiService().fetchAllEmployees(branchId));
-    auto attendanceTask = settle(AttendanceApiService().fetchAllAttendance(filter));
+    auto attendanceTask = settle(AttendanceApiService().fetchAllAttendanceInParallel(filter, std::move(progress)));
     auto workTimesTask = settle(OrganizationApiService().fetchWorkTimes());
     Settled<EmployeesListResult> employees = co_await std::move(employeesTask);
     Settled<AttendanceListResult> attendance = co_await std::move(attendanceTask);

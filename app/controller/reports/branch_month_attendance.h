@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -24,9 +25,10 @@ struct BranchMonthAttendance
     [[nodiscard]] static QList<int> weekdaysOf(const std::optional<OrganizationWorkTimes> &workTimes);
     // The active employees of the branch (of every branch without one), their records from the first to the last
     // day, and the working weekdays; the three requests run together. Throws when the employees or the records
-    // fail; the weekdays fall back on their own.
+    // fail; the weekdays fall back on their own. The records' pages go a few at a time; progress(read, total)
+    // follows them.
     [[nodiscard]] static QCoro::Task<BranchMonthAttendance> fetch(
-        std::optional<QString> branchId, QString from, QString to);
+        std::optional<QString> branchId, QString from, QString to, std::function<void(qint64, qint64)> progress = {});
 };
 
 } // namespace corvantile

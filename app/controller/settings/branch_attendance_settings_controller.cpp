@@ -1,5 +1,6 @@
 #include "controller/settings/branch_attendance_settings_controller.h"
 
+#include "controller/branch/workspace.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/typed_number.h"
@@ -147,6 +148,7 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
         if (!self)
             co_return;
         saving.set(false);
+        Workspace::send(WorkspaceNotice::branchChanged, this);
         // The page goes first (with whatever was opened over it), then the notice over whatever is under it.
         if (platform::Navigator *navigator = platform::Navigator::current()) {
             navigator->closeRoute(_pageRoute, QVariant(true));

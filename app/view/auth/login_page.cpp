@@ -8,6 +8,7 @@
 #include "view/settings/language_picker_sheet.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
+#include "widget/corvantile_info_banner.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -129,6 +130,13 @@ void LoginPage::build(QWidget *content)
     welcome->setObjectName(u"loginWelcome"_s);
     column->addWidget(welcome);
     column->addSpacing(pxHeight(20));
+    if (login->sessionEnded.get()) {
+        auto *ended = new CorvantileInfoBanner(tr("انتهت جلستك، يرجى تسجيل الدخول من جديد"), u"lock"_s,
+            CorvantileInfoBannerVariant::warning, columnWidget);
+        ended->setObjectName(u"sessionEndedNotice"_s);
+        column->addWidget(ended);
+        column->addSpacing(pxHeight(14));
+    }
 
     column->addWidget(_accountTypeToggle(*login, columnWidget));
     column->addSpacing(pxHeight(18));

@@ -8,7 +8,9 @@
 #include "utils/app_colors.h"
 #include "view/branch/branch_admin_self_attendance_card.h"
 #include "widget/icon_label.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -112,7 +114,8 @@ BranchDashboardTab::~BranchDashboardTab() = default;
 bool BranchDashboardTab::_loading() const
 {
     const BranchHomeController &c = *_controller;
-    return c.branchLoading.get() || c.dashboardTasksLine.get().trimmed() == BranchDashboardWording::kNotLoaded
+    return c.branchLoading.get() || c.dashboardLoad.get().isLoading()
+        || c.dashboardTasksLine.get().trimmed() == BranchDashboardWording::kNotLoaded
         || c.dashboardLateLine.get().trimmed() == BranchDashboardWording::kNotLoaded;
 }
 
@@ -151,25 +154,40 @@ void BranchDashboardTab::build(QWidget *content)
             column->addWidget(new BranchAdminSelfAttendanceCard(&c, body));
     }
 
-    auto *cards = new QHBoxLayout;
-    cards->setSpacing(px(16));
-    cards->addWidget(_tasksCard(body, loading), 1);
-    cards->addWidget(_attendanceCard(body, loading), 1);
-    column->addLayout(cards);
+    const LoadState &figures = c.dashboardLoad.get();
+    const auto retry = [controller = _controller] {
+        if (controller)
+            controller->retryDashboard();
+    };
+    if (figures.isStale())
+        column->addWidget(notCurrentBar(figures.failure, retry, body));
+    if (figures.isFailed()) {
+        QWidget *failure = loadFailure(figures.failure, retry, body);
+        failure->setObjectName(u"dashboardLoadFailure"_s);
+        column->addWidget(failure);
+    } else {
+        auto *cards = new QHBoxLayout;
+        cards->setSpacing(px(16));
+        cards->addWidget(_tasksCard(body, loading), 1);
+        cards->addWidget(_attendanceCard(body, loading), 1);
+        column->addLayout(cards);
+    }
 
     column->addWidget(
         text(body, u"quickActionsTitle"_s, tr("الوصول السريع"), 17, AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_quickActions(body));
     column->addWidget(_employeeOfMonthBar(body));
 
-    column->addWidget(
-        text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17, AppColors::appBarTitle(), QFont::Bold));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
-        AppColors::redDark(), c.dashboardTasksLine.get(), loading));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy, AppColors::lateBackground(),
-        AppColors::late(), c.dashboardLateLine.get(), loading));
-    column->addWidget(_eventRow(body, BranchDailyEventKey::dueSalaries, Shape::Payments, AppColors::greenTint(),
-        AppColors::greenDark(), c.dashboardSalariesLine.get(), loading));
+    if (!figures.isFailed()) {
+        column->addWidget(
+            text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17, AppColors::appBarTitle(), QFont::Bold));
+        column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
+            AppColors::redDark(), c.dashboardTasksLine.get(), loading));
+        column->addWidget(_eventRow(body, BranchDailyEventKey::lateToday, Shape::CalendarBusy,
+            AppColors::lateBackground(), AppColors::late(), c.dashboardLateLine.get(), loading));
+        column->addWidget(_eventRow(body, BranchDailyEventKey::dueSalaries, Shape::Payments, AppColors::greenTint(),
+            AppColors::greenDark(), c.dashboardSalariesLine.get(), loading));
+    }
     column->addStretch(1);
 
     // The list is built again on every change of the figures; it keeps where the user had scrolled to.

@@ -12,6 +12,7 @@
 #include "view/branch/employee_filter_chip.h"
 #include "view/branch/employee_row_menu.h"
 #include "view/employees/employee_profile_page_factory.h"
+#include "widget/list_load_marks.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
 #include "widget/paged_list_filler.h"
@@ -87,6 +88,14 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
     _overlayRing->setColor(AppColors::primary());
     _overlayRing->setFixedSize(px(32), px(32));
     overlayColumn->addWidget(_overlayRing, 0, Qt::AlignHCenter);
+    _notCurrent = new QWidget(this);
+    _notCurrent->setObjectName(u"employeesNotCurrent"_s);
+    auto *notCurrentColumn = new QVBoxLayout(_notCurrent);
+    notCurrentColumn->setContentsMargins(px(16), 0, px(16), 0);
+    _marks = std::make_unique<ListLoadMarks>(_overlay, _notCurrent, u"employeesLoadFailure"_s, [this] {
+        if (_roster)
+            _roster->retryRoster();
+    });
 
     _footer = new platform::ProgressRing(this);
     _footer->setObjectName(u"employeesMoreRing"_s);
@@ -100,6 +109,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
     });
     _buildTop();
     column->addWidget(_top);
+    column->addWidget(_notCurrent);
     column->addWidget(_pull, 1);
     column->addWidget(_footer, 0, Qt::AlignHCenter);
     column->addSpacing(px(6));
@@ -112,6 +122,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
         _buildTop();
         delete layout()->replaceWidget(old, _top);
         old->deleteLater();
+        _marks->forget();
         _syncOverlay();
         _list->viewport()->update();
     });
@@ -124,6 +135,7 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
         });
         connect(&c.employees, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
         connect(&c.employeesLoading, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncOverlay);
+        connect(&c.rosterLoad, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncRows);
         connect(&c.employeeFilterIndex, &platform::ObservableBase::changed, this, &BranchEmployeesTab::_syncChips);
         for (platform::ObservableBase *paging : {static_cast<platform::ObservableBase *>(&c.employeesLoadingMore),
                  static_cast<platform::ObservableBase *>(&c.employeesHasMore),
@@ -133,6 +145,8 @@ BranchEmployeesTab::BranchEmployeesTab(BranchHomeController *home, BranchRosterC
             if (_roster && !_roster->employeesLoadedOnce.peek())
                 _filler->resume();
         });
+        // A reload that kept the rows replaces them with page 1 when it answers: the view may want more again.
+        connect(&c.rosterLoad, &platform::ObservableBase::changed, _filler, &PagedListFiller::resume);
     }
     _syncRows();
     _syncFooter();
@@ -247,6 +261,8 @@ void BranchEmployeesTab::_syncRows()
     if (!followed && (_model->employees().size() != rows.size() || !_model->employees().isSharedWith(rows)))
         _model->setEmployees(rows);
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
+        // A count before page 1 answered would read as an empty branch.
+        holder->setVisible(_roster->rosterLoad.peek().isShown());
         const QString text = tr("قائمة الموظفين (") + QString::number(rows.size()) + u")"_s;
         if (!_count || _count->parentWidget() != holder || _count->text() != text) {
             delete _count;
@@ -266,8 +282,11 @@ void BranchEmployeesTab::_syncOverlay()
     if (!_roster || !_overlay)
         return;
     const BranchRosterController &c = *_roster;
-    const bool loading = c.employeesLoading.peek() && c.employees.peek().isEmpty();
-    const bool empty = !loading && c.filteredEmployees.peek().isEmpty() && !morePagesComing();
+    const LoadState &state = c.rosterLoad.peek();
+    const bool failed = state.isFailed();
+    const bool loading = !failed && (state.isLoading() || c.employeesLoading.peek()) && c.employees.peek().isEmpty();
+    const bool empty = !loading && !failed && c.filteredEmployees.peek().isEmpty() && !morePagesComing();
+    _marks->sync(state);
     QString text;
     if (loading)
         text = tr("جارٍ تحميل الموظفين...");
@@ -284,7 +303,7 @@ void BranchEmployeesTab::_syncOverlay()
         _overlay->layout()->addWidget(_overlayText);
     }
     _overlay->setGeometry(_list->viewport()->rect());
-    _overlay->setVisible(!text.isEmpty());
+    _overlay->setVisible(!text.isEmpty() || failed);
 }
 
 void BranchEmployeesTab::_syncChips()

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <memory>
 
 class QLineEdit;
 class QListView;
@@ -27,6 +28,7 @@ class BranchEmployeesModel;
 class BranchHomeController;
 class BranchRosterController;
 class EmployeeFilterChip;
+class ListLoadMarks;
 class MyText;
 
 // The employees tab of the branch home: header with the add and anchor-day buttons, the search field, the presence
@@ -91,6 +93,8 @@ private:
     QWidget *_overlay = nullptr;
     platform::ProgressRing *_overlayRing = nullptr;
     MyText *_overlayText = nullptr;
+    QWidget *_notCurrent = nullptr;
+    std::unique_ptr<ListLoadMarks> _marks;
     platform::ProgressRing *_footer = nullptr;
     PagedListFiller *_filler = nullptr;
     bool _nearEndNotified = false;

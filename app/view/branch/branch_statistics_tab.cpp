@@ -5,7 +5,9 @@
 #include "utils/report_ui_typography.h"
 #include "view/branch/branch_glyph.h"
 #include "view/branch/statistics_report_factory.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -52,12 +54,13 @@ void paintWhiteCard(QWidget *widget)
     kit::paintCard(widget, {AppColors::surface(), AppColors::cardBorder(), px(14), 1});
 }
 
-QWidget *previewChip(
-    QWidget *parent, const QString &name, const QString &title, const QString &value, const QColor &colour)
+// A value not known yet shows the ring ("chipBusy") and, when given, how far its count has got ("chipProgress").
+QWidget *previewChip(QWidget *parent, const QString &name, const QString &title, const std::optional<QString> &value,
+    const QColor &colour, const QString &progress = {})
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(name);
-    chip->setProperty("value", value);
+    chip->setProperty("value", value.value_or(QString()));
     paintWhiteCard(chip);
     auto *column = new QVBoxLayout(chip);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
@@ -66,7 +69,23 @@ QWidget *previewChip(
         label(chip, u"chipLabel"_s, title, ReportUiTypography::chipLabel(), AppColors::bodyText(), QFont::DemiBold, 2));
     // Values of one row stay on one line whatever their labels' line counts.
     column->addStretch(1);
-    column->addWidget(label(chip, u"chipValue"_s, value, ReportUiTypography::chipValue(), colour, QFont::ExtraBold));
+    if (value) {
+        column->addWidget(
+            label(chip, u"chipValue"_s, *value, ReportUiTypography::chipValue(), colour, QFont::ExtraBold));
+        return chip;
+    }
+    auto *line = new QHBoxLayout;
+    line->setSpacing(px(8));
+    auto *ring = new platform::ProgressRing(chip);
+    ring->setObjectName(u"chipBusy"_s);
+    ring->setColor(colour);
+    ring->setFixedSize(px(20), px(20));
+    line->addWidget(ring);
+    if (!progress.isEmpty())
+        line->addWidget(label(chip, u"chipProgress"_s, progress, ReportUiTypography::chipLabel(), AppColors::bodyText(),
+            QFont::DemiBold));
+    line->addStretch(1);
+    column->addLayout(line);
     return chip;
 }
 
@@ -161,7 +180,26 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
         ring->setColor(AppColors::primary());
         ring->setFixedSize(px(32), px(32));
         column->addWidget(ring, 0, Qt::AlignHCenter);
+    } else if (const LoadState &preview = c.previewLoad.get(); preview.isFailed()) {
+        QWidget *failure = loadFailure(
+            preview.failure,
+            [controller = QPointer(_controller)] {
+                if (controller)
+                    controller->retryPreview();
+            },
+            hub);
+        failure->setObjectName(u"statisticsLoadFailure"_s);
+        column->addWidget(failure);
     } else {
+        if (preview.isStale()) {
+            column->addWidget(notCurrentBar(
+                preview.failure,
+                [controller = QPointer(_controller)] {
+                    if (controller)
+                        controller->retryPreview();
+                },
+                hub));
+        }
         column->addWidget(_previewTotals(hub, width >= kWideFrom));
     }
     column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"), ReportUiTypography::sectionTitle(),
@@ -216,17 +254,23 @@ QWidget *BranchStatisticsTab::_previewTotals(QWidget *parent, bool wide)
     auto *grid = new QGridLayout(totals);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(px(12));
-    const QList<std::tuple<QString, QString, QString, QColor>> chips {
+    // The average counts a month of records page by page: until it is known the chip says how far it has got.
+    std::optional<QString> average;
+    QString averageProgress;
+    if (!c.previewAttendanceLoading.get())
+        average = BranchStatisticsController::averageText(c.previewAttendanceAverage.get());
+    else if (const auto [read, total] = c.previewAttendancePages.get(); total > 0)
+        averageProgress = tr("%1 من %2").arg(read).arg(total);
+    const QList<std::tuple<QString, QString, std::optional<QString>, QColor, QString>> chips {
         {u"employeesChip"_s, tr("موظفون في التقرير"),
-            BranchStatisticsController::countText(c.previewEmployeeCount.get()), AppColors::appBarTitle()},
-        {u"averageChip"_s, tr("متوسط الحضور"),
-            BranchStatisticsController::averageText(c.previewAttendanceAverage.get()), AppColors::primary()},
+            BranchStatisticsController::countText(c.previewEmployeeCount.get()), AppColors::appBarTitle(), {}},
+        {u"averageChip"_s, tr("متوسط الحضور"), average, AppColors::primary(), averageProgress},
         {u"remainingChip"_s, tr("إجمالي المتبقي"),
-            BranchStatisticsController::remainingText(c.previewNetRemaining.get()), AppColors::success()},
+            BranchStatisticsController::remainingText(c.previewNetRemaining.get()), AppColors::success(), {}},
     };
     for (int index = 0; index < chips.size(); ++index) {
-        const auto &[name, title, value, colour] = chips.at(index);
-        QWidget *chip = previewChip(totals, name, title, value, colour);
+        const auto &[name, title, value, colour, progress] = chips.at(index);
+        QWidget *chip = previewChip(totals, name, title, value, colour, progress);
         if (wide)
             grid->addWidget(chip, 0, index);
         else if (index == 0)

@@ -15,6 +15,7 @@
 #include "view/tasks/task_details_page_factory.h"
 #include "widget/asset_picture.h"
 #include "widget/employee_picker_sheet.h"
+#include "widget/list_load_marks.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -104,6 +105,14 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
     _overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *overlayColumn = new QVBoxLayout(_overlay);
     overlayColumn->setAlignment(Qt::AlignCenter);
+    _notCurrent = new QWidget(this);
+    _notCurrent->setObjectName(u"tasksNotCurrent"_s);
+    auto *notCurrentColumn = new QVBoxLayout(_notCurrent);
+    notCurrentColumn->setContentsMargins(px(16), 0, px(16), 0);
+    _marks = std::make_unique<ListLoadMarks>(_overlay, _notCurrent, u"tasksLoadFailure"_s, [this] {
+        if (_board)
+            _board->retryTasks();
+    });
     _footerRing = new platform::ProgressRing(_list->viewport());
     _footerRing->setObjectName(u"tasksMoreRing"_s);
     _footerRing->setColor(AppColors::primary());
@@ -139,11 +148,13 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
     });
     _buildTop();
     column->addWidget(_top);
+    column->addWidget(_notCurrent);
     column->addWidget(_pull, 1);
 
     connect(_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &BranchTasksTab::_maybeLoadMore);
     connect(&platform::ViewEnvironment::instance(), &platform::ViewEnvironment::localeChanged, this, [this] {
         _rebuildTop();
+        _marks->forget();
         _syncOverlay();
         _list->viewport()->update();
     });
@@ -154,7 +165,8 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
                 static_cast<platform::ObservableBase *>(&c.taskPeriod),
                 static_cast<platform::ObservableBase *>(&c.taskPeriodAnchorDate),
                 static_cast<platform::ObservableBase *>(&c.taskEmployeeFilterId),
-                static_cast<platform::ObservableBase *>(&c.tasksLoading)})
+                static_cast<platform::ObservableBase *>(&c.tasksLoading),
+                static_cast<platform::ObservableBase *>(&c.tasksLoad)})
             connect(watched, &platform::ObservableBase::changed, this, &BranchTasksTab::_syncRows);
         connect(&c.taskFilter, &platform::ObservableBase::changed, this, &BranchTasksTab::_rebuildTop);
         connect(&c.taskEmployeeFilterId, &platform::ObservableBase::changed, this, &BranchTasksTab::_rebuildTop);
@@ -168,6 +180,8 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
             if (_board && !_board->tasksLoaded.peek())
                 _filler->resume();
         });
+        // A reload that kept the rows replaces them with page 1 when it answers: the view may want more again.
+        connect(&c.tasksLoad, &platform::ObservableBase::changed, _filler, &PagedListFiller::resume);
     }
     _syncRows();
 }
@@ -391,10 +405,14 @@ void BranchTasksTab::_syncOverlay()
 {
     if (!_board)
         return;
+    const LoadState &state = _board->tasksLoad.peek();
+    const bool failed = _marks->sync(state);
+    const bool loading
+        = !failed && (state.isLoading() || _board->tasksLoading.peek()) && _board->tasks.peek().isEmpty();
     QString message;
-    if (_board->tasksLoading.peek() && _board->tasks.peek().isEmpty())
+    if (loading)
         message = tr("جارٍ تحميل المهام...");
-    else if (!_board->tasksLoading.peek() && _model->tasks().isEmpty() && !morePagesComing())
+    else if (!failed && _model->tasks().isEmpty() && !morePagesComing())
         message = tr("لا توجد مهام بهذه النتائج");
     if (!_overlayText || _overlayText->text() != message) {
         delete _overlayText;
@@ -406,7 +424,7 @@ void BranchTasksTab::_syncOverlay()
         _overlay->layout()->addWidget(_overlayText);
     }
     _overlay->setGeometry(_list->viewport()->rect());
-    _overlay->setVisible(!message.isEmpty());
+    _overlay->setVisible(!message.isEmpty() || failed);
 }
 
 void BranchTasksTab::_syncFooter()

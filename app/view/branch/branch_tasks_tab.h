@@ -9,6 +9,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 class QLabel;
 class QListView;
 class QPushButton;
@@ -25,6 +27,7 @@ class BranchHomeController;
 class BranchTaskBoardController;
 class BranchTaskCardDelegate;
 class BranchTasksModel;
+class ListLoadMarks;
 class MyText;
 class TaskPeriodChip;
 class TaskEmployeePickerSource;
@@ -99,6 +102,8 @@ private:
     platform::PullToRefresh *_pull = nullptr;
     QWidget *_overlay = nullptr;
     MyText *_overlayText = nullptr;
+    QWidget *_notCurrent = nullptr;
+    std::unique_ptr<ListLoadMarks> _marks;
     platform::ProgressRing *_footerRing = nullptr;
     QPushButton *_add = nullptr;
     TaskEmployeePickerSource *_pickerSource = nullptr;

@@ -261,8 +261,17 @@ QWidget *DeductionsLogPage::_summary(QWidget *parent) const
     DeductionsLogController &c = *_controller;
     // While further pages exist the amount covers only what is loaded, and says so.
     const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة") : tr("إجمالي المبلغ");
-    return deductions_log::insightsPanel(
-        c.total.get(), amountLabel, DeductionsLogController::formatIqd(c.loadedAmount.get()), c.periodLabel(), parent);
+    // Before an answer the figures are not known: rings while it is asked, dashes after it failed, never zeros.
+    std::optional<QString> count;
+    std::optional<QString> amount;
+    if (c.error.get()) {
+        count = u"—"_s;
+        amount = u"—"_s;
+    } else if (!c.loading.get()) {
+        count = QString::number(c.total.get());
+        amount = DeductionsLogController::formatIqd(c.loadedAmount.get());
+    }
+    return deductions_log::insightsPanel(count, amountLabel, amount, c.periodLabel(), parent);
 }
 
 QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
@@ -291,8 +300,10 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
         column->addWidget(count);
     }
     auto *headingRow = new QHBoxLayout;
-    QLabel *heading = text(
-        tr("قائمة الخصومات (") + QString::number(total) + u')', 15, QFont::ExtraBold, AppColors::appBarTitle(), box);
+    // The count shows once page 1 answered.
+    const QString headingText
+        = loading || failed ? tr("قائمة الخصومات") : tr("قائمة الخصومات (") + QString::number(total) + u')';
+    QLabel *heading = text(headingText, 15, QFont::ExtraBold, AppColors::appBarTitle(), box);
     heading->setObjectName(u"deductionsListHeading"_s);
     headingRow->addWidget(heading, 1);
     if (loading) {

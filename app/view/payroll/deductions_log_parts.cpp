@@ -104,8 +104,8 @@ QWidget *filterCard(
     return card;
 }
 
-QWidget *statTile(
-    const QString &objectName, const QString &label, const QString &value, const QColor &color, QWidget *parent)
+QWidget *statTile(const QString &objectName, const QString &label, const std::optional<QString> &value,
+    const QColor &color, QWidget *parent)
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(objectName);
@@ -117,18 +117,27 @@ QWidget *statTile(
     caption->setObjectName(objectName + u"Label"_s);
     caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     column->addWidget(caption);
-    QLabel *figure = text(value, 14, QFont::ExtraBold, color, tile);
+    if (!value) {
+        auto *ring = new platform::ProgressRing(tile);
+        ring->setObjectName(objectName + u"Busy"_s);
+        ring->setColor(color);
+        ring->setStrokeWidth(2);
+        ring->setFixedSize(px(18), px(18));
+        column->addWidget(ring);
+        return tile;
+    }
+    QLabel *figure = text(*value, 14, QFont::ExtraBold, color, tile);
     figure->setObjectName(objectName + u"Value"_s);
     figure->setWordWrap(false);
-    figure->setToolTip(value);
+    figure->setToolTip(*value);
     figure->setMinimumWidth(0);
     figure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(figure);
     return tile;
 }
 
-QWidget *insightsPanel(
-    qint64 count, const QString &amountLabel, const QString &totalText, const QString &periodText, QWidget *parent)
+QWidget *insightsPanel(const std::optional<QString> &countText, const QString &amountLabel,
+    const std::optional<QString> &totalText, const QString &periodText, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(u"deductionsInsightsPanel"_s);
@@ -148,8 +157,8 @@ QWidget *insightsPanel(
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(px(8));
     tiles->addWidget(
-        statTile(u"deductionsCountTile"_s, QCoreApplication::translate("DeductionsLogParts", "عدد الخصومات"),
-            QString::number(count), AppColors::primary(), panel),
+        statTile(u"deductionsCountTile"_s, QCoreApplication::translate("DeductionsLogParts", "عدد الخصومات"), countText,
+            AppColors::primary(), panel),
         1);
     tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, AppColors::error(), panel), 1);
     column->addLayout(tiles);

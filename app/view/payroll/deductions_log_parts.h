@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -21,13 +22,14 @@ namespace deductions_log {
 [[nodiscard]] QWidget *filterCard(const QString &title, const QString &subtitle, bool active, bool busy,
     std::function<void()> onTap, QWidget *parent);
 
-// A label over a value in one colour, on a tint of it.
-[[nodiscard]] QWidget *statTile(
-    const QString &objectName, const QString &label, const QString &value, const QColor &color, QWidget *parent);
+// A label over a value in one colour, on a tint of it; a ring ("<objectName>Busy") in place of a value not known yet.
+[[nodiscard]] QWidget *statTile(const QString &objectName, const QString &label, const std::optional<QString> &value,
+    const QColor &color, QWidget *parent);
 
-// The period summary: the heading, the count and amount tiles and the period line.
-[[nodiscard]] QWidget *insightsPanel(
-    qint64 count, const QString &amountLabel, const QString &totalText, const QString &periodText, QWidget *parent);
+// The period summary: the heading, the count and amount tiles and the period line; the tiles turn their rings until
+// the figures are known.
+[[nodiscard]] QWidget *insightsPanel(const std::optional<QString> &countText, const QString &amountLabel,
+    const std::optional<QString> &totalText, const QString &periodText, QWidget *parent);
 
 // A row of the filter dialog: icon, label over value, and a clear button when onClear is given, else an arrow.
 [[nodiscard]] QWidget *filterDialogRow(const QString &objectName, const QString &icon, const QString &label,

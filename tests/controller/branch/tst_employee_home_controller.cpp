@@ -412,6 +412,22 @@ private slots:
         QCOMPARE(timers.pendingCount(), 0);
     }
 
+    // A home opened while attendance went by terminal shows the card again once the manager switches back to the app.
+    void theCardComesBackWhenAttendanceGoesBackToTheApp()
+    {
+        seedOwnRecords({});
+        setMobileAttendanceCard(false);
+        platform::ManualTimers timers;
+        QPointer<EmployeeHomeController> home = openHome();
+        QVERIFY(home);
+        QVERIFY(!home->showMobileAttendanceCard.peek());
+        setMobileAttendanceCard(true);
+        timers.advance(EmployeeHomeController::kTerminalRefreshInterval);
+        QTRY_VERIFY(home->showMobileAttendanceCard.peek());
+        QVERIFY(testsupport::settleAfter([] { return true; }));
+        platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
+    }
+
     void terminalRefreshAndFingerprintPollStopWithTheRoute()
     {
         seedOwnRecords({});

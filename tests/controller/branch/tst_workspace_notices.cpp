@@ -1,13 +1,14 @@
 #include "bindings/branch_home_binding.h"
+#include "controller/auth/auth_prompts.h"
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
-#include "controller/employees/employee_profile_controller.h"
-#include "controller/auth/auth_prompts.h"
-#include "controller/branch/branch_prompts.h"
 #include "controller/common_prompts.h"
+#include "controller/employees/employee_profile_controller.h"
 #include "controller/employees/employees_prompts.h"
+#include "controller/settings/branch_attendance_settings_controller.h"
 #include "controller/settings/locale_controller.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
@@ -111,6 +112,28 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(home->dashboardActiveHeadcount.peek(), headcount - 1, 10'000);
         else
             QTRY_COMPARE_WITH_TIMEOUT(home->dashboardOpenTasksAll.peek(), openTasks - 1, 10'000);
+        QVERIFY(!home->isLivePollInFlight());
+    }
+
+    // The branch's attendance modes saved on their page reach the home's branch without a poll.
+    void savedBranchSettingsReachTheHome()
+    {
+        platform::ManualTimers frozen;
+        _env->signInAs(*_server, "org_admin");
+        BranchHomeBinding().dependencies(QVariant::fromValue(firstBranch()));
+        auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+        QSignalSpy started(home, &BranchHomeController::startupFinished);
+        QVERIFY(started.wait(10'000));
+        const BranchItem branch = home->currentBranch.peek();
+        const QString mode = branch.delegatesAttendanceMode == u"mobile"_s ? u"hybrid"_s : u"mobile"_s;
+
+        BranchAttendanceSettingsController settings(
+            QVariantMap {{u"branch_id"_s, branch.id}, {u"branch_name"_s, branch.name}});
+        awaitTask(settings.load());
+        QVERIFY(!settings.error.peek());
+        settings.delegatesMode.set(mode);
+        awaitTask(settings.save());
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentBranch.peek().delegatesAttendanceMode, mode, 10'000);
         QVERIFY(!home->isLivePollInFlight());
     }
 

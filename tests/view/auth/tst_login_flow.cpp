@@ -10,7 +10,6 @@
 #include "widget/auth_input_field.h"
 #include "widget/my_text.h"
 
-#include "support/api_failure.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
@@ -364,20 +363,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString emailHint = u"تحقق من البريد الإلكتروني وكلمة المرور."_s;
         const QString numberHint = u"تحقق من معرف الموظف وكلمة المرور."_s;
-        QTest::newRow("wrong password: the server's Arabic text unchanged")
-            << QLocale(QLocale::Arabic) << true << Peer::StandIn << emailHint + u"\n\nبيانات الدخول غير صحيحة"_s;
-        QTest::newRow("wrong password in Kurdish: Kurdish hint, server text unchanged")
+        QTest::newRow("wrong password: the client's own words")
+            << QLocale(QLocale::Arabic) << true << Peer::StandIn << emailHint + u"\n\nبيانات الدخول غير صحيحة."_s;
+        QTest::newRow("wrong password in Kurdish: all of it Kurdish")
             << QLocale(QLocale::CentralKurdish) << false << Peer::StandIn
-            << u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.\n\nبيانات الدخول غير صحيحة"_s;
+            << u"ناسنامەی فەرمانبەر و وشەی نهێنی بپشکنە.\n\nزانیارییەکانی چوونەژوورەوە هەڵەیە."_s;
         QTest::newRow("too many wrong passwords: the server's Arabic text unchanged")
             << QLocale(QLocale::Arabic) << false << Peer::Throttled
             << numberHint + u"\n\nمحاولات دخول كثيرة خاطئة، يرجى المحاولة لاحقاً"_s;
         QTest::newRow("no answer in time: the client's Arabic time-out text")
             << QLocale(QLocale::Arabic) << false << Peer::Silent << numberHint + u"\n\n"_s + timeoutMessage();
-        QTest::newRow("refused connection: the connection reason")
-            << QLocale(QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\n<refused>"_s;
-        QTest::newRow("refused connection in Kurdish") << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
-                                                       << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\n<refused>"_s;
+        QTest::newRow("refused connection: what the user can do") << QLocale(
+            QLocale::Arabic) << true << Peer::Refused << emailHint + u"\n\nتعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s;
+        QTest::newRow("refused connection in Kurdish")
+            << QLocale(QLocale::CentralKurdish) << true << Peer::Refused
+            << u"ئیمەیڵ و وشەی نهێنی بپشکنە.\n\nناتوانرێت بگەیت بە سێرڤەر. پەیوەندییەکەت بپشکنە"_s;
         QTest::newRow("401 Unauthorized: wrong credentials, no navigation") << QLocale(
             QLocale::Arabic) << false << Peer::Unauthorized << numberHint + u"\n\nبيانات الدخول غير صحيحة."_s;
         QTest::newRow("200 without a token: invalid answer")
@@ -408,8 +408,6 @@ private Q_SLOTS:
             : peer == Peer::Refused               ? refusedUrl
                                                   : scripted.baseUrl();
         WayInFixture app(url, locale);
-        if (peer == Peer::Refused) // the transport's own text, which is Arabic in this build, passes unchanged
-            message.replace(u"<refused>"_s, testsupport::failureOf(CorvantileApiClient::get(u"/auth/me"_s, false)));
         if (peer == Peer::Silent)
             ApiConfig::setRequestTimeoutForTesting(300ms);
         openLogin(app);

@@ -132,6 +132,7 @@ private slots:
     void theEmployeeChipCountsTheRostersActiveEmployees();
     void theAverageChipShowsTheBranchsMeanRate_data();
     void theAverageChipShowsTheBranchsMeanRate();
+    void theAverageShowsItsRingUntilCounted();
     void monthArrows_data();
     void monthArrows();
     void screens_data();
@@ -281,6 +282,41 @@ void TestBranchStatisticsTab::theAverageChipShowsTheBranchsMeanRate()
         QTest::mouseClick(statistics->findChild<QWidget *>(u"previousMonthButton"_s), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(chipValue(), shown, 10'000);
     QCOMPARE(c.month.peek(), monthStep == 0 ? 5 : 4);
+}
+
+// While the month's records are read the average chip turns its ring: no "—" that reads as no attendance.
+void TestBranchStatisticsTab::theAverageShowsItsRingUntilCounted()
+{
+    testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) {
+        options.delayedPath = "/attendance";
+        options.delayedPathMs = 700;
+    });
+    testsupport::WayInFixture app(slow.baseUrl());
+    app.api.signInAs(slow, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    QVERIFY(!all.items.isEmpty());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QVERIFY(home);
+    home->setNavIndex(3);
+    auto *page = qobject_cast<BranchHomePage *>(app.page());
+    QVERIFY(page);
+    auto *statistics = qobject_cast<BranchStatisticsTab *>(page->tabs()->widget(3));
+    QVERIFY(statistics);
+    const BranchStatisticsController &c = statistics->controller();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.previewLoading.peek(), 10'000);
+    QVERIFY(c.previewAttendanceLoading.peek());
+    platform::View::flushPendingRebuilds();
+    auto *chip = statistics->findChild<QWidget *>(u"averageChip"_s);
+    QVERIFY(chip);
+    QVERIFY(chip->findChild<QWidget *>(u"chipBusy"_s));
+    QCOMPARE(chip->property("value").toString(), QString());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!c.previewAttendanceLoading.peek(), 10'000);
+    platform::View::flushPendingRebuilds();
+    chip = statistics->findChild<QWidget *>(u"averageChip"_s);
+    QVERIFY(!chip->findChild<QWidget *>(u"chipBusy"_s));
+    QVERIFY(chip->property("value").toString().endsWith(u'%'));
 }
 
 void TestBranchStatisticsTab::monthArrows_data()

@@ -228,6 +228,7 @@ private slots:
     void unknownPersonReadsDash();
     void pickerSearchForTheAdminLabelListsEveryAdmin();
     void amountTileSaysWhenItCoversLoadedPagesOnly();
+    void figuresWaitForTheFirstAnswer();
     void panelBesideTheListFrom920_data();
     void panelBesideTheListFrom920();
     void cardsMadeAgainAtANewScaleFitTheirRows();
@@ -870,6 +871,33 @@ void TestDeductionsLog::amountTileSaysWhenItCoversLoadedPagesOnly()
     platform::View::flushPendingRebuilds();
     QCOMPARE(labelOf(app, u"deductionsAmountTileLabel"_s), u"إجمالي المبلغ"_s);
     QCOMPARE(labelOf(app, u"deductionsAmountTileValue"_s), DeductionsLogController::formatIqd(30 * 2500.5));
+}
+
+// Until the first page answers the tiles turn their rings and the heading has no count: no "0" reads as a figure.
+void TestDeductionsLog::figuresWaitForTheFirstAnswer()
+{
+    testsupport::DevServerFixture slow(true, [](devserver::ServerOptions &options) {
+        options.delayedPath = "/finance/deductions";
+        options.delayedPathMs = 600;
+    });
+    testsupport::WayInFixture app(slow.baseUrl());
+    app.api.signInAs(slow, "org_admin");
+    (void)app.navigator->push(routes::branchDeductionsLog);
+    auto *page = qobject_cast<DeductionsLogPage *>(app.page());
+    QVERIFY(page);
+    QVERIFY(page->controller().loading.peek());
+    for (const QString &tile : {u"deductionsCountTile"_s, u"deductionsAmountTile"_s}) {
+        QVERIFY2(page->findChild<QWidget *>(tile + u"Busy"_s), qPrintable(tile));
+        QVERIFY2(!page->findChild<QLabel *>(tile + u"Value"_s), qPrintable(tile));
+    }
+    QCOMPARE(labelOf(app, u"deductionsListHeading"_s), u"قائمة الخصومات"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
+    platform::View::flushPendingRebuilds();
+    const QString total = QString::number(page->controller().total.peek());
+    QCOMPARE(labelOf(app, u"deductionsCountTileValue"_s), total);
+    QVERIFY(!page->findChild<QWidget *>(u"deductionsCountTileBusy"_s));
+    QCOMPARE(labelOf(app, u"deductionsListHeading"_s), u"قائمة الخصومات (%1)"_s.arg(total));
 }
 
 void TestDeductionsLog::panelBesideTheListFrom920_data()

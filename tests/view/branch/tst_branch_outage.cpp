@@ -1,0 +1,232 @@
+#include "controller/branch/branch_home_controller.h"
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "service_layer/branches_api_service.h"
+#include "widget/my_text.h"
+
+#include "platform/manual_timers.h"
+
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+// The texts the tab shows (labels and painted texts that are visible), joined by lines.
+QStringList shownTexts(const QWidget *tab)
+{
+    QStringList texts;
+    for (const QWidget *widget : tab->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(tab))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts.append(label->text());
+        else if (const auto *text = qobject_cast<const MyText *>(widget))
+            texts.append(text->text());
+    }
+    return texts;
+}
+
+bool showsWidget(const QWidget *tab, const QString &name)
+{
+    const QWidget *found = tab->findChild<QWidget *>(name);
+    return found && found->isVisibleTo(tab);
+}
+
+// What stands for the tab's data: the figures and counts a manager reads, as far as they show.
+QStringList figuresOf(const QWidget *tab, const QStringList &names)
+{
+    QStringList figures;
+    for (const QString &name : names) {
+        for (const QWidget *widget : tab->findChildren<QWidget *>(name)) {
+            if (!widget->isVisibleTo(tab))
+                continue;
+            if (const auto *text = qobject_cast<const MyText *>(widget))
+                figures.append(text->text());
+        }
+    }
+    return figures;
+}
+
+} // namespace
+
+class TestBranchOutage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void shownDataStaysThroughAnOutage_data();
+    void shownDataStaysThroughAnOutage();
+    void aTabOpenedDuringAnOutageRecoversThroughItsRetry_data();
+    void aTabOpenedDuringAnOutageRecoversThroughItsRetry();
+
+private:
+    void _columns();
+};
+
+void TestBranchOutage::cleanup()
+{
+    ApiConfig::setRequestTimeoutForTesting({});
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestBranchOutage::_columns()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("tabName");
+    QTest::addColumn<QString>("failureName");
+    QTest::addColumn<QStringList>("figureNames");
+    // Texts a failure must never put on screen: they read as real data.
+    QTest::addColumn<QStringList>("falseData");
+}
+
+void TestBranchOutage::shownDataStaysThroughAnOutage_data()
+{
+    _columns();
+    QTest::newRow("dashboard keeps its figures")
+        << 0 << u"branchDashboardTab"_s << u"dashboardLoadFailure"_s
+        << QStringList {u"figureNumber"_s, u"legendCount"_s, u"eomLine"_s} << QStringList {u"0%"_s};
+    QTest::newRow("roster keeps its rows and count")
+        << 1 << u"branchEmployeesTab"_s << u"employeesLoadFailure"_s << QStringList {u"employeesCountLine"_s}
+        << QStringList {u"قائمة الموظفين (0)"_s, u"لا يوجد موظفون بهذه النتائج"_s};
+    QTest::newRow("task board keeps its tasks") << 2 << u"branchTasksTab"_s << u"tasksLoadFailure"_s << QStringList {}
+                                                << QStringList {u"لا توجد مهام بهذه النتائج"_s};
+    QTest::newRow("statistics keep their figures") << 3 << u"branchStatisticsTab"_s << u"statisticsLoadFailure"_s
+                                                   << QStringList {u"chipValue"_s} << QStringList {u"—"_s};
+}
+
+// Shown data stays through a failed reload, marked as not current, and the live poll renews it once the server
+// answers again.
+void TestBranchOutage::shownDataStaysThroughAnOutage()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, tabName);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    QVERIFY(!all.items.isEmpty());
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QVERIFY(home);
+    QSignalSpy started(home, &BranchHomeController::startupFinished);
+    QVERIFY(started.wait(10'000));
+    QTRY_VERIFY_WITH_TIMEOUT(home->dashboardLoad.peek().isShown() && !home->eomPreviewLoading.peek(), 10'000);
+    home->setNavIndex(tab);
+    auto *shown = app.find<QWidget>(tabName);
+    QVERIFY(shown);
+    QAbstractItemView *list = shown->findChild<QAbstractItemView *>();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()),
+                                 (list ? list->model()->rowCount() > 1 : !figuresOf(shown, figureNames).isEmpty())
+                                     && !showsWidget(shown, u"chipBusy"_s)),
+        10'000);
+    QTest::qWait(50);
+    (void)app.page();
+    const QStringList figures = figuresOf(shown, figureNames);
+    const int rows = list ? list->model()->rowCount() : 0;
+
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    // The tab chosen again reloads it. A request the stopped server had taken ends at the time limit.
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
+    home->setNavIndex(tab);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(shown, u"notCurrentBar"_s)), 10'000);
+    QCOMPARE(shown->findChild<QLabel *>(u"notCurrentText"_s)->text(),
+        u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(!showsWidget(shown, failureName));
+    QCOMPARE(figuresOf(shown, figureNames), figures);
+    if (list)
+        QCOMPARE(list->model()->rowCount(), rows);
+    const QStringList texts = shownTexts(shown);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+
+    server.restart();
+    QSignalSpy polled(home, &BranchHomeController::livePollCycleFinished);
+    time.advance(BranchHomeController::kLivePollInterval);
+    QVERIFY(polled.wait(10'000));
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(shown, u"notCurrentBar"_s)), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), figuresOf(shown, figureNames)), figures, 10'000);
+    if (list)
+        QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), rows, 10'000);
+}
+
+void TestBranchOutage::aTabOpenedDuringAnOutageRecoversThroughItsRetry_data()
+{
+    _columns();
+    QTest::newRow("dashboard opened during the outage")
+        << 0 << u"branchDashboardTab"_s << u"dashboardLoadFailure"_s << QStringList {u"figureNumber"_s}
+        << QStringList {u"0%"_s, u"لا توجد مهام غير منجزة"_s};
+    QTest::newRow("roster opened during the outage")
+        << 1 << u"branchEmployeesTab"_s << u"employeesLoadFailure"_s << QStringList {u"employeesCountLine"_s}
+        << QStringList {u"قائمة الموظفين (0)"_s, u"لا يوجد موظفون بهذه النتائج"_s};
+    QTest::newRow("task board opened during the outage")
+        << 2 << u"branchTasksTab"_s << u"tasksLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد مهام بهذه النتائج"_s};
+    QTest::newRow("statistics opened during the outage") << 3 << u"branchStatisticsTab"_s << u"statisticsLoadFailure"_s
+                                                         << QStringList {u"chipValue"_s} << QStringList {u"—"_s};
+}
+
+// Nothing shown yet: the failure view with its retry, in place of zeros or an empty list; the retry loads it once the
+// server is back.
+void TestBranchOutage::aTabOpenedDuringAnOutageRecoversThroughItsRetry()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, tabName);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    QVERIFY(!all.items.isEmpty());
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    QVERIFY(home);
+    QSignalSpy started(home, &BranchHomeController::startupFinished);
+    QVERIFY(started.wait(10'000));
+    home->setNavIndex(tab);
+    auto *shown = app.find<QWidget>(tabName);
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(shown, failureName)), 10'000);
+    auto *failure = shown->findChild<QWidget *>(failureName);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(figuresOf(shown, figureNames).isEmpty());
+    const QStringList texts = shownTexts(shown);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+
+    server.restart();
+    auto *retry = failure->findChild<QPushButton *>(u"retryButton"_s);
+    QVERIFY(retry);
+    retry->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(shown, failureName)), 10'000);
+    QAbstractItemView *list = shown->findChild<QAbstractItemView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (void(app.page()), list ? list->model()->rowCount() > 1 : !figuresOf(shown, figureNames).isEmpty()), 10'000);
+    QVERIFY(!showsWidget(shown, u"notCurrentBar"_s));
+}
+
+QTEST_MAIN(TestBranchOutage)
+#include "tst_branch_outage.moc"
