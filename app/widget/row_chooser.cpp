@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/choice_arrows.h"
 #include "widget/forward_chevron.h"
 #include "widget/page_kit.h"
 
@@ -33,6 +34,7 @@ RowChooser::RowChooser(
     heading->setFont(appFontFor(title, 17, QFont::ExtraBold));
     kit::setTextColour(heading, AppColors::appBarTitle());
     column->addWidget(heading);
+    QList<QWidget *> choices;
     for (qsizetype index = 0; index < rows.size(); ++index) {
         auto *row = new QPushButton(this);
         row->setObjectName(u"chooserRow%1"_s.arg(index));
@@ -51,7 +53,9 @@ RowChooser::RowChooser(
         line->addWidget(chevron);
         connect(row, &QPushButton::clicked, this, [this, index] { Q_EMIT chosen(int(index)); });
         column->addWidget(row);
+        choices.append(row);
     }
+    ChoiceArrows::attach(choices);
     if (!asSheet) {
         auto *cancel = new QPushButton(cancelLabel, this);
         cancel->setObjectName(u"cancelButton"_s);

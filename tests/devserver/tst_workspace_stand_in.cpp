@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QTest>
 
@@ -95,6 +96,67 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.contentType), u"image/png"_s);
         const QImage tile = QImage::fromData(QByteArray::fromStdString(reply.body), "PNG");
         QCOMPARE(tile.size(), QSize(256, 256));
+    }
+
+    void tileStreetsMeetTheirNeighbours_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("a street's zoom") << 16 << 40864 << 26216;
+        QTest::newRow("an avenue's zoom") << 14 << 10216 << 6554;
+    }
+
+    // The demo map draws streets, not tile numbers: rows that are street from edge to edge go on into the next tile
+    // to the right, and a column that is street goes on into the tile below.
+    void tileStreetsMeetTheirNeighbours()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const auto tile = [this, zoom](int column, int row) {
+            const HttpReply reply = _http->get(
+                "/tiles/" + std::to_string(zoom) + "/" + std::to_string(column) + "/" + std::to_string(row) + ".png");
+            return QImage::fromData(QByteArray::fromStdString(reply.body), "PNG").convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage here = tile(x, y);
+        const QImage right = tile(x + 1, y);
+        const QImage below = tile(x, y + 1);
+        // The land colour is the most common one.
+        QHash<QRgb, int> counts;
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column)
+                ++counts[here.pixel(column, row)];
+        QRgb land = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(land))
+                land = it.key();
+        QVERIFY2(counts.size() >= 3, "blocks, streets and their edges");
+        const auto roadRow = [land](const QImage &image, int row) {
+            for (int column = 0; column < 256; ++column)
+                if (image.pixel(column, row) == land)
+                    return false;
+            return true;
+        };
+        const auto roadColumn = [land](const QImage &image, int column) {
+            for (int row = 0; row < 256; ++row)
+                if (image.pixel(column, row) == land)
+                    return false;
+            return true;
+        };
+        int rows = 0;
+        int columns = 0;
+        for (int at = 0; at < 256; ++at) {
+            if (roadRow(here, at)) {
+                ++rows;
+                QVERIFY2(roadRow(right, at), qPrintable(u"row %1"_s.arg(at)));
+            }
+            if (roadColumn(here, at)) {
+                ++columns;
+                QVERIFY2(roadColumn(below, at), qPrintable(u"column %1"_s.arg(at)));
+            }
+        }
+        QVERIFY(rows > 0 && columns > 0);
     }
 
     void reverseNamesTheNearestPlace_data()

@@ -48,6 +48,8 @@ public:
 
     [[nodiscard]] const QString &branchId() const { return _branchId; }
     [[nodiscard]] bool showTerminalSection() const;
+    // A mode chosen or a minute field typed since the load, which leaving the page would lose.
+    [[nodiscard]] bool hasTypedValues() const;
     // A whole number of minutes 0..1440 from a field's text; anything unreadable is 0.
     [[nodiscard]] static qint64 parseMinutes(const QString &text);
 
@@ -59,12 +61,16 @@ public:
     void onTerminalLinked();
 
 private:
+    [[nodiscard]] QStringList _shownValues() const;
+
     // The route of the page being built when this was made: the page that a save closes.
     quint64 _pageRoute = 0;
     BranchesApiService _branches;
     FingerprintApiService _fingerprint;
     QString _branchId;
     quint64 _loadTicket = 0;
+    // The modes and minutes as loaded.
+    QStringList _loadedValues;
 };
 
 } // namespace corvantile

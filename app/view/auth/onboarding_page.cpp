@@ -211,7 +211,11 @@ QWidget *OnboardingPage::_slideContent(
 
     const QString buttonLabel = slides.at(current).buttonLabel;
     auto *button = new QPushButton(buttonLabel, columnWidget);
-    button->setObjectName(u"onboardingNextButton"_s);
+    // Only the shown slide's button is a Tab stop and has the name that the focus follows across a rebuild; the
+    // others, beside the window, would take the focus and its mark out of sight.
+    button->setObjectName(index == current ? u"onboardingNextButton"_s : u"onboardingSlideButton"_s);
+    if (index != current)
+        button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
     button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));

@@ -7,6 +7,7 @@
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_marks.h"
 #include "view/employees/employee_working_weekdays_picker.h"
+#include "view/payroll/typed_entry_guard.h"
 #include "widget/allowed_characters_validator.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
@@ -308,6 +309,10 @@ AddEmployeePage::AddEmployeePage(QWidget *parent)
 {
     setObjectName(u"addEmployeePage"_s);
     setLayoutDirection(Qt::RightToLeft);
+    guardTypedEntry(this, [] {
+        const auto *controller = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+        return controller && !controller->isSaving.peek() && controller->hasTypedValues();
+    });
 }
 
 AddEmployeePage::~AddEmployeePage() = default;

@@ -67,7 +67,9 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _list = leave_picker::cardList(
         u"leavePickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
-    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _activate(row); });
+    KeyboardRows::attach(_list, [this](const QModelIndex &row) {
+        _activate(row);
+    })->setMarkShape(QMargins(0, 0, 0, px(LeaveDirectoryDelegate::kGap)), px(14));
     _body->addWidget(_list);
     _noResult = new QLabel(tr("لا توجد نتائج"), _list->viewport());
     _noResult->setObjectName(u"leavePickerNoResult"_s);

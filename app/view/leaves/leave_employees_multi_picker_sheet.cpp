@@ -88,7 +88,10 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     _list = leave_picker::cardList(u"leavePickerList"_s,
         new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Multi, std::move(state)), bodyHost);
     _list->setModel(_filter);
-    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _toggle(row); });
+    // Space ticks the current person, Enter confirms the ticked ones.
+    KeyboardRows *keys = KeyboardRows::attach(_list, [this](const QModelIndex &) { Q_EMIT confirmed(result()); });
+    keys->setToggle([this](const QModelIndex &row) { _toggle(row); });
+    keys->setMarkShape(QMargins(0, 0, 0, px(LeaveDirectoryDelegate::kGap)), px(14));
     _body->addWidget(_list);
     column->addWidget(bodyHost, 1);
 

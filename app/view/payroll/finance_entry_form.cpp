@@ -7,6 +7,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -210,6 +211,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             const bool open = c.assigneesExpanded.get();
             AuthInputField::Options options;
             options.readOnly = !open;
+            options.bare = true;
             options.prefix = icon(u"search"_s, AuthInputField::hintGrey(), px(20), box);
             if (!open)
                 options.onTap = [&c] { c.openAssigneesExpanded(); };
@@ -456,6 +458,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             else
                 QObject::connect(confirm, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.onConfirm()); });
             line->addWidget(confirm);
+            if (!busy)
+                focusOnOpen(confirm);
         },
         content));
     column->addSpacing(px(12));
