@@ -79,6 +79,8 @@ private slots:
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
     void savedEditClosesTheFormWithThePageOpenedOverIt();
+    void leavingTypedValuesAsksFirst_data();
+    void leavingTypedValuesAsksFirst();
     void screenshots_data();
     void screenshots();
 
@@ -567,6 +569,66 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     QCOMPARE(app.navigator->topOverlayContent(), dialog);
     dialog->state()->submitting.set(false);
     QVERIFY(app.navigator->pop());
+}
+
+void TestAddEmployeePage::leavingTypedValuesAsksFirst_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("typed"); // the job title typed over what the form was filled with; empty: none
+    QTest::addColumn<bool>("byBackButton");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("a new form left untouched: leaves at once") << u"add"_s << QString() << false << false;
+    QTest::newRow("a new form with a job title: Escape asks") << u"add"_s << u"محاسب"_s << false << true;
+    QTest::newRow("a new form with a job title: the back arrow asks") << u"add"_s << u"محاسب"_s << true << true;
+    QTest::newRow("a new form with blanks only: leaves at once") << u"add"_s << u"   "_s << false << false;
+    QTest::newRow("a loaded employee left untouched: leaves at once") << u"edit"_s << QString() << true << false;
+    QTest::newRow("a loaded employee with a new job title: asks") << u"edit"_s << u"مدير مبيعات"_s << true << true;
+}
+
+// Escape or the back arrow with typed values asks first, as the bonus form does; keeping them stays with them.
+void TestAddEmployeePage::leavingTypedValuesAsksFirst()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, typed);
+    QFETCH(bool, byBackButton);
+    QFETCH(bool, asks);
+    testsupport::WayInFixture app(_server->baseUrl());
+    // A page under the form to go back to.
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    AddEmployeePage *page = _open(app, mode);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    if (!typed.isNull())
+        c->jobTitleField.set(typed);
+    const QStringList form = app.navigator->pageRoutes();
+    const auto leave = [&] {
+        if (byBackButton) {
+            auto *back = page->findChild<QAbstractButton *>(u"backButton"_s);
+            QVERIFY(back);
+            back->click();
+        } else {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : app.navigator->view(), Qt::Key_Escape);
+        }
+    };
+    leave();
+    if (!asks) {
+        QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+        return;
+    }
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    // Enter keeps the values: the keeping button is the default one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    QCOMPARE(c->jobTitleField.peek(), typed);
+    leave();
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    auto *discard = app.navigator->topOverlayContent()->findChild<QPushButton *>(u"appDialogAction1"_s);
+    QVERIFY(discard);
+    discard->click();
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
 }
 
 void TestAddEmployeePage::screenshots_data()
