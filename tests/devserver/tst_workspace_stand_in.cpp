@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -114,14 +115,16 @@ private Q_SLOTS:
         QFETCH(int, zoom);
         QFETCH(int, x);
         QFETCH(int, y);
-        const auto tile = [this, zoom](int column, int row) {
+        const auto tile = [this](int z, int column, int row) {
             const HttpReply reply = _http->get(
-                "/tiles/" + std::to_string(zoom) + "/" + std::to_string(column) + "/" + std::to_string(row) + ".png");
+                "/tiles/" + std::to_string(z) + "/" + std::to_string(column) + "/" + std::to_string(row) + ".png");
             return QImage::fromData(QByteArray::fromStdString(reply.body), "PNG").convertToFormat(QImage::Format_RGB32);
         };
-        const QImage here = tile(x, y);
-        const QImage right = tile(x + 1, y);
-        const QImage below = tile(x, y + 1);
+        const QImage here = tile(zoom, x, y);
+        const QImage right = tile(zoom, x + 1, y);
+        const QImage below = tile(zoom, x, y + 1);
+        // The next level's tile over this one's top left quarter.
+        const QImage closer = tile(zoom + 1, 2 * x, 2 * y);
         // The land colour is the most common one.
         QHash<QRgb, int> counts;
         for (int row = 0; row < 256; ++row)
@@ -132,14 +135,15 @@ private Q_SLOTS:
             if (it.value() > counts.value(land))
                 land = it.key();
         QVERIFY2(counts.size() >= 3, "blocks, streets and their edges");
-        const auto roadRow = [land](const QImage &image, int row) {
-            for (int column = 0; column < 256; ++column)
+        // No block along a row or column of the tile, from `from` to `to`.
+        const auto roadRow = [land](const QImage &image, int row, int from = 0, int to = 256) {
+            for (int column = from; column < to; ++column)
                 if (image.pixel(column, row) == land)
                     return false;
             return true;
         };
-        const auto roadColumn = [land](const QImage &image, int column) {
-            for (int row = 0; row < 256; ++row)
+        const auto roadColumn = [land](const QImage &image, int column, int from = 0, int to = 256) {
+            for (int row = from; row < to; ++row)
                 if (image.pixel(column, row) == land)
                     return false;
             return true;
@@ -157,6 +161,19 @@ private Q_SLOTS:
             }
         }
         QVERIFY(rows > 0 && columns > 0);
+        // Zooming in keeps the streets where they were, twice as far from the tile's edge: a street row of the
+        // closer tile lies on a street row at half its height here (or the row beside it).
+        int closerRows = 0;
+        for (int at = 0; at < 256; ++at) {
+            if (!roadRow(closer, at))
+                continue;
+            ++closerRows;
+            const int half = at / 2;
+            QVERIFY2(roadRow(here, half, 0, 128) || roadRow(here, std::max(0, half - 1), 0, 128)
+                    || roadRow(here, std::min(255, half + 1), 0, 128),
+                qPrintable(u"closer row %1"_s.arg(at)));
+        }
+        QVERIFY(closerRows > 0);
     }
 
     void reverseNamesTheNearestPlace_data()

@@ -93,6 +93,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget *expected = fill(layer);
+        // Made after the window showed, as a page's content is built.
+        for (QWidget *child : layer->findChildren<QWidget *>())
+            child->show();
         layer->setFocus(Qt::OtherFocusReason);
         const QList<testsupport::AuditFinding> before = testsupport::auditOpeningFocus(layer, overlay);
         QCOMPARE(before.size(), found ? 1 : 0);
