@@ -43,8 +43,11 @@ RowChooser::RowChooser(
         row->setMinimumHeight(48);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
-        auto *label = new QLabel(rows.at(index), row);
-        label->setFont(appFontFor(rows.at(index), 15));
+        // Read from the right like the title, in its face, even when the row starts with a Latin word ("PDF — …");
+        // a character the face lacks is drawn by the fallback font alone.
+        auto *label = new QLabel(QChar(0x200F) + rows.at(index), row);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setFont(appFontFor(title, 15));
         kit::setTextColour(label, AppColors::appBarTitle());
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *chevron = new ForwardChevron(AppColors::primary(), 22, row);

@@ -794,6 +794,7 @@ QCoro::Task<> AddEmployeeController::save(bool addAnother)
 {
     if (isSaving.peek())
         co_return;
+    savingAddsAnother.set(addAnother && !isEditing());
     if (isEditing()) {
         if (!addAnother)
             co_await _saveEdit();

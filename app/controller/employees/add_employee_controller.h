@@ -85,6 +85,8 @@ public:
     platform::Observable<bool> hasOwnWorkTimes {false};
     platform::Observable<bool> obscurePassword {true};
     platform::Observable<bool> isSaving {false};
+    // Whether the save running (or the last one) was the one that adds another, so its own button turns the ring.
+    platform::Observable<bool> savingAddsAnother {false};
     // The employee or template is being loaded: the page covers the form.
     platform::Observable<bool> isLoading {false};
 

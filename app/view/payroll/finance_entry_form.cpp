@@ -445,8 +445,14 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         },
         card));
     column->addWidget(card);
-    column->addSpacing(px(18));
-    column->addWidget(new LiveSection(
+    column->addStretch(1);
+
+    // At the foot of the page as the form's apply button is, so that both confirmations hold it at one height
+    // whatever their card's header.
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(px(20), px(8), px(20), px(10));
+    bottom->setSpacing(0);
+    auto *confirmSection = new LiveSection(
         [&c, words](QWidget *holder) {
             auto *line = new QVBoxLayout(holder);
             line->setContentsMargins(0, 0, 0, 0);
@@ -461,8 +467,15 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             if (!busy)
                 focusOnOpen(confirm);
         },
-        content));
-    column->addSpacing(px(12));
+        content);
+    // As wide as the form's apply button, centred.
+    confirmSection->setMaximumWidth(px(680));
+    auto *confirmRow = new QHBoxLayout;
+    confirmRow->addStretch(0);
+    confirmRow->addWidget(confirmSection, 1);
+    confirmRow->addStretch(0);
+    bottom->addLayout(confirmRow);
+    bottom->addSpacing(px(8));
     auto *cancel = new QPushButton(FinanceEntryForm::tr("الغاء والرجوع"), content);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
@@ -473,8 +486,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();
     });
-    column->addWidget(cancel, 0, Qt::AlignHCenter);
-    column->addStretch(1);
+    bottom->addWidget(cancel, 0, Qt::AlignHCenter);
+    page->addLayout(bottom);
 }
 
 template void buildFinanceEntryForm(FinanceEntryController<FinanceMovementKind::bonus> &, QWidget *);

@@ -81,6 +81,8 @@ private slots:
     void savedEditClosesTheFormWithThePageOpenedOverIt();
     void leavingTypedValuesAsksFirst_data();
     void leavingTypedValuesAsksFirst();
+    void savingRingTurnsInThePressedButton_data();
+    void savingRingTurnsInThePressedButton();
     void screenshots_data();
     void screenshots();
 
@@ -629,6 +631,35 @@ void TestAddEmployeePage::leavingTypedValuesAsksFirst()
     QVERIFY(discard);
     discard->click();
     QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+}
+
+void TestAddEmployeePage::savingRingTurnsInThePressedButton_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("save") << u"saveButton"_s << u"saveAndAddAnotherButton"_s;
+    QTest::newRow("save and add another") << u"saveAndAddAnotherButton"_s << u"saveButton"_s;
+}
+
+// While a save runs, its ring turns in the button that was pressed; the other keeps its text, both disabled.
+void TestAddEmployeePage::savingRingTurnsInThePressedButton()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, other);
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    // As a running save holds them.
+    c->savingAddsAnother.set(pressed == u"saveAndAddAnotherButton"_s);
+    c->isSaving.set(true);
+    QTRY_VERIFY(page->findChild<QWidget *>(u"savingRing"_s));
+    const auto *ringButton = page->findChild<QWidget *>(u"savingRing"_s)->parentWidget();
+    QCOMPARE(ringButton->objectName(), pressed);
+    const auto *untouched = page->findChild<QPushButton *>(other);
+    QVERIFY(untouched && !untouched->text().isEmpty() && !untouched->isEnabled());
+    QCOMPARE(page->findChildren<QWidget *>(u"savingRing"_s).size(), 1);
+    c->isSaving.set(false);
 }
 
 void TestAddEmployeePage::screenshots_data()

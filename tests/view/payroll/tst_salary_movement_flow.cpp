@@ -9,6 +9,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/snackbar_queue.h"
 
 #include "database.h"
@@ -773,6 +774,11 @@ void TestSalaryMovementFlow::confirmationOpensOnItsConfirmButton()
     QTRY_COMPARE(
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"confirmButton"_s);
     QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
+    // Both confirmations hold their buttons at the foot of the page, at one height whatever their card's header.
+    QWidget *window = app.navigator->view();
+    auto *cancel = app.find<QPushButton>(u"cancelButton"_s);
+    QVERIFY(cancel);
+    QTRY_COMPARE(window->height() - cancel->mapTo(window, QPoint(0, cancel->height())).y(), platform::px(10));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(app.navigator->pageRoutes(), QStringList {routes::branchHome});
