@@ -9,6 +9,7 @@
 #include "widget/dialog_close_button.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
@@ -58,6 +59,8 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     column->addLayout(header);
 
     _search = leave_picker::searchField(this);
+    // Opens on its search field, where a name is typed first.
+    focusOnOpen(_search);
     column->addWidget(_search);
 
     auto *bodyHost = new QWidget(this);

@@ -8,6 +8,7 @@
 #include "view/leaves/leave_picker_parts.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
@@ -75,6 +76,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     column->addWidget(_all);
 
     _search = leave_picker::searchField(this);
+    // Opens on its search field, where a name is typed first.
+    focusOnOpen(_search);
     leave_picker::setSearchHint(_search, tr("بحث عن موظف"));
     column->addWidget(_search);
 
