@@ -15,7 +15,7 @@ constexpr char kOpeningFocusProperty[] = "openingFocus";
 // The turns of the event loop a freshly built widget has to show in.
 constexpr int kTurnsToShow = 10;
 
-// The page holding the widget, or the content of its dialog or sheet.
+// The page holding the widget, or the content of its dialog or sheet; else its window.
 QWidget *pageOf(QWidget *widget)
 {
     for (QWidget *at = widget; at && !at->isWindow(); at = at->parentWidget()) {
@@ -23,7 +23,7 @@ QWidget *pageOf(QWidget *widget)
             || qobject_cast<platform::OverlayBarrier *>(at->parentWidget()))
             return at;
     }
-    return nullptr;
+    return widget->window();
 }
 
 void focusWhenShown(const QPointer<QWidget> &widget, int turns)
@@ -32,8 +32,7 @@ void focusWhenShown(const QPointer<QWidget> &widget, int turns)
         return;
     const QWidget *page = pageOf(widget);
     // The page itself holds the focus that the window's stack handed it; a widget in it is the person's.
-    if (const QWidget *focused = QApplication::focusWidget();
-        page && focused && focused != page && page->isAncestorOf(focused))
+    if (const QWidget *focused = QApplication::focusWidget(); focused && focused != page && page->isAncestorOf(focused))
         return;
     if (widget->isVisible() && widget->isEnabled()) {
         widget->setFocus(Qt::OtherFocusReason);

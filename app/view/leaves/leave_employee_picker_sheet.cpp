@@ -59,8 +59,6 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     column->addLayout(header);
 
     _search = leave_picker::searchField(this);
-    // Opens on its search field, where a name is typed first.
-    focusOnOpen(_search);
     column->addWidget(_search);
 
     auto *bodyHost = new QWidget(this);
@@ -115,6 +113,9 @@ void LeaveEmployeePickerSheet::_show()
     }
     leave_picker::setSearchHint(
         _search, _loader->options().includeBranchAdmins ? tr("بحث عن موظف أو مدير فرع") : tr("بحث عن موظف"));
+    // The sheet opens on its search field once the list has loaded (it is disabled until then), unless the person
+    // has put the focus in the sheet meanwhile.
+    focusOnOpen(_search);
     if (const std::optional<QString> &error = _loader->error.peek()) {
         _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);
