@@ -640,6 +640,7 @@ private slots:
         QVERIFY(keys);
         QTRY_COMPARE(keys->markedRect(),
             list->visualRect(list->currentIndex()).adjusted(0, 0, 0, -platform::px(LeaveDirectoryDelegate::kGap)));
+        testsupport::saveScreenshot(app.navigator->view(), u"leave_multi_picker_keyboard.png"_s);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!app.navigator->isBottomSheetOpen());
         QTRY_COMPARE(grant->controller().picked.peek().size(), 1);

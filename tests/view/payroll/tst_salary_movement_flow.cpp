@@ -830,6 +830,8 @@ void TestSalaryMovementFlow::reasonSheetOpensOnItsFirstChoice()
     TapTile *expected = chosen < 0 ? rows.last() : rows.at(chosen);
     QCOMPARE(QApplication::focusWidget(), expected);
     QCOMPARE(KeyboardFocus::markedWidget(), expected);
+    if (downs == 2 && ups == 0)
+        testsupport::saveScreenshot(app.navigator->view(), u"bonus_reason_sheet_keyboard.png"_s);
     const QString text = expected->findChild<MyText *>()->text();
     QTest::keyClick(expected, Qt::Key_Return);
     QTRY_VERIFY(!app.navigator->isBottomSheetOpen());
