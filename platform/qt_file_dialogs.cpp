@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QListView>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -140,6 +141,24 @@ void show(QFileDialog &dialog)
     fitToolkitDialog(dialog, texts);
 }
 
+// Shows the dialog until it closes; then the window the person was in is active again with its focus where it was,
+// so that its keys (Escape closing a layer, Tab) work on without a click. A desktop without a window manager leaves
+// no window active after a dialog otherwise.
+QCoro::Task<int> shownUntilClosed(QFileDialog &dialog)
+{
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    show(dialog);
+    auto finished = qCoro(&dialog, &QDialog::finished);
+    const int result = co_await finished;
+    if (window && window->isVisible()) {
+        window->activateWindow();
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
+    }
+    co_return result;
+}
+
 QString firstSelected(const QFileDialog &dialog)
 {
     const QStringList files = dialog.selectedFiles();
@@ -179,8 +198,8 @@ QStringList QtFileDialogs::nameFilters(const QList<FileFilter> &filters)
 QCoro::Task<std::optional<QString>> QtFileDialogs::pickFile(QList<FileFilter> filters)
 {
     auto dialog = makeOpenDialog(filters, QFileDialog::ExistingFile);
-    show(*dialog);
-    const int result = co_await qCoro(dialog.get(), &QDialog::finished);
+    QCoro::Task<int> closed = shownUntilClosed(*dialog);
+    const int result = co_await closed;
     const QString path = firstSelected(*dialog);
     if (result != QDialog::Accepted || path.isEmpty())
         co_return std::nullopt;
@@ -190,8 +209,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::pickFile(QList<FileFilter> fi
 QCoro::Task<QStringList> QtFileDialogs::pickFiles(QList<FileFilter> filters)
 {
     auto dialog = makeOpenDialog(filters, QFileDialog::ExistingFiles);
-    show(*dialog);
-    const int result = co_await qCoro(dialog.get(), &QDialog::finished);
+    QCoro::Task<int> closed = shownUntilClosed(*dialog);
+    const int result = co_await closed;
     if (result != QDialog::Accepted)
         co_return QStringList();
     co_return dialog->selectedFiles();
@@ -206,8 +225,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QByteArray bytes, QS
         dialog->setDefaultSuffix(QFileInfo(suggestedName).suffix());
     }
     dialog->selectFile(suggestedName);
-    show(*dialog);
-    const int result = co_await qCoro(dialog.get(), &QDialog::finished);
+    QCoro::Task<int> closed = shownUntilClosed(*dialog);
+    const int result = co_await closed;
     const QString path = firstSelected(*dialog);
     if (result != QDialog::Accepted || path.isEmpty())
         co_return std::nullopt;

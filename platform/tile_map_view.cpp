@@ -124,7 +124,10 @@ void TileMapView::setRotation(double degrees)
 
 int TileMapView::_tileZoom() const
 {
-    return static_cast<int>(std::clamp(std::round(_zoom), kMinZoom, kMaxZoom));
+    // On a screen of two device pixels to one, the next level's tiles drawn at half their size are as sharp as the
+    // text beside them.
+    const double sharper = devicePixelRatioF() >= 1.5 ? 1 : 0;
+    return static_cast<int>(std::clamp(std::round(_zoom) + sharper, kMinZoom, kMaxZoom));
 }
 
 QPointF TileMapView::_toScreenOffset(QPointF worldDelta) const

@@ -76,6 +76,9 @@ QPointer<FocusRing> &ring()
 
 QWidget *markTarget(QWidget *focused)
 {
+    // A button beside the field in the box (a password's eye, a clear button) is marked itself.
+    if (qobject_cast<QAbstractButton *>(focused))
+        return focused;
     for (QWidget *widget = focused; widget && !widget->isWindow(); widget = widget->parentWidget()) {
         if (widget->property(KeyboardFocus::kFocusBoxProperty).toBool())
             return widget;

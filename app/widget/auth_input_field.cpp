@@ -48,12 +48,9 @@ AuthInputField::AuthInputField(
     _hintPixelSize = qMax(1, qRound(scale.sp(14)));
     setObjectName(u"authInputField"_s);
     setLayoutDirection(Qt::RightToLeft);
-    const kit::CardLook box {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1};
-    kit::paintCard(this, box);
-    // A page that names the field lays it bare, in a box of its own or none, as it has always shown there.
-    connect(this, &QObject::objectNameChanged, this, [this, box](const QString &name) {
-        kit::paintCard(this, name == u"authInputField"_s ? box : kit::CardLook {QColor(Qt::transparent), {}, 0, 0});
-    });
+    kit::paintCard(this,
+        options.bare ? kit::CardLook {QColor(Qt::transparent), {}, 0, 0}
+                     : kit::CardLook {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1});
     // The keyboard's focus mark rings the box, not the bare line inside it.
     setProperty(KeyboardFocus::kFocusBoxProperty, true);
     setProperty("cornerRadius", qRound(scale.r(14)));
@@ -83,7 +80,7 @@ AuthInputField::AuthInputField(
     const int padY = qRound(scale.h(16));
     _edit->setTextMargins(options.prefix ? 0 : padX, padY, options.suffix ? 0 : padX, padY);
     QPalette palette = _edit->palette();
-    palette.setColor(QPalette::Text, AppColors::bodyText());
+    palette.setColor(QPalette::Text, AppColors::titleText());
     palette.setColor(QPalette::PlaceholderText, hintGrey());
     _edit->setPalette(palette);
     if (options.obscure)

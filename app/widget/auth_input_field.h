@@ -19,6 +19,8 @@ struct AuthInputFieldOptions
 {
     bool obscure = false;
     bool readOnly = false;
+    // Without its own box, for a field that sits in a box of its page's.
+    bool bare = false;
     std::function<void()> onTap;
     Qt::InputMethodHints keyboardType = Qt::ImhNone;
     QWidget *prefix = nullptr;

@@ -32,11 +32,13 @@ public:
         hide();
     }
 
+    int radius = platform::pxRadius(12);
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        KeyboardFocus::paintRing(painter, rect(), platform::pxRadius(12));
+        KeyboardFocus::paintRing(painter, rect(), radius);
     }
 };
 
@@ -73,6 +75,19 @@ KeyboardRows::~KeyboardRows() = default;
 KeyboardRows *KeyboardRows::attach(QAbstractItemView *list, Open open)
 {
     return new KeyboardRows(list, std::move(open));
+}
+
+void KeyboardRows::setToggle(Open toggle)
+{
+    _toggle = std::move(toggle);
+}
+
+void KeyboardRows::setMarkShape(QMargins inset, int radius)
+{
+    _inset = inset;
+    if (auto *mark = static_cast<RowMark *>(_mark.data()))
+        mark->radius = radius;
+    _follow();
 }
 
 QRect KeyboardRows::markedRect() const
@@ -124,6 +139,11 @@ bool KeyboardRows::_onKey(QKeyEvent *key)
         _open(current);
         return true;
     }
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && _toggle) {
+        if (current.isValid() && !key->isAutoRepeat())
+            _toggle(current);
+        return true;
+    }
     // The arrow keys are the list's own; the mark follows its current row.
     QMetaObject::invokeMethod(this, &KeyboardRows::_follow, Qt::QueuedConnection);
     return false;
@@ -147,7 +167,7 @@ void KeyboardRows::_follow()
         _mark->hide();
         return;
     }
-    _mark->setGeometry(row);
+    _mark->setGeometry(row.marginsRemoved(_inset));
     _mark->raise();
     _mark->show();
 }

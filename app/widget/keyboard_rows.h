@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -15,7 +16,8 @@ namespace corvantile {
 
 // Lets the keyboard use a list whose rows are painted (or placed) cards: Tab reaches the list (a click does not
 // give it the focus), the arrow keys move its current row, which a ring marks while the keyboard uses the list and
-// a scrolling page around it keeps in view, and Enter opens the current row as a tap on it does.
+// a scrolling page around it keeps in view, and Enter opens the current row as a tap on it does. In a list of
+// checkable rows Space ticks or unticks the current row.
 class KeyboardRows final : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,12 @@ public:
     // Owned by the list. Without an opener Enter does nothing, as a tap on such a row does.
     static KeyboardRows *attach(QAbstractItemView *list, Open open = {});
     ~KeyboardRows() override;
+
+    // Space on the current row.
+    void setToggle(Open toggle);
+    // The ring on the card a delegate paints inside its row: the row's rectangle less the inset, with the card's
+    // corner radius, so that it stands on the card's own edge instead of drawing a second frame round it.
+    void setMarkShape(QMargins inset, int radius);
 
     // Where the ring stands in the list's viewport; empty while it is hidden.
     [[nodiscard]] QRect markedRect() const;
@@ -44,6 +52,8 @@ private:
 
     QAbstractItemView *_list = nullptr;
     Open _open;
+    Open _toggle;
+    QMargins _inset;
     QPointer<QWidget> _mark;
     bool _byKeyboard = false;
 };

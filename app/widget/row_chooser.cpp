@@ -2,6 +2,7 @@
 
 #include "utils/app_colors.h"
 #include "utils/app_fonts.h"
+#include "widget/choice_arrows.h"
 #include "widget/forward_chevron.h"
 #include "widget/page_kit.h"
 
@@ -33,6 +34,7 @@ RowChooser::RowChooser(
     heading->setFont(appFontFor(title, 17, QFont::ExtraBold));
     kit::setTextColour(heading, AppColors::appBarTitle());
     column->addWidget(heading);
+    QList<QWidget *> choices;
     for (qsizetype index = 0; index < rows.size(); ++index) {
         auto *row = new QPushButton(this);
         row->setObjectName(u"chooserRow%1"_s.arg(index));
@@ -41,8 +43,11 @@ RowChooser::RowChooser(
         row->setMinimumHeight(48);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 0, 8, 0);
-        auto *label = new QLabel(rows.at(index), row);
-        label->setFont(appFontFor(rows.at(index), 15));
+        // Read from the right like the title, in its face, even when the row starts with a Latin word ("PDF — …");
+        // a character the face lacks is drawn by the fallback font alone.
+        auto *label = new QLabel(QChar(0x200F) + rows.at(index), row);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setFont(appFontFor(title, 15));
         kit::setTextColour(label, AppColors::appBarTitle());
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *chevron = new ForwardChevron(AppColors::primary(), 22, row);
@@ -51,7 +56,9 @@ RowChooser::RowChooser(
         line->addWidget(chevron);
         connect(row, &QPushButton::clicked, this, [this, index] { Q_EMIT chosen(int(index)); });
         column->addWidget(row);
+        choices.append(row);
     }
+    ChoiceArrows::attach(choices);
     if (!asSheet) {
         auto *cancel = new QPushButton(cancelLabel, this);
         cancel->setObjectName(u"cancelButton"_s);

@@ -29,7 +29,9 @@ constexpr std::array kStaff {
 
 std::optional<std::string> terminalBranchId(DemoSeed &seed)
 {
-    const auto row = seed.db.queryOne("SELECT id FROM branches WHERE org_id = ? AND id NOT IN (?, ?) ORDER BY name",
+    // The open one: the closed branch of the list takes no attendance.
+    const auto row = seed.db.queryOne(
+        "SELECT id FROM branches WHERE org_id = ? AND id NOT IN (?, ?) AND is_active = 1 ORDER BY created_at, name",
         {seed.orgId, seed.mainBranchId, seed.secondBranchId});
     if (!row)
         return std::nullopt;

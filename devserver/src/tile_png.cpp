@@ -2,7 +2,8 @@
 
 #include "indexed_png.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,72 +12,86 @@ namespace devserver {
 namespace {
 
 constexpr int kSize = 256;
+// The street plan is laid out at this zoom level and scaled to the others, so that streets meet across tile edges
+// and stay where they were when the map zooms.
+constexpr int kPlanZoom = 16;
+constexpr double kBlock = 96; // plan pixels between two streets
+constexpr int kBlocksPerAvenue = 4;
+constexpr double kStreetWidth = 5;
+constexpr double kAvenueWidth = 11;
 
-// 3x5 digits and "/", one row of three bits each, top row first.
-constexpr std::array<std::array<std::uint8_t, 5>, 11> kGlyphs {{
-    {7, 5, 5, 5, 7},
-    {2, 6, 2, 2, 7},
-    {7, 1, 7, 4, 7},
-    {7, 1, 7, 1, 7},
-    {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7},
-    {7, 4, 7, 5, 7},
-    {7, 1, 1, 1, 1},
-    {7, 5, 7, 5, 7},
-    {7, 5, 7, 1, 7},
-    {1, 1, 2, 4, 4},
-}};
-constexpr int kDot = 3; // pixels per glyph dot
-constexpr int kTextLeft = 12;
-constexpr int kTextTop = 12;
+enum Shade : char { land, park, casing, street, avenue };
 
-// Writes "z/x/y" into the tile's top-left corner so that screenshots show where each tile lies.
-void drawLabel(std::string &raw, const std::string &label, char ink)
+// A stable mix of a block's numbers, so that the same blocks are parks at every zoom and on every run.
+std::uint32_t mix(long long a, long long b)
 {
-    int left = kTextLeft;
-    for (const char ch : label) {
-        const auto &glyph = kGlyphs.at(ch == '/' ? 10 : static_cast<std::size_t>(ch - '0'));
-        for (int gy = 0; gy < 5; ++gy)
-            for (int gx = 0; gx < 3; ++gx) {
-                if (((glyph.at(static_cast<std::size_t>(gy)) >> (2 - gx)) & 1U) == 0)
-                    continue;
-                for (int dy = 0; dy < kDot; ++dy)
-                    for (int dx = 0; dx < kDot; ++dx) {
-                        const int row = kTextTop + gy * kDot + dy;
-                        const int col = left + gx * kDot + dx;
-                        if (row < kSize && col < kSize)
-                            raw[static_cast<std::size_t>(row * (kSize + 1) + 1 + col)] = ink;
-                    }
-            }
-        left += 4 * kDot;
-    }
+    auto h = static_cast<std::uint32_t>(a * 73856093LL ^ b * 19349663LL);
+    h ^= h >> 13;
+    h *= 0x5bd1e995U;
+    h ^= h >> 15;
+    return h;
+}
+
+// Where a coordinate of the plan lies against the streets of its axis: the street's shade, its casing, or land.
+Shade onAxis(double plan, double pixelsPerPlan)
+{
+    const double block = std::floor(plan / kBlock);
+    const double into = plan - block * kBlock;
+    const double fromStreet = std::min(into, kBlock - into);
+    const bool avenueSide = into < kBlock / 2 ? static_cast<long long>(block) % kBlocksPerAvenue == 0
+                                              : static_cast<long long>(block + 1) % kBlocksPerAvenue == 0;
+    // At a far zoom only the avenues show, at least a pixel wide.
+    const double half = (avenueSide ? kAvenueWidth : kStreetWidth) / 2;
+    const double minimum = 0.5 / pixelsPerPlan;
+    if (!avenueSide && kBlock * pixelsPerPlan < 12)
+        return land;
+    if (avenueSide && kBlock * kBlocksPerAvenue * pixelsPerPlan < 8)
+        return land;
+    const double inner = std::max(half, minimum);
+    if (fromStreet <= inner)
+        return avenueSide ? avenue : street;
+    if (fromStreet <= inner + std::max(1.0, minimum * 2))
+        return casing;
+    return land;
+}
+
+Shade shadeAt(double planX, double planY, double pixelsPerPlan)
+{
+    const Shade across = onAxis(planX, pixelsPerPlan);
+    const Shade along = onAxis(planY, pixelsPerPlan);
+    // A street over a casing, an avenue over both.
+    const Shade road = std::max(across, along);
+    if (road != land)
+        return road;
+    // Parks only where the blocks are large enough to see.
+    if (kBlock * pixelsPerPlan < 12)
+        return land;
+    const auto blockX = static_cast<long long>(std::floor(planX / kBlock));
+    const auto blockY = static_cast<long long>(std::floor(planY / kBlock));
+    return mix(blockX, blockY) % 11 == 0 ? park : land;
 }
 
 } // namespace
 
 std::string tilePng(int z, int x, int y)
 {
-    // Palette: two land shades, grid lines, tile border.
-    const std::string palette = "\xEE\xF2\xE6"
-                                "\xE3\xEA\xD8"
-                                "\xD2\xDA\xC6"
-                                "\xB4\xBE\xA6"
-                                "\x5A\x64\x50";
-    const char land = ((x + y + z) % 2 == 0) ? 0 : 1;
+    // Palette: blocks, parks, street casing, streets, avenues.
+    const std::string palette = "\xEE\xEB\xE3"
+                                "\xCD\xE6\xC4"
+                                "\xD4\xCF\xC4"
+                                "\xFF\xFF\xFF"
+                                "\xFA\xE2\x9E";
+    const double pixelsPerPlan = std::exp2(z - kPlanZoom);
     std::string raw;
     raw.reserve(static_cast<std::size_t>(kSize * (kSize + 1)));
     for (int row = 0; row < kSize; ++row) {
         raw.push_back('\0'); // no filter
+        const double planY = (static_cast<double>(y) * kSize + row + 0.5) / pixelsPerPlan;
         for (int col = 0; col < kSize; ++col) {
-            char index = land;
-            if (row % 32 == 0 || col % 32 == 0)
-                index = 2;
-            if (row == 0 || col == 0)
-                index = 3;
-            raw.push_back(index);
+            const double planX = (static_cast<double>(x) * kSize + col + 0.5) / pixelsPerPlan;
+            raw.push_back(shadeAt(planX, planY, pixelsPerPlan));
         }
     }
-    drawLabel(raw, std::to_string(z) + "/" + std::to_string(x) + "/" + std::to_string(y), 4);
     return indexedPng(kSize, kSize, palette, raw);
 }
 

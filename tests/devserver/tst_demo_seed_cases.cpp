@@ -75,9 +75,13 @@ private slots:
 
     void terminalBranchHasStaffPunchingThereToday()
     {
-        const auto branch = _db->queryOne("SELECT b.id FROM branches b JOIN fingerprint_terminals t ON "
-                                          "t.branch_id = b.id WHERE b.employees_attendance_mode = 'terminal'");
+        const auto branch = _db->queryOne("SELECT b.id, b.name, b.is_active, t.name AS terminal FROM branches b JOIN "
+                                          "fingerprint_terminals t ON t.branch_id = b.id WHERE "
+                                          "b.employees_attendance_mode = 'terminal'");
         QVERIFY(branch);
+        // An open branch, and the terminal named after it.
+        QCOMPARE((*branch)["is_active"].get<int>(), 1);
+        QVERIFY2(text((*branch)["terminal"]).ends_with(text((*branch)["name"])), text((*branch)["terminal"]).c_str());
         const Json staff = _db->query(
             "SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0", {(*branch)["id"]});
         QVERIFY(staff.size() >= 2);

@@ -8,9 +8,11 @@
 #include <httplib.h>
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +97,83 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.contentType), u"image/png"_s);
         const QImage tile = QImage::fromData(QByteArray::fromStdString(reply.body), "PNG");
         QCOMPARE(tile.size(), QSize(256, 256));
+    }
+
+    void tileStreetsMeetTheirNeighbours_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("a street's zoom") << 16 << 40864 << 26216;
+        QTest::newRow("an avenue's zoom") << 14 << 10216 << 6554;
+    }
+
+    // The demo map draws streets, not tile numbers: rows that are street from edge to edge go on into the next tile
+    // to the right, and a column that is street goes on into the tile below.
+    void tileStreetsMeetTheirNeighbours()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const auto tile = [this](int z, int column, int row) {
+            const HttpReply reply = _http->get(
+                "/tiles/" + std::to_string(z) + "/" + std::to_string(column) + "/" + std::to_string(row) + ".png");
+            return QImage::fromData(QByteArray::fromStdString(reply.body), "PNG").convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage here = tile(zoom, x, y);
+        const QImage right = tile(zoom, x + 1, y);
+        const QImage below = tile(zoom, x, y + 1);
+        // The next level's tile over this one's top left quarter.
+        const QImage closer = tile(zoom + 1, 2 * x, 2 * y);
+        // The land colour is the most common one.
+        QHash<QRgb, int> counts;
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column)
+                ++counts[here.pixel(column, row)];
+        QRgb land = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(land))
+                land = it.key();
+        QVERIFY2(counts.size() >= 3, "blocks, streets and their edges");
+        // No block along a row or column of the tile, from `from` to `to`.
+        const auto roadRow = [land](const QImage &image, int row, int from = 0, int to = 256) {
+            for (int column = from; column < to; ++column)
+                if (image.pixel(column, row) == land)
+                    return false;
+            return true;
+        };
+        const auto roadColumn = [land](const QImage &image, int column, int from = 0, int to = 256) {
+            for (int row = from; row < to; ++row)
+                if (image.pixel(column, row) == land)
+                    return false;
+            return true;
+        };
+        int rows = 0;
+        int columns = 0;
+        for (int at = 0; at < 256; ++at) {
+            if (roadRow(here, at)) {
+                ++rows;
+                QVERIFY2(roadRow(right, at), qPrintable(u"row %1"_s.arg(at)));
+            }
+            if (roadColumn(here, at)) {
+                ++columns;
+                QVERIFY2(roadColumn(below, at), qPrintable(u"column %1"_s.arg(at)));
+            }
+        }
+        QVERIFY(rows > 0 && columns > 0);
+        // Zooming in keeps the streets where they were, twice as far from the tile's edge: a street row of the
+        // closer tile lies on a street row at half its height here (or the row beside it).
+        int closerRows = 0;
+        for (int at = 0; at < 256; ++at) {
+            if (!roadRow(closer, at))
+                continue;
+            ++closerRows;
+            const int half = at / 2;
+            QVERIFY2(roadRow(here, half, 0, 128) || roadRow(here, std::max(0, half - 1), 0, 128)
+                    || roadRow(here, std::min(255, half + 1), 0, 128),
+                qPrintable(u"closer row %1"_s.arg(at)));
+        }
+        QVERIFY(closerRows > 0);
     }
 
     void reverseNamesTheNearestPlace_data()

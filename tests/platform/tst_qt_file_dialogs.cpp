@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -439,6 +440,33 @@ private Q_SLOTS:
         answerDialog([](QFileDialog &dialog) { dialog.reject(); });
         QCOMPARE(testsupport::awaitTask(_dialogs.saveFile("data", u"cancelled.xlsx"_s)), std::nullopt);
         QVERIFY(!QFile::exists(_dir.filePath(u"cancelled.xlsx"_s)));
+    }
+
+    void theWindowHasItsFocusBackAfterTheDialog_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("a save cancelled") << true;
+        QTest::newRow("a pick cancelled") << false;
+    }
+    // The window the dialog was opened from is active again with its focus where it was, so that its keys (Escape
+    // closing a layer) work on without a click.
+    void theWindowHasItsFocusBackAfterTheDialog()
+    {
+        QFETCH(bool, save);
+        QWidget window;
+        auto *button = new QPushButton(u"حفظ"_s, &window);
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus(Qt::TabFocusReason);
+        answerDialog([](QFileDialog &dialog) { dialog.reject(); });
+        if (save)
+            QCOMPARE(testsupport::awaitTask(_dialogs.saveFile("data", u"back.pdf"_s)), std::nullopt);
+        else
+            QCOMPARE(testsupport::awaitTask(_dialogs.pickFile({})), std::nullopt);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), button);
     }
 
     void saveThatCannotWriteIsAnError()

@@ -1,3 +1,4 @@
+#include "utils/app_colors.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
@@ -271,6 +272,40 @@ private Q_SLOTS:
         QTest::keyClick(field.lineEdit(), Qt::Key_Space);
         QTest::keyClick(field.lineEdit(), Qt::Key_Return);
         QCOMPARE(taps, 3);
+    }
+
+    void fieldKeepsItsBoxWhateverItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("unnamed") << QString() << false;
+        QTest::newRow("named by its page") << u"taskTitleField"_s << false;
+        QTest::newRow("bare in a box of its page's") << u"employeeSearch"_s << true;
+    }
+    // A field is drawn by the kit's field look (its border round it) unless its page lays it bare, and what is typed
+    // in it is in the text colour, darker than its hint.
+    void fieldKeepsItsBoxWhateverItsName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bare);
+        platform::Observable<QString> value;
+        corvantile::AuthInputFieldOptions options;
+        options.bare = bare;
+        corvantile::AuthInputField field(value, u"عنوان المهمة"_s, options);
+        if (!name.isEmpty())
+            field.setObjectName(name);
+        field.setGraphicsEffect(nullptr);
+        const QImage drawn = render(field, {300, 56});
+        platform::Observable<QString> other;
+        corvantile::AuthInputField boxed(other, u"عنوان المهمة"_s);
+        boxed.setGraphicsEffect(nullptr);
+        const QImage box = render(boxed, {300, 56});
+        // The top edge away from the text: the box's border line, as an unnamed field draws it, unless bare.
+        QVERIFY(box.pixelColor(150, 0) != QColor(Qt::white));
+        QCOMPARE(drawn.pixelColor(150, 0) == box.pixelColor(150, 0), !bare);
+        const QPalette palette = field.lineEdit()->palette();
+        QCOMPARE(palette.color(QPalette::Text), corvantile::AppColors::titleText());
+        QVERIFY(palette.color(QPalette::Text).lightness() < palette.color(QPalette::PlaceholderText).lightness());
     }
 
     void fieldFollowsItsValueAndHidesObscuredText()

@@ -4,6 +4,7 @@
 #include "controller/branches/branches_prompts.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
+#include "core/money_format.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branch_admin_audit_api_service.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -51,6 +52,31 @@ QString entityWord(const QString &type)
     if (type == u"finance_payout"_s)
         return BranchAdminActionsLogController::tr("صرف راتب");
     return type;
+}
+
+// The amount the record held after the action, else before it.
+std::optional<double> recordAmount(const BranchAdminActionLogRow &row)
+{
+    for (const std::optional<json::Json> *side : {&row.after, &row.before}) {
+        if (*side && side->value().is_object()) {
+            const auto found = side->value().find("amount");
+            if (found != side->value().end() && found->is_number())
+                return found->get<double>();
+        }
+    }
+    return std::nullopt;
+}
+
+// What the record is, as a person reads it: its label, else its employee's name with the amount; never its id.
+QString recordLabel(const BranchAdminActionLogRow &row)
+{
+    if (row.entityLabel && !row.entityLabel->trimmed().isEmpty())
+        return row.entityLabel->trimmed();
+    const QString name = row.employeeName.value_or(QString()).trimmed();
+    if (name.isEmpty())
+        return {};
+    const std::optional<double> amount = recordAmount(row);
+    return amount ? name + u" — "_s + formatMoney(*amount) : name;
 }
 
 } // namespace
@@ -201,9 +227,9 @@ QCoro::Task<> BranchAdminActionsLogController::openBranchAdminFilter()
 
 QString BranchAdminActionsLogController::actionTitle(const BranchAdminActionLogRow &row)
 {
-    const QString label
-        = row.entityLabel && !row.entityLabel->trimmed().isEmpty() ? row.entityLabel->trimmed() : row.entityId;
-    return actionWord(row.action) + u' ' + entityWord(row.entityType) + u": "_s + label;
+    const QString head = actionWord(row.action) + u' ' + entityWord(row.entityType);
+    const QString label = recordLabel(row);
+    return label.isEmpty() ? head : head + u": "_s + label;
 }
 
 QString BranchAdminActionsLogController::prettyJson(const json::Json &value)

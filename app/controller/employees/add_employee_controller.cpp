@@ -72,8 +72,32 @@ bool AddEmployeeController::isCopyFromEmployee() const
     return !isEditing() && _copyFromEmployeeId.has_value();
 }
 
+bool AddEmployeeController::hasTypedValues() const
+{
+    return _typedTexts() != _filledTexts || pickedProfileImagePath.peek().has_value();
+}
+
+const QList<AddEmployeeController::TextField> &AddEmployeeController::_textFields()
+{
+    using C = AddEmployeeController;
+    static const QList<TextField> fields {&C::fullNameField, &C::phoneField, &C::jobTitleField, &C::salaryField,
+        &C::firstPaymentField, &C::firstWorkDayField, &C::dailyLeaveQuotaField, &C::timedLeaveQuotaField,
+        &C::checkInDeductionField, &C::checkOutDeductionField, &C::allowedLateMinutesField,
+        &C::allowedEarlyCheckoutMinutesField, &C::flexibleHoursField, &C::employeeNumberField, &C::passwordField};
+    return fields;
+}
+
+QStringList AddEmployeeController::_typedTexts() const
+{
+    QStringList texts;
+    for (const TextField field : _textFields())
+        texts.append((this->*field).peek().trimmed());
+    return texts;
+}
+
 void AddEmployeeController::onInit()
 {
+    _filledTexts = _typedTexts();
     _pageRoute = platform::ControllerRegistry::instance().routeOf<AddEmployeeController>();
     connect(&employeeNumberField, &platform::ObservableBase::changed, this,
         &AddEmployeeController::_onEmployeeNumberChanged);
@@ -98,8 +122,10 @@ QCoro::Task<> AddEmployeeController::_bootstrap()
         co_await _loadEmployeeForEdit();
     else if (isCopyFromEmployee())
         co_await _loadEmployeeCopyTemplate();
-    if (self)
-        Q_EMIT bootstrapFinished();
+    if (!self)
+        co_return;
+    _filledTexts = _typedTexts();
+    Q_EMIT bootstrapFinished();
 }
 
 QCoro::Task<> AddEmployeeController::_loadOrgWorkTimes()
@@ -461,11 +487,8 @@ void AddEmployeeController::_resetAutoInstantFingerprintDefaults()
 
 void AddEmployeeController::clearForm()
 {
-    for (platform::Observable<QString> *field : {&fullNameField, &phoneField, &jobTitleField, &salaryField,
-             &firstPaymentField, &firstWorkDayField, &dailyLeaveQuotaField, &timedLeaveQuotaField,
-             &checkInDeductionField, &checkOutDeductionField, &allowedLateMinutesField,
-             &allowedEarlyCheckoutMinutesField, &flexibleHoursField, &employeeNumberField, &passwordField})
-        field->set(QString());
+    for (const TextField field : _textFields())
+        (this->*field).set(QString());
     pickedProfileImagePath.set(std::nullopt);
     profileImageUrl.set(std::nullopt);
     idDocuments.set({});
@@ -486,6 +509,7 @@ void AddEmployeeController::clearForm()
     }
     if (_orgWorkingWeekdays)
         _setWeekdayTogglesFromWeekdays(*_orgWorkingWeekdays);
+    _filledTexts = _typedTexts();
 }
 
 QCoro::Task<> AddEmployeeController::_pickDateInto(platform::Observable<QString> &field)
@@ -770,6 +794,7 @@ QCoro::Task<> AddEmployeeController::save(bool addAnother)
 {
     if (isSaving.peek())
         co_return;
+    savingAddsAnother.set(addAnother && !isEditing());
     if (isEditing()) {
         if (!addAnother)
             co_await _saveEdit();

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] const std::optional<QString> &branchId() const { return _branchId; }
     [[nodiscard]] bool isEditing() const;
     [[nodiscard]] bool isCopyFromEmployee() const;
+    // A text typed or a picture picked since the form was filled (empty, or with the loaded employee), which
+    // leaving the page would lose.
+    [[nodiscard]] bool hasTypedValues() const;
 
     // Text fields: the page writes them on every keystroke.
     platform::Observable<QString> fullNameField;
@@ -82,6 +85,8 @@ public:
     platform::Observable<bool> hasOwnWorkTimes {false};
     platform::Observable<bool> obscurePassword {true};
     platform::Observable<bool> isSaving {false};
+    // Whether the save running (or the last one) was the one that adds another, so its own button turns the ring.
+    platform::Observable<bool> savingAddsAnother {false};
     // The employee or template is being loaded: the page covers the form.
     platform::Observable<bool> isLoading {false};
 
@@ -184,6 +189,9 @@ private:
     [[nodiscard]] std::optional<EmployeeFormRefusal> _autoInstantFingerprintRefusal() const;
     [[nodiscard]] std::optional<EmployeeFormRefusal> _flexibleHoursRefusal() const;
     QCoro::Task<> _refuse(EmployeeFormRefusal refusal);
+    using TextField = platform::Observable<QString> AddEmployeeController::*;
+    [[nodiscard]] static const QList<TextField> &_textFields();
+    [[nodiscard]] QStringList _typedTexts() const;
     [[nodiscard]] EmployeeCreateRequest _createRequest(const QString &branch) const;
     [[nodiscard]] EmployeeUpdateRequest _updateRequest() const;
     // A step of a save after the record itself was written: on failure the warning is the prefix and the
@@ -228,6 +236,8 @@ private:
 
     platform::Timer _numberCheckTimer {this};
     QString _lastCheckedEmployeeNumber;
+    // The texts as the form was filled, before anything was typed.
+    QStringList _filledTexts;
 
     EmployeesApiService _employees;
     OrganizationApiService _organization;

@@ -87,6 +87,17 @@ void BranchAttendanceSettingsController::start()
     platform::detach(this, load());
 }
 
+bool BranchAttendanceSettingsController::hasTypedValues() const
+{
+    return !loading.peek() && !error.peek() && !saving.peek() && _shownValues() != _loadedValues;
+}
+
+QStringList BranchAttendanceSettingsController::_shownValues() const
+{
+    return {employeesMode.peek(), delegatesMode.peek(), branchAdminsMode.peek(), minGapText.trimmed(),
+        checkInWindowText.trimmed(), checkOutWindowText.trimmed()};
+}
+
 QCoro::Task<> BranchAttendanceSettingsController::load()
 {
     if (_branchId.isEmpty()) {
@@ -112,6 +123,7 @@ QCoro::Task<> BranchAttendanceSettingsController::load()
         minGapText = QString::number(branch.terminalPunchMinGapMinutes);
         checkInWindowText = QString::number(branch.terminalCheckInWindowMinutes);
         checkOutWindowText = QString::number(branch.terminalCheckOutWindowMinutes);
+        _loadedValues = _shownValues();
         hasTerminal.set(std::any_of(terminals.cbegin(), terminals.cend(),
             [](const FingerprintTerminalInfo &terminal) { return terminal.isActive; }));
         loading.set(false);

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] static std::optional<qint64> parseMinutes(const QString &text);
     // The refusal of a minute field out of its range, in the interface language.
     [[nodiscard]] static QString minutesOutOfRangeText();
+    // A mode chosen or a minute field typed since the load, which leaving the page would lose.
+    [[nodiscard]] bool hasTypedValues() const;
 
     // Reads the route argument and loads, or shows the error for an empty branch id.
     void start();
@@ -62,12 +64,16 @@ public:
     void onTerminalLinked();
 
 private:
+    [[nodiscard]] QStringList _shownValues() const;
+
     // The route of the page being built when this was made: the page that a save closes.
     quint64 _pageRoute = 0;
     BranchesApiService _branches;
     FingerprintApiService _fingerprint;
     QString _branchId;
     quint64 _loadTicket = 0;
+    // The modes and minutes as loaded.
+    QStringList _loadedValues;
 };
 
 } // namespace corvantile

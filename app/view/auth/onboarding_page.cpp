@@ -15,6 +15,7 @@
 #include "platform/design_size.h"
 #include "platform/view_environment.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -96,9 +97,19 @@ void OnboardingPage::build(QWidget *content)
         pager->addPage(_slideContent(slides, index, current, previous, pager));
     pager->setPosition(from);
     connect(pager, &SlidePager::positionChanged, this, [this](double position) { _shownPosition = position; });
-    if (from != current)
-        pager->animateTo(current, kSlideAnimationMs, QEasingCurve::OutCubic);
     column->addWidget(pager, 1);
+    if (from == current)
+        return;
+    QVariantAnimation *slide = pager->animateTo(current, kSlideAnimationMs, QEasingCurve::OutCubic);
+    // Enter on a slide's button turns the slide; the focus and its mark go on to the button of the slide shown once
+    // it is in view, as the rebuild cannot give it to a button still beside the window.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused->objectName() != u"onboardingNextButton"_s)
+        return;
+    connect(slide, &QVariantAnimation::finished, pager, [pager] {
+        if (auto *button = pager->findChild<QPushButton *>(u"onboardingNextButton"_s); button && button->isVisible())
+            button->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QWidget *OnboardingPage::_topRow(int current, QWidget *parent)
@@ -211,7 +222,11 @@ QWidget *OnboardingPage::_slideContent(
 
     const QString buttonLabel = slides.at(current).buttonLabel;
     auto *button = new QPushButton(buttonLabel, columnWidget);
-    button->setObjectName(u"onboardingNextButton"_s);
+    // Only the shown slide's button is a Tab stop and has the name that the focus follows across a rebuild; the
+    // others, beside the window, would take the focus and its mark out of sight.
+    button->setObjectName(index == current ? u"onboardingNextButton"_s : u"onboardingSlideButton"_s);
+    if (index != current)
+        button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(pxHeight(52));
     button->setFont(appFontFor(buttonLabel, pxFont(16), QFont::Bold));

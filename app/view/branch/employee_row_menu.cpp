@@ -1,6 +1,7 @@
 #include "view/branch/employee_row_menu.h"
 
 #include "utils/app_colors.h"
+#include "widget/asset_picture.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -8,7 +9,7 @@
 #include "platform/design_size.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace corvantile {
@@ -19,47 +20,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The entry's mark: a ring in its colour.
-class EntryMark final : public QWidget
+// The entry's icon in its colour.
+QLabel *entryMark(const QString &icon, const QColor &colour, QWidget *parent)
 {
-public:
-    EntryMark(QColor colour, QWidget *parent)
-        : QWidget(parent)
-        , _colour(colour)
-    {
-        setFixedSize(px(18), px(18));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(_colour, qMax(1.5, px(2) * 1.0)));
-        painter.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
-    }
-
-private:
-    QColor _colour;
-};
+    auto *mark = new QLabel(parent);
+    mark->setObjectName(u"employeeRowMenuIcon"_s);
+    mark->setFixedSize(px(20), px(20));
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setPixmap(assetIcon(icon, colour, px(20), parent->devicePixelRatioF()));
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return mark;
+}
 
 } // namespace
 
 QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeItem &employee)
 {
     return {
-        {u"edit"_s, tr("تعديل"), AppColors::primary(), true},
+        {u"edit"_s, tr("تعديل"), AppColors::primary(), true, u"edit"_s},
         {u"permissions"_s,
             //: Stays Arabic in the Kurdish interface too.
-            tr("تعديل الصلاحيات"), AppColors::primary(), true},
-        {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true},
-        {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true},
-        {u"transfer"_s, tr("نقل"), AppColors::violet(), true},
-        {u"activate"_s, tr("تفعيل"), AppColors::success(), !employee.isActive},
-        {u"suspend"_s, tr("تعليق"), AppColors::error(), employee.isActive},
-        {u"delete"_s, tr("حذف"), AppColors::failureText(), true},
-        {u"vacation"_s, tr("إجازة"), AppColors::appBarTitle(), true},
+            tr("تعديل الصلاحيات"), AppColors::primary(), true, u"security"_s},
+        {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true, u"payments"_s},
+        {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true, u"content_copy"_s},
+        {u"transfer"_s, tr("نقل"), AppColors::violet(), true, u"sync"_s},
+        {u"activate"_s, tr("تفعيل"), AppColors::success(), !employee.isActive, u"play_circle"_s},
+        {u"suspend"_s, tr("تعليق"), AppColors::error(), employee.isActive, u"pause_circle"_s},
+        {u"delete"_s, tr("حذف"), AppColors::failureText(), true, u"delete"_s},
+        {u"vacation"_s, tr("إجازة"), AppColors::appBarTitle(), true, u"umbrella"_s},
     };
 }
 
@@ -90,7 +78,7 @@ EmployeeRowMenu::EmployeeRowMenu(const BranchEmployeeItem &employee, QWidget *pa
         line->setContentsMargins(px(10), px(10), px(10), px(10));
         line->setSpacing(px(12));
         const QColor colour = entry.enabled ? entry.colour : AppColors::emptyStateIcon();
-        line->addWidget(new EntryMark(colour, row));
+        line->addWidget(entryMark(entry.icon, colour, row));
         MyText::Style style;
         style.color = colour;
         style.fontWeight = QFont::DemiBold;

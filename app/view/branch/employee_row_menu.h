@@ -23,6 +23,7 @@ public:
         QString label;
         QColor colour;
         bool enabled = true;
+        QString icon; // the asset icon that tells the entry from the others
     };
 
     explicit EmployeeRowMenu(const BranchEmployeeItem &employee, QWidget *parent = nullptr);

@@ -299,9 +299,13 @@ QWidget *AddEditBranchAdminPage::_personalTab()
             auto *local = new QLabel(frame);
             local->setObjectName(u"branchAdminPickedImage"_s);
             const QImage image(*picked);
+            const qreal ratio = frame->devicePixelRatioF();
+            const int pixels = qRound(side * ratio);
             QPixmap shown = QPixmap::fromImage(
-                image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-            local->setPixmap(shown.copy((shown.width() - side) / 2, (shown.height() - side) / 2, side, side));
+                image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            shown = shown.copy((shown.width() - pixels) / 2, (shown.height() - pixels) / 2, pixels, pixels);
+            shown.setDevicePixelRatio(ratio);
+            local->setPixmap(shown);
             inside->addWidget(local);
         } else if (!url.isEmpty()) {
             CachedNetImage::Options options;

@@ -7,6 +7,7 @@
 #include "view/employees/desktop_form_row.h"
 #include "view/employees/employee_bulk_apply_marks.h"
 #include "view/employees/employee_working_weekdays_picker.h"
+#include "view/payroll/typed_entry_guard.h"
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/cached_net_image.h"
@@ -308,6 +309,10 @@ AddEmployeePage::AddEmployeePage(QWidget *parent)
 {
     setObjectName(u"addEmployeePage"_s);
     setLayoutDirection(Qt::RightToLeft);
+    guardTypedEntry(this, [] {
+        const auto *controller = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+        return controller && !controller->isSaving.peek() && controller->hasTypedValues();
+    });
 }
 
 AddEmployeePage::~AddEmployeePage() = default;
@@ -1156,22 +1161,27 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
     auto *innerLayout = column(inner);
     centred(outer, inner);
     const bool saving = c->isSaving.get();
+    const bool addsAnother = c->savingAddsAnother.get();
+    // The ring turns in the button that was pressed, in place of its text.
+    const auto ringIn = [](QPushButton *button, const QColor &colour) {
+        button->setText(QString());
+        auto *ringLayout = new QHBoxLayout(button);
+        auto *ring = new platform::ProgressRing(button);
+        ring->setObjectName(u"savingRing"_s);
+        ring->setFixedSize(px(22), px(22));
+        ring->setColor(colour);
+        ringLayout->addWidget(ring, 0, Qt::AlignCenter);
+    };
     const auto filled = [&](const QString &text, const QString &name, bool addAnother) {
-        auto *button = new QPushButton(saving ? QString() : text);
+        auto *button = new QPushButton(text);
         button->setObjectName(name);
         button->setEnabled(!saving);
         button->setMinimumHeight(px(50));
         button->setCursor(Qt::PointingHandCursor);
         setActionFont(button);
         kit::makeFilled(button, AppColors::primary(), px(14), AppColors::primaryDisabled());
-        if (saving) {
-            auto *ringLayout = new QHBoxLayout(button);
-            auto *ring = new platform::ProgressRing(button);
-            ring->setObjectName(u"savingRing"_s);
-            ring->setFixedSize(px(22), px(22));
-            ring->setColor(Qt::white);
-            ringLayout->addWidget(ring, 0, Qt::AlignCenter);
-        }
+        if (saving && addAnother == addsAnother)
+            ringIn(button, Qt::white);
         connect(button, &QPushButton::clicked, c, [c, addAnother] { platform::detach(c, c->save(addAnother)); });
         return button;
     };
@@ -1188,6 +1198,8 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
     setActionFont(save);
     const QColor saveColour = saving ? AppColors::primaryDisabled() : AppColors::primary();
     kit::makeOutlined(save, {AppColors::surface(), saveColour, px(14), 2}, saveColour);
+    if (saving && !addsAnother)
+        ringIn(save, saveColour);
     connect(save, &QPushButton::clicked, c, [c] { platform::detach(c, c->save(false)); });
     auto *row = new DesktopFormRow(again, save, DesktopFormRow::kFormRowBreakpoint, inner);
     row->setObjectName(u"bottomActionsRow"_s);

@@ -9,6 +9,7 @@
 #include "widget/dialog_close_button.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
@@ -67,7 +68,9 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     _list = leave_picker::cardList(
         u"leavePickerList"_s, new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Single), bodyHost);
     _list->setModel(_filter);
-    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _activate(row); });
+    KeyboardRows::attach(_list, [this](const QModelIndex &row) {
+        _activate(row);
+    })->setMarkShape(QMargins(0, 0, 0, px(LeaveDirectoryDelegate::kGap)), px(14));
     _body->addWidget(_list);
     _noResult = new QLabel(tr("لا توجد نتائج"), _list->viewport());
     _noResult->setObjectName(u"leavePickerNoResult"_s);
@@ -110,6 +113,9 @@ void LeaveEmployeePickerSheet::_show()
     }
     leave_picker::setSearchHint(
         _search, _loader->options().includeBranchAdmins ? tr("بحث عن موظف أو مدير فرع") : tr("بحث عن موظف"));
+    // The sheet opens on its search field once the list has loaded (it is disabled until then), unless the person
+    // has put the focus in the sheet meanwhile.
+    focusOnOpen(_search);
     if (const std::optional<QString> &error = _loader->error.peek()) {
         _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);

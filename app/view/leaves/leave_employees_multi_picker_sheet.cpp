@@ -8,6 +8,7 @@
 #include "view/leaves/leave_picker_parts.h"
 #include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_kit.h"
 
 #include "platform/design_size.h"
@@ -75,6 +76,8 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     column->addWidget(_all);
 
     _search = leave_picker::searchField(this);
+    // Opens on its search field, where a name is typed first.
+    focusOnOpen(_search);
     leave_picker::setSearchHint(_search, tr("بحث عن موظف"));
     column->addWidget(_search);
 
@@ -88,7 +91,10 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     _list = leave_picker::cardList(u"leavePickerList"_s,
         new LeaveDirectoryDelegate(LeaveDirectoryDelegate::Kind::Multi, std::move(state)), bodyHost);
     _list->setModel(_filter);
-    KeyboardRows::attach(_list, [this](const QModelIndex &row) { _toggle(row); });
+    // Space ticks the current person, Enter confirms the ticked ones.
+    KeyboardRows *keys = KeyboardRows::attach(_list, [this](const QModelIndex &) { Q_EMIT confirmed(result()); });
+    keys->setToggle([this](const QModelIndex &row) { _toggle(row); });
+    keys->setMarkShape(QMargins(0, 0, 0, px(LeaveDirectoryDelegate::kGap)), px(14));
     _body->addWidget(_list);
     column->addWidget(bodyHost, 1);
 

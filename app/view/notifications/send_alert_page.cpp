@@ -147,6 +147,7 @@ void SendAlertPage::_buildEmployeeBox(QWidget *content)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     AuthInputField::Options options;
+    options.bare = true;
     auto *searchIcon = new QLabel(content);
     searchIcon->setAlignment(Qt::AlignCenter);
     searchIcon->setPixmap(assetIcon(u"search"_s, AuthInputField::hintGrey(), px(20), content->devicePixelRatioF()));

@@ -7,6 +7,7 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -210,6 +211,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             const bool open = c.assigneesExpanded.get();
             AuthInputField::Options options;
             options.readOnly = !open;
+            options.bare = true;
             options.prefix = icon(u"search"_s, AuthInputField::hintGrey(), px(20), box);
             if (!open)
                 options.onTap = [&c] { c.openAssigneesExpanded(); };
@@ -444,8 +446,14 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         },
         card));
     column->addWidget(card);
-    column->addSpacing(px(18));
-    column->addWidget(new LiveSection(
+    column->addStretch(1);
+
+    // At the foot of the page as the form's apply button is, so that both confirmations hold it at one height
+    // whatever their card's header.
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(px(20), px(8), px(20), px(10));
+    bottom->setSpacing(0);
+    auto *confirmSection = new LiveSection(
         [&c, words](QWidget *holder) {
             auto *line = new QVBoxLayout(holder);
             line->setContentsMargins(0, 0, 0, 0);
@@ -457,9 +465,18 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
             else
                 QObject::connect(confirm, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.onConfirm()); });
             line->addWidget(confirm);
+            if (!busy)
+                focusOnOpen(confirm);
         },
-        content));
-    column->addSpacing(px(12));
+        content);
+    // As wide as the form's apply button, centred.
+    confirmSection->setMaximumWidth(px(680));
+    auto *confirmRow = new QHBoxLayout;
+    confirmRow->addStretch(0);
+    confirmRow->addWidget(confirmSection, 1);
+    confirmRow->addStretch(0);
+    bottom->addLayout(confirmRow);
+    bottom->addSpacing(px(8));
     auto *cancel = new QPushButton(FinanceEntryForm::tr("الغاء والرجوع"), content);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
@@ -470,8 +487,8 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->pop();
     });
-    column->addWidget(cancel, 0, Qt::AlignHCenter);
-    column->addStretch(1);
+    bottom->addWidget(cancel, 0, Qt::AlignHCenter);
+    page->addLayout(bottom);
 }
 
 template void buildFinanceEntryForm(FinanceEntryController<FinanceMovementKind::bonus> &, QWidget *);

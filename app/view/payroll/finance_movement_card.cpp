@@ -181,7 +181,9 @@ QMenu *FinanceMovementCard::openMenu()
     menu->setObjectName(u"movementMenu"_s);
     menu->setLayoutDirection(Qt::RightToLeft);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(u"QMenu { background: white; }"_s);
+    // A menu's frame is drawn only through its sheet, as the branch administrators' card menu has it.
+    menu->setStyleSheet(u"QMenu { background: white; border: 1px solid "_s + AppColors::border().name()
+        + u"; border-radius: 10px; padding: 4px; }"_s);
     const bool linked = _taskId.has_value();
     menuRow(menu, u"open_in_new"_s,
         //: Stays Arabic in the Kurdish interface too.

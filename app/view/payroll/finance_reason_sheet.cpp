@@ -1,7 +1,9 @@
 #include "view/payroll/finance_reason_sheet.h"
 
 #include "utils/app_colors.h"
+#include "widget/choice_arrows.h"
 #include "widget/my_text.h"
+#include "widget/opening_focus.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
@@ -37,6 +39,7 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
     heading->setObjectName(u"reasonSheetTitle"_s);
     column->addWidget(heading);
     column->addSpacing(px(6));
+    QList<QWidget *> rows;
     for (const QString &choice : choices) {
         auto *row = new TapTile(this);
         row->setObjectName(u"reasonChoice"_s);
@@ -50,7 +53,11 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
         line->addWidget(new MyText(choice, 15, style, row), 1);
         connect(row, &TapTile::tapped, this, [this, choice] { Q_EMIT chosen(choice); });
         column->addWidget(row);
+        rows.append(row);
     }
+    ChoiceArrows::attach(rows);
+    if (!rows.isEmpty())
+        focusOnOpen(rows.constFirst());
 }
 
 FinanceReasonSheet::~FinanceReasonSheet() = default;

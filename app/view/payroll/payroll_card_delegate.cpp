@@ -149,10 +149,13 @@ void PayrollCardDelegate::_paintPhoto(QPainter *painter, const QRect &frame, con
     painter->save();
     painter->setClipPath(clip);
     painter->setOpacity(opacity);
-    const QImage covered = found->image.scaled(frame.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    // At the device's pixels, so that the photo is as sharp as the text on a screen of two pixels to one.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize side = (QSizeF(frame.size()) * ratio).toSize();
+    const QImage covered = found->image.scaled(side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     painter->drawImage(frame, covered,
-        QRect((covered.width() - frame.width()) / 2, (covered.height() - frame.height()) / 2, frame.width(),
-            frame.height()));
+        QRect(
+            (covered.width() - side.width()) / 2, (covered.height() - side.height()) / 2, side.width(), side.height()));
     painter->restore();
     if (opacity < 1.0 && _view)
         QTimer::singleShot(16, _view->viewport(), [view = QPointer(_view)] {

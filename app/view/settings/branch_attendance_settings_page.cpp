@@ -4,6 +4,7 @@
 #include "controller/settings/terminal_setup_card_controller.h"
 #include "controller/settings/terminal_status_card_controller.h"
 #include "utils/app_colors.h"
+#include "view/payroll/typed_entry_guard.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "view/settings/branch_fingerprint_terminal_setup_card.h"
 #include "view/settings/branch_fingerprint_terminal_status_card.h"
@@ -16,6 +17,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,6 +67,7 @@ BranchAttendanceSettingsPage::BranchAttendanceSettingsPage(const QVariant &argum
 {
     setObjectName(u"branchAttendanceSettingsPage"_s);
     setLayoutDirection(Qt::RightToLeft);
+    guardTypedEntry(this, [c = QPointer(_controller)] { return c && c->hasTypedValues(); });
     _controller->start();
 }
 

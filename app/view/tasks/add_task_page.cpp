@@ -319,6 +319,7 @@ void AddTaskPage::_buildAssigneePicker(AddTaskController &c, QWidget *content)
     }
     const QString hint = tr("حدد الموظف المعني");
     AuthInputField::Options options;
+    options.bare = true;
     options.prefix = affixIcon(u"search"_s, content);
     if (!c.assigneesExpanded()) {
         options.readOnly = true;

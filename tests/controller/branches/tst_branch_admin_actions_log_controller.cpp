@@ -99,10 +99,20 @@ private slots:
         QTest::newRow("create of an employee") << row(u"create"_s, u"employees"_s, u"سارة"_s) << u"إضافة موظف: سارة"_s;
         QTest::newRow("cancel of a payout")
             << row(u"cancel"_s, u"finance_payout"_s, u"علي"_s) << u"إلغاء صرف راتب: علي"_s;
-        QTest::newRow("blank label gives the id")
-            << row(u"delete"_s, u"employees"_s, u"  "_s, u"abc123"_s) << u"حذف موظف: abc123"_s;
-        QTest::newRow("no label gives the id")
-            << row(u"delete"_s, u"tasks"_s, std::nullopt, u"t9"_s) << u"حذف مهمة: t9"_s;
+        QTest::newRow("blank label and no employee: the action alone, never the id")
+            << row(u"delete"_s, u"employees"_s, u"  "_s, u"abc123"_s) << u"حذف موظف"_s;
+        QTest::newRow("no label and no employee: the action alone, never the id")
+            << row(u"delete"_s, u"tasks"_s, std::nullopt, u"t9"_s) << u"حذف مهمة"_s;
+        BranchAdminActionLogRow payout = row(u"cancel"_s, u"finance_payout"_s, std::nullopt, u"e6c366af-1b2c"_s);
+        payout.employeeName = u" علي حسن "_s;
+        QTest::newRow("no label: the employee's name") << payout << u"إلغاء صرف راتب: علي حسن"_s;
+        payout.before = Json::parse(R"({"amount": 250000})");
+        payout.after = Json::parse(R"({"status": "cancelled"})");
+        QTest::newRow("no label: the employee's name and the amount the record held")
+            << payout << u"إلغاء صرف راتب: علي حسن — 250,000 د.ع"_s;
+        payout.after = Json::parse(R"({"amount": 300000.4})");
+        QTest::newRow("the amount after the action before the one before it")
+            << payout << u"إلغاء صرف راتب: علي حسن — 300,000 د.ع"_s;
         QTest::newRow("other keys stand unchanged")
             << row(u"archive"_s, u"leaves"_s, u"إجازة"_s) << u"archive leaves: إجازة"_s;
     }

@@ -3,6 +3,7 @@
 #include "audit_allow_list.h"
 #include "audit_language_rows.h"
 #include "audit_window_sizes.h"
+#include "opening_focus_audit.h"
 #include "screen_audit.h"
 
 #include "controller/common_prompts.h"
@@ -36,6 +37,7 @@
 #include <QTextStream>
 
 #include <chrono>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace corvantile;
@@ -226,13 +228,12 @@ QList<OverlayVisit> sheetAndPickerVisits()
                     u"نوع الإجازة"_s, {u"إجازة سنوية"_s, u"إجازة مرضية"_s, u"إجازة بدون راتب"_s}, u"إلغاء"_s, true));
             },
             false),
-        visit(
-            u"choice sheet"_s,
+        visit(u"choice sheet"_s,
+            // It opens on its first choice, which Enter takes.
             [](platform::Navigator &) {
                 run(common().pickFromSheet(
                     u"سبب الخصم"_s, {u"تأخير عن الدوام"_s, u"غياب بدون إذن"_s, u"مخالفة تعليمات العمل"_s}));
-            },
-            false),
+            }),
         visit(
             u"branch picker"_s,
             [](platform::Navigator &) {
@@ -323,6 +324,8 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
     QStringList failures;
     QHash<QString, QStringList> sizesOf;
     int allowed = 0;
+    // As it opened, before a resize or a Tab moves the focus: counted with the first size.
+    QList<AuditFinding> opening = auditOpeningFocus(opened.layer, true);
     for (const QSize &size : auditWindowSizes()) {
         window->resize(size);
         drainEvents();
@@ -332,7 +335,8 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
         const QString sized
             = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_overlay_%1_%2_%3.png"_s.arg(slug(visit.name), language, sized));
-        const QList<AuditFinding> found = auditWidgets(window, layer) + auditFocusMarks(window, layer);
+        const QList<AuditFinding> found
+            = auditWidgets(window, layer) + auditFocusMarks(window, layer) + std::exchange(opening, {});
         for (const AuditFinding &finding : found) {
             const bool isAllowed = allowedBy(finding, route) != nullptr;
             tally.add(finding, isAllowed);

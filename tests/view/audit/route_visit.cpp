@@ -2,6 +2,7 @@
 
 #include "audit_allow_list.h"
 #include "audit_window_sizes.h"
+#include "opening_focus_audit.h"
 #include "screen_audit.h"
 
 #include "controller/branch/branch_home_controller.h"
@@ -26,6 +27,8 @@
 #include <QSize>
 #include <QTest>
 #include <QTextStream>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace corvantile;
@@ -330,6 +333,8 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
     QStringList failures;
     QHash<QString, QStringList> sizesOf;
     int allowed = 0;
+    // As the page opened, before a resize or a Tab moves the focus: counted with the first size.
+    QList<AuditFinding> opening = auditOpeningFocus(app.page(), false);
     for (const QSize &size : auditWindowSizes()) {
         window->resize(size);
         drainEvents();
@@ -337,7 +342,7 @@ void auditVisitRow(const DevServerFixture &server, AuditTally &tally)
         const QString sized
             = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_%1_%2_%3.png"_s.arg(slug(visit), language, sized));
-        for (const AuditFinding &finding : auditWindow(window)) {
+        for (const AuditFinding &finding : auditWindow(window) + std::exchange(opening, {})) {
             const bool isAllowed = allowedBy(finding, visit.route) != nullptr;
             tally.add(finding, isAllowed);
             if (isAllowed) {

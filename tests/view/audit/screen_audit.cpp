@@ -796,6 +796,8 @@ QString ruleName(AuditRule rule)
         return u"scroll-bar-direction"_s;
     case AuditRule::unnamedControl:
         return u"unnamed-control"_s;
+    case AuditRule::noOpeningFocus:
+        return u"no-opening-focus"_s;
     case AuditRule::noFocusMark:
         return u"no-focus-mark"_s;
     }
@@ -806,7 +808,7 @@ QList<AuditRule> allRules()
 {
     return {AuditRule::outside, AuditRule::alignment, AuditRule::missingGlyph, AuditRule::clippedText,
         AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl,
-        AuditRule::noFocusMark};
+        AuditRule::noFocusMark, AuditRule::noOpeningFocus};
 }
 
 QList<AuditFinding> auditWindow(QWidget *window)

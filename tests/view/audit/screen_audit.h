@@ -19,6 +19,7 @@ enum class AuditRule {
     scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
     unnamedControl, // a button without visible text, accessible name or tooltip; a painted list row without text
     noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
+    noOpeningFocus, // a page or sheet that opens with the focus outside it although it names its main action or field
 };
 
 [[nodiscard]] QString ruleName(AuditRule rule);

@@ -98,6 +98,24 @@ private Q_SLOTS:
             u"sign_in_keyboard_focus_%1_%2.png"_s.arg(locale.name(), organization ? u"org"_s : u"employee"_s));
     }
 
+    // The password's box wears the mark while its line is focused; Tab on to the eye button moves the mark onto that
+    // button, so that the stop shows where it is.
+    void theEyeButtonWearsTheMarkItself()
+    {
+        WayInFixture app(_server->baseUrl(), QLocale(QLocale::Arabic));
+        openLogin(app, false);
+        auto *password = app.find<QLineEdit>(u"passwordEdit"_s);
+        auto *eye = app.find<QAbstractButton>(u"passwordVisibilityButton"_s);
+        QVERIFY(password && eye);
+        password->setFocus(Qt::TabFocusReason);
+        QCOMPARE(KeyboardFocus::markedWidget(), password->parentWidget());
+        QTest::keyClick(password, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), eye);
+        QCOMPARE(KeyboardFocus::markedWidget(), eye);
+        QTest::keyClick(eye, Qt::Key_Backtab);
+        QCOMPARE(KeyboardFocus::markedWidget(), password->parentWidget());
+    }
+
     void enterInAFieldSignsIn_data()
     {
         QTest::addColumn<bool>("organization");

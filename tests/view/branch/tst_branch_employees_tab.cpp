@@ -29,6 +29,8 @@
 #include <qcoro/qcorotimer.h>
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -249,6 +251,14 @@ void TestBranchEmployeesTab::showsTheRosterMenuDialogAndSheetInTheLanguage()
     for (const MyText *label : rowMenu->findChildren<MyText *>(u"employeeRowMenuLabel"_s))
         entries.append(label->text());
     QCOMPARE(entries, menu);
+    // Each entry has a mark of its own, not one circle for all.
+    QList<QImage> marks;
+    for (const QLabel *mark : rowMenu->findChildren<QLabel *>(u"employeeRowMenuIcon"_s)) {
+        const QImage drawn = mark->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!marks.contains(drawn), qPrintable(u"mark %1 repeats one above it"_s.arg(marks.size())));
+        marks.append(drawn);
+    }
+    QCOMPARE(marks.size(), menu.size());
     QVERIFY(rowMenu->entryWidget(u"suspend"_s)->isEnabled());
     QVERIFY(!rowMenu->entryWidget(u"activate"_s)->isEnabled());
     testsupport::saveScreenshot(app.navigator->view(), u"employees-tab-menu-%1.png"_s.arg(lang));

@@ -79,6 +79,10 @@ private slots:
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
     void savedEditClosesTheFormWithThePageOpenedOverIt();
+    void leavingTypedValuesAsksFirst_data();
+    void leavingTypedValuesAsksFirst();
+    void savingRingTurnsInThePressedButton_data();
+    void savingRingTurnsInThePressedButton();
     void screenshots_data();
     void screenshots();
 
@@ -568,6 +572,95 @@ void TestAddEmployeePage::bulkDialogListsChoosesAndCannotCloseWhileSubmitting()
     QCOMPARE(app.navigator->topOverlayContent(), dialog);
     dialog->state()->submitting.set(false);
     QVERIFY(app.navigator->pop());
+}
+
+void TestAddEmployeePage::leavingTypedValuesAsksFirst_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("typed"); // the job title typed over what the form was filled with; empty: none
+    QTest::addColumn<bool>("byBackButton");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("a new form left untouched: leaves at once") << u"add"_s << QString() << false << false;
+    QTest::newRow("a new form with a job title: Escape asks") << u"add"_s << u"محاسب"_s << false << true;
+    QTest::newRow("a new form with a job title: the back arrow asks") << u"add"_s << u"محاسب"_s << true << true;
+    QTest::newRow("a new form with blanks only: leaves at once") << u"add"_s << u"   "_s << false << false;
+    QTest::newRow("a loaded employee left untouched: leaves at once") << u"edit"_s << QString() << true << false;
+    QTest::newRow("a loaded employee with a new job title: asks") << u"edit"_s << u"مدير مبيعات"_s << true << true;
+}
+
+// Escape or the back arrow with typed values asks first, as the bonus form does; keeping them stays with them.
+void TestAddEmployeePage::leavingTypedValuesAsksFirst()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, typed);
+    QFETCH(bool, byBackButton);
+    QFETCH(bool, asks);
+    testsupport::WayInFixture app(_server->baseUrl());
+    // A page under the form to go back to.
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    AddEmployeePage *page = _open(app, mode);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    if (!typed.isNull())
+        c->jobTitleField.set(typed);
+    const QStringList form = app.navigator->pageRoutes();
+    const auto leave = [&] {
+        if (byBackButton) {
+            auto *back = page->findChild<QAbstractButton *>(u"backButton"_s);
+            QVERIFY(back);
+            back->click();
+        } else {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : app.navigator->view(), Qt::Key_Escape);
+        }
+    };
+    leave();
+    if (!asks) {
+        QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+        return;
+    }
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    // Enter keeps the values: the keeping button is the default one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!app.navigator->isDialogOpen());
+    QCOMPARE(app.navigator->pageRoutes(), form);
+    QCOMPARE(c->jobTitleField.peek(), typed);
+    leave();
+    QTRY_VERIFY(app.navigator->isDialogOpen());
+    auto *discard = app.navigator->topOverlayContent()->findChild<QPushButton *>(u"appDialogAction1"_s);
+    QVERIFY(discard);
+    discard->click();
+    QTRY_COMPARE(app.navigator->pageRoutes().size(), form.size() - 1);
+}
+
+void TestAddEmployeePage::savingRingTurnsInThePressedButton_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("save") << u"saveButton"_s << u"saveAndAddAnotherButton"_s;
+    QTest::newRow("save and add another") << u"saveAndAddAnotherButton"_s << u"saveButton"_s;
+}
+
+// While a save runs, its ring turns in the button that was pressed; the other keeps its text, both disabled.
+void TestAddEmployeePage::savingRingTurnsInThePressedButton()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, other);
+    testsupport::WayInFixture app(_server->baseUrl());
+    AddEmployeePage *page = _open(app, u"add"_s);
+    QVERIFY(page);
+    auto *c = platform::ControllerRegistry::instance().find<AddEmployeeController>();
+    // As a running save holds them.
+    c->savingAddsAnother.set(pressed == u"saveAndAddAnotherButton"_s);
+    c->isSaving.set(true);
+    QTRY_VERIFY(page->findChild<QWidget *>(u"savingRing"_s));
+    const auto *ringButton = page->findChild<QWidget *>(u"savingRing"_s)->parentWidget();
+    QCOMPARE(ringButton->objectName(), pressed);
+    const auto *untouched = page->findChild<QPushButton *>(other);
+    QVERIFY(untouched && !untouched->text().isEmpty() && !untouched->isEnabled());
+    QCOMPARE(page->findChildren<QWidget *>(u"savingRing"_s).size(), 1);
+    c->isSaving.set(false);
 }
 
 void TestAddEmployeePage::screenshots_data()

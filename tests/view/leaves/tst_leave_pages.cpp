@@ -9,6 +9,7 @@
 #include "service_layer/employees_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "view/leaves/leave_detail_sheet.h"
+#include "view/leaves/leave_directory_delegate.h"
 #include "view/leaves/leave_directory_filter_model.h"
 #include "view/leaves/leave_directory_model.h"
 #include "view/leaves/leave_employee_picker_sheet.h"
@@ -18,10 +19,12 @@
 #include "view/leaves/manager_grant_leave_page.h"
 #include "view/view_prompts.h"
 #include "widget/cached_net_image.h"
+#include "widget/keyboard_rows.h"
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
 #include "platform/clock.h"
+#include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/snackbar_queue.h"
 
@@ -604,6 +607,45 @@ private slots:
             shown.append(page->findChild<QLabel *>(u"inboxEmptyText"_s)->text());
         }
         QCOMPARE(shown, texts);
+    }
+
+    // From the keyboard: Space ticks and unticks the current person, the ring stands on the row's card (one frame,
+    // not a second one round it), and Enter confirms the ticked ones.
+    void multiPickerTicksWithSpaceAndConfirmsWithEnter()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(_openWorkspace(app, "org_admin"));
+        auto *grant = new ManagerGrantLeavePage;
+        (void)app.navigator->pushPage([grant](const QVariant &) { return grant; });
+        LeaveEmployeesMultiPickerSheet *multi = nullptr;
+        connect(app.navigator.get(), &platform::Navigator::overlayOpened, this,
+            [&multi](QWidget *content) { multi = qobject_cast<LeaveEmployeesMultiPickerSheet *>(content); });
+        platform::detach(&grant->controller(), grant->controller().pickEmployees());
+        QTRY_VERIFY(multi);
+        QTRY_VERIFY_WITH_TIMEOUT(!multi->loader().loading.peek(), 10'000);
+        QListView *list = multi->list();
+        QVERIFY(list->model()->rowCount() > 2);
+        QTRY_VERIFY(list->isVisible());
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->currentIndex().isValid());
+        const int first = list->currentIndex().row();
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(multi->selection().selectedIds().size(), 2);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(multi->selection().selectedIds().size(), 1);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex().row(), first);
+        const auto *keys = list->findChild<KeyboardRows *>();
+        QVERIFY(keys);
+        QTRY_COMPARE(keys->markedRect(),
+            list->visualRect(list->currentIndex()).adjusted(0, 0, 0, -platform::px(LeaveDirectoryDelegate::kGap)));
+        testsupport::saveScreenshot(app.navigator->view(), u"leave_multi_picker_keyboard.png"_s);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!app.navigator->isBottomSheetOpen());
+        QTRY_COMPARE(grant->controller().picked.peek().size(), 1);
+        disconnect(app.navigator.get(), &platform::Navigator::overlayOpened, this, nullptr);
     }
 
     void screens_data()

@@ -9,6 +9,7 @@
 #include "widget/my_text.h"
 
 #include "platform/snackbar_queue.h"
+#include "platform/view_environment.h"
 
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
@@ -271,6 +272,15 @@ private slots:
         QVERIFY(column->grab().save(path));
         QCOMPARE(
             column->findChild<DeductionCard *>()->findChild<MyText *>(u"sampleAmount"_s)->text(), u"+ 25,000 د.ع"_s);
+        // The card's menu: a framed panel, each label beside its icon.
+        window.navigator->view()->resize(1280, 720);
+        platform::ViewEnvironment::instance().setWindowSize({1280, 720});
+        QMenu *menu = column->findChildren<FinanceMovementCard *>().at(2)->openMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(30);
+        QVERIFY(menu->grab().save(
+            QDir(testsupport::artifactsDir()).filePath(u"movement_menu_%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s))));
+        menu->close();
         delete column;
     }
 

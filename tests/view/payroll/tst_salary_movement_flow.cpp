@@ -9,6 +9,7 @@
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/design_size.h"
 #include "platform/snackbar_queue.h"
 
 #include "database.h"
@@ -88,6 +89,10 @@ private slots:
     void leavingTypedValuesAsksFirst();
     void escapeFromTheConfirmationGivesTheFocusBack_data();
     void escapeFromTheConfirmationGivesTheFocusBack();
+    void confirmationOpensOnItsConfirmButton_data();
+    void confirmationOpensOnItsConfirmButton();
+    void reasonSheetOpensOnItsFirstChoice_data();
+    void reasonSheetOpensOnItsFirstChoice();
 
 private:
     // Signs in, opens the branch home and the bonus or deduction route over it; waits for the people.
@@ -761,6 +766,100 @@ void TestSalaryMovementFlow::escapeFromTheConfirmationGivesTheFocusBack()
     QTRY_COMPARE(app.navigator->pageRoutes(), form);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"applyButton"_s);
     QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
+}
+
+void TestSalaryMovementFlow::confirmationOpensOnItsConfirmButton_data()
+{
+    QTest::addColumn<bool>("bonus");
+    QTest::newRow("bonus") << true;
+    QTest::newRow("deduction") << false;
+}
+
+// From the keyboard alone: Enter on apply opens the confirmation with its confirm button focused and marked, and the
+// next Enter records the movement once.
+void TestSalaryMovementFlow::confirmationOpensOnItsConfirmButton()
+{
+    QFETCH(bool, bonus);
+    testsupport::WayInFixture app(_server->baseUrl());
+    const auto fill = [&](auto *c) {
+        QVERIFY(c);
+        _fill(c, u"25,000"_s, c->selectedReason.peek().isEmpty() ? u"أداء متميز"_s : c->selectedReason.peek());
+    };
+    if (bonus)
+        fill(_open<SalaryBonusController>(app));
+    else
+        fill(_open<SalaryDeductionController>(app));
+    auto *apply = app.find<QPushButton>(u"applyButton"_s);
+    QVERIFY(apply);
+    QTRY_VERIFY(apply->isVisible());
+    apply->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(apply, Qt::Key_Return);
+    QTRY_VERIFY(app.find<QWidget>(u"confirmCard"_s));
+    QTRY_COMPARE(
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"confirmButton"_s);
+    QCOMPARE(KeyboardFocus::markedWidget(), QApplication::focusWidget());
+    // Both confirmations hold their buttons at the foot of the page, at one height whatever their card's header.
+    QWidget *window = app.navigator->view();
+    auto *cancel = app.find<QPushButton>(u"cancelButton"_s);
+    QVERIFY(cancel);
+    QTRY_COMPARE(window->height() - cancel->mapTo(window, QPoint(0, cancel->height())).y(), platform::px(10));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(app.navigator->pageRoutes(), QStringList {routes::branchHome});
+    const std::string path = bonus ? "/finance/bonus" : "/finance/deductions";
+    int posts = 0;
+    for (const auto &request : _server->recordedRequests())
+        posts += request.method == "POST" && request.path == path;
+    QCOMPARE(posts, 1);
+}
+
+void TestSalaryMovementFlow::reasonSheetOpensOnItsFirstChoice_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("Enter at once: the first") << 0 << 0 << 0;
+    QTest::newRow("Down twice: the third") << 2 << 0 << 2;
+    QTest::newRow("Up at the top stays on the first") << 0 << 3 << 0;
+    QTest::newRow("Down past the end stays on the last") << 40 << 0 << -1;
+    QTest::newRow("Down three, Up one: the third") << 3 << 1 << 2;
+}
+
+// The reason sheet opens with its first choice focused and marked; the arrows move along the choices and Enter takes
+// the focused one.
+void TestSalaryMovementFlow::reasonSheetOpensOnItsFirstChoice()
+{
+    QFETCH(int, downs);
+    QFETCH(int, ups);
+    QFETCH(int, chosen);
+    testsupport::WayInFixture app(_server->baseUrl());
+    auto *c = _open<SalaryBonusController>(app);
+    QVERIFY(c);
+    auto *box = app.find<QWidget>(u"reasonBox"_s);
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    QTRY_VERIFY(app.navigator->isBottomSheetOpen());
+    auto *sheet = qobject_cast<FinanceReasonSheet *>(app.navigator->topOverlayContent());
+    QVERIFY(sheet);
+    const QList<TapTile *> rows = sheet->findChildren<TapTile *>(u"reasonChoice"_s);
+    QVERIFY(rows.size() > 3);
+    QTRY_COMPARE(QApplication::focusWidget(), rows.first());
+    QCOMPARE(KeyboardFocus::markedWidget(), rows.first());
+    for (int step = 0; step < downs; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    for (int step = 0; step < ups; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    TapTile *expected = chosen < 0 ? rows.last() : rows.at(chosen);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(KeyboardFocus::markedWidget(), expected);
+    if (downs == 2 && ups == 0)
+        testsupport::saveScreenshot(app.navigator->view(), u"bonus_reason_sheet_keyboard.png"_s);
+    const QString text = expected->findChild<MyText *>()->text();
+    QTest::keyClick(expected, Qt::Key_Return);
+    QTRY_VERIFY(!app.navigator->isBottomSheetOpen());
+    QCOMPARE(c->selectedReason.peek(), text);
 }
 
 QTEST_MAIN(TestSalaryMovementFlow)

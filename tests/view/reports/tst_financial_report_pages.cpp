@@ -23,6 +23,7 @@
 #include "support/fake_platform_services.h"
 #include "support/settled_replies.h"
 #include "support/test_clock.h"
+#include "support/text_ink.h"
 #include "support/way_in_fixture.h"
 #include "support/workbook_reading.h"
 
@@ -513,6 +514,18 @@ void TestFinancialReportPages::narrowReportTextReadsInTheLanguagesFace()
     const QList<QLabel *> rowTexts = chooser->findChild<QWidget *>(u"chooserRow0"_s)->findChildren<QLabel *>();
     QVERIFY(!rowTexts.isEmpty());
     QVERIFY(readsWell(rowTexts.first(), 15));
+    // Each choice ("PDF — …") reads from the right as the title does, in the title's face.
+    for (int row = 0; row < 2; ++row) {
+        auto *text = chooser->findChild<QWidget *>(u"chooserRow%1"_s.arg(row))->findChild<QLabel *>();
+        QVERIFY(text && text->width() > 0);
+        QCOMPARE(text->font().family(), chooser->findChild<QLabel *>(u"chooserTitle"_s)->font().family());
+        const QImage shown = text->grab().toImage();
+        const QString kept = text->text();
+        text->setText(QString());
+        const QImage empty = text->grab().toImage();
+        text->setText(kept);
+        QCOMPARE(testsupport::differenceSide(shown, empty), Qt::AlignRight);
+    }
     app.navigator->closeOverlay(chooser);
 }
 

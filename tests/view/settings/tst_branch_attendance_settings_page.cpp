@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,56 @@ private slots:
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QCOMPARE(_window->navigator->currentRoute(), routes::branchAttendanceSettings);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"saveSettingsButton"_s)->isEnabled());
+    }
+
+    void escapeWithChangesAsksFirst_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing changed: leaves at once") << QString() << false;
+        QTest::newRow("a mode chosen") << u"delegatesMode_terminal"_s << true;
+        QTest::newRow("the loaded mode chosen again: leaves at once") << u"employeesMode_mobile"_s << false;
+        QTest::newRow("a minute field typed") << u"checkInWindowField"_s << true;
+    }
+
+    // Escape on the settings with a change asks, as every entry form does; keeping the change stays with it.
+    void escapeWithChangesAsksFirst()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, asks);
+        const QString branch = _branch("mobile");
+        auto *page = _open(branch, {});
+        if (change.endsWith(u"Field"_s)) {
+            _click(page, u"branchAdminsMode_terminal"_s);
+            _click(page, u"branchAdminsMode_mobile"_s);
+            QTRY_VERIFY(!page->controller().hasTypedValues());
+            _click(page, u"branchAdminsMode_terminal"_s);
+            _type(page, change, u"15"_s);
+            _click(page, u"branchAdminsMode_mobile"_s);
+        } else if (!change.isEmpty()) {
+            _click(page, change);
+        }
+        const auto escape = [this] {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : _window->navigator->view(), Qt::Key_Escape);
+        };
+        escape();
+        if (!asks) {
+            QTRY_COMPARE(_window->navigator->currentRoute(), u"/home"_s);
+            return;
+        }
+        QTRY_VERIFY(_window->navigator->isDialogOpen());
+        QCOMPARE(_window->navigator->currentRoute(), routes::branchAttendanceSettings);
+        escape();
+        QTRY_VERIFY(!_window->navigator->isDialogOpen());
+        QCOMPARE(_window->navigator->currentRoute(), routes::branchAttendanceSettings);
+        QVERIFY(page->controller().hasTypedValues());
+        escape();
+        QTRY_VERIFY(_window->navigator->isDialogOpen());
+        auto *discard = _window->navigator->topOverlayContent()->findChild<QPushButton *>(u"appDialogAction1"_s);
+        QVERIFY(discard);
+        discard->click();
+        QTRY_COMPARE(_window->navigator->currentRoute(), u"/home"_s);
     }
 
     void emptyBranchIdIsAnErrorWithoutRequest_data()
