@@ -257,8 +257,7 @@ void TileMapView::_refreshTiles()
 
 HttpSession *TileMapView::_session()
 {
-    if (!_sessionTried) {
-        _sessionTried = true;
+    if (!_network) {
         const QString directory = _cacheDirectory.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/tiles"_s
             : _cacheDirectory;
@@ -279,10 +278,6 @@ void TileMapView::_fetch(const Tile &tile)
 {
     const QUrl url = tileUrl(tile.z, tile.x, tile.y);
     const QString key = url.toString();
-    if (!_session()) {
-        _failed.insert(key);
-        return;
-    }
     HttpRequest request;
     request.url = url;
     request.cache = HttpRequest::Cache::preferCache;
@@ -299,7 +294,8 @@ void TileMapView::_fetch(const Tile &tile)
 QCoro::Task<> TileMapView::_fetchTile(HttpRequest request, QString url, std::shared_ptr<HttpAbort> abort)
 {
     QPointer self(this);
-    const HttpAnswer answer = co_await _network->send(std::move(request));
+    HttpSession *network = _session();
+    const HttpAnswer answer = co_await network->send(std::move(request));
     // Aborted when it left the view, or dropped with the view.
     if (!self || answer.failure == HttpAnswer::Failure::cancelled || _inFlight.value(url) != abort)
         co_return;

@@ -29,7 +29,7 @@ std::unique_ptr<platform::HttpSession> &sessionSlot()
     return session;
 }
 
-// The one session of the API, made with the first request; null when the network library cannot be loaded.
+// The one session of the API, made with the first request.
 platform::HttpSession *session()
 {
     std::unique_ptr<platform::HttpSession> &slot = sessionSlot();
@@ -94,12 +94,6 @@ QString apiUrl(const QString &path)
 QString timeoutMessage()
 {
     return QCoreApplication::translate("ServerFailures", "انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان");
-}
-
-QString networkMissingMessage()
-{
-    return QCoreApplication::translate(
-        "ServerFailures", "تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج");
 }
 
 ApiHeaders jsonHeaders(bool auth)
@@ -236,8 +230,6 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest re
 {
     using Failure = platform::HttpAnswer::Failure;
     platform::HttpSession *api = session();
-    if (!api)
-        throw ApiTransportError(networkMissingMessage());
     // The message reaches a snackbar: it names the file, not the folders of the user's disk.
     const QString fileName = request.file ? QFileInfo(request.file->path).fileName() : QString();
     request.limit = ApiConfig::requestTimeout();

@@ -39,8 +39,6 @@ using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 // What a request that timed out fails with.
 [[nodiscard]] QString timeoutMessage();
-// What a request fails with when the client's network library cannot be loaded.
-[[nodiscard]] QString networkMissingMessage();
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);
