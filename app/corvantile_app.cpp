@@ -79,3 +79,5 @@ void CorvantileApp::_applyLocaleAndTheme()
 }
 
 } // namespace corvantile
+
+#include "moc_corvantile_app.cpp"

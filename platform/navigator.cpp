@@ -591,3 +591,5 @@ const Navigator::Entry *Navigator::_currentPageEntry() const
 }
 
 } // namespace platform
+
+#include "moc_navigator.cpp"

@@ -550,3 +550,5 @@ void TileMapView::_gesture(QGestureEvent *event)
 }
 
 } // namespace platform
+
+#include "moc_tile_map_view.cpp"

@@ -81,3 +81,5 @@ void NetworkImageCache::reset()
 }
 
 } // namespace corvantile
+
+#include "moc_network_image_cache.cpp"

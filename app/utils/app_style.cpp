@@ -418,3 +418,5 @@ void installAppStyleAtStart()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installAppStyleAtStart)
+
+#include "moc_app_style.cpp"

@@ -231,3 +231,5 @@ bool KeyboardFocus::_revealsUnmarkedFocus(QWidget *widget, const QKeyEvent *key)
 }
 
 } // namespace corvantile
+
+#include "moc_keyboard_focus.cpp"

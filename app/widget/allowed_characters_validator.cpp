@@ -25,3 +25,5 @@ QValidator::State AllowedCharactersValidator::validate(QString &input, int &pos)
 }
 
 } // namespace corvantile
+
+#include "moc_allowed_characters_validator.cpp"

@@ -161,3 +161,5 @@ bool AuthInputField::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_auth_input_field.cpp"

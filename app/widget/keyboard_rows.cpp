@@ -169,3 +169,5 @@ void KeyboardRows::_keepInPageView()
 }
 
 } // namespace corvantile
+
+#include "moc_keyboard_rows.cpp"

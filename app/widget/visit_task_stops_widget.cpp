@@ -255,3 +255,5 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
 }
 
 } // namespace corvantile
+
+#include "moc_visit_task_stops_widget.cpp"

@@ -164,3 +164,5 @@ void LoginController::onCreateOrganizationAccount()
 }
 
 } // namespace corvantile
+
+#include "moc_login_controller.cpp"

@@ -518,3 +518,5 @@ QCoro::Task<> AddBranchAdminController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_add_branch_admin_controller.cpp"

@@ -128,3 +128,5 @@ QCoro::Task<> InstantFingerprintController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_controller.cpp"

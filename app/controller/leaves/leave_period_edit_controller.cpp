@@ -137,3 +137,5 @@ QCoro::Task<> LeavePeriodEditController::save()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_period_edit_controller.cpp"

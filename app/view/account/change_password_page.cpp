@@ -147,3 +147,5 @@ void ChangePasswordPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_change_password_page.cpp"

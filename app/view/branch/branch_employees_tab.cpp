@@ -496,3 +496,5 @@ QCoro::Task<> BranchEmployeesTab::_pullRefresh()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_employees_tab.cpp"

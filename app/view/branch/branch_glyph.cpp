@@ -55,3 +55,5 @@ void BranchGlyph::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_glyph.cpp"

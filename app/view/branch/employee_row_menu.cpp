@@ -116,3 +116,5 @@ QWidget *EmployeeRowMenu::entryWidget(const QString &value) const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_row_menu.cpp"

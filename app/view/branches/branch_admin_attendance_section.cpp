@@ -206,3 +206,5 @@ void BranchAdminAttendanceSection::openFullLog()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_attendance_section.cpp"

@@ -1194,3 +1194,5 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
 }
 
 } // namespace corvantile
+
+#include "moc_add_employee_page.cpp"

@@ -730,3 +730,5 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_account_permissions_page.cpp"

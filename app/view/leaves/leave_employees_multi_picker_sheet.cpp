@@ -159,3 +159,5 @@ void LeaveEmployeesMultiPickerSheet::_toggle(const QModelIndex &index)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_employees_multi_picker_sheet.cpp"

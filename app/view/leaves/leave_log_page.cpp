@@ -460,3 +460,5 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_page.cpp"

@@ -338,3 +338,5 @@ void LeaveRequestsInboxPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_requests_inbox_page.cpp"

@@ -155,3 +155,5 @@ void PayoutEditDialog::_close(bool saved)
 }
 
 } // namespace corvantile
+
+#include "moc_payout_edit_dialog.cpp"
