@@ -43,7 +43,7 @@ public:
 
 // One program of its own: what it asserts about the font database holds only for a process that has registered no
 // bundled face before the start.
-class StartFontsTest final : public QObject
+class TestStartFonts final : public QObject
 {
     Q_OBJECT
 
@@ -98,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StartFontsTest)
+QTEST_MAIN(TestStartFonts)
 #include "tst_start_fonts.moc"
