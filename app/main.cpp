@@ -32,9 +32,9 @@ void startApp(QMainWindow &window)
     // Starting it reads the stored language, so the first page is built in it.
     platform::ControllerRegistry::instance().put(
         std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
-    // The root view registers the other weights after the first frame.
+    // Every face before the first page: one registered later empties the font cache under the open pages.
     platform::finishFontConfigurationLoad();
-    loadFirstFrameFonts(platform::ViewEnvironment::instance().locale());
+    loadAppFonts();
 
     window.setWindowTitle(
         //: Stays Arabic in the Kurdish interface too.

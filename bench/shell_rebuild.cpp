@@ -12,7 +12,6 @@
 #include "platform/navigator.h"
 #include "platform/view.h"
 #include "platform/view_environment.h"
-#include "utils/font_warm_up.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,12 +85,6 @@ int main(int argc, char *argv[])
     for (const char *route : {"/branches", "/branch/branch-admins", "/branch/leaves", "/notifications"})
         (void)navigator.push(QString::fromLatin1(route));
     QCoreApplication::processEvents();
-    // As a user would, switches after the idle turns that follow the first frame.
-    QElapsedTimer warmUp;
-    warmUp.start();
-    while (!app->fontWarmUp().isFinished() && warmUp.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("font warm-up finished: %s\n", app->fontWarmUp().isFinished() ? "yes" : "no");
     std::printf("pages open: %lld\n", static_cast<long long>(navigator.pages().size()));
 
     auto &language = corvantile::LocaleController::find();

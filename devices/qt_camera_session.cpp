@@ -168,3 +168,5 @@ QCoro::Task<QImage> QtCameraSession::captureStill()
 } // namespace platform
 
 #include "qt_camera_session.moc"
+
+#include "moc_qt_camera_session.cpp"

@@ -4,8 +4,6 @@
 #include "main_host_window.h"
 #include "register_native_services.h"
 
-#include "platform/idle_heap_release.h"
-
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +12,6 @@ void prepareHostApplication()
 {
     QApplication::setApplicationName(u"corvantile"_s);
     QApplication::setQuitOnLastWindowClosed(true);
-    new platform::IdleHeapRelease(qApp);
 }
 
 void startHost(MainHostWindow &window)

@@ -2,9 +2,8 @@
 
 class MainHostWindow;
 
-// Program-wide settings of the host: the application's name (which names its data folders), quitting when the
-// last window closes, and the heap's free pages given back once the program is idle after work. Call once the
-// QApplication exists.
+// Program-wide settings of the host: the application's name (which names its data folders) and quitting when the
+// last window closes. Call once the QApplication exists.
 void prepareHostApplication();
 
 // Registers the native services and hands the window to the application library.

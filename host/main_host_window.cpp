@@ -7,3 +7,5 @@ MainHostWindow::MainHostWindow(QWidget *parent)
 {
     setObjectName(u"mainHostWindow"_s);
 }
+
+#include "moc_main_host_window.cpp"

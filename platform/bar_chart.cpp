@@ -140,3 +140,5 @@ void BarChart::paintEvent(QPaintEvent *)
 }
 
 } // namespace platform
+
+#include "moc_bar_chart.cpp"

@@ -203,3 +203,5 @@ void CalendarDialog::_showSelection()
 }
 
 } // namespace platform
+
+#include "moc_calendar_dialog.cpp"

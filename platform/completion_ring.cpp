@@ -64,3 +64,5 @@ void CompletionRing::paintEvent(QPaintEvent *)
 }
 
 } // namespace platform
+
+#include "moc_completion_ring.cpp"

@@ -35,3 +35,5 @@ void Controller::_close()
 }
 
 } // namespace platform
+
+#include "moc_controller.cpp"

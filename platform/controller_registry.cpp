@@ -147,3 +147,5 @@ void ControllerRegistry::_dispose(const QByteArray &key, Entry entry)
 }
 
 } // namespace platform
+
+#include "moc_controller_registry.cpp"

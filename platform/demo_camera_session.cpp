@@ -32,3 +32,5 @@ void DemoCameraSession::_showNext()
 }
 
 } // namespace platform
+
+#include "moc_demo_camera_session.cpp"

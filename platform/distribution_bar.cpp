@@ -69,3 +69,5 @@ void DistributionBar::paintEvent(QPaintEvent *)
 }
 
 } // namespace platform
+
+#include "moc_distribution_bar.cpp"

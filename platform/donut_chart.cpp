@@ -84,3 +84,5 @@ void DonutChart::paintEvent(QPaintEvent *)
 }
 
 } // namespace platform
+
+#include "moc_donut_chart.cpp"

@@ -42,3 +42,5 @@ QString FileDialogListing::dateText(const QDateTime &changed)
 }
 
 } // namespace platform
+
+#include "moc_file_dialog_listing.cpp"

@@ -31,3 +31,5 @@ bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace platform
+
+#include "moc_first_frame_watch.cpp"

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// A connection pool with its own cookies and, when asked, a disk cache; made by the network library.
+// A connection pool with its own cookies and, when asked, a disk cache; made by `makeHttpSession()`
+// (platform/network_kit.h).
 class HttpSession
 {
 public:

@@ -5,8 +5,6 @@
 
 #include <qcoro/qcorosignal.h>
 
-using namespace Qt::StringLiterals;
-
 namespace platform {
 
 LazySecretStore::LazySecretStore(QString service)
@@ -20,43 +18,26 @@ QCoro::Task<SecretStoreService *> LazySecretStore::_store()
 {
     if (!_firstFrame->isPainted())
         co_await qCoro(_firstFrame.get(), &FirstFrameWatch::painted);
-    if (!_tried) {
-        _tried = true;
-        if (const NetworkKit *kit = networkKit())
-            _loaded = kit->secretStore(_service);
-    }
+    if (!_loaded)
+        _loaded = makeSecretStore(_service);
     co_return _loaded.get();
-}
-
-SecretStoreService::Answer LazySecretStore::_unavailable()
-{
-    Answer answer;
-    answer.status = Status::Failed;
-    answer.detail = u"the secret store library cannot be loaded: "_s + networkKitFailure();
-    return answer;
 }
 
 QCoro::Task<SecretStoreService::Answer> LazySecretStore::read(QString key)
 {
     SecretStoreService *store = co_await _store();
-    if (!store)
-        co_return _unavailable();
     co_return co_await store->read(std::move(key));
 }
 
 QCoro::Task<SecretStoreService::Answer> LazySecretStore::write(QString key, QString secret)
 {
     SecretStoreService *store = co_await _store();
-    if (!store)
-        co_return _unavailable();
     co_return co_await store->write(std::move(key), std::move(secret));
 }
 
 QCoro::Task<SecretStoreService::Answer> LazySecretStore::remove(QString key)
 {
     SecretStoreService *store = co_await _store();
-    if (!store)
-        co_return _unavailable();
     co_return co_await store->remove(std::move(key));
 }
 

@@ -8,8 +8,9 @@ namespace platform {
 
 class FirstFrameWatch;
 
-// The network library's secret store, made on first use but never before the first frame is painted: a read asked
-// for while the first window is built waits for it. Without the library every answer is Failed.
+// The system's secret store (platform/network_kit.h), made on first use but never before the first frame is painted:
+// a read asked for while the first window is built waits for it, so that reaching the secret service does not hold
+// the frame up.
 class LazySecretStore final : public SecretStoreService
 {
 public:
@@ -23,18 +24,16 @@ public:
     QCoro::Task<Answer> write(QString key, QString secret) override;
     QCoro::Task<Answer> remove(QString key) override;
 
-    // Whether the library's store has been made (the library is loaded then).
+    // Whether the system's store has been made.
     [[nodiscard]] bool isLoaded() const { return _loaded != nullptr; }
 
 private:
-    // The library's store once the first frame is painted, or null without the library.
+    // The system's store, once the first frame is painted.
     [[nodiscard]] QCoro::Task<SecretStoreService *> _store();
-    [[nodiscard]] static Answer _unavailable();
 
     QString _service;
     std::unique_ptr<FirstFrameWatch> _firstFrame;
     std::unique_ptr<SecretStoreService> _loaded;
-    bool _tried = false;
 };
 
 } // namespace platform

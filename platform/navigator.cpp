@@ -112,11 +112,6 @@ void Navigator::setRoutes(const QList<Route> &routes)
         _routes.insert(route.name, route);
 }
 
-void Navigator::setUnknownRouteHook(std::function<void()> hook)
-{
-    _unknownRouteHook = std::move(hook);
-}
-
 QWidget *Navigator::view() const
 {
     return _view.data();
@@ -136,7 +131,7 @@ QCoro::Task<QVariant> Navigator::pushPage(PageBuilder page, QVariant argument)
 
 QCoro::Task<QVariant> Navigator::replace(QString name, QVariant argument)
 {
-    if (!_knows(name)) {
+    if (!_routes.contains(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         co_return QVariant();
     }
@@ -168,7 +163,7 @@ QCoro::Task<QVariant> Navigator::replaceRouteWithPage(quint64 routeId, PageBuild
 
 QCoro::Task<QVariant> Navigator::replaceAll(QString name, QVariant argument)
 {
-    if (!_knows(name)) {
+    if (!_routes.contains(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         co_return QVariant();
     }
@@ -356,18 +351,9 @@ void Navigator::showSnackbar(const QString &title, const QString &message)
     _snackbars->show(snackbar);
 }
 
-bool Navigator::_knows(const QString &name)
-{
-    if (!_routes.contains(name) && _unknownRouteHook) {
-        const std::function<void()> hook = std::exchange(_unknownRouteHook, {});
-        hook();
-    }
-    return _routes.contains(name);
-}
-
 PendingResult Navigator::_openNamed(const QString &name, const QVariant &argument)
 {
-    if (!_knows(name)) {
+    if (!_routes.contains(name)) {
         qCWarning(lcNavigator) << "no route" << name;
         PendingResult none;
         none.complete();
@@ -605,3 +591,5 @@ const Navigator::Entry *Navigator::_currentPageEntry() const
 }
 
 } // namespace platform
+
+#include "moc_navigator.cpp"

@@ -42,11 +42,7 @@ public:
 
     // Replaces the route table; routes on the stack stay as they are.
     void setRoutes(const QList<Route> &routes);
-    // Whether the table holds the route now; asking runs no hook.
     [[nodiscard]] bool hasRoute(const QString &name) const { return _routes.contains(name); }
-    // Runs once, the first time a push or a replace names a route the table lacks, before it is looked up again:
-    // a table that is installed in parts completes itself there. An empty hook removes it.
-    void setUnknownRouteHook(std::function<void()> hook);
     [[nodiscard]] QWidget *view() const;
 
     QCoro::Task<QVariant> push(QString name, QVariant argument = {});
@@ -125,8 +121,6 @@ private:
 
     PendingResult _open(const QString &name, const PageBuilder &page, const std::shared_ptr<Binding> &binding,
         const QVariant &argument);
-    // Whether the table holds the route, once the unknown route hook has had its turn.
-    [[nodiscard]] bool _knows(const QString &name);
     PendingResult _openNamed(const QString &name, const QVariant &argument);
     PendingResult _openOverlay(Kind kind, QWidget *content, const OverlayOptions &options);
     void _closeOverlay(quint64 id, const QVariant &result);
@@ -147,7 +141,6 @@ private:
     static void _giveFocusBack(const Entry &closed);
 
     QHash<QString, Route> _routes;
-    std::function<void()> _unknownRouteHook;
     QHash<const QWidget *, std::function<bool()>> _popGuards;
     QList<Entry> _stack;
     const Entry *_opening = nullptr;

@@ -98,3 +98,5 @@ void NavigatorView::_placeSnackbar()
 }
 
 } // namespace platform
+
+#include "moc_navigator_view.cpp"

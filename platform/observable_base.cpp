@@ -16,3 +16,5 @@ void ObservableBase::_noteRead() const
 }
 
 } // namespace platform
+
+#include "moc_observable_base.cpp"

@@ -175,3 +175,5 @@ void OverlayBarrier::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace platform
+
+#include "moc_overlay_barrier.cpp"

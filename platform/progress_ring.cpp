@@ -128,3 +128,5 @@ void ProgressRing::_updateTurning()
 }
 
 } // namespace platform
+
+#include "moc_progress_ring.cpp"

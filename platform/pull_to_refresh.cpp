@@ -198,3 +198,5 @@ void PullToRefresh::_placeIndicator()
 }
 
 } // namespace platform
+
+#include "moc_pull_to_refresh.cpp"

@@ -45,3 +45,5 @@ QCoro::Task<> RefreshRunner::_run()
 }
 
 } // namespace platform
+
+#include "moc_refresh_runner.cpp"

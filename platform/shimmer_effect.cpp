@@ -112,3 +112,5 @@ void ShimmerEffect::_tick()
 }
 
 } // namespace platform
+
+#include "moc_shimmer_effect.cpp"

@@ -51,3 +51,5 @@ void SkeletonBox::paintEvent(QPaintEvent *)
 }
 
 } // namespace platform
+
+#include "moc_skeleton_box.cpp"

@@ -47,3 +47,5 @@ void SnackbarQueue::_showNext()
 }
 
 } // namespace platform
+
+#include "moc_snackbar_queue.cpp"

@@ -107,3 +107,5 @@ void SnackbarWidget::_applyColors(const QColor &background, const QColor &text)
 }
 
 } // namespace platform
+
+#include "moc_snackbar_widget.cpp"

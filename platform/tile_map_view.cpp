@@ -260,8 +260,7 @@ void TileMapView::_refreshTiles()
 
 HttpSession *TileMapView::_session()
 {
-    if (!_sessionTried) {
-        _sessionTried = true;
+    if (!_network) {
         const QString directory = _cacheDirectory.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/tiles"_s
             : _cacheDirectory;
@@ -282,10 +281,6 @@ void TileMapView::_fetch(const Tile &tile)
 {
     const QUrl url = tileUrl(tile.z, tile.x, tile.y);
     const QString key = url.toString();
-    if (!_session()) {
-        _failed.insert(key);
-        return;
-    }
     HttpRequest request;
     request.url = url;
     request.cache = HttpRequest::Cache::preferCache;
@@ -302,7 +297,8 @@ void TileMapView::_fetch(const Tile &tile)
 QCoro::Task<> TileMapView::_fetchTile(HttpRequest request, QString url, std::shared_ptr<HttpAbort> abort)
 {
     QPointer self(this);
-    const HttpAnswer answer = co_await _network->send(std::move(request));
+    HttpSession *network = _session();
+    const HttpAnswer answer = co_await network->send(std::move(request));
     // Aborted when it left the view, or dropped with the view.
     if (!self || answer.failure == HttpAnswer::Failure::cancelled || _inFlight.value(url) != abort)
         co_return;
@@ -557,3 +553,5 @@ void TileMapView::_gesture(QGestureEvent *event)
 }
 
 } // namespace platform
+
+#include "moc_tile_map_view.cpp"

@@ -151,7 +151,6 @@ private:
     void _fetch(const Tile &tile);
     [[nodiscard]] QCoro::Task<> _fetchTile(HttpRequest request, QString url, std::shared_ptr<HttpAbort> abort);
     void _fetched(const HttpAnswer &answer, const QString &url);
-    // Null when the network library cannot be loaded.
     [[nodiscard]] HttpSession *_session();
     void _abortAll();
     void _placeWidgets();
@@ -163,7 +162,6 @@ private:
     QString _urlTemplate;
     QByteArray _userAgent;
     QString _cacheDirectory;
-    bool _sessionTried = false;
     std::unique_ptr<HttpSession> _network;
     QHash<QString, std::shared_ptr<HttpAbort>> _inFlight;
     QSet<QString> _failed;

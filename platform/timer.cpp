@@ -72,3 +72,5 @@ void Timer::once(QObject *context, std::chrono::milliseconds delay, std::functio
 }
 
 } // namespace platform
+
+#include "moc_timer.cpp"

@@ -226,3 +226,5 @@ quint64 View::_routeId() const
 }
 
 } // namespace platform
+
+#include "moc_view.cpp"

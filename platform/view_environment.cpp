@@ -39,3 +39,5 @@ void ViewEnvironment::setWindowSize(QSize size)
 }
 
 } // namespace platform
+
+#include "moc_view_environment.cpp"

@@ -55,3 +55,5 @@ void Worker::_onPeriodEnd()
 }
 
 } // namespace platform
+
+#include "moc_worker.cpp"

@@ -79,3 +79,5 @@ QCoro::Task<> MapAddressLookup::_fetch()
 }
 
 } // namespace corvantile
+
+#include "moc_map_address_lookup.cpp"

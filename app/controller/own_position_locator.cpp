@@ -240,3 +240,5 @@ QCoro::Task<> OwnPositionLocator::_run()
 }
 
 } // namespace corvantile
+
+#include "moc_own_position_locator.cpp"

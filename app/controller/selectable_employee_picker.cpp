@@ -120,3 +120,5 @@ void SelectableEmployeePicker::_syncSelectAllState()
 }
 
 } // namespace corvantile
+
+#include "moc_selectable_employee_picker.cpp"

@@ -30,7 +30,7 @@ std::unique_ptr<platform::HttpSession> &sessionSlot()
     return session;
 }
 
-// The one session of the API, made with the first request; null when the network library cannot be loaded.
+// The one session of the API, made with the first request.
 platform::HttpSession *session()
 {
     std::unique_ptr<platform::HttpSession> &slot = sessionSlot();
@@ -100,12 +100,6 @@ QString timeoutMessage()
 QString unreachableMessage()
 {
     return QCoreApplication::translate("ConnectionFailures", "تعذّر الوصول إلى الخادم. تحقّق من الاتصال");
-}
-
-QString networkMissingMessage()
-{
-    return QCoreApplication::translate(
-        "ServerFailures", "تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج");
 }
 
 ApiHeaders jsonHeaders(bool auth)
@@ -242,8 +236,6 @@ QCoro::Task<ApiResponse> CorvantileApiClient::_exchange(platform::HttpRequest re
 {
     using Failure = platform::HttpAnswer::Failure;
     platform::HttpSession *api = session();
-    if (!api)
-        throw ApiTransportError(networkMissingMessage());
     // The message reaches a snackbar: it names the file, not the folders of the user's disk.
     const QString fileName = request.file ? QFileInfo(request.file->path).fileName() : QString();
     const QUrl url = request.url;

@@ -41,8 +41,6 @@ using ApiHeaders = QList<std::pair<QByteArray, QByteArray>>;
 [[nodiscard]] QString timeoutMessage();
 // What a request fails with when the server cannot be reached (refused, host not found, reset), in the user's words.
 [[nodiscard]] QString unreachableMessage();
-// What a request fails with when the client's network library cannot be loaded.
-[[nodiscard]] QString networkMissingMessage();
 
 // Base URL without its trailing slashes, then "/" + path (the slash added when path lacks it).
 [[nodiscard]] QString apiUrl(const QString &path);

@@ -42,8 +42,6 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url)
     if (!address.isValid() || address.scheme().isEmpty())
         throw std::runtime_error("not an image address");
     platform::HttpSession *network = _network();
-    if (!network)
-        throw std::runtime_error("the network library cannot be loaded");
     platform::HttpRequest request;
     request.url = address;
     request.cache = platform::HttpRequest::Cache::preferCache;
@@ -83,3 +81,5 @@ void NetworkImageCache::reset()
 }
 
 } // namespace corvantile
+
+#include "moc_network_image_cache.cpp"

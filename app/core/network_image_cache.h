@@ -45,7 +45,6 @@ public:
 private:
     NetworkImageCache();
     ~NetworkImageCache() override;
-    // Null when the network library cannot be loaded.
     [[nodiscard]] platform::HttpSession *_network();
 
     std::unique_ptr<platform::HttpSession> _session;

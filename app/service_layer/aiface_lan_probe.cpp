@@ -51,10 +51,7 @@ std::optional<QUrl> aifaceLanProbeUrl(const QString &lanAddress, QString *reason
         match = v6.match(text);
     if (!match.hasMatch())
         return refuse(reason, u"not an IP address with an optional port"_s);
-    const platform::NetworkKit *kit = platform::networkKit();
-    if (!kit)
-        return refuse(reason, u"the network library cannot be loaded"_s);
-    const std::optional<platform::IpAddress> address = kit->ipAddress(match.captured(1));
+    const std::optional<platform::IpAddress> address = platform::readIpAddress(match.captured(1));
     if (!address)
         return refuse(reason, u"not an IP address"_s);
     using Family = platform::IpAddress::Family;
@@ -91,10 +88,6 @@ QCoro::Task<AifaceLanProbeResult> probeAifaceLan(
     options.direct = true;
     options.redirects = platform::HttpSession::Redirects::none;
     const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession(options);
-    if (!network) {
-        result.reason = u"the network library cannot be loaded"_s;
-        co_return result;
-    }
     platform::HttpRequest request;
     request.method = QByteArrayLiteral("POST");
     request.url = *url;

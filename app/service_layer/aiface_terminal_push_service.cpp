@@ -38,8 +38,6 @@ QCoro::Task<FaceDownload> downloadFace(QUrl url)
 {
     using Failure = platform::HttpAnswer::Failure;
     const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession();
-    if (!network)
-        throw std::runtime_error("the network library cannot be loaded");
     platform::HttpRequest request;
     request.url = std::move(url);
     request.cookies = false;

@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QResource>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -21,7 +20,6 @@ namespace {
 enum class Face { cairo, notoKufi };
 
 constexpr std::array kWeights {400, 500, 600, 700, 800};
-constexpr std::array kFirstFrameWeights {400, 500, 700};
 
 Face faceOf(const QLocale &locale)
 {
@@ -71,47 +69,23 @@ bool covers(Face face, const QString &text)
 
 bool load(Face face, int weight)
 {
-    static QSet<QString> loaded;
     const QString path = fileOf(face, weight);
-    if (loaded.contains(path))
-        return true;
     if (QFontDatabase::addApplicationFontFromData(bundledFontData(path)) < 0) {
         qWarning() << "loadAppFonts: could not load" << path;
         return false;
     }
-    loaded.insert(path);
     return true;
 }
 
-// A face is registered once something asks for it: the first-frame weights before loadAppFonts has run, every
-// weight after.
-struct FaceUse
-{
-    QSet<Face> used;
-    bool everyWeight = false;
-};
-
-FaceUse &faceUse()
-{
-    static FaceUse use;
-    return use;
-}
-
-template <typename Weights> bool loadWeights(Face face, const Weights &weights)
+// Every bundled weight of both faces.
+bool registerEveryFace()
 {
     bool allLoaded = true;
-    for (const int weight : weights)
-        allLoaded = load(face, weight) && allLoaded;
+    for (const Face face : {Face::cairo, Face::notoKufi}) {
+        for (const int weight : kWeights)
+            allLoaded = load(face, weight) && allLoaded;
+    }
     return allLoaded;
-}
-
-bool use(Face face)
-{
-    FaceUse &state = faceUse();
-    if (state.used.contains(face))
-        return true;
-    state.used.insert(face);
-    return state.everyWeight ? loadWeights(face, kWeights) : loadWeights(face, kFirstFrameWeights);
 }
 
 } // namespace
@@ -133,9 +107,8 @@ bool rawFontCovers(const QRawFont &font, const QString &text)
 
 QString appFontFamily(const QLocale &locale)
 {
-    const Face face = faceOf(locale);
-    use(face);
-    return familyOf(face);
+    (void)loadAppFonts();
+    return familyOf(faceOf(locale));
 }
 
 QString appFontFamily()
@@ -157,9 +130,9 @@ QFont appFontFor(const QString &text, const QLocale &locale, int pixelSize, QFon
 {
     const Face face = faceOf(locale);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    (void)loadAppFonts();
     for (const Face candidate : {face, otherFace(face)}) {
         if (covers(candidate, text)) {
-            use(candidate);
             font = QFont(familyOf(candidate));
             break;
         }
@@ -174,19 +147,9 @@ QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight)
     return appFontFor(text, platform::ViewEnvironment::instance().locale(), pixelSize, weight);
 }
 
-bool loadFirstFrameFonts(const QLocale &locale)
-{
-    return use(faceOf(locale));
-}
-
 bool loadAppFonts()
 {
-    FaceUse &state = faceUse();
-    state.everyWeight = true;
-    state.used.insert(faceOf(platform::ViewEnvironment::instance().locale()));
-    bool allLoaded = true;
-    for (const Face face : std::as_const(state.used))
-        allLoaded = loadWeights(face, kWeights) && allLoaded;
+    static const bool allLoaded = registerEveryFace();
     return allLoaded;
 }
 

@@ -34,15 +34,10 @@ namespace corvantile {
     const QString &text, const QLocale &locale, int pixelSize, QFont::Weight weight = QFont::Normal);
 [[nodiscard]] QFont appFontFor(const QString &text, int pixelSize, QFont::Weight weight = QFont::Normal);
 
-// A face is registered with the font database when it is first asked for (by the functions above or below), so the
-// other language's face costs nothing until a text or a language switch needs it.
-
-// Registers the weights that the first page of the language draws with (400, 500, 700 of its face); the rest can
-// follow after the first frame. Returns false (and logs) when one of them could not be loaded.
-bool loadFirstFrameFonts(const QLocale &locale);
-// Registers every bundled weight (400 to 800) of the current language's face and of every face asked for so far,
-// and from now on every weight of a face when it is first asked for; needs the GUI application. Returns false (and
-// logs) when one of them could not be loaded. Safe to call more than once.
+// Registers every bundled weight (400 to 800) of both faces, once; needs the GUI application. The functions above
+// call it too. The start-up calls it before the first page: a registration empties Qt's font cache, so that one
+// later, as at a language switch, would make every open page's fonts again. Returns false (and logs) when one of
+// them could not be loaded.
 bool loadAppFonts();
 
 } // namespace corvantile

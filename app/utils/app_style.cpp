@@ -2,11 +2,13 @@
 
 #include "utils/app_colors.h"
 #include "utils/keyboard_focus.h"
+#include "widget/style_properties.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStyleFactory>
@@ -60,9 +62,11 @@ void drawFocusMark(const QStyleOption *option, QPainter *painter)
 // Draws the kit's filled button (its "kind" property), with the corners of its "cornerRadius" property.
 bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    if (!widget || widget->property("kind").toString() != u"primary"_s)
+    if (!widget || widget->property(kit::kKindProperty).toString() != u"primary"_s)
         return false;
-    const double radius = widget->property("cornerRadius").isValid() ? widget->property("cornerRadius").toDouble() : 12;
+    const double radius = widget->property(kit::kCornerRadiusProperty).isValid()
+        ? widget->property(kit::kCornerRadiusProperty).toDouble()
+        : 12;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
@@ -75,16 +79,17 @@ bool drawKitButton(const QStyleOption *option, QPainter *painter, const QWidget 
 // The kit's outlined button: its "fill" inside a "border" of "borderWidth" pixels, around its "cornerRadius".
 bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    if (!widget || widget->property("kind").toString() != u"outlined"_s)
+    if (!widget || widget->property(kit::kKindProperty).toString() != u"outlined"_s)
         return false;
-    const QColor fill = widget->property("fill").value<QColor>();
+    const QColor fill = widget->property(kit::kFillProperty).value<QColor>();
     // A "disabledBorder", when set, rings it while it is disabled.
-    const QVariant disabledBorder = widget->property("disabledBorder");
+    const QVariant disabledBorder = widget->property(kit::kDisabledBorderProperty);
     const bool enabled = option->state & QStyle::State_Enabled;
     const QColor border
-        = (!enabled && disabledBorder.isValid() ? disabledBorder : widget->property("border")).value<QColor>();
-    const int width = widget->property("borderWidth").toInt();
-    const double radius = widget->property("cornerRadius").toDouble();
+        = (!enabled && disabledBorder.isValid() ? disabledBorder : widget->property(kit::kBorderProperty))
+              .value<QColor>();
+    const int width = widget->property(kit::kBorderWidthProperty).toInt();
+    const double radius = widget->property(kit::kCornerRadiusProperty).toDouble();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // A chosen (checked) panel keeps its fill: its look says it is chosen.
@@ -103,19 +108,21 @@ bool drawOutlinedButton(const QStyleOption *option, QPainter *painter, const QWi
 // The border an outlined kit button draws inside its edge.
 int kitBorderWidth(const QWidget *widget)
 {
-    return widget->property("kind").toString() == u"outlined"_s ? widget->property("borderWidth").toInt() : 0;
+    return widget->property(kit::kKindProperty).toString() == u"outlined"_s
+        ? widget->property(kit::kBorderWidthProperty).toInt()
+        : 0;
 }
 
 // The kit's field: a line edit's panel as its "fill" inside a "border" of "borderWidth" pixels, around its
 // "cornerRadius"; nothing where it has neither.
 bool drawFieldPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    if (!widget || widget->property("kind").toString() != u"field"_s)
+    if (!widget || widget->property(kit::kKindProperty).toString() != u"field"_s)
         return false;
-    const QColor fill = widget->property("fill").value<QColor>();
-    const QColor border = widget->property("border").value<QColor>();
-    const int width = widget->property("borderWidth").toInt();
-    const double radius = widget->property("cornerRadius").toDouble();
+    const QColor fill = widget->property(kit::kFillProperty).value<QColor>();
+    const QColor border = widget->property(kit::kBorderProperty).value<QColor>();
+    const int width = widget->property(kit::kBorderWidthProperty).toInt();
+    const double radius = widget->property(kit::kCornerRadiusProperty).toDouble();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
@@ -129,18 +136,51 @@ bool drawFieldPanel(const QStyleOption *option, QPainter *painter, const QWidget
 
 bool isTextButton(const QWidget *widget)
 {
-    return widget && widget->property("kind").toString() == u"text"_s;
+    return widget && widget->property(kit::kKindProperty).toString() == u"text"_s;
 }
 
 // The bar under a page's body or over it (its "kind" property): the surface with a line along its top or its bottom.
 bool drawKitBar(const QStyleOption *option, QPainter *painter, const QWidget *widget)
 {
-    const QString kind = widget ? widget->property("kind").toString() : QString();
+    const QString kind = widget ? widget->property(kit::kKindProperty).toString() : QString();
     if (kind != u"footer"_s && kind != u"header"_s)
         return false;
     painter->fillRect(option->rect, AppColors::surface());
     const int lineY = kind == u"footer"_s ? option->rect.top() : option->rect.bottom();
     painter->fillRect(QRect(option->rect.left(), lineY, option->rect.width(), 1), AppColors::cardBorder());
+    return true;
+}
+
+// A kit progress bar: its track, and its share from the start side; a busy bar's share, a third of the track, runs
+// from the start side to the end.
+bool drawKitProgressBar(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (!bar || !widget || widget->property(kit::kKindProperty).toString() != u"progress"_s)
+        return false;
+    const QRectF track(option->rect);
+    const double radius = widget->property(kit::kCornerRadiusProperty).toDouble();
+    double start = 0;
+    double width = 0;
+    if (bar->minimum == bar->maximum) {
+        width = track.width() / 3;
+        start = widget->property(kit::kBusyStepProperty).toDouble() * (track.width() + width) - width;
+    } else {
+        const double range = double(bar->maximum) - double(bar->minimum);
+        width = track.width() * std::clamp((double(bar->progress) - double(bar->minimum)) / range, 0.0, 1.0);
+    }
+    const bool fromRight = (option->direction == Qt::RightToLeft) != bar->invertedAppearance;
+    const double left = fromRight ? track.right() - start - width : track.left() + start;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    QPainterPath clip;
+    clip.addRoundedRect(track, radius, radius);
+    painter->setClipPath(clip);
+    painter->fillRect(track, widget->property(kit::kFillProperty).value<QColor>());
+    painter->setBrush(widget->property(kit::kChunkProperty).value<QColor>());
+    painter->drawRoundedRect(QRectF(left, track.top(), width, track.height()).intersected(track), radius, radius);
+    painter->restore();
     return true;
 }
 
@@ -171,7 +211,7 @@ void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter, const QStyl
 bool drawKitLabelRightToLeft(const QStyleOption *option, QPainter *painter, const QWidget *widget, QStyle *base)
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-    if (!button || !widget || !widget->property("kind").isValid() || button->direction != Qt::RightToLeft
+    if (!button || !widget || !widget->property(kit::kKindProperty).isValid() || button->direction != Qt::RightToLeft
         || button->icon.isNull() || button->text.isEmpty() || painter->layoutDirection() != Qt::RightToLeft)
         return false;
     QStyleOptionButton embedded(*button);
@@ -187,7 +227,7 @@ bool drawKitLabelRightToLeft(const QStyleOption *option, QPainter *painter, cons
 // centred above the line.
 bool drawUnderlinedLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget, const QStyle *style)
 {
-    const int underline = isTextButton(widget) ? widget->property("underline").toInt() : 0;
+    const int underline = isTextButton(widget) ? widget->property(kit::kUnderlineProperty).toInt() : 0;
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (underline <= 0 || !button)
         return false;
@@ -270,7 +310,7 @@ void AppStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     // A tool button that asks for it ("noMenuArrow") shows its icon without the arrow of its menu.
-    if (control == CC_ToolButton && widget && widget->property("noMenuArrow").toBool()) {
+    if (control == CC_ToolButton && widget && widget->property(kit::kNoMenuArrowProperty).toBool()) {
         if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             QStyleOptionToolButton plain(*button);
             plain.features &= ~QStyleOptionToolButton::HasMenu;
@@ -292,19 +332,22 @@ void AppStyle::drawControl(
 {
     if (element == CE_ShapedFrame && drawKitBar(option, painter, widget))
         return;
+    if (element == CE_ProgressBar && drawKitProgressBar(option, painter, widget))
+        return;
     // A field whose look the kit paints keeps its frame only as room around its text.
-    if (element == CE_ShapedFrame && widget && widget->property("fieldRoom").isValid())
+    if (element == CE_ShapedFrame && widget && widget->property(kit::kFieldRoomProperty).isValid())
         return;
     if (element == CE_PushButtonLabel && drawUnderlinedLabel(option, painter, widget, this))
         return;
-    const bool iconAfterText = widget && widget->property("iconAfterText").toBool();
-    const bool padded = widget && widget->property("padding").isValid();
+    const bool iconAfterText = widget && widget->property(kit::kIconAfterTextProperty).toBool();
+    const bool padded = widget && widget->property(kit::kPaddingProperty).isValid();
     if (element == CE_PushButtonLabel && (iconAfterText || padded)) {
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
             QStyleOptionButton label(*button);
             // A padded button lays its label out inside its padding and border, as a sheet's box does.
             if (padded) {
-                const QSize room = widget->property("padding").toSize() + QSize(1, 1) * kitBorderWidth(widget);
+                const QSize room
+                    = widget->property(kit::kPaddingProperty).toSize() + QSize(1, 1) * kitBorderWidth(widget);
                 label.rect = widget->rect().adjusted(room.width(), room.height(), -room.width(), -room.height());
             }
             // The label lays its icon out on the start side: told the other direction, it puts it at the end.
@@ -323,14 +366,15 @@ QSize AppStyle::sizeFromContents(
     ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
 {
     // A kit button with a padding is as large as its content and that room on each side, and its border.
-    if (type == CT_PushButton && widget && (isTextButton(widget) || widget->property("padding").isValid())) {
-        const QSize padding = widget->property("padding").toSize();
+    if (type == CT_PushButton && widget
+        && (isTextButton(widget) || widget->property(kit::kPaddingProperty).isValid())) {
+        const QSize padding = widget->property(kit::kPaddingProperty).toSize();
         const int border = kitBorderWidth(widget);
-        const int underline = widget->property("underline").toInt();
+        const int underline = widget->property(kit::kUnderlineProperty).toInt();
         return contentsSize + 2 * (padding + QSize(border, border)) + QSize(0, underline);
     }
     // A kit field's border and padding are its text margins, already in its content.
-    if (type == CT_LineEdit && widget && widget->property("kind").toString() == u"field"_s)
+    if (type == CT_LineEdit && widget && widget->property(kit::kKindProperty).toString() == u"field"_s)
         return contentsSize;
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
@@ -346,8 +390,8 @@ int AppStyle::styleHint(
 
 int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
-    if (metric == PM_DefaultFrameWidth && widget && widget->property("fieldRoom").isValid())
-        return widget->property("fieldRoom").toInt();
+    if (metric == PM_DefaultFrameWidth && widget && widget->property(kit::kFieldRoomProperty).isValid())
+        return widget->property(kit::kFieldRoomProperty).toInt();
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -374,3 +418,5 @@ void installAppStyleAtStart()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installAppStyleAtStart)
+
+#include "moc_app_style.cpp"

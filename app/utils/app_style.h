@@ -5,8 +5,8 @@
 namespace corvantile {
 
 // The one look of the application over Fusion: the palette from AppColors, the kit's filled and text buttons, fields
-// and footer and header bars (chosen by their "kind" property), a field's room inside its painted look ("fieldRoom"),
-// a button's icon after its text when asked ("iconAfterText"), scroll bars whose thumb stands out from the track, a
+// and footer and header bars (chosen by their kind, widget/style_properties.h), a field's room inside its painted look,
+// a button's icon after its text when asked, scroll bars whose thumb stands out from the track, a
 // bullet for each character of a password, and the keyboard's focus mark (KeyboardFocus) on every control Tab reaches;
 // plain scroll areas are no Tab stop. No application-wide style sheet: with one, every widget made would be matched
 // against it.

@@ -1,6 +1,7 @@
 #include "utils/keyboard_focus.h"
 
 #include "utils/app_colors.h"
+#include "widget/style_properties.h"
 
 #include "platform/design_size.h"
 #include "platform/plain_enter.h"
@@ -62,7 +63,7 @@ protected:
 
     void paintEvent(QPaintEvent *) override
     {
-        const QVariant corner = parentWidget()->property("cornerRadius");
+        const QVariant corner = parentWidget()->property(kit::kCornerRadiusProperty);
         QPainter painter(this);
         KeyboardFocus::paintRing(painter, rect(), corner.isValid() ? corner.toDouble() : platform::pxRadius(8));
     }
@@ -233,3 +234,5 @@ bool KeyboardFocus::_revealsUnmarkedFocus(QWidget *widget, const QKeyEvent *key)
 }
 
 } // namespace corvantile
+
+#include "moc_keyboard_focus.cpp"

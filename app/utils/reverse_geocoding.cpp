@@ -41,8 +41,6 @@ QCoro::Task<std::optional<ApiResponse>> fetchPublic(QUrl url, std::chrono::milli
 {
     // A session of its own: this request must never carry the API token.
     const std::unique_ptr<platform::HttpSession> network = platform::makeHttpSession();
-    if (!network)
-        co_return std::nullopt;
     platform::HttpRequest request;
     request.url = std::move(url);
     request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("CorvantileApp/1.0")}};

@@ -83,3 +83,5 @@ void AnimatedChoiceButton::paintEvent(QPaintEvent * /*event*/)
 }
 
 } // namespace corvantile
+
+#include "moc_animated_choice_button.cpp"

@@ -174,3 +174,5 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
 }
 
 } // namespace corvantile
+
+#include "moc_app_dialog_card.cpp"

@@ -135,3 +135,5 @@ void AppIcon::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_app_icon.cpp"

@@ -97,3 +97,5 @@ void AssetPicture::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_asset_picture.cpp"

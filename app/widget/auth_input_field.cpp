@@ -53,7 +53,7 @@ AuthInputField::AuthInputField(
                      : kit::CardLook {AppColors::surface(), fieldBorder(), qRound(scale.r(14)), 1});
     // The keyboard's focus mark rings the box, not the bare line inside it.
     setProperty(KeyboardFocus::kFocusBoxProperty, true);
-    setProperty("cornerRadius", qRound(scale.r(14)));
+    setProperty(kit::kCornerRadiusProperty, qRound(scale.r(14)));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.04)));
     shadow->setOffset(0, 3);
@@ -167,3 +167,5 @@ bool AuthInputField::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_auth_input_field.cpp"

@@ -80,3 +80,5 @@ void BranchMapPreview::_drawGeofence()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_map_preview.cpp"

@@ -105,3 +105,5 @@ void CachedNetImage::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_cached_net_image.cpp"

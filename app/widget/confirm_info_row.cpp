@@ -34,3 +34,5 @@ ConfirmInfoRow::ConfirmInfoRow(
 ConfirmInfoRow::~ConfirmInfoRow() = default;
 
 } // namespace corvantile
+
+#include "moc_confirm_info_row.cpp"

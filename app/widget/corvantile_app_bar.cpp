@@ -101,3 +101,5 @@ QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, 
 }
 
 } // namespace corvantile
+
+#include "moc_corvantile_app_bar.cpp"

@@ -73,3 +73,5 @@ CorvantileFormSectionCard::CorvantileFormSectionCard(
 CorvantileFormSectionCard::~CorvantileFormSectionCard() = default;
 
 } // namespace corvantile
+
+#include "moc_corvantile_form_section_card.cpp"

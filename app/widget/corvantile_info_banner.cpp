@@ -69,3 +69,5 @@ CorvantileInfoBanner::CorvantileInfoBanner(
 CorvantileInfoBanner::~CorvantileInfoBanner() = default;
 
 } // namespace corvantile
+
+#include "moc_corvantile_info_banner.cpp"

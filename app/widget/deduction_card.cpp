@@ -79,3 +79,5 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
 DeductionCard::~DeductionCard() = default;
 
 } // namespace corvantile
+
+#include "moc_deduction_card.cpp"

@@ -305,3 +305,5 @@ QCoro::Task<std::optional<EmployeePickerOption>> EmployeePickerSheet::pick(
 }
 
 } // namespace corvantile
+
+#include "moc_employee_picker_sheet.cpp"

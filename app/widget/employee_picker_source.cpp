@@ -9,3 +9,5 @@ EmployeePickerSource::EmployeePickerSource(QObject *parent)
 EmployeePickerSource::~EmployeePickerSource() = default;
 
 } // namespace corvantile
+
+#include "moc_employee_picker_source.cpp"

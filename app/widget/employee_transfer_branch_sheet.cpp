@@ -342,3 +342,5 @@ QCoro::Task<bool> showEmployeeTransferBranchSheet(platform::Navigator &navigator
 }
 
 } // namespace corvantile
+
+#include "moc_employee_transfer_branch_sheet.cpp"

@@ -483,3 +483,5 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_face_camera_capture_flow.cpp"

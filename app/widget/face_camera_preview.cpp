@@ -72,3 +72,5 @@ void FaceCameraPreview::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_face_camera_preview.cpp"

@@ -54,3 +54,5 @@ void FadeScaleEffect::draw(QPainter *painter)
 }
 
 } // namespace corvantile
+
+#include "moc_fade_scale_effect.cpp"

@@ -52,3 +52,5 @@ FinanceMovementSettlementChip::FinanceMovementSettlementChip(const FinanceMoveme
 FinanceMovementSettlementChip::~FinanceMovementSettlementChip() = default;
 
 } // namespace corvantile
+
+#include "moc_finance_movement_settlement_chip.cpp"

@@ -91,3 +91,5 @@ int FlowLayout::_arrange(const QRect &rect, bool apply) const
 }
 
 } // namespace corvantile
+
+#include "moc_flow_layout.cpp"

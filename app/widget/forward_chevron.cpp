@@ -39,3 +39,5 @@ void ForwardChevron::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_forward_chevron.cpp"

@@ -374,3 +374,5 @@ void GranularDatePickerDialog::_apply()
 }
 
 } // namespace corvantile
+
+#include "moc_granular_date_picker_dialog.cpp"

@@ -189,3 +189,5 @@ void KeyboardRows::_keepInPageView()
 }
 
 } // namespace corvantile
+
+#include "moc_keyboard_rows.cpp"

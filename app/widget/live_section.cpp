@@ -15,3 +15,5 @@ void LiveSection::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_live_section.cpp"

@@ -55,3 +55,5 @@ void LocalImage::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_local_image.cpp"

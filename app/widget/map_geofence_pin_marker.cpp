@@ -80,3 +80,5 @@ void MapGeofencePinMarker::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_map_geofence_pin_marker.cpp"

@@ -69,3 +69,5 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
 MonthPickerDialog::~MonthPickerDialog() = default;
 
 } // namespace corvantile
+
+#include "moc_month_picker_dialog.cpp"

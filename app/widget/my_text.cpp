@@ -137,3 +137,5 @@ void MyText::changeEvent(QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_my_text.cpp"

@@ -100,3 +100,5 @@ void PageDots::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_page_dots.cpp"

@@ -20,11 +20,13 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
@@ -174,10 +176,10 @@ private:
 void setPanelLook(QAbstractButton *button, const CardLook &look)
 {
     button->setProperty(kKindProperty, u"outlined"_s);
-    button->setProperty("fill", look.fill);
-    button->setProperty("border", look.border);
-    button->setProperty("borderWidth", look.borderWidth);
-    button->setProperty("cornerRadius", look.radius);
+    button->setProperty(kFillProperty, look.fill);
+    button->setProperty(kBorderProperty, look.border);
+    button->setProperty(kBorderWidthProperty, look.borderWidth);
+    button->setProperty(kCornerRadiusProperty, look.radius);
     button->update();
 }
 
@@ -259,7 +261,7 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit)
 void makePrimary(QPushButton *button, double designRadius)
 {
     button->setProperty(kKindProperty, u"primary"_s);
-    button->setProperty("cornerRadius", platform::pxRadius(designRadius));
+    button->setProperty(kCornerRadiusProperty, platform::pxRadius(designRadius));
     button->setFlat(false);
     button->setCursor(Qt::PointingHandCursor);
     QPalette palette = button->palette();
@@ -271,9 +273,9 @@ void makePrimary(QPushButton *button, double designRadius)
 void makeFilled(QPushButton *button, const QColor &fill, int radius, const QColor &disabledFill)
 {
     makePrimary(button);
-    button->setProperty("cornerRadius", radius);
-    button->setProperty("fill", fill);
-    button->setProperty("disabledFill", disabledFill.isValid() ? disabledFill : fill);
+    button->setProperty(kCornerRadiusProperty, radius);
+    button->setProperty(kFillProperty, fill);
+    button->setProperty(kDisabledFillProperty, disabledFill.isValid() ? disabledFill : fill);
 }
 
 void makeOutlined(QPushButton *button, const CardLook &look, const QColor &textColour)
@@ -292,7 +294,7 @@ void makeIconButton(QToolButton *button, const CardLook &look)
 
 void setPadding(QPushButton *button, QSize padding)
 {
-    button->setProperty("padding", padding);
+    button->setProperty(kPaddingProperty, padding);
     button->updateGeometry();
 }
 
@@ -300,7 +302,7 @@ void makeTextButton(QPushButton *button, const QColor &colour, QSize padding)
 {
     button->setFlat(true);
     button->setProperty(kKindProperty, u"text"_s);
-    button->setProperty("padding", padding);
+    button->setProperty(kPaddingProperty, padding);
     if (colour.isValid())
         setTextColour(button, colour);
     button->updateGeometry();
@@ -321,6 +323,34 @@ QPushButton *primaryButton(const QString &label, QWidget *parent)
     return button;
 }
 
+QProgressBar *progressBar(QWidget *parent, const QColor &track, const QColor &chunk, int radius)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setTextVisible(false);
+    bar->setProperty(kKindProperty, u"progress"_s);
+    bar->setProperty(kFillProperty, track);
+    bar->setProperty(kChunkProperty, chunk);
+    bar->setProperty(kCornerRadiusProperty, radius);
+    return bar;
+}
+
+QProgressBar *busyBar(QWidget *parent, const QColor &track, const QColor &chunk)
+{
+    QProgressBar *bar = progressBar(parent, track, chunk);
+    bar->setRange(0, 0);
+    auto *run = new QVariantAnimation(bar);
+    run->setStartValue(0.0);
+    run->setEndValue(1.0);
+    run->setDuration(1500);
+    run->setLoopCount(-1);
+    QObject::connect(run, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &step) {
+        bar->setProperty(kBusyStepProperty, step);
+        bar->update();
+    });
+    run->start();
+    return bar;
+}
+
 void hideMenuArrow(QToolButton *button)
 {
     button->setProperty(kNoMenuArrowProperty, true);
@@ -329,7 +359,7 @@ void hideMenuArrow(QToolButton *button)
 
 void setDisabledOutline(QPushButton *button, const QColor &colour)
 {
-    button->setProperty("disabledBorder", colour);
+    button->setProperty(kDisabledBorderProperty, colour);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, colour);
     button->setPalette(palette);
@@ -377,10 +407,10 @@ void makeField(QLineEdit *field, const CardLook &look, QMargins padding)
 {
     field->setFrame(false);
     field->setProperty(kKindProperty, u"field"_s);
-    field->setProperty("fill", look.fill);
-    field->setProperty("border", look.border);
-    field->setProperty("borderWidth", look.borderWidth);
-    field->setProperty("cornerRadius", look.radius);
+    field->setProperty(kFillProperty, look.fill);
+    field->setProperty(kBorderProperty, look.border);
+    field->setProperty(kBorderWidthProperty, look.borderWidth);
+    field->setProperty(kCornerRadiusProperty, look.radius);
     const int border = look.border.isValid() ? qMax(0, look.borderWidth) : 0;
     field->setTextMargins(padding + QMargins(border, border, border, border));
     field->update();
@@ -393,13 +423,13 @@ void makeTextArea(QPlainTextEdit *area, const CardLook &look, int padding)
     paintCard(area, look);
     // The application style gives the frame this width and draws nothing of it, so the text and the scroll bar
     // stand inside the painted border.
-    area->setProperty("fieldRoom", (look.border.isValid() ? look.borderWidth : 0) + padding);
+    area->setProperty(kFieldRoomProperty, (look.border.isValid() ? look.borderWidth : 0) + padding);
     area->setFrameShape(QFrame::StyledPanel);
 }
 
 void setUnderline(QPushButton *button, int width)
 {
-    button->setProperty("underline", width);
+    button->setProperty(kUnderlineProperty, width);
     // A button keeps the size it measured until its look changes.
     QEvent changed(QEvent::StyleChange);
     QCoreApplication::sendEvent(button, &changed);

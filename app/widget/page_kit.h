@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/style_properties.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMargins>
@@ -11,6 +13,7 @@ class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -80,15 +83,14 @@ void submitOnEnter(QWidget *form, QAbstractButton *submit);
 // as a style sheet's padding made it (with the indent a sheet's box gives a text aligned to a side).
 void paintBadge(QLabel *label, const CardLook &look, QSize padding);
 
-// The property the application style and its sheet select by.
-inline constexpr char kKindProperty[] = "kind";
-// The property that puts a button's icon after its text.
-inline constexpr char kIconAfterTextProperty[] = "iconAfterText";
+// A thin bar, drawn by the style, of the share of its range its value has reached: the track in one colour, the share
+// from the start side in another, the ends rounded by a radius in pixels. A busy bar has no range: a share runs along
+// the track, again and again, while it shows.
+[[nodiscard]] QProgressBar *progressBar(QWidget *parent, const QColor &track, const QColor &chunk, int radius = 0);
+[[nodiscard]] QProgressBar *busyBar(QWidget *parent, const QColor &track, const QColor &chunk);
 
 // A tool button whose menu opens on a click shows no arrow beside its icon: the icon alone says it opens one.
 void hideMenuArrow(QToolButton *button);
-// The property the application style leaves a tool button's menu arrow out by.
-inline constexpr char kNoMenuArrowProperty[] = "noMenuArrow";
 
 // An outlined button's border and text take the colour while it is disabled.
 void setDisabledOutline(QPushButton *button, const QColor &colour);

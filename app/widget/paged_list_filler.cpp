@@ -118,3 +118,5 @@ QCoro::Task<> PagedListFiller::_loadNext()
 }
 
 } // namespace corvantile
+
+#include "moc_paged_list_filler.cpp"

@@ -30,3 +30,5 @@ void PagedListModel::setLoadingMore(bool on)
 }
 
 } // namespace corvantile
+
+#include "moc_paged_list_model.cpp"

@@ -139,3 +139,5 @@ void PaintedPhotos::_repaint() const
 }
 
 } // namespace corvantile
+
+#include "moc_painted_photos.cpp"

@@ -73,3 +73,5 @@ PasswordConfirmDialog::PasswordConfirmDialog(const QString &title, const QString
 PasswordConfirmDialog::~PasswordConfirmDialog() = default;
 
 } // namespace corvantile
+
+#include "moc_password_confirm_dialog.cpp"

@@ -179,3 +179,5 @@ QCoro::Task<std::optional<RecurringTaskScope>> RecurringTaskScopeDialog::ask(
 }
 
 } // namespace corvantile
+
+#include "moc_recurring_task_scope_dialog.cpp"

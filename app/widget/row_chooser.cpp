@@ -71,3 +71,5 @@ RowChooser::RowChooser(
 RowChooser::~RowChooser() = default;
 
 } // namespace corvantile
+
+#include "moc_row_chooser.cpp"

@@ -56,3 +56,5 @@ bool ScrollPlace::_isCurrent(const QScrollBar *bar) const
 }
 
 } // namespace corvantile
+
+#include "moc_scroll_place.cpp"

@@ -157,3 +157,5 @@ void SelectableEmployeeListModel::_touchRowsWith(const QString &url, const QList
 }
 
 } // namespace corvantile
+
+#include "moc_selectable_employee_list_model.cpp"

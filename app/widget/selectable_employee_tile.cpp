@@ -146,3 +146,5 @@ bool SelectableEmployeeTile::editorEvent(
 }
 
 } // namespace corvantile
+
+#include "moc_selectable_employee_tile.cpp"

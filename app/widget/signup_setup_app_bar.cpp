@@ -95,3 +95,5 @@ QSize SignupSetupAppBar::sizeHint() const
 }
 
 } // namespace corvantile
+
+#include "moc_signup_setup_app_bar.cpp"

@@ -69,3 +69,5 @@ void SlidePager::_place()
 }
 
 } // namespace corvantile
+
+#include "moc_slide_pager.cpp"

@@ -84,3 +84,5 @@ void SuccessPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_success_page.cpp"

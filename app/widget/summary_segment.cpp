@@ -109,3 +109,5 @@ void SummarySegment::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_summary_segment.cpp"

@@ -159,3 +159,5 @@ QCoro::Task<bool> showSuspendEmployeeConfirmDialog(platform::Navigator &navigato
 }
 
 } // namespace corvantile
+
+#include "moc_suspend_employee_confirm_dialog.cpp"

@@ -54,3 +54,5 @@ void TapTile::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_tap_tile.cpp"

@@ -68,3 +68,5 @@ void TaskAssigneeAvatar::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_task_assignee_avatar.cpp"

@@ -101,3 +101,5 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
 TaskCompletionSubmissionBlock::~TaskCompletionSubmissionBlock() = default;
 
 } // namespace corvantile
+
+#include "moc_task_completion_submission_block.cpp"

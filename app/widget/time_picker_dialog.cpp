@@ -247,3 +247,5 @@ void TimePickerDialog::_showSelection()
 }
 
 } // namespace corvantile
+
+#include "moc_time_picker_dialog.cpp"

@@ -117,3 +117,5 @@ void ToggleSwitch::_moveKnob(bool on)
 }
 
 } // namespace corvantile
+
+#include "moc_toggle_switch.cpp"

@@ -152,16 +152,12 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     header->addWidget(pill, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
-    auto *bar = new QProgressBar(card);
+    QProgressBar *bar = kit::progressBar(card, AppColors::cardBorder(), AppColors::primary(), 3);
     bar->setObjectName(u"visitStopsProgress"_s);
     bar->setRange(0, 1000);
     bar->setValue(int(std::lround(std::clamp(total > 0 ? double(done) / double(total) : 0.0, 0.0, 1.0) * 1000)));
-    bar->setTextVisible(false);
     bar->setFixedHeight(6);
     bar->setLayoutDirection(Qt::RightToLeft);
-    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::cardBorder().name()
-        + u"; border: none; border-radius: 3px; }"
-          "QProgressBar::chunk { background: %1; border-radius: 3px; }"_s.arg(AppColors::primary().name()));
     layout->addWidget(bar);
 
     const QStringList &visited = task.visitedLocationIds;
@@ -259,3 +255,5 @@ QWidget *VisitTaskStopsWidget::_stopTile(qsizetype index, const VisitLocation &s
 }
 
 } // namespace corvantile
+
+#include "moc_visit_task_stops_widget.cpp"

@@ -2364,10 +2364,6 @@
         <source>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SettingsViewPrompts</name>
@@ -5740,13 +5736,6 @@
     <message>
         <source>متبقي</source>
         <translation>ماوەی ماوە</translation>
-    </message>
-</context>
-<context>
-    <name>corvantile::CorvantileApp</name>
-    <message>
-        <source>تعذّر تحميل صفحات التطبيق. أعد تثبيت التطبيق ثم افتحه من جديد.</source>
-        <translation>نەتوانرا پەڕەکانی ئەپ باربکرێن. ئەپەکە دووبارە دابمەزرێنەوە پاشان دووبارە بیکەرەوە.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,8 @@
 #include "corvantile_app.h"
 #include "l10n/app_l10n.h"
 #include "main.h"
-#include "routes.h"
-#include "utils/font_warm_up.h"
 #include "view/branches/branch_admin_profile_page.h"
 #include "widget/my_text.h"
-
-#include "support/text_language.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
@@ -19,10 +15,8 @@
 #include "platform/view_environment.h"
 
 #include <QFontInfo>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,13 +28,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The splash's build count, and whether the pages' routes were installed, when a widget of the window first paints.
+// The splash's build count when a widget of the window first paints.
 class FirstPaintWatch final : public QObject
 {
 public:
     bool painted = false;
     int splashBuilds = 0;
-    bool hadPages = false;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -50,8 +43,6 @@ public:
         if (const auto *splash = widget ? widget->window()->findChild<platform::View *>(u"splashPage"_s) : nullptr) {
             painted = true;
             splashBuilds = splash->buildCount();
-            const auto *app = widget->window()->findChild<corvantile::CorvantileApp *>();
-            hadPages = app->hasPages() || app->navigator().hasRoute(corvantile::routes::login);
         }
         return false;
     }
@@ -232,91 +223,6 @@ private Q_SLOTS:
         QTRY_VERIFY(watch.painted);
         qApp->removeEventFilter(&watch);
         QCOMPARE(watch.splashBuilds, 1);
-    }
-
-    void pagesRoutesArriveOnlyAfterTheFirstPaint()
-    {
-        FirstPaintWatch watch;
-        qApp->installEventFilter(&watch);
-        open(std::nullopt);
-        QVERIFY(!app().hasPages());
-        QVERIFY(!navigator().hasRoute(corvantile::routes::login));
-        QTRY_VERIFY(watch.painted);
-        qApp->removeEventFilter(&watch);
-        QVERIFY(!watch.hadPages);
-        QTRY_VERIFY(app().hasPages());
-        QVERIFY(navigator().hasRoute(corvantile::routes::login));
-        QCOMPARE(navigator().pageRoutes(), QStringList({u"/splash"_s}));
-    }
-
-    void routeAskedForBeforeTheFirstPaintLoadsThePagesFirst_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QStringList>("stack");
-        QTest::newRow("a push opens over the splash")
-            << u"push"_s << u"/branches"_s << QStringList {u"/splash"_s, u"/branches"_s};
-        QTest::newRow("the splash's way out replaces it")
-            << u"all"_s << u"/onboarding"_s << QStringList {u"/onboarding"_s};
-    }
-
-    void routeAskedForBeforeTheFirstPaintLoadsThePagesFirst()
-    {
-        QFETCH(QString, operation);
-        QFETCH(QString, route);
-        QFETCH(QStringList, stack);
-        open(std::nullopt);
-        if (operation == u"push"_s)
-            (void)navigator().push(route);
-        else
-            (void)navigator().replaceAll(route);
-        QVERIFY(app().hasPages());
-        QCOMPARE(navigator().pageRoutes(), stack);
-        // The turn after the first paint finds them loaded and leaves the stack alone.
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
-        QTRY_VERIFY(app().fontWarmUp().isStarted());
-        QCoreApplication::processEvents();
-        QCOMPARE(navigator().pageRoutes(), stack);
-    }
-
-    void pagesThatCannotLoadLeaveTheirMessageInTheSplashsPlace_data()
-    {
-        QTest::addColumn<QString>("askedBefore");
-        QTest::addColumn<bool>("kurdish");
-        QTest::addColumn<QString>("message");
-        const QString arabic = u"تعذّر تحميل صفحات التطبيق. أعد تثبيت التطبيق ثم افتحه من جديد."_s;
-        QTest::newRow("after the first paint") << QString() << false << arabic;
-        QTest::newRow("asked for by a push before it") << u"/branches"_s << false << arabic;
-        QTest::newRow("in Kurdish")
-            << QString() << true
-            << u"نەتوانرا پەڕەکانی ئەپ باربکرێن. ئەپەکە دووبارە دابمەزرێنەوە پاشان دووبارە بیکەرەوە."_s;
-    }
-
-    void pagesThatCannotLoadLeaveTheirMessageInTheSplashsPlace()
-    {
-        QFETCH(QString, askedBefore);
-        QFETCH(bool, kurdish);
-        QFETCH(QString, message);
-        const testsupport::TextLanguageScope language(kurdish);
-        platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
-        _window = std::make_unique<QMainWindow>();
-        auto *root = new corvantile::CorvantileApp(_window.get(), u"libNoSuchPages.so"_s);
-        _window->setCentralWidget(root);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^the pages could not be loaded: .*libNoSuchPages"_s));
-        if (!askedBefore.isEmpty())
-            (void)navigator().push(askedBefore);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
-        QTRY_COMPARE(navigator().currentPage()->objectName(), u"pagesMissingPage"_s);
-        const auto *shown = navigator().currentPage()->findChild<QLabel *>(u"pagesMissingText"_s);
-        QVERIFY(shown);
-        QCOMPARE(shown->text(), message);
-        QCOMPARE(navigator().pageRoutes(), QStringList({QString()}));
-        QVERIFY(!app().hasPages());
-        // Nothing else opens, and nothing breaks for asking.
-        (void)navigator().push(u"/login"_s);
-        (void)navigator().replaceAll(u"/onboarding"_s);
-        QCOMPARE(navigator().currentPage()->objectName(), u"pagesMissingPage"_s);
     }
 
     void windowSizeScalesTheViews_data()

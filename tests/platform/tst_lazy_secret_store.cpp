@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(painted.size(), 1);
     }
 
-    // The library (and the system's secret service) is not reached while the first window is being built.
+    // The system's secret service is not reached while the first window is being built.
     void aReadBeforeTheFirstFrameWaitsForIt()
     {
         platform::LazySecretStore store(u"corvantile-test"_s);

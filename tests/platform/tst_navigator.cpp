@@ -416,50 +416,6 @@ private Q_SLOTS:
         QCOMPARE(stack->currentWidget(), navigator->currentPage());
     }
 
-    void unknownRouteHookCompletesTheTableOnce_data()
-    {
-        QTest::addColumn<QStringList>("operations");
-        QTest::addColumn<int>("hookRuns");
-        QTest::addColumn<QStringList>("expectedStack");
-        QTest::newRow("a push of a route the table lacks opens it once the hook added it")
-            << QStringList {u"push /splash"_s, u"push /late"_s} << 1 << QStringList {u"/splash"_s, u"/late"_s};
-        QTest::newRow("a replace waits for the hook too")
-            << QStringList {u"push /splash"_s, u"replace /late"_s} << 1 << QStringList {u"/late"_s};
-        QTest::newRow("so does replacing the whole stack")
-            << QStringList {u"push /splash"_s, u"push /splash"_s, u"all /late"_s} << 1 << QStringList {u"/late"_s};
-        QTest::newRow("known routes leave the hook waiting") << QStringList {u"push /splash"_s, u"replace /splash"_s,
-            u"all /splash"_s} << 0 << QStringList {u"/splash"_s};
-        QTest::newRow("the hook runs once however many routes are unknown") << QStringList {u"push /splash"_s,
-            u"push /nowhere"_s, u"all /elsewhere"_s, u"push /late"_s} << 1 << QStringList {u"/splash"_s, u"/late"_s};
-    }
-
-    void unknownRouteHookCompletesTheTableOnce()
-    {
-        QFETCH(QStringList, operations);
-        QFETCH(int, hookRuns);
-        QFETCH(QStringList, expectedStack);
-        platform::Navigator navigator;
-        navigator.setRoutes({probeRoute(u"/splash"_s)});
-        int runs = 0;
-        navigator.setUnknownRouteHook([&navigator, &runs] {
-            ++runs;
-            navigator.setRoutes({probeRoute(u"/splash"_s), probeRoute(u"/late"_s)});
-        });
-        for (const QString &operation : std::as_const(operations)) {
-            const QString verb = operation.section(QLatin1Char(' '), 0, 0);
-            const QString route = operation.section(QLatin1Char(' '), 1);
-            if (verb == u"push"_s)
-                (void)navigator.push(route);
-            else if (verb == u"replace"_s)
-                (void)navigator.replace(route);
-            else if (verb == u"all"_s)
-                (void)navigator.replaceAll(route);
-        }
-        QCOMPARE(runs, hookRuns);
-        QCOMPARE(navigator.pageRoutes(), expectedStack);
-        QCOMPARE(navigator.hasRoute(u"/late"_s), hookRuns > 0);
-    }
-
     void pageBuilderThatThrowsLeavesTheCurrentRouteAsItWas()
     {
         auto navigator = makeNavigator();

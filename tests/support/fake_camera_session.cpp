@@ -17,3 +17,5 @@ QCoro::Task<QImage> FakeCameraSession::captureStill()
 }
 
 } // namespace testsupport
+
+#include "moc_fake_camera_session.cpp"

@@ -185,3 +185,5 @@ void ScriptedHttpPeer::_writeLast(QTcpSocket *socket, const QByteArray &bytes, i
 }
 
 } // namespace testsupport
+
+#include "moc_scripted_http_peer.cpp"

@@ -2,12 +2,14 @@
 #include "utils/app_style.h"
 #include "widget/page_kit.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <QTest>
@@ -150,6 +152,52 @@ private Q_SLOTS:
         QLineEdit bareSheeted;
         bareSheeted.setStyleSheet(u"QLineEdit { border: none; }"_s);
         QCOMPARE(bare->sizeHint(), bareSheeted.sizeHint());
+    }
+    void aProgressBarFillsItsShareFromTheStartSide_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("busyStep");
+        QTest::addColumn<QList<int>>("chunkAt");
+        QTest::addColumn<QList<int>>("trackAt");
+        // On a bar 120 pixels wide.
+        QTest::newRow("right to left, a quarter done: the right quarter")
+            << Qt::RightToLeft << 250 << 0.0 << QList<int> {119, 95} << QList<int> {85, 0};
+        QTest::newRow("left to right, a quarter done: the left quarter")
+            << Qt::LeftToRight << 250 << 0.0 << QList<int> {0, 25} << QList<int> {35, 119};
+        QTest::newRow("nothing done: the track alone")
+            << Qt::RightToLeft << 0 << 0.0 << QList<int> {} << QList<int> {0, 60, 119};
+        QTest::newRow("busy, halfway: the middle third")
+            << Qt::RightToLeft << -1 << 0.5 << QList<int> {50, 70} << QList<int> {5, 115};
+        QTest::newRow("busy, a quarter into its run: the start third")
+            << Qt::RightToLeft << -1 << 0.25 << QList<int> {115} << QList<int> {5, 60};
+    }
+    void aProgressBarFillsItsShareFromTheStartSide()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, value);
+        QFETCH(double, busyStep);
+        QFETCH(QList<int>, chunkAt);
+        QFETCH(QList<int>, trackAt);
+        QWidget holder;
+        holder.setLayoutDirection(direction);
+        QProgressBar *bar = value < 0 ? kit::busyBar(&holder, AppColors::border(), AppColors::primary())
+                                      : kit::progressBar(&holder, AppColors::border(), AppColors::primary());
+        if (value >= 0) {
+            bar->setRange(0, 1000);
+            bar->setValue(value);
+        } else {
+            // The step the bar's run would have reached.
+            qDeleteAll(bar->findChildren<QAbstractAnimation *>());
+            bar->setProperty(kit::kBusyStepProperty, busyStep);
+        }
+        bar->setGeometry(0, 0, 120, 6);
+        const QImage image = rendered(*bar);
+        for (const int x : chunkAt)
+            QVERIFY2(image.pixelColor(x, 3) == AppColors::primary(), qPrintable(QString::number(x)));
+        for (const int x : trackAt)
+            QVERIFY2(image.pixelColor(x, 3) == AppColors::border(), qPrintable(QString::number(x)));
+        QVERIFY(bar->styleSheet().isEmpty());
     }
 };
 

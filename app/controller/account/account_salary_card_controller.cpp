@@ -81,3 +81,5 @@ QCoro::Task<> AccountSalaryCardController::loadDue(MeProfile profile)
 }
 
 } // namespace corvantile
+
+#include "moc_account_salary_card_controller.cpp"

@@ -70,3 +70,5 @@ QCoro::Task<> ChangePasswordController::requestRecovery()
 }
 
 } // namespace corvantile
+
+#include "moc_change_password_controller.cpp"

@@ -230,3 +230,5 @@ void MeProfileController::openAppSupportWhatsApp(const std::optional<QString> &m
 }
 
 } // namespace corvantile
+
+#include "moc_me_profile_controller.cpp"

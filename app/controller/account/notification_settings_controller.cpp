@@ -97,3 +97,5 @@ QCoro::Task<> NotificationSettingsController::save(std::optional<bool> managerOn
 }
 
 } // namespace corvantile
+
+#include "moc_notification_settings_controller.cpp"

@@ -87,3 +87,5 @@ QCoro::Task<PrivacyPolicyController::Outcome> PrivacyPolicyController::remove()
 }
 
 } // namespace corvantile
+
+#include "moc_privacy_policy_controller.cpp"

@@ -142,3 +142,5 @@ QCoro::Task<> BranchAttendanceLogController::load()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_attendance_log_controller.cpp"

@@ -356,3 +356,5 @@ QCoro::Task<> DailyAttendanceSummaryController::cancelManagerAttendance(Attendan
 }
 
 } // namespace corvantile
+
+#include "moc_daily_attendance_summary_controller.cpp"

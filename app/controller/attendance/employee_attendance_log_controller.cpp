@@ -253,3 +253,5 @@ QCoro::Task<> EmployeeAttendanceLogController::_tryFetchProfileImage()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_log_controller.cpp"

@@ -182,3 +182,5 @@ bool EmployeeMyAttendanceController::hasMoreAfter(const AttendanceListResult &an
 }
 
 } // namespace corvantile
+
+#include "moc_employee_my_attendance_controller.cpp"

@@ -187,3 +187,5 @@ void LoginController::onCreateOrganizationAccount()
 }
 
 } // namespace corvantile
+
+#include "moc_login_controller.cpp"

@@ -52,3 +52,5 @@ void OnboardingController::_finishOnboarding()
 }
 
 } // namespace corvantile
+
+#include "moc_onboarding_controller.cpp"

@@ -454,3 +454,5 @@ QCoro::Task<> RegisterController::completeBranchSetup()
 }
 
 } // namespace corvantile
+
+#include "moc_register_controller.cpp"

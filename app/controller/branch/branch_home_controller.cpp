@@ -694,3 +694,5 @@ void BranchHomeController::focusTaskListOnNewTaskDueDate(const CivilDate &dueDay
 }
 
 } // namespace corvantile
+
+#include "moc_branch_home_controller.cpp"

@@ -678,3 +678,5 @@ QCoro::Task<> BranchRosterController::transferEmployeeWithBranchPicker(BranchEmp
 }
 
 } // namespace corvantile
+
+#include "moc_branch_roster_controller.cpp"

@@ -206,3 +206,5 @@ QString BranchStatisticsController::remainingText(const std::optional<double> &r
 }
 
 } // namespace corvantile
+
+#include "moc_branch_statistics_controller.cpp"

@@ -400,3 +400,5 @@ QCoro::Task<> BranchTaskBoardController::deleteTaskDirect(QString taskId)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_task_board_controller.cpp"

@@ -853,3 +853,5 @@ QCoro::Task<> EmployeeHomeController::openDelegateVisitAttendance()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_home_controller.cpp"

@@ -48,3 +48,5 @@ void Workspace::showTasksOfDay(const CivilDate &day)
 }
 
 } // namespace corvantile
+
+#include "moc_workspace.cpp"

@@ -519,3 +519,5 @@ QCoro::Task<> AddBranchAdminController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_add_branch_admin_controller.cpp"

@@ -160,3 +160,5 @@ QCoro::Task<> AddEditBranchController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_add_edit_branch_controller.cpp"

@@ -246,3 +246,5 @@ QString BranchAdminActionsLogController::detailsJson(const BranchAdminActionLogR
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_actions_log_controller.cpp"

@@ -98,3 +98,5 @@ QCoro::Task<> BranchAdminAttendanceController::load()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_attendance_controller.cpp"

@@ -156,3 +156,5 @@ QCoro::Task<> BranchAdminProfileController::editInfo()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_profile_controller.cpp"

@@ -195,3 +195,5 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admins_controller.cpp"

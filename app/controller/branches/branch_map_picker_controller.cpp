@@ -98,3 +98,5 @@ void BranchMapPickerController::_onLiveFix(platform::LatLng fix)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_map_picker_controller.cpp"

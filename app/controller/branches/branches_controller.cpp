@@ -299,3 +299,5 @@ void BranchesController::tutorialFinish()
 }
 
 } // namespace corvantile
+
+#include "moc_branches_controller.cpp"

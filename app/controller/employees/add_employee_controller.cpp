@@ -1023,3 +1023,5 @@ void AddEmployeeController::_closePage(const QVariant &result)
 }
 
 } // namespace corvantile
+
+#include "moc_add_employee_controller.cpp"

@@ -488,3 +488,5 @@ void EmployeeAccountPermissionsController::_closePage(const QVariant &result)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_account_permissions_controller.cpp"

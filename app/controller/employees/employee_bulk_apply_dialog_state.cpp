@@ -159,3 +159,5 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_dialog_state.cpp"

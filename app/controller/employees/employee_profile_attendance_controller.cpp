@@ -185,3 +185,5 @@ QCoro::Task<> EmployeeProfileAttendanceController::_correct(QString day, QString
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_attendance_controller.cpp"

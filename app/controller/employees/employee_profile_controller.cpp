@@ -182,3 +182,5 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_controller.cpp"

@@ -69,3 +69,5 @@ QCoro::Task<> EmployeeProfileFinanceController::load()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_finance_controller.cpp"

@@ -57,3 +57,5 @@ QCoro::Task<> EmployeeProfileTasksController::load()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_tasks_controller.cpp"

@@ -129,3 +129,5 @@ QCoro::Task<> InstantFingerprintController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_controller.cpp"

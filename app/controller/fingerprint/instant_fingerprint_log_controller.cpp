@@ -191,3 +191,5 @@ QCoro::Task<> InstantFingerprintLogController::pullToRefresh()
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_log_controller.cpp"

@@ -23,3 +23,5 @@ QCoro::Task<> InstantFingerprintPendingRefresh::refreshPending()
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_pending_refresh.cpp"

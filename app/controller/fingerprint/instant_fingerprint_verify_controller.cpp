@@ -37,3 +37,5 @@ QCoro::Task<> InstantFingerprintVerifyController::submitFace(QString imageBase64
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_verify_controller.cpp"

@@ -42,3 +42,5 @@ QCoro::Task<> LeaveDirectoryLoader::load()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_directory_loader.cpp"

@@ -319,3 +319,5 @@ void LeaveLogController::showEverybody()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_controller.cpp"

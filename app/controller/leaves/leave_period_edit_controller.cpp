@@ -136,3 +136,5 @@ QCoro::Task<> LeavePeriodEditController::save()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_period_edit_controller.cpp"

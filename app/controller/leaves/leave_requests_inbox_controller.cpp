@@ -163,3 +163,5 @@ QCoro::Task<> LeaveRequestsInboxController::showDetail(LeaveRequestRow request)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_requests_inbox_controller.cpp"

@@ -123,3 +123,5 @@ QCoro::Task<> LeaveTimedRequestController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_timed_request_controller.cpp"

@@ -156,3 +156,5 @@ QCoro::Task<> ManagerGrantLeaveController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_manager_grant_leave_controller.cpp"

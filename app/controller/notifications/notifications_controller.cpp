@@ -264,3 +264,5 @@ QString NotificationsController::_timeAgoAr(const QDateTime &createdAt)
 }
 
 } // namespace corvantile
+
+#include "moc_notifications_controller.cpp"

@@ -170,3 +170,5 @@ QCoro::Task<> SendAlertController::sendAlert()
 }
 
 } // namespace corvantile
+
+#include "moc_send_alert_controller.cpp"

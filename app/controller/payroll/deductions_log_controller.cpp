@@ -460,3 +460,5 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
 }
 
 } // namespace corvantile
+
+#include "moc_deductions_log_controller.cpp"

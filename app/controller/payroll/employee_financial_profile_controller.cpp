@@ -75,3 +75,5 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_financial_profile_controller.cpp"

@@ -230,3 +230,5 @@ double EmployeeRewardsDeductionsController::sumLoaded() const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_rewards_deductions_controller.cpp"

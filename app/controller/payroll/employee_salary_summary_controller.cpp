@@ -195,3 +195,5 @@ void EmployeeSalarySummaryController::openSalaryLog(SalarySummaryTab tab) const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_salary_summary_controller.cpp"

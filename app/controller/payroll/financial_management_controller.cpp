@@ -216,3 +216,5 @@ QCoro::Task<std::optional<bool>> FinancialManagementController::_decideDaily(Emp
 }
 
 } // namespace corvantile
+
+#include "moc_financial_management_controller.cpp"

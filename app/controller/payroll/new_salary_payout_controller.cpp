@@ -307,3 +307,5 @@ QCoro::Task<> NewSalaryPayoutController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_new_salary_payout_controller.cpp"

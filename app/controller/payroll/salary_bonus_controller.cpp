@@ -9,3 +9,5 @@ SalaryBonusController::SalaryBonusController(QObject *parent)
 SalaryBonusController::~SalaryBonusController() = default;
 
 } // namespace corvantile
+
+#include "moc_salary_bonus_controller.cpp"

@@ -9,3 +9,5 @@ SalaryDeductionController::SalaryDeductionController(QObject *parent)
 SalaryDeductionController::~SalaryDeductionController() = default;
 
 } // namespace corvantile
+
+#include "moc_salary_deduction_controller.cpp"

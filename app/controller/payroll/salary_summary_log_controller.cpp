@@ -533,3 +533,5 @@ QCoro::Task<> SalarySummaryLogController::cancelPayout(FinancePayoutRecord payou
 }
 
 } // namespace corvantile
+
+#include "moc_salary_summary_log_controller.cpp"

@@ -168,3 +168,5 @@ QCoro::Task<> AttendanceMonthlyReportController::exportSummary(FileKind kind)
 }
 
 } // namespace corvantile
+
+#include "moc_attendance_monthly_report_controller.cpp"

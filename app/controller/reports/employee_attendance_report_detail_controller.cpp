@@ -132,3 +132,5 @@ QCoro::Task<> EmployeeAttendanceReportDetailController::exportDetail(FileKind ki
 }
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_report_detail_controller.cpp"

@@ -46,3 +46,5 @@ QCoro::Task<> EmployeeFinancialReportDetailController::exportDetail(FileKind kin
 }
 
 } // namespace corvantile
+
+#include "moc_employee_financial_report_detail_controller.cpp"

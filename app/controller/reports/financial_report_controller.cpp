@@ -76,3 +76,5 @@ QCoro::Task<> FinancialReportController::exportSummary(FileKind kind)
 }
 
 } // namespace corvantile
+
+#include "moc_financial_report_controller.cpp"

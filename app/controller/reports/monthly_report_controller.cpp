@@ -66,3 +66,5 @@ QCoro::Task<> MonthlyReportController::runExport(FileWriter write)
 }
 
 } // namespace corvantile
+
+#include "moc_monthly_report_controller.cpp"

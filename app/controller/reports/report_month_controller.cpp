@@ -40,3 +40,5 @@ QCoro::Task<> ReportMonthController::pickMonth()
 }
 
 } // namespace corvantile
+
+#include "moc_report_month_controller.cpp"

@@ -187,3 +187,5 @@ void BranchAttendanceSettingsController::onTerminalLinked()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_attendance_settings_controller.cpp"

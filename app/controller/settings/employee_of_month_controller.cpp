@@ -114,3 +114,5 @@ QCoro::Task<> EmployeeOfMonthController::pickMonth()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_of_month_controller.cpp"

@@ -85,3 +85,5 @@ QCoro::Task<> LocaleController::setLocale(QLocale locale)
 }
 
 } // namespace corvantile
+
+#include "moc_locale_controller.cpp"

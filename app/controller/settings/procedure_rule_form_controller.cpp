@@ -151,3 +151,5 @@ QCoro::Task<> ProcedureRuleFormController::submit()
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rule_form_controller.cpp"

@@ -308,3 +308,5 @@ bool ProcedureRulesController::mayPop()
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rules_controller.cpp"

@@ -104,3 +104,5 @@ QCoro::Task<> RewardPointsSettingsController::save()
 }
 
 } // namespace corvantile
+
+#include "moc_reward_points_settings_controller.cpp"

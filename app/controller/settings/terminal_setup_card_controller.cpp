@@ -118,3 +118,5 @@ void TerminalSetupCardController::toggle()
 }
 
 } // namespace corvantile
+
+#include "moc_terminal_setup_card_controller.cpp"

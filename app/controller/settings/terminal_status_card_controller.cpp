@@ -33,3 +33,5 @@ QCoro::Task<> TerminalStatusCardController::refresh()
 }
 
 } // namespace corvantile
+
+#include "moc_terminal_status_card_controller.cpp"

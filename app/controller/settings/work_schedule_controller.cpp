@@ -211,3 +211,5 @@ void WorkScheduleController::applyDayToOtherEnabledDays(int row)
 }
 
 } // namespace corvantile
+
+#include "moc_work_schedule_controller.cpp"

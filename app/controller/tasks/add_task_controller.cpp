@@ -851,3 +851,5 @@ QCoro::Task<> AddTaskController::_finishSaved(
 }
 
 } // namespace corvantile
+
+#include "moc_add_task_controller.cpp"

@@ -286,3 +286,5 @@ double DailyTasksSummaryController::completionRate() const
 }
 
 } // namespace corvantile
+
+#include "moc_daily_tasks_summary_controller.cpp"

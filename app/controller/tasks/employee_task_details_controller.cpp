@@ -259,3 +259,5 @@ QCoro::Task<> EmployeeTaskDetailsController::_afterCheckIn()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_task_details_controller.cpp"

@@ -151,3 +151,5 @@ TaskPeriodSummary EmployeeTaskLogController::summary() const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_task_log_controller.cpp"

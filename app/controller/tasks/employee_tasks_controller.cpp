@@ -171,3 +171,5 @@ QList<TaskListRow> EmployeeTasksController::filteredTasksForPeriod(EmployeeTaskP
 }
 
 } // namespace corvantile
+
+#include "moc_employee_tasks_controller.cpp"

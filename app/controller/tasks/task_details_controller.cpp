@@ -117,3 +117,5 @@ QString TaskDetailsController::amountText(double amount)
 }
 
 } // namespace corvantile
+
+#include "moc_task_details_controller.cpp"

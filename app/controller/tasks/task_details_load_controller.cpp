@@ -89,3 +89,5 @@ QCoro::Task<> TaskDetailsLoadController::refresh()
 }
 
 } // namespace corvantile
+
+#include "moc_task_details_load_controller.cpp"

@@ -119,3 +119,5 @@ QList<TaskHistoryEmployeeData> TaskHistoryController::buildRecords(
 }
 
 } // namespace corvantile
+
+#include "moc_task_history_controller.cpp"

@@ -119,3 +119,5 @@ std::optional<QVariantMap> TaskVisitLocationPickerController::confirmResult() co
 }
 
 } // namespace corvantile
+
+#include "moc_task_visit_location_picker_controller.cpp"

@@ -121,3 +121,5 @@ void AccountSalaryCard::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_account_salary_card.cpp"

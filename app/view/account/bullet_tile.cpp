@@ -34,3 +34,5 @@ BulletTile::BulletTile(const QString &text, QWidget *parent)
 BulletTile::~BulletTile() = default;
 
 } // namespace corvantile
+
+#include "moc_bullet_tile.cpp"

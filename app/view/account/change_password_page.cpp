@@ -39,7 +39,7 @@ QWidget *passwordField(const QString &name, const QString &title, platform::Obse
     frame->setObjectName(name + u"Frame"_s);
     kit::paintCard(frame, {AppColors::surface(), AppColors::border(), 12, 1});
     frame->setProperty(KeyboardFocus::kFocusBoxProperty, true);
-    frame->setProperty("cornerRadius", 12);
+    frame->setProperty(kit::kCornerRadiusProperty, 12);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(10, 4, 10, 4);
     const QColor iconColour = AppColors::mutedText();
@@ -147,3 +147,5 @@ void ChangePasswordPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_change_password_page.cpp"

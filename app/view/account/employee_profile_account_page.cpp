@@ -372,3 +372,5 @@ QCoro::Task<> EmployeeProfileAccountPage::confirmLogout()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_account_page.cpp"

@@ -52,3 +52,5 @@ void FaqAccordionTile::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_faq_accordion_tile.cpp"

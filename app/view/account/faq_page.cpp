@@ -113,3 +113,5 @@ void FaqPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_faq_page.cpp"

@@ -42,3 +42,5 @@ void FaqRow::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_faq_row.cpp"

@@ -85,3 +85,5 @@ void NotificationSettingsPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_notification_settings_page.cpp"

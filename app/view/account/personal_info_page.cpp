@@ -426,3 +426,5 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
 }
 
 } // namespace corvantile
+
+#include "moc_personal_info_page.cpp"

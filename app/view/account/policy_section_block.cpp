@@ -50,3 +50,5 @@ PolicySectionBlock::PolicySectionBlock(const PolicySection &section, QWidget *pa
 PolicySectionBlock::~PolicySectionBlock() = default;
 
 } // namespace corvantile
+
+#include "moc_policy_section_block.cpp"

@@ -275,3 +275,5 @@ void PrivacyPolicyPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_privacy_policy_page.cpp"

@@ -97,3 +97,5 @@ void SupportCenterPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_support_center_page.cpp"

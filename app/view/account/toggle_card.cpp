@@ -60,3 +60,5 @@ void ToggleCard::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_toggle_card.cpp"

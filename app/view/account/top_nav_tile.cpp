@@ -44,3 +44,5 @@ void TopNavTile::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_top_nav_tile.cpp"

@@ -32,3 +32,5 @@ TopPolicyCard::TopPolicyCard(const QString &label, const QString &icon, const QC
 TopPolicyCard::~TopPolicyCard() = default;
 
 } // namespace corvantile
+
+#include "moc_top_policy_card.cpp"

@@ -86,3 +86,5 @@ void UsageGuideDetailPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_usage_guide_detail_page.cpp"

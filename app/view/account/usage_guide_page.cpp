@@ -92,3 +92,5 @@ void UsageGuidePage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_usage_guide_page.cpp"

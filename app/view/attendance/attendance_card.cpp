@@ -312,3 +312,5 @@ void AttendanceCard::_handleTap(bool busy, bool isCheckIn, EmployeeWorkSitePrese
 }
 
 } // namespace corvantile
+
+#include "moc_attendance_card.cpp"

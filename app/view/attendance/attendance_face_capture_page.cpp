@@ -70,3 +70,5 @@ AttendanceFaceCapturePage::AttendanceFaceCapturePage(const AttendanceFaceCapture
 AttendanceFaceCapturePage::~AttendanceFaceCapturePage() = default;
 
 } // namespace corvantile
+
+#include "moc_attendance_face_capture_page.cpp"

@@ -362,3 +362,5 @@ void AttendanceLogPage::_open(const BranchAttendanceLogRow &row)
 }
 
 } // namespace corvantile
+
+#include "moc_attendance_log_page.cpp"

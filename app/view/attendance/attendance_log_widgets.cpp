@@ -247,3 +247,5 @@ void AttendanceLogFilterChip::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_attendance_log_widgets.cpp"

@@ -76,3 +76,5 @@ void CheckoutCountdownChip::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_checkout_countdown_chip.cpp"

@@ -104,3 +104,5 @@ EmployeeAttendanceDayRecordCard::EmployeeAttendanceDayRecordCard(Data card, QWid
 EmployeeAttendanceDayRecordCard::~EmployeeAttendanceDayRecordCard() = default;
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_day_record_card.cpp"

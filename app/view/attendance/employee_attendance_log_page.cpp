@@ -373,3 +373,5 @@ void EmployeeAttendanceLogPage::_pickMonth()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_log_page.cpp"

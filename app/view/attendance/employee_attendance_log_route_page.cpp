@@ -93,3 +93,5 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
 EmployeeAttendanceLogRoutePage::~EmployeeAttendanceLogRoutePage() = default;
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_log_route_page.cpp"

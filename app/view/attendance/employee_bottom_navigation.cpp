@@ -102,3 +102,5 @@ void EmployeeBottomNavigation::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bottom_navigation.cpp"

@@ -268,3 +268,5 @@ void EmployeeDashboardSection::_faceHint(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_dashboard_section.cpp"

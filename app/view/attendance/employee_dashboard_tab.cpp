@@ -278,3 +278,5 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_dashboard_tab.cpp"

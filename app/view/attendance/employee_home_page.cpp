@@ -52,3 +52,5 @@ void EmployeeHomePage::_showSelectedTab()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_home_page.cpp"

@@ -115,3 +115,5 @@ QString EmployeeMyAttendanceModel::positionText(const AttendanceListRow &row)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_my_attendance_model.cpp"

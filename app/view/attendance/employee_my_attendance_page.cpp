@@ -278,3 +278,5 @@ void EmployeeMyAttendancePage::_onScroll()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_my_attendance_page.cpp"

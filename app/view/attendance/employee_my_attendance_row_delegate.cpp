@@ -99,3 +99,5 @@ void EmployeeMyAttendanceRowDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_employee_my_attendance_row_delegate.cpp"

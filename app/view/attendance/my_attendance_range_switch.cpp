@@ -113,3 +113,5 @@ void MyAttendanceRangeSwitch::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_my_attendance_range_switch.cpp"

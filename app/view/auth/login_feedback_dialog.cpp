@@ -102,3 +102,5 @@ QCoro::Task<> LoginFeedbackDialog::show(AppIcon::Glyph glyph, QColor accent, QSt
 }
 
 } // namespace corvantile
+
+#include "moc_login_feedback_dialog.cpp"

@@ -332,3 +332,5 @@ QWidget *LoginPage::_bottomNote(LoginController &login, QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_login_page.cpp"

@@ -257,3 +257,5 @@ bool OnboardingPage::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_onboarding_page.cpp"

@@ -135,3 +135,5 @@ void OrganizationSignupPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_organization_signup_page.cpp"

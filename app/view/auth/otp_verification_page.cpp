@@ -99,3 +99,5 @@ void OtpVerificationPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_otp_verification_page.cpp"

@@ -178,3 +178,5 @@ void SignupCompanyInfoPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_signup_company_info_page.cpp"

@@ -255,3 +255,5 @@ void SignupLocationPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_signup_location_page.cpp"

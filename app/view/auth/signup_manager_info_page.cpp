@@ -62,3 +62,5 @@ void SignupManagerInfoPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_signup_manager_info_page.cpp"

@@ -74,3 +74,5 @@ void SignupSuccessBurst::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_signup_success_burst.cpp"

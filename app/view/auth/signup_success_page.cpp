@@ -145,3 +145,5 @@ void SignupSuccessPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_signup_success_page.cpp"

@@ -197,3 +197,5 @@ QCoro::Task<> SplashPage::_decide()
 }
 
 } // namespace corvantile
+
+#include "moc_splash_page.cpp"

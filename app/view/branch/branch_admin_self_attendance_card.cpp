@@ -84,3 +84,5 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_self_attendance_card.cpp"

@@ -576,3 +576,5 @@ QWidget *BranchDashboardTab::_eventRow(QWidget *parent, BranchDailyEventKey key,
 }
 
 } // namespace corvantile
+
+#include "moc_branch_dashboard_tab.cpp"

@@ -180,3 +180,5 @@ bool BranchEmployeeRowDelegate::editorEvent(
 }
 
 } // namespace corvantile
+
+#include "moc_branch_employee_row_delegate.cpp"

@@ -192,3 +192,5 @@ void BranchEmployeesModel::_touchRowsWith(const QString &url)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_employees_model.cpp"

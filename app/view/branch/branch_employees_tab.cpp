@@ -515,3 +515,5 @@ QCoro::Task<> BranchEmployeesTab::_pullRefresh()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_employees_tab.cpp"

@@ -3,9 +3,14 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
+class QSvgRenderer;
+
 namespace corvantile {
 
-// The small line icons of the branch workspace, drawn in one colour.
+// The small line icons of the branch workspace, drawn in one colour from their pictures (assets/glyphs/, in
+// currentColor on a 24-unit grid).
 class BranchGlyph final : public QWidget
 {
     Q_OBJECT
@@ -68,6 +73,8 @@ protected:
 private:
     Shape _shape;
     QColor _color;
+    // Made on the first paint.
+    std::unique_ptr<QSvgRenderer> _picture;
 };
 
 } // namespace corvantile

@@ -84,3 +84,5 @@ void BranchHomePage::_showSelectedTab()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_home_page.cpp"

@@ -435,3 +435,5 @@ QWidget *BranchMoreTab::_menuRow(QWidget *parent, MoreMenuKey key) const
 }
 
 } // namespace corvantile
+
+#include "moc_branch_more_tab.cpp"

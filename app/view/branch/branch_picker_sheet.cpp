@@ -108,3 +108,5 @@ QWidget *BranchPickerSheet::_row(const BranchItem &branch, bool current)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_picker_sheet.cpp"

@@ -133,3 +133,5 @@ void BranchSideNavigation::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_side_navigation.cpp"

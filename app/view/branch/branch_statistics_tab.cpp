@@ -311,3 +311,5 @@ QWidget *BranchStatisticsTab::_entryCard(QWidget *parent, const QString &name, i
 }
 
 } // namespace corvantile
+
+#include "moc_branch_statistics_tab.cpp"

@@ -170,3 +170,5 @@ void BranchTaskCardDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_branch_task_card_delegate.cpp"

@@ -78,3 +78,5 @@ void BranchTasksModel::setSelection(bool selectionMode, const QStringList &selec
 }
 
 } // namespace corvantile
+
+#include "moc_branch_tasks_model.cpp"

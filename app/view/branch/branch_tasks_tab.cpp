@@ -652,3 +652,5 @@ QCoro::Task<> BranchTasksTab::_pullRefresh()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_tasks_tab.cpp"

@@ -425,3 +425,5 @@ QWidget *DailyAttendanceSummaryPage::_skeletonRow(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_daily_attendance_summary_page.cpp"

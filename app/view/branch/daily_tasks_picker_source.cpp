@@ -45,3 +45,5 @@ void DailyTasksPickerSource::ensureLoaded()
 }
 
 } // namespace corvantile
+
+#include "moc_daily_tasks_picker_source.cpp"

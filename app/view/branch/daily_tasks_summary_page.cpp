@@ -407,3 +407,5 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
 }
 
 } // namespace corvantile
+
+#include "moc_daily_tasks_summary_page.cpp"

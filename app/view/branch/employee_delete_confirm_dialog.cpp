@@ -70,3 +70,5 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
 EmployeeDeleteConfirmDialog::~EmployeeDeleteConfirmDialog() = default;
 
 } // namespace corvantile
+
+#include "moc_employee_delete_confirm_dialog.cpp"

@@ -98,3 +98,5 @@ void EmployeeFilterChip::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_filter_chip.cpp"

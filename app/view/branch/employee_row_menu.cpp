@@ -104,3 +104,5 @@ QWidget *EmployeeRowMenu::entryWidget(const QString &value) const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_row_menu.cpp"

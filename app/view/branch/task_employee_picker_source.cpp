@@ -45,3 +45,5 @@ void TaskEmployeePickerSource::ensureLoaded()
 }
 
 } // namespace corvantile
+
+#include "moc_task_employee_picker_source.cpp"

@@ -86,3 +86,5 @@ void TaskPeriodChip::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_task_period_chip.cpp"

@@ -632,3 +632,5 @@ QWidget *AddEditBranchAdminPage::_saveBar(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_add_edit_branch_admin_page.cpp"

@@ -355,3 +355,5 @@ void AddEditBranchPage::_syncPreview()
 }
 
 } // namespace corvantile
+
+#include "moc_add_edit_branch_page.cpp"

@@ -220,3 +220,5 @@ void BranchAdminActionsLogBody::openDetails(const BranchAdminActionLogRow &row)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_actions_log_body.cpp"

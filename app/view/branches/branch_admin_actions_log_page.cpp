@@ -86,3 +86,5 @@ void BranchAdminActionsLogPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_actions_log_page.cpp"

@@ -77,3 +77,5 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
 BranchAdminAttendanceRecordCompact::~BranchAdminAttendanceRecordCompact() = default;
 
 } // namespace corvantile
+
+#include "moc_branch_admin_attendance_record_compact.cpp"

@@ -7,6 +7,7 @@
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
+#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -149,17 +150,12 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     ratio->setObjectName(u"attendanceRatio"_s);
     line->addWidget(ratio, 1, Qt::AlignBottom);
     column->addLayout(line);
-    auto *bar = new QProgressBar(holder);
+    QProgressBar *bar = kit::progressBar(holder, AppColors::dividerBlue(), kRateBlue, px(4));
     bar->setObjectName(u"attendanceBar"_s);
-    bar->setTextVisible(false);
     bar->setFixedHeight(px(8));
     bar->setRange(0, 1000);
     bar->setValue(
         stats.workDays > 0 ? int(std::clamp(double(stats.presentDays) / double(stats.workDays), 0.0, 1.0) * 1000) : 0);
-    bar->setStyleSheet(u"QProgressBar { background: "_s + AppColors::dividerBlue().name()
-        + u"; border: none; border-radius: %1px; }"
-          "QProgressBar::chunk { background: %2; border-radius: %1px; }"_s.arg(
-              QString::number(px(4)), kRateBlue.name()));
     column->addWidget(bar);
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(8));
@@ -210,3 +206,5 @@ void BranchAdminAttendanceSection::openFullLog()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_attendance_section.cpp"

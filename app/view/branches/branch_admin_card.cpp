@@ -234,3 +234,5 @@ void BranchAdminCard::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_card.cpp"

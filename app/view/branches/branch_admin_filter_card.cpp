@@ -111,3 +111,5 @@ void BranchAdminFilterCard::_paintLook(bool hovered)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_filter_card.cpp"

@@ -250,3 +250,5 @@ void BranchAdminFinanceSection::openNewPayout()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_finance_section.cpp"

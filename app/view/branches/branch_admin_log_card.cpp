@@ -131,3 +131,5 @@ void BranchAdminLogCard::openDetails()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_log_card.cpp"

@@ -109,3 +109,5 @@ void BranchAdminPeriodTabs::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_period_tabs.cpp"

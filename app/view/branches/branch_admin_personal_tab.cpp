@@ -210,3 +210,5 @@ QWidget *BranchAdminPersonalTab::_faceCard(bool registered, QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_personal_tab.cpp"

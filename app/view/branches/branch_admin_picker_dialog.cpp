@@ -203,3 +203,5 @@ void BranchAdminPickerDialog::_choose(const BranchAdminFilterChoice &choice)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_picker_dialog.cpp"

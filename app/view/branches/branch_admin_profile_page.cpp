@@ -244,3 +244,5 @@ void BranchAdminProfilePage::_repair()
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admin_profile_page.cpp"

@@ -47,3 +47,5 @@ BranchAdminRepairCard::BranchAdminRepairCard(
 BranchAdminRepairCard::~BranchAdminRepairCard() = default;
 
 } // namespace corvantile
+
+#include "moc_branch_admin_repair_card.cpp"

@@ -239,3 +239,5 @@ QWidget *BranchAdminsPage::_addButton(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_admins_page.cpp"

@@ -321,3 +321,5 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 }
 
 } // namespace corvantile
+
+#include "moc_branch_card_delegate.cpp"

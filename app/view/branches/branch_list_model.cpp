@@ -34,3 +34,5 @@ QVariant BranchListModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace corvantile
+
+#include "moc_branch_list_model.cpp"

@@ -357,3 +357,5 @@ void BranchMapPickerPage::_buildRadiusChip(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_map_picker_page.cpp"

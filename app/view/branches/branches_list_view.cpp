@@ -134,3 +134,5 @@ void BranchesListView::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_branches_list_view.cpp"

@@ -294,3 +294,5 @@ void BranchesPage::hideEvent(QHideEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_branches_page.cpp"

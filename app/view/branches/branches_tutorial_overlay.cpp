@@ -254,3 +254,5 @@ void BranchesTutorialOverlay::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_branches_tutorial_overlay.cpp"

@@ -137,3 +137,5 @@ void DeleteBranchSheet::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_delete_branch_sheet.cpp"

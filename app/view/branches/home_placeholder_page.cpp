@@ -59,3 +59,5 @@ void HomePlaceholderPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_home_placeholder_page.cpp"

@@ -91,3 +91,5 @@ void SegmentChip::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_segment_chip.cpp"

@@ -43,3 +43,5 @@ void UpTrianglePainter::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_up_triangle_painter.cpp"

@@ -1207,3 +1207,5 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
 }
 
 } // namespace corvantile
+
+#include "moc_add_employee_page.cpp"

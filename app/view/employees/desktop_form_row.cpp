@@ -64,3 +64,5 @@ void DesktopFormRow::_arrange(bool sideBySide)
 }
 
 } // namespace corvantile
+
+#include "moc_desktop_form_row.cpp"

@@ -731,3 +731,5 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_account_permissions_page.cpp"

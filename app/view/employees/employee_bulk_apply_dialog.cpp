@@ -292,3 +292,5 @@ void EmployeeBulkApplyDialog::_dismiss()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_dialog.cpp"

@@ -31,3 +31,5 @@ bool EmployeeBulkApplyFilterModel::filterAcceptsRow(int sourceRow, const QModelI
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_filter_model.cpp"

@@ -100,3 +100,5 @@ QHash<int, QByteArray> EmployeeBulkApplyListModel::roleNames() const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_list_model.cpp"

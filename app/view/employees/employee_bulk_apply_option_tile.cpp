@@ -125,3 +125,5 @@ void EmployeeBulkApplyOptionTile::changeEvent(QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_option_tile.cpp"

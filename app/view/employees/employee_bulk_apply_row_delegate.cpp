@@ -93,3 +93,5 @@ void EmployeeBulkApplyRowDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_employee_bulk_apply_row_delegate.cpp"

@@ -188,3 +188,5 @@ void EmployeeProfileAttendanceTab::openFullLog()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_attendance_tab.cpp"

@@ -295,3 +295,5 @@ void EmployeeProfileFinanceTab::openMonthlyReport()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_finance_tab.cpp"

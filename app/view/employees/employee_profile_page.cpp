@@ -264,3 +264,5 @@ QWidget *EmployeeProfilePage::_body(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_page.cpp"

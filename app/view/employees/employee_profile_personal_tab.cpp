@@ -289,3 +289,5 @@ QWidget *EmployeeProfilePersonalTab::_syncButton(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_personal_tab.cpp"

@@ -246,3 +246,5 @@ void EmployeeProfileTasksTab::openTask(const TaskListRow &task)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_profile_tasks_tab.cpp"

@@ -115,3 +115,5 @@ QWidget *EmployeeWorkingWeekdaysPicker::tile(int row) const
 }
 
 } // namespace corvantile
+
+#include "moc_employee_working_weekdays_picker.cpp"

@@ -75,3 +75,5 @@ QString LeaveManageCandidatesModel::idAt(int row) const
 }
 
 } // namespace corvantile
+
+#include "moc_leave_manage_candidates_model.cpp"

@@ -70,3 +70,5 @@ void InstantFingerprintDurationChip::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_duration_chip.cpp"

@@ -412,3 +412,5 @@ QWidget *InstantFingerprintLogPage::_skeletonTile(QWidget *parent) const
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_log_page.cpp"

@@ -346,3 +346,5 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_page.cpp"

@@ -35,3 +35,5 @@ QString InstantFingerprintSuccessPage::bodyText(int created, int notified, int d
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_success_page.cpp"

@@ -113,3 +113,5 @@ QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)
 }
 
 } // namespace corvantile
+
+#include "moc_instant_fingerprint_verify_page.cpp"

@@ -241,3 +241,5 @@ void showLeaveAttachmentFullScreen(const QString &url)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_detail_sheet.cpp"

@@ -170,3 +170,5 @@ void LeaveDirectoryDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_leave_directory_delegate.cpp"

@@ -35,3 +35,5 @@ bool LeaveDirectoryFilterModel::filterAcceptsRow(int sourceRow, const QModelInde
 }
 
 } // namespace corvantile
+
+#include "moc_leave_directory_filter_model.cpp"

@@ -97,3 +97,5 @@ QHash<int, QByteArray> LeaveDirectoryModel::roleNames() const
 }
 
 } // namespace corvantile
+
+#include "moc_leave_directory_model.cpp"

@@ -155,3 +155,5 @@ void LeaveEmployeePickerSheet::_activate(const QModelIndex &index)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_employee_picker_sheet.cpp"

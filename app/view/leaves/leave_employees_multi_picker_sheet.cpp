@@ -165,3 +165,5 @@ void LeaveEmployeesMultiPickerSheet::_toggle(const QModelIndex &index)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_employees_multi_picker_sheet.cpp"

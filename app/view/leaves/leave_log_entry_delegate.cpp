@@ -227,3 +227,5 @@ void LeaveLogEntryDelegate::updateEditorGeometry(
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_entry_delegate.cpp"

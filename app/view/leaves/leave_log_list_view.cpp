@@ -64,3 +64,5 @@ void LeaveLogListView::_fitHeader()
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_list_view.cpp"

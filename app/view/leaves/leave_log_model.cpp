@@ -98,3 +98,5 @@ Qt::ItemFlags LeaveLogModel::flags(const QModelIndex &index) const
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_model.cpp"

@@ -434,14 +434,9 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     if (loading) {
-        auto *progress = new QProgressBar(top);
+        QProgressBar *progress = kit::busyBar(top, AppColors::border(), AppColors::primary());
         progress->setObjectName(u"leaveLogProgress"_s);
-        progress->setRange(0, 0);
-        progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(u"QProgressBar { background: "_s + AppColors::border().name()
-            + u"; border: none; } QProgressBar::chunk { "
-              u"background: %1; }"_s.arg(AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error) {
@@ -465,3 +460,5 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_log_page.cpp"

@@ -105,3 +105,5 @@ QCoro::Task<std::optional<bool>> LeavePaidQuestionSheet::ask(platform::Navigator
 }
 
 } // namespace corvantile
+
+#include "moc_leave_paid_question_sheet.cpp"

@@ -298,3 +298,5 @@ QCoro::Task<> showLeavePeriodAdminSheet(
 }
 
 } // namespace corvantile
+
+#include "moc_leave_period_admin_sheet.cpp"

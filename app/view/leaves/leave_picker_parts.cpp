@@ -138,3 +138,5 @@ void StatusBox::showMessage(const QString &text)
 }
 
 } // namespace corvantile::leave_picker
+
+#include "moc_leave_picker_parts.cpp"

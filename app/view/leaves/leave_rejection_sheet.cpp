@@ -78,3 +78,5 @@ QCoro::Task<std::optional<QString>> LeaveRejectionSheet::ask(platform::Navigator
 }
 
 } // namespace corvantile
+
+#include "moc_leave_rejection_sheet.cpp"

@@ -307,14 +307,9 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     const QList<LeaveRequestRow> &requests = c.requests.get();
     const QSet<QString> &busy = c.busy.get();
     if (loading) {
-        auto *progress = new QProgressBar(holder);
+        QProgressBar *progress = kit::busyBar(holder, AppColors::primaryLight(), AppColors::primary());
         progress->setObjectName(u"inboxProgress"_s);
-        progress->setRange(0, 0);
-        progress->setTextVisible(false);
         progress->setFixedHeight(px(3));
-        progress->setStyleSheet(
-            u"QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }"_s.arg(
-                AppColors::primaryLight().name(), AppColors::primary().name()));
         column->addWidget(progress);
     }
     if (error)
@@ -343,3 +338,5 @@ void LeaveRequestsInboxPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_requests_inbox_page.cpp"

@@ -189,3 +189,5 @@ void LeaveTimedRequestPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_leave_timed_request_page.cpp"

@@ -198,3 +198,5 @@ void LeavesPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_leaves_page.cpp"

@@ -152,3 +152,5 @@ void ManagerGrantLeavePage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_manager_grant_leave_page.cpp"

@@ -180,3 +180,5 @@ void NotificationCardDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_notification_card_delegate.cpp"

@@ -97,3 +97,5 @@ void NotificationListModel::setShowsIndicator(bool shows)
 }
 
 } // namespace corvantile
+
+#include "moc_notification_list_model.cpp"

@@ -67,3 +67,5 @@ void NotificationTabButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_notification_tab_button.cpp"

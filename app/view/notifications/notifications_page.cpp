@@ -285,3 +285,5 @@ void NotificationsPage::_onScroll(int value)
 }
 
 } // namespace corvantile
+
+#include "moc_notifications_page.cpp"

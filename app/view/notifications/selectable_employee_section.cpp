@@ -115,3 +115,5 @@ QListView *SelectableEmployeeSection::openList(QWidget *parent) const
 }
 
 } // namespace corvantile
+
+#include "moc_selectable_employee_section.cpp"

@@ -281,3 +281,5 @@ void SendAlertPage::_buildSendButton(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_send_alert_page.cpp"

@@ -28,3 +28,5 @@ SendAlertSuccessPage::SendAlertSuccessPage(QWidget *parent)
 SendAlertSuccessPage::~SendAlertSuccessPage() = default;
 
 } // namespace corvantile
+
+#include "moc_send_alert_success_page.cpp"

@@ -144,3 +144,5 @@ void DeductionsLogEntry::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_deductions_log_entry.cpp"

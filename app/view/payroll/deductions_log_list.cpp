@@ -229,3 +229,5 @@ void DeductionsLogList::_placeLoadingMoreRing(int row)
 }
 
 } // namespace corvantile
+
+#include "moc_deductions_log_list.cpp"

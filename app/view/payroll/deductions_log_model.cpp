@@ -58,3 +58,5 @@ QHash<int, QByteArray> DeductionsLogModel::roleNames() const
 }
 
 } // namespace corvantile
+
+#include "moc_deductions_log_model.cpp"

@@ -415,3 +415,5 @@ void DeductionsLogPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_deductions_log_page.cpp"

@@ -435,3 +435,5 @@ void EmployeeFinancialProfilePage::openMonthlyReport()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_financial_profile_page.cpp"

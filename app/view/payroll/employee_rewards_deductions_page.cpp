@@ -430,3 +430,5 @@ void EmployeeRewardsDeductionsPage::_onScrolled(int value)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_rewards_deductions_page.cpp"

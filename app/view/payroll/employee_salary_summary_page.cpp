@@ -253,3 +253,5 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
 }
 
 } // namespace corvantile
+
+#include "moc_employee_salary_summary_page.cpp"

@@ -209,3 +209,5 @@ void FinanceMovementCard::choose(const QString &value)
 }
 
 } // namespace corvantile
+
+#include "moc_finance_movement_card.cpp"

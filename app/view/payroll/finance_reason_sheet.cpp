@@ -63,3 +63,5 @@ FinanceReasonSheet::FinanceReasonSheet(const QString &title, const QStringList &
 FinanceReasonSheet::~FinanceReasonSheet() = default;
 
 } // namespace corvantile
+
+#include "moc_finance_reason_sheet.cpp"

@@ -302,3 +302,5 @@ void FinancialManagementPage::openFinancialReport()
 }
 
 } // namespace corvantile
+
+#include "moc_financial_management_page.cpp"

@@ -349,3 +349,5 @@ QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_new_salary_payout_page.cpp"

@@ -80,3 +80,5 @@ QCoro::Task<std::optional<QString>> PayoutCancelDialog::show(platform::Navigator
 }
 
 } // namespace corvantile
+
+#include "moc_payout_cancel_dialog.cpp"

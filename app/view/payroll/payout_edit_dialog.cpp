@@ -157,3 +157,5 @@ void PayoutEditDialog::_close(bool saved)
 }
 
 } // namespace corvantile
+
+#include "moc_payout_edit_dialog.cpp"

@@ -195,3 +195,5 @@ void PayrollCardDelegate::_fetch(const QString &url) const
 }
 
 } // namespace corvantile
+
+#include "moc_payroll_card_delegate.cpp"

@@ -56,3 +56,5 @@ QVariant PayrollListModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace corvantile
+
+#include "moc_payroll_list_model.cpp"

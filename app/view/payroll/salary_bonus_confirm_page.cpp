@@ -24,3 +24,5 @@ void SalaryBonusConfirmPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_salary_bonus_confirm_page.cpp"

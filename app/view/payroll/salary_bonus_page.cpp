@@ -29,3 +29,5 @@ void SalaryBonusPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_salary_bonus_page.cpp"

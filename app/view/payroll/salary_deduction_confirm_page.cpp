@@ -24,3 +24,5 @@ void SalaryDeductionConfirmPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_salary_deduction_confirm_page.cpp"

@@ -29,3 +29,5 @@ void SalaryDeductionPage::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_salary_deduction_page.cpp"

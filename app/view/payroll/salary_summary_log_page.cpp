@@ -618,3 +618,5 @@ void SalarySummaryLogPage::cancelPayout(const FinancePayoutRecord &payout)
 }
 
 } // namespace corvantile
+
+#include "moc_salary_summary_log_page.cpp"

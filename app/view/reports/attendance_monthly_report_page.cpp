@@ -279,3 +279,5 @@ void AttendanceMonthlyReportPage::_openEmployeeDetail(const AttendanceMonthlyRep
 }
 
 } // namespace corvantile
+
+#include "moc_attendance_monthly_report_page.cpp"

@@ -76,3 +76,5 @@ QVariant DailyFinancialTableModel::headerData(int section, Qt::Orientation orien
 }
 
 } // namespace corvantile
+
+#include "moc_daily_financial_table_model.cpp"

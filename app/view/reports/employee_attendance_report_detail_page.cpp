@@ -219,3 +219,5 @@ QWidget *EmployeeAttendanceReportDetailPage::_days(
 }
 
 } // namespace corvantile
+
+#include "moc_employee_attendance_report_detail_page.cpp"

@@ -230,3 +230,5 @@ void EmployeeFinancialReportDetailPage::openForCurrentMonth(
 }
 
 } // namespace corvantile
+
+#include "moc_employee_financial_report_detail_page.cpp"

@@ -236,3 +236,5 @@ void FinancialReportPage::openEmployeeDetail(const EmployeeMonthlyReportRow &row
 }
 
 } // namespace corvantile
+
+#include "moc_financial_report_page.cpp"

@@ -65,3 +65,5 @@ QVariant MonthlyFinancialTableModel::headerData(int section, Qt::Orientation ori
 }
 
 } // namespace corvantile
+
+#include "moc_monthly_financial_table_model.cpp"

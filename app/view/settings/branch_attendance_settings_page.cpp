@@ -206,3 +206,5 @@ void BranchAttendanceSettingsPage::_buildTerminalBlock(QVBoxLayout *list, QWidge
 }
 
 } // namespace corvantile
+
+#include "moc_branch_attendance_settings_page.cpp"

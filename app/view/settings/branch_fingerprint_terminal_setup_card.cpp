@@ -146,3 +146,5 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
 }
 
 } // namespace corvantile
+
+#include "moc_branch_fingerprint_terminal_setup_card.cpp"

@@ -198,3 +198,5 @@ QWidget *BranchFingerprintTerminalStatusCard::_hint(const QString &name, const Q
 }
 
 } // namespace corvantile
+
+#include "moc_branch_fingerprint_terminal_status_card.cpp"

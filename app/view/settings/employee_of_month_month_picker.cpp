@@ -234,3 +234,5 @@ void EmployeeOfMonthMonthPicker::_confirm()
 }
 
 } // namespace corvantile
+
+#include "moc_employee_of_month_month_picker.cpp"

@@ -341,3 +341,5 @@ QWidget *EmployeeOfMonthPage::_sectionTitle(const QString &title, QWidget *paren
 }
 
 } // namespace corvantile
+
+#include "moc_employee_of_month_page.cpp"

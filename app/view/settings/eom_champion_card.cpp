@@ -139,3 +139,5 @@ EomChampionCard::EomChampionCard(
 EomChampionCard::~EomChampionCard() = default;
 
 } // namespace corvantile
+
+#include "moc_eom_champion_card.cpp"

@@ -150,3 +150,5 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
 EomPodiumSection::~EomPodiumSection() = default;
 
 } // namespace corvantile
+
+#include "moc_eom_podium_section.cpp"

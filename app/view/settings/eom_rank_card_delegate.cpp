@@ -79,3 +79,5 @@ void EomRankCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 } // namespace corvantile
+
+#include "moc_eom_rank_card_delegate.cpp"

@@ -57,3 +57,5 @@ void EomRankedRowDelegate::paintEmployeeTexts(
 }
 
 } // namespace corvantile
+
+#include "moc_eom_ranked_row_delegate.cpp"

@@ -93,3 +93,5 @@ void EomRankingListModel::_fetchPhoto(const QString &url) const
 }
 
 } // namespace corvantile
+
+#include "moc_eom_ranking_list_model.cpp"

@@ -46,3 +46,5 @@ void EomRankingListView::wheelEvent(QWheelEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_eom_ranking_list_view.cpp"

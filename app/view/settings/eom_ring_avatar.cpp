@@ -63,3 +63,5 @@ void EomRingAvatar::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_eom_ring_avatar.cpp"

@@ -94,3 +94,5 @@ void EomTableRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 } // namespace corvantile
+
+#include "moc_eom_table_row_delegate.cpp"

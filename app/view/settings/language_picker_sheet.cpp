@@ -138,3 +138,5 @@ QCoro::Task<> showLanguagePickerSheet()
 }
 
 } // namespace corvantile
+
+#include "moc_language_picker_sheet.cpp"

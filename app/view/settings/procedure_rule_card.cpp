@@ -142,3 +142,5 @@ void ProcedureRuleCard::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rule_card.cpp"

@@ -128,3 +128,5 @@ void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rule_form_page.cpp"

@@ -104,3 +104,5 @@ void ProcedureRuleReasonField::_fitHeight()
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rule_reason_field.cpp"

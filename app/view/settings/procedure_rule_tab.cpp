@@ -65,3 +65,5 @@ void ProcedureRuleTab::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rule_tab.cpp"

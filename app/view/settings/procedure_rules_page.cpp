@@ -189,3 +189,5 @@ void ProcedureRulesPage::_buildTabs(QVBoxLayout *list, QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_procedure_rules_page.cpp"

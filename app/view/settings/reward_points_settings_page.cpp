@@ -197,3 +197,5 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_reward_points_settings_page.cpp"

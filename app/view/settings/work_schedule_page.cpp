@@ -226,3 +226,5 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_work_schedule_page.cpp"

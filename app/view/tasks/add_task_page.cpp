@@ -522,3 +522,5 @@ void AddTaskPage::_buildDeduction(AddTaskController &c, QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_add_task_page.cpp"

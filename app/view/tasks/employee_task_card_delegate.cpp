@@ -281,3 +281,5 @@ void EmployeeTaskCardDelegate::_paintThumbnail(QPainter *painter, const QRectF &
 }
 
 } // namespace corvantile
+
+#include "moc_employee_task_card_delegate.cpp"

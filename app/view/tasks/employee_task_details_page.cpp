@@ -344,3 +344,5 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
 }
 
 } // namespace corvantile
+
+#include "moc_employee_task_details_page.cpp"

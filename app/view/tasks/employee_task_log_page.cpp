@@ -318,3 +318,5 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_task_log_page.cpp"

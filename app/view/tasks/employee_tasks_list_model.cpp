@@ -161,3 +161,5 @@ EmployeeTasksListModel::Entry EmployeeTasksListModel::_cardOf(const TaskListRow 
 }
 
 } // namespace corvantile
+
+#include "moc_employee_tasks_list_model.cpp"

@@ -426,3 +426,5 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_employee_tasks_page.cpp"

@@ -10,3 +10,5 @@ EmployeeTasksPickerSource::EmployeeTasksPickerSource(QList<EmployeePickerOption>
 EmployeeTasksPickerSource::~EmployeeTasksPickerSource() = default;
 
 } // namespace corvantile
+
+#include "moc_employee_tasks_picker_source.cpp"

@@ -66,3 +66,5 @@ void PoolRewardCard::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_pool_reward_card.cpp"

@@ -62,3 +62,5 @@ void PoolTaskModeCard::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_pool_task_mode_card.cpp"

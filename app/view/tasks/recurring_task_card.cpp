@@ -161,3 +161,5 @@ void RecurringTaskCard::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_recurring_task_card.cpp"

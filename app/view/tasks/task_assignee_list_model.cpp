@@ -118,3 +118,5 @@ QImage TaskAssigneeListModel::picture(const QString &url)
 }
 
 } // namespace corvantile
+
+#include "moc_task_assignee_list_model.cpp"

@@ -52,3 +52,5 @@ QWidget *TaskAssigneePhotoTile::_personIcon(QWidget *parent)
 }
 
 } // namespace corvantile
+
+#include "moc_task_assignee_photo_tile.cpp"

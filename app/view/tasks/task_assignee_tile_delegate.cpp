@@ -106,3 +106,5 @@ void TaskAssigneeTileDelegate::paint(
 }
 
 } // namespace corvantile
+
+#include "moc_task_assignee_tile_delegate.cpp"

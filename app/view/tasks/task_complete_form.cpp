@@ -148,3 +148,5 @@ QCoro::Task<> TaskCompleteForm::_submit()
 }
 
 } // namespace corvantile
+
+#include "moc_task_complete_form.cpp"

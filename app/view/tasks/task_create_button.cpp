@@ -57,3 +57,5 @@ void TaskCreateButton::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_task_create_button.cpp"

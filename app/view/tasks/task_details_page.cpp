@@ -276,3 +276,5 @@ QWidget *TaskDetailsPage::_buildTimeline(const TaskListRow &task, QWidget *paren
 }
 
 } // namespace corvantile
+
+#include "moc_task_details_page.cpp"

@@ -48,3 +48,5 @@ void TaskDueRow::build(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_task_due_row.cpp"

@@ -62,3 +62,5 @@ QSize TaskHistoryCardDelegate::sizeHint(const QStyleOptionViewItem &option, cons
 }
 
 } // namespace corvantile
+
+#include "moc_task_history_card_delegate.cpp"

@@ -70,3 +70,5 @@ QVariant TaskHistoryListModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace corvantile
+
+#include "moc_task_history_list_model.cpp"

@@ -156,3 +156,5 @@ void TaskHistoryPage::_applyFilter()
 }
 
 } // namespace corvantile
+
+#include "moc_task_history_page.cpp"

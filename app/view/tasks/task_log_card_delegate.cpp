@@ -105,3 +105,5 @@ QSize TaskLogCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
 }
 
 } // namespace corvantile
+
+#include "moc_task_log_card_delegate.cpp"

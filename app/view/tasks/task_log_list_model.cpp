@@ -88,3 +88,5 @@ QVariant TaskLogListModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace corvantile
+
+#include "moc_task_log_list_model.cpp"

@@ -68,3 +68,5 @@ void TaskPeriodFilterTile::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvantile
+
+#include "moc_task_period_filter_tile.cpp"

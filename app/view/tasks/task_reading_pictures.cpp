@@ -66,3 +66,5 @@ void TaskReadingPictures::_fadeIn(const QString &url)
 }
 
 } // namespace corvantile
+
+#include "moc_task_reading_pictures.cpp"

@@ -53,3 +53,5 @@ void TaskTapField::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_task_tap_field.cpp"

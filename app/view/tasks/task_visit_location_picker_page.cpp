@@ -414,3 +414,5 @@ void TaskVisitLocationPickerPage::_buildConfirm(QWidget *content)
 }
 
 } // namespace corvantile
+
+#include "moc_task_visit_location_picker_page.cpp"

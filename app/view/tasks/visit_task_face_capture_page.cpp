@@ -78,3 +78,5 @@ QCoro::Task<> VisitTaskFaceCapturePage::_refreshGpsInBackground()
 }
 
 } // namespace corvantile
+
+#include "moc_visit_task_face_capture_page.cpp"

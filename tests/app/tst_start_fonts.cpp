@@ -1,7 +1,5 @@
 #include "controller/settings/locale_controller.h"
-#include "corvantile_app.h"
 #include "main.h"
-#include "utils/font_warm_up.h"
 
 #include "platform/controller_registry.h"
 #include "platform/key_value_store.h"
@@ -21,33 +19,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kKurdishFamily = u"Noto Kufi Arabic"_s;
+const QStringList kFamilies {u"cairo"_s, u"Noto Kufi Arabic"_s};
 
-// What the program had when a widget of the window first painted.
+// The bundled families and how many weights each had when a widget of the window first painted.
 class FirstPaintWatch final : public QObject
 {
 public:
     bool painted = false;
-    bool kurdishFaceRegistered = false;
-    bool warmUpFinished = false;
-    const corvantile::FontWarmUp *warmUp = nullptr;
+    QList<int> styles;
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || painted || !warmUp)
+        if (event->type() != QEvent::Paint || painted)
             return false;
         painted = true;
-        kurdishFaceRegistered = QFontDatabase::families().contains(kKurdishFamily);
-        warmUpFinished = warmUp->isFinished();
+        for (const QString &family : kFamilies)
+            styles.append(int(QFontDatabase::styles(family).size()));
         return false;
     }
 };
 
 } // namespace
 
-// One program of its own: what it asserts about the font database holds only for a process that has not yet
-// registered the Kurdish face.
-class FontWarmUpTest final : public QObject
+// One program of its own: what it asserts about the font database holds only for a process that has registered no
+// bundled face before the start.
+class TestStartFonts final : public QObject
 {
     Q_OBJECT
 
@@ -56,11 +52,6 @@ private:
     std::unique_ptr<QMainWindow> _window;
     // Holds the splash on screen.
     std::unique_ptr<platform::ManualTimers> _time;
-
-    const corvantile::FontWarmUp &warmUp() const
-    {
-        return _window->findChild<corvantile::CorvantileApp *>()->fontWarmUp();
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -77,40 +68,24 @@ private Q_SLOTS:
         platform::ControllerRegistry::instance().clear();
     }
 
-    // The first frame is drawn without the other language's face; it is ready, with every weight of both faces,
-    // once the idle turns after that frame have run, and it does not run again on later paints.
-    void runsOnceAfterTheFirstFrame()
+    // Every weight of both languages' faces is there when the first frame is painted.
+    void everyFaceIsRegisteredBeforeTheFirstFrame()
     {
-        QVERIFY(!QFontDatabase::families().contains(kKurdishFamily));
+        QVERIFY(!QFontDatabase::families().contains(kFamilies.constLast()));
         FirstPaintWatch watch;
         qApp->installEventFilter(&watch);
         _window = std::make_unique<QMainWindow>();
         corvantile::startApp(*_window);
-        watch.warmUp = &warmUp();
-        QSignalSpy finished(&warmUp(), &corvantile::FontWarmUp::finished);
         QTRY_VERIFY(watch.painted);
         qApp->removeEventFilter(&watch);
-        QVERIFY(!watch.kurdishFaceRegistered);
-        QVERIFY(!watch.warmUpFinished);
-
-        QTRY_VERIFY(warmUp().isFinished());
-        QCOMPARE(finished.count(), 1);
-        for (const QString &family : {kKurdishFamily, u"cairo"_s}) {
-            QVERIFY2(QFontDatabase::families().contains(family, Qt::CaseInsensitive), qPrintable(family));
-            QCOMPARE(QFontDatabase::styles(family).size(), 5);
-        }
-
-        _window->resize(_window->size() + QSize(40, 20));
-        _window->update();
-        QTest::qWait(50);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(watch.styles, QList<int>({5, 5}));
     }
 
-    // A registration empties the font cache, so that every open page makes its fonts again: after the warm-up a
-    // switch to either language registers nothing.
+    // A registration empties the font cache, so that every open page makes its fonts again: a switch to either
+    // language registers nothing.
     void languageSwitchesRegisterNoFont()
     {
-        QTRY_VERIFY(warmUp().isFinished());
+        QVERIFY(_window);
         QSignalSpy databaseChanged(qGuiApp, &QGuiApplication::fontDatabaseChanged);
         auto &language = corvantile::LocaleController::find();
         for (const QLocale &locale :
@@ -123,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FontWarmUpTest)
-#include "tst_font_warm_up.moc"
+QTEST_MAIN(TestStartFonts)
+#include "tst_start_fonts.moc"
