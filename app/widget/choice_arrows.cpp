@@ -46,3 +46,5 @@ bool ChoiceArrows::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace corvantile
+
+#include "moc_choice_arrows.cpp"

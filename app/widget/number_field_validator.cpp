@@ -35,3 +35,5 @@ QValidator::State NumberFieldValidator::validate(QString &input, int &pos) const
 }
 
 } // namespace corvantile
+
+#include "moc_number_field_validator.cpp"
