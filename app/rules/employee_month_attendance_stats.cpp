@@ -410,7 +410,7 @@ const QString &dashText()
 EmployeeMonthAttendanceDayRow leaveRowWithoutTimes(qint64 day)
 {
     return {civil::fromDayNumber(day), dayLabel(day), QCoreApplication::translate("EmployeeMonthAttendance", "إجازة"),
-        attendance_status_rgb::leave, dashText(), dashText()};
+        attendance_status_rgb::leave, dashText(), dashText(), AttendanceDayStatus::leave};
 }
 
 } // namespace
@@ -512,7 +512,8 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
     for (const int slot : filing.order()) {
         const DaySummary &summary = summaries.at(size_t(slot));
         const qint64 day = first + slot;
-        EmployeeMonthAttendanceDayRow row {civil::fromDayNumber(day), dayLabel(day), {}, 0, {}, {}};
+        EmployeeMonthAttendanceDayRow row {
+            civil::fromDayNumber(day), dayLabel(day), {}, 0, {}, {}, AttendanceDayStatus::noCheckIn};
         if (!summary.checkInMs) {
             row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لا تسجيل دخول");
             row.statusColor = attendance_status_rgb::absent;
@@ -521,11 +522,13 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
         } else {
             row.checkInText = amPmLabel(summary.checkInWall);
             if (!summary.checkOutMs) {
+                row.status = AttendanceDayStatus::noCheckOut;
                 row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لم يُسجَّل انصراف");
                 row.statusColor = attendance_status_rgb::late;
                 row.checkOutText = noneText();
             } else {
                 const bool late = shift.isLate(summary.checkInWall);
+                row.status = late ? AttendanceDayStatus::late : AttendanceDayStatus::onTime;
                 row.statusText = late ? QCoreApplication::translate("EmployeeMonthAttendance", "وصول متأخر")
                                       : QCoreApplication::translate("EmployeeMonthAttendance", "على الوقت");
                 row.statusColor = late ? attendance_status_rgb::late : attendance_status_rgb::onTime;
@@ -533,6 +536,7 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
             }
         }
         if (isLeave(slot)) {
+            row.status = AttendanceDayStatus::leave;
             row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "إجازة");
             row.statusColor = attendance_status_rgb::leave;
         }
@@ -562,7 +566,7 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
                 ? leaveRowWithoutTimes(first + slot)
                 : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot),
                     QCoreApplication::translate("EmployeeMonthAttendance", "غائب"), attendance_status_rgb::absent,
-                    noneText(), noneText()};
+                    noneText(), noneText(), AttendanceDayStatus::absent};
         }
     }
     for (int slot = 0; slot < days; ++slot) {

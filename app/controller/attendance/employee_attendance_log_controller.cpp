@@ -92,7 +92,7 @@ std::optional<ManagerDayAttendanceContext> EmployeeAttendanceLogController::mana
         return std::nullopt;
     return managerDayContextFromLogDay(day.row.checkInText, day.row.checkOutText, _subject.name, day.hasCheckIn,
         day.hasCheckOut, _delegate, day.row.date > OrganizationTimezone::orgTodayDateOnly(),
-        day.row.statusText == u"إجازة"_s, day.row.date.toIsoDate(), _workEnd, workStartHhmm());
+        day.row.status == AttendanceDayStatus::leave, day.row.date.toIsoDate(), _workEnd, workStartHhmm());
 }
 
 void EmployeeAttendanceLogController::_clearDerived()

@@ -150,7 +150,7 @@ std::optional<ManagerDayAttendanceContext> EmployeeProfileAttendanceController::
     const EmployeeProfileAttendanceState &s = state.peek();
     const auto [hasCheckIn, hasCheckOut] = _dayCheckFlags(row.date);
     return managerDayContextFromLogDay(row.checkInText, row.checkOutText, _inputs.name, hasCheckIn, hasCheckOut,
-        s.delegate, row.date > OrganizationTimezone::orgTodayDateOnly(), row.statusText == u"إجازة",
+        s.delegate, row.date > OrganizationTimezone::orgTodayDateOnly(), row.status == AttendanceDayStatus::leave,
         row.date.toIsoDate(), s.workEnd, s.workStart);
 }
 

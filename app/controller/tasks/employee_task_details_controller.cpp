@@ -6,6 +6,7 @@
 #include "core/display_message.h"
 #include "service_layer/attendance_gps.h"
 #include "service_layer/tasks_api_service.h"
+#include "utils/app_colors.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -44,8 +45,6 @@ QCoro::Task<QString> sendVisitCheckIn(
     co_return EmployeeTaskDetailsController::tr("تم تسجيل الوصول والحضور بنجاح");
 }
 
-const QColor kSuccessGreen(0x38, 0x8E, 0x3C);
-
 QString errorTitle()
 {
     return EmployeeTaskDetailsController::tr("خطأ");
@@ -59,7 +58,7 @@ void showSuccess(const QString &message)
     platform::Snackbar snackbar;
     snackbar.title = EmployeeTaskDetailsController::tr("تم");
     snackbar.message = message;
-    snackbar.background = kSuccessGreen;
+    snackbar.background = AppColors::successSnackbar();
     snackbar.textColor = QColor(Qt::white);
     navigator->showSnackbar(snackbar);
 }
