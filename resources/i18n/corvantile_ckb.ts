@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي.</translation>
     </message>
     <message>
         <source>تسجيل بصمة الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل بصمة الحضور</translation>
     </message>
 </context>
 <context>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>ص</source>
-        <translation type="unfinished"></translation>
+        <translation>ص</translation>
     </message>
     <message>
         <source>م</source>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
 </context>
 <context>
@@ -105,17 +105,17 @@
     <message>
         <source>في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في موقع المهمة</translation>
     </message>
     <message>
         <source>لست في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لست في موقع المهمة</translation>
     </message>
     <message>
         <source>موقع المهمة غير مضبوط</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موقع المهمة غير مضبوط</translation>
     </message>
 </context>
 <context>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>اجمالي: لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: لا يوجد</translation>
     </message>
     <message>
         <source>اجمالي: %1 س، %2 د</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: %1 س، %2 د</translation>
     </message>
 </context>
 <context>
@@ -143,63 +143,63 @@
     </message>
     <message>
         <source>لا توجد أيام مجاز مسجّلة في هذا الشهر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أيام مجاز مسجّلة في هذا الشهر.</translation>
     </message>
     <message>
         <source>لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.</translation>
     </message>
     <message>
         <source>لا توجد عناصر مطابقة للتصفية.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عناصر مطابقة للتصفية.</translation>
     </message>
     <message>
         <source>يناير</source>
-        <translation type="unfinished"></translation>
+        <translation>يناير</translation>
     </message>
     <message>
         <source>فبراير</source>
-        <translation type="unfinished"></translation>
+        <translation>فبراير</translation>
     </message>
     <message>
         <source>مارس</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس</translation>
     </message>
     <message>
         <source>أبريل</source>
-        <translation type="unfinished"></translation>
+        <translation>أبريل</translation>
     </message>
     <message>
         <source>مايو</source>
-        <translation type="unfinished"></translation>
+        <translation>مايو</translation>
     </message>
     <message>
         <source>يونيو</source>
-        <translation type="unfinished"></translation>
+        <translation>يونيو</translation>
     </message>
     <message>
         <source>يوليو</source>
-        <translation type="unfinished"></translation>
+        <translation>يوليو</translation>
     </message>
     <message>
         <source>أغسطس</source>
-        <translation type="unfinished"></translation>
+        <translation>أغسطس</translation>
     </message>
     <message>
         <source>سبتمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>سبتمبر</translation>
     </message>
     <message>
         <source>أكتوبر</source>
-        <translation type="unfinished"></translation>
+        <translation>أكتوبر</translation>
     </message>
     <message>
         <source>نوفمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>نوفمبر</translation>
     </message>
     <message>
         <source>ديسمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>ديسمبر</translation>
     </message>
 </context>
 <context>
@@ -259,12 +259,12 @@
     <message>
         <source>الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>التقرير</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقرير</translation>
     </message>
 </context>
 <context>
@@ -276,51 +276,51 @@
     </message>
     <message>
         <source>تم تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الانصراف</translation>
     </message>
     <message>
         <source>على الوقت</source>
-        <translation type="unfinished"></translation>
+        <translation>على الوقت</translation>
     </message>
     <message>
         <source>انصراف متأخر %1 د</source>
-        <translation type="unfinished"></translation>
+        <translation>انصراف متأخر %1 د</translation>
     </message>
     <message>
         <source>انصراف متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>انصراف متأخر</translation>
     </message>
     <message>
         <source>متأخر %1 دقائق</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر %1 دقائق</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>لم يُسجَّل انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل انصراف</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>مندوب — لا يُطلب انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — لا يُطلب انصراف</translation>
     </message>
     <message>
         <source>مندوب — حضر</source>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — حضر</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلق</translation>
     </message>
 </context>
 <context>
@@ -371,14 +371,6 @@
     <message>
         <source> متأخرين</source>
         <translation> کەس دواکەوتوو</translation>
-    </message>
-</context>
-<context>
-    <name>BranchDashboardLegend</name>
-    <message>
-        <source>اليوم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -576,12 +568,12 @@
     <message>
         <source>بصمة فورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>إعدادات الحضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الحضور</translation>
     </message>
 </context>
 <context>
@@ -593,7 +585,7 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
@@ -605,7 +597,7 @@
     </message>
     <message>
         <source>ملخص اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص اليوم</translation>
     </message>
 </context>
 <context>
@@ -678,12 +670,12 @@
     <message>
         <source>تم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -710,63 +702,63 @@
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>%1، %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>لا تسجيل دخول</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسجيل دخول</translation>
     </message>
     <message>
         <source>لم يُسجَّل انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل انصراف</translation>
     </message>
     <message>
         <source>وصول متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>وصول متأخر</translation>
     </message>
     <message>
         <source>على الوقت</source>
-        <translation type="unfinished"></translation>
+        <translation>على الوقت</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
 </context>
 <context>
@@ -810,12 +802,12 @@
     <message>
         <source>البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البصمة الفورية</translation>
     </message>
     <message>
         <source>تجاهل %1 بصمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل %1 بصمة</translation>
     </message>
 </context>
 <context>
@@ -827,11 +819,11 @@
     </message>
     <message>
         <source>عرض السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>شهري</source>
-        <translation type="unfinished"></translation>
+        <translation>شهري</translation>
     </message>
 </context>
 <context>
@@ -843,27 +835,27 @@
     </message>
     <message>
         <source>اتصال</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <source>نسخ الرقم</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرقم</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم نسخ الرقم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الرقم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذّر فتح تطبيق الاتصال</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح تطبيق الاتصال</translation>
     </message>
 </context>
 <context>
@@ -1015,127 +1007,127 @@
     </message>
     <message>
         <source>مكافأة راتب</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة راتب</translation>
     </message>
     <message>
         <source>مقدار المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار المكافأة</translation>
     </message>
     <message>
         <source>سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب المكافأة</translation>
     </message>
     <message>
         <source>حدد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب المكافأة</translation>
     </message>
     <message>
         <source>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</source>
-        <translation type="unfinished"></translation>
+        <translation>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</translation>
     </message>
     <message>
         <source>رسالة تقدير (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة تقدير (اختياري)</translation>
     </message>
     <message>
         <source>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</translation>
     </message>
     <message>
         <source>تطبيق المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المكافأة</translation>
     </message>
     <message>
         <source>تاريخ المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المكافأة</translation>
     </message>
     <message>
         <source>وقت المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت المكافأة</translation>
     </message>
     <message>
         <source>تأكيد المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد المكافأة</translation>
     </message>
     <message>
         <source>خصم راتب</source>
-        <translation type="unfinished"></translation>
+        <translation>خصم راتب</translation>
     </message>
     <message>
         <source>مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الخصم</translation>
     </message>
     <message>
         <source>سبب الاجراء</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الاجراء</translation>
     </message>
     <message>
         <source>حدد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب الخصم</translation>
     </message>
     <message>
         <source>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</source>
-        <translation type="unfinished"></translation>
+        <translation>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</translation>
     </message>
     <message>
         <source>الوصف (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف (اختياري)</translation>
     </message>
     <message>
         <source>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</translation>
     </message>
     <message>
         <source>تطبيق الاجراء</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الاجراء</translation>
     </message>
     <message>
         <source>سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الخصم</translation>
     </message>
     <message>
         <source>تاريخ الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الخصم</translation>
     </message>
     <message>
         <source>وقت الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الخصم</translation>
     </message>
     <message>
         <source>تأكيد الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخصم</translation>
     </message>
     <message>
         <source>تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الموظف</translation>
     </message>
     <message>
         <source>حدد الموظف المعني</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظف المعني</translation>
     </message>
     <message>
         <source>المعرف:# %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرف:# %1</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>د.ع</translation>
     </message>
     <message>
         <source>اكتب السبب</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب السبب</translation>
     </message>
     <message>
         <source>تفاصيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المكافأة</translation>
     </message>
     <message>
         <source> د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation> د.ع</translation>
     </message>
     <message>
         <source>الغاء والرجوع</source>
-        <translation type="unfinished"></translation>
+        <translation>الغاء والرجوع</translation>
     </message>
 </context>
 <context>
@@ -1147,7 +1139,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -1159,99 +1151,99 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>حدد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب المكافأة</translation>
     </message>
     <message>
         <source>تحقيق هدف</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقيق هدف</translation>
     </message>
     <message>
         <source>أداء متميز</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء متميز</translation>
     </message>
     <message>
         <source>انضباط عالي</source>
-        <translation type="unfinished"></translation>
+        <translation>انضباط عالي</translation>
     </message>
     <message>
         <source>يرجى إدخال مقدار المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال مقدار المكافأة</translation>
     </message>
     <message>
         <source>يرجى تحديد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد سبب المكافأة</translation>
     </message>
     <message>
         <source>مقدار المكافأة غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار المكافأة غير صالح</translation>
     </message>
     <message>
         <source>يرجى إدخال سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال سبب المكافأة</translation>
     </message>
     <message>
         <source>تم تسجيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل المكافأة</translation>
     </message>
     <message>
         <source>حدد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب الخصم</translation>
     </message>
     <message>
         <source>تأخير</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير</translation>
     </message>
     <message>
         <source>غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>غياب</translation>
     </message>
     <message>
         <source>مخالفة الانضباط</source>
-        <translation type="unfinished"></translation>
+        <translation>مخالفة الانضباط</translation>
     </message>
     <message>
         <source>يرجى إدخال مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال مقدار الخصم</translation>
     </message>
     <message>
         <source>يرجى تحديد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد سبب الخصم</translation>
     </message>
     <message>
         <source>مقدار الخصم غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الخصم غير صالح</translation>
     </message>
     <message>
         <source>يرجى إدخال سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال سبب الخصم</translation>
     </message>
     <message>
         <source>تم تسجيل الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الخصم</translation>
     </message>
     <message>
         <source>غير ذلك</source>
-        <translation type="unfinished"></translation>
+        <translation>غير ذلك</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
     <message>
         <source>يرجى تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد الموظف</translation>
     </message>
     <message>
         <source>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</source>
-        <translation type="unfinished"></translation>
+        <translation>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1255,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1275,43 +1267,43 @@
     </message>
     <message>
         <source>المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>المكافأة</translation>
     </message>
     <message>
         <source>الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذر حذف %1: المعرّف غير متوفر</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حذف %1: المعرّف غير متوفر</translation>
     </message>
     <message>
         <source>تأكيد الحذف</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الحذف</translation>
     </message>
     <message>
         <source>هل أنت متأكد من حذف هذا %1؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من حذف هذا %1؟</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم حذف %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف %1</translation>
     </message>
 </context>
 <context>
@@ -1383,22 +1375,22 @@
     <message>
         <source>الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>دورة الراتب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دورة الراتب</translation>
     </message>
     <message>
         <source>التقرير</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>التفاصيل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1469,7 @@
     <message>
         <source>كورفانتيل — المؤسسة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كورفانتيل — المؤسسة</translation>
     </message>
 </context>
 <context>
@@ -1489,59 +1481,59 @@
     </message>
     <message>
         <source>إضافة حضور</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة حضور</translation>
     </message>
     <message>
         <source>إلغاء حضور</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حضور</translation>
     </message>
     <message>
         <source>إضافة انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة انصراف</translation>
     </message>
     <message>
         <source>إلغاء انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء انصراف</translation>
     </message>
     <message>
         <source>إجراءات</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراءات</translation>
     </message>
     <message>
         <source>تأكيد إضافة سجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد إضافة سجل لـ %1</translation>
     </message>
     <message>
         <source>وقت التسجيل</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت التسجيل</translation>
     </message>
     <message>
         <source>إضافة</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تأكيد الإلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الإلغاء</translation>
     </message>
     <message>
         <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إلغاء سجل %1 لهذا اليوم؟</translation>
     </message>
     <message>
         <source>تم بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>تمت إضافة السجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة السجل لـ %1</translation>
     </message>
     <message>
         <source>تم إلغاء السجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء السجل لـ %1</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1545,7 @@
     </message>
     <message>
         <source>اجمالي: %1 س، %2 د</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: %1 س، %2 د</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1557,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1577,11 +1569,11 @@
     </message>
     <message>
         <source>تعذر عرض الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر عرض الصورة</translation>
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1640,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1656,7 @@
     <message>
         <source>إغلاق</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1676,31 +1668,31 @@
     </message>
     <message>
         <source>لا مهام مُستحقة هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام مُستحقة هذا الشهر بعد</translation>
     </message>
     <message>
         <source>مكتملة %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة %1 / %2</translation>
     </message>
     <message>
         <source>لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.</translation>
     </message>
     <message>
         <source>أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.</translation>
     </message>
     <message>
         <source>يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.</translation>
     </message>
     <message>
         <source>تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.</translation>
     </message>
     <message>
         <source>ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.</translation>
     </message>
 </context>
 <context>
@@ -1742,7 +1734,7 @@
     </message>
     <message>
         <source>10 نقاط = %1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>10 نقاط = %1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1754,15 +1746,15 @@
     </message>
     <message>
         <source>مدير المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير المؤسسة</translation>
     </message>
     <message>
         <source>مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير الفرع</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
@@ -1781,47 +1773,47 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>اخر 3 ايام</source>
-        <translation type="unfinished"></translation>
+        <translation>اخر 3 ايام</translation>
     </message>
     <message>
         <source>هذا الاسبوع</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>سنة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سنة %1</translation>
     </message>
     <message>
         <source>كل الفترات</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الفترات</translation>
     </message>
     <message>
         <source>نتائج: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج: %1</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات ضمن %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات ضمن %1.</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات في فلتر «الكل».</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات في فلتر «الكل».</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».</translation>
     </message>
 </context>
 <context>
@@ -1884,475 +1876,475 @@
     </message>
     <message>
         <source>فشل جلب شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل حفظ شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل حذف شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل جلب رقم دعم التطبيق</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب رقم دعم التطبيق</translation>
     </message>
     <message>
         <source>فشل جلب سجلات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب سجلات الحضور</translation>
     </message>
     <message>
         <source>فشل تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الحضور</translation>
     </message>
     <message>
         <source>فشل إضافة السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة السجل</translation>
     </message>
     <message>
         <source>فشل إلغاء السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء السجل</translation>
     </message>
     <message>
         <source>مرّر البريد أو معرف الموظف (واحد فقط)</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر البريد أو معرف الموظف (واحد فقط)</translation>
     </message>
     <message>
         <source>فشل تسجيل الدخول</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول</translation>
     </message>
     <message>
         <source>فشل التحقق من البريد</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من البريد</translation>
     </message>
     <message>
         <source>فشل إنشاء الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الحساب</translation>
     </message>
     <message>
         <source>فشل جلب الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الملف الشخصي</translation>
     </message>
     <message>
         <source>فشل حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ التعديلات</translation>
     </message>
     <message>
         <source>فشل حفظ إعدادات الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ إعدادات الإشعارات</translation>
     </message>
     <message>
         <source>فشل تغيير كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>فشل رفع الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل رفع الصورة</translation>
     </message>
     <message>
         <source>فشل جلب سجل الحركات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب سجل الحركات</translation>
     </message>
     <message>
         <source>فشل جلب مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب مدراء الفروع</translation>
     </message>
     <message>
         <source>فشل إضافة مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة مدير فرع</translation>
     </message>
     <message>
         <source>فشل تعديل مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل مدير فرع</translation>
     </message>
     <message>
         <source>فشل حذف مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف مدير فرع</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات الحضور</translation>
     </message>
     <message>
         <source>فشل تحديث إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث إعدادات الحضور</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات المهام</translation>
     </message>
     <message>
         <source>فشل جلب الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الصلاحيات</translation>
     </message>
     <message>
         <source>فشل حفظ الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ الصلاحيات</translation>
     </message>
     <message>
         <source>فشل جلب الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الفروع</translation>
     </message>
     <message>
         <source>فشل جلب بيانات الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب بيانات الفرع</translation>
     </message>
     <message>
         <source>فشل إنشاء الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الفرع</translation>
     </message>
     <message>
         <source>فشل تحديث الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث الفرع</translation>
     </message>
     <message>
         <source>فشل حذف الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الفرع</translation>
     </message>
     <message>
         <source>فشل جلب ملخص لوحة الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص لوحة الفرع</translation>
     </message>
     <message>
         <source>فشل جلب ملخص الرواتب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص الرواتب</translation>
     </message>
     <message>
         <source>فشل جلب ملخص المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص المهام</translation>
     </message>
     <message>
         <source>فشل جلب ترتيب موظف الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ترتيب موظف الشهر</translation>
     </message>
     <message>
         <source>فشل جلب حضور الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب حضور الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب قائمة الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب قائمة الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب ملخص الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص الحضور</translation>
     </message>
     <message>
         <source>فشل جلب إجازات الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إجازات الفرع</translation>
     </message>
     <message>
         <source>فشل جلب الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب بيانات الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب بيانات الموظف</translation>
     </message>
     <message>
         <source>فشل التحقق من معرف الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من معرف الموظف</translation>
     </message>
     <message>
         <source>فشل حذف الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الموظف</translation>
     </message>
     <message>
         <source>فشل رفع المستمسك</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل رفع المستمسك</translation>
     </message>
     <message>
         <source>فشل حذف المستمسك</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المستمسك</translation>
     </message>
     <message>
         <source>فشل تطبيق التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تطبيق التعديل</translation>
     </message>
     <message>
         <source>فشل إضافة الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة الموظف</translation>
     </message>
     <message>
         <source>فشل تحديث بيانات الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث بيانات الموظف</translation>
     </message>
     <message>
         <source>فشل جلب فترات الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب فترات الإجازة</translation>
     </message>
     <message>
         <source>معرف الموظف أو الإجازة غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرف الموظف أو الإجازة غير صالح</translation>
     </message>
     <message>
         <source>فشل تعديل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل الإجازة</translation>
     </message>
     <message>
         <source>فشل إلغاء الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء الإجازة</translation>
     </message>
     <message>
         <source>فشل جلب الإجازات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الإجازات</translation>
     </message>
     <message>
         <source>فشل تسجيل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الإجازة</translation>
     </message>
     <message>
         <source>فشل تسجيل الإجازات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الإجازات</translation>
     </message>
     <message>
         <source>لا يوجد موظفون لتسجيل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون لتسجيل الإجازة</translation>
     </message>
     <message>
         <source>سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف</translation>
     </message>
     <message>
         <source>فشل تحميل السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل السجل</translation>
     </message>
     <message>
         <source>فشل تحميل الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الخصومات</translation>
     </message>
     <message>
         <source>فشل تسجيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل المكافأة</translation>
     </message>
     <message>
         <source>فشل تسجيل الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الخصم</translation>
     </message>
     <message>
         <source>فشل حذف المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المكافأة</translation>
     </message>
     <message>
         <source>فشل حذف الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الخصم</translation>
     </message>
     <message>
         <source>فشل حذف الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الخصومات</translation>
     </message>
     <message>
         <source>فشل تحميل المدفوعات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل المدفوعات</translation>
     </message>
     <message>
         <source>فشل تسجيل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الصرف</translation>
     </message>
     <message>
         <source>معرّف الصرف غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الصرف غير صالح</translation>
     </message>
     <message>
         <source>فشل تعديل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل الصرف</translation>
     </message>
     <message>
         <source>فشل إلغاء الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء الصرف</translation>
     </message>
     <message>
         <source>فشل تحميل التقرير</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل التقرير</translation>
     </message>
     <message>
         <source>فشل جلب أجهزة البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب أجهزة البصمة</translation>
     </message>
     <message>
         <source>معرّف الفرع غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير صالح</translation>
     </message>
     <message>
         <source>فشل ربط جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل ربط جهاز البصمة</translation>
     </message>
     <message>
         <source>استجابة غير متوقعة من السيرفر</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير متوقعة من السيرفر</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات جهاز البصمة</translation>
     </message>
     <message>
         <source>فشل إرسال البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>فشل جلب البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب البصمة الفورية</translation>
     </message>
     <message>
         <source>فشل التحقق من البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من البصمة</translation>
     </message>
     <message>
         <source>فشل جلب الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الإشعارات</translation>
     </message>
     <message>
         <source>فشل جلب عدد الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب عدد الإشعارات</translation>
     </message>
     <message>
         <source>فشل تعليم الإشعار كمقروء</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعليم الإشعار كمقروء</translation>
     </message>
     <message>
         <source>فشل إرسال الإشعار</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال الإشعار</translation>
     </message>
     <message>
         <source>فشل جلب أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب أوقات الدوام</translation>
     </message>
     <message>
         <source>فشل حفظ أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ أوقات الدوام</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات النقاط</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات النقاط</translation>
     </message>
     <message>
         <source>فشل حفظ إعدادات النقاط</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ إعدادات النقاط</translation>
     </message>
     <message>
         <source>فشل حذف الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الحساب</translation>
     </message>
     <message>
         <source>فشل جلب قواعد الإجراءات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب قواعد الإجراءات</translation>
     </message>
     <message>
         <source>فشل إنشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء القاعدة</translation>
     </message>
     <message>
         <source>فشل تحديث القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث القاعدة</translation>
     </message>
     <message>
         <source>فشل حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف القاعدة</translation>
     </message>
     <message>
         <source>فشل جلب المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب المهام</translation>
     </message>
     <message>
         <source>فشل جلب المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب المهمة</translation>
     </message>
     <message>
         <source>فشل إنشاء المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المهمة</translation>
     </message>
     <message>
         <source>فشل إنشاء المهام المكررة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المهام المكررة</translation>
     </message>
     <message>
         <source>لا توجد حقول للتحديث</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حقول للتحديث</translation>
     </message>
     <message>
         <source>فشل تحديث المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث المهمة</translation>
     </message>
     <message>
         <source>فشل حذف المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المهمة</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم</translation>
     </message>
     <message>
         <source>فشل تسجيل الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الوصول</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: نص غير صالح بترميز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: نص غير صالح بترميز %1</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: ترميز غير معروف %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: ترميز غير معروف %1</translation>
     </message>
     <message>
         <source>انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم. شغّل الباكند وتأكد من العنوان</translation>
     </message>
     <message>
         <source>معرّف فارغ: لا يمكن إرسال الطلب</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف فارغ: لا يمكن إرسال الطلب</translation>
     </message>
     <message>
         <source>تعذّرت قراءة الملف: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف: %1</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح</translation>
     </message>
     <message>
         <source>يجب أن يكون رقماً</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون رقماً</translation>
     </message>
     <message>
         <source>يجب أن يكون قائمة</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون قائمة</translation>
     </message>
     <message>
         <source>يجب أن يكون قيمة منطقية</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون قيمة منطقية</translation>
     </message>
     <message>
         <source>يجب أن يكون كائناً</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون كائناً</translation>
     </message>
     <message>
         <source>يجب أن تكون عناصره كائنات</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون عناصره كائنات</translation>
     </message>
     <message>
         <source>خارج المدى المقبول</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج المدى المقبول</translation>
     </message>
     <message>
         <source>%1: الحقل &quot;%2&quot; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الحقل &quot;%2&quot; %3</translation>
     </message>
     <message>
         <source>%1: تداخل أعمق من المسموح</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تداخل أعمق من المسموح</translation>
     </message>
     <message>
         <source>%1: المتوقع كائن JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: المتوقع كائن JSON</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال بالخادم: مكتبة الشبكة غير موجودة. أعد تثبيت البرنامج</translation>
     </message>
 </context>
 <context>
@@ -2364,11 +2356,11 @@
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -2433,15 +2425,15 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم.</translation>
     </message>
     <message>
         <source>تعذر فتح واتساب.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح واتساب.</translation>
     </message>
 </context>
 <context>
@@ -2453,47 +2445,47 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>اخر 3 ايام</source>
-        <translation type="unfinished"></translation>
+        <translation>اخر 3 ايام</translation>
     </message>
     <message>
         <source>هذا الاسبوع</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>لا مهام في الفترة المحددة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام في الفترة المحددة</translation>
     </message>
     <message>
         <source>مكتملة %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة %1 / %2</translation>
     </message>
     <message>
         <source>لا توجد مهام ضمن الفترة المختارة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام ضمن الفترة المختارة.</translation>
     </message>
     <message>
         <source>إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.</translation>
     </message>
     <message>
         <source>راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.</translation>
     </message>
     <message>
         <source>ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.</translation>
     </message>
     <message>
         <source>تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2493,7 @@
     <message>
         <source>تسليم متأخر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسليم متأخر</translation>
     </message>
 </context>
 <context>
@@ -2579,7 +2571,7 @@
     </message>
     <message>
         <source>تعذّر حفظ بيانات الجلسة على الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ بيانات الجلسة على الجهاز</translation>
     </message>
 </context>
 <context>
@@ -2587,17 +2579,17 @@
     <message>
         <source>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</translation>
     </message>
     <message>
         <source>متابعة الكتابة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متابعة الكتابة</translation>
     </message>
     <message>
         <source>خروج دون حفظ</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
 </context>
 <context>
@@ -2609,143 +2601,143 @@
     </message>
     <message>
         <source>تسجيل الدخول والبدء</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول والبدء</translation>
     </message>
     <message>
         <source>كيف تسجّل دخولك وتبدأ باستخدام النظام</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تسجّل دخولك وتبدأ باستخدام النظام</translation>
     </message>
     <message>
         <source>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</translation>
     </message>
     <message>
         <source>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</translation>
     </message>
     <message>
         <source>الحضور والانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>الحضور والانصراف</translation>
     </message>
     <message>
         <source>تسجيل حضور الموظفين ومراجعة السجلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل حضور الموظفين ومراجعة السجلات</translation>
     </message>
     <message>
         <source>اذهب إلى قسم الحضور من الصفحة الرئيسية.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى قسم الحضور من الصفحة الرئيسية.</translation>
     </message>
     <message>
         <source>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</translation>
     </message>
     <message>
         <source>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</source>
-        <translation type="unfinished"></translation>
+        <translation>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</translation>
     </message>
     <message>
         <source>الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>الموظفين</translation>
     </message>
     <message>
         <source>إضافة موظف وتعديل بياناته وإدارة ملفه</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موظف وتعديل بياناته وإدارة ملفه</translation>
     </message>
     <message>
         <source>من تبويب الموظفين اختر “إضافة موظف”.</source>
-        <translation type="unfinished"></translation>
+        <translation>من تبويب الموظفين اختر “إضافة موظف”.</translation>
     </message>
     <message>
         <source>املأ البيانات الأساسية ثم احفظ.</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ البيانات الأساسية ثم احفظ.</translation>
     </message>
     <message>
         <source>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</translation>
     </message>
     <message>
         <source>مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدراء الفروع</translation>
     </message>
     <message>
         <source>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</translation>
     </message>
     <message>
         <source>اذهب إلى “المزيد → ادارة مدراء الفروع”.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى “المزيد → ادارة مدراء الفروع”.</translation>
     </message>
     <message>
         <source>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</translation>
     </message>
     <message>
         <source>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</translation>
     </message>
     <message>
         <source>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</translation>
     </message>
     <message>
         <source>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</translation>
     </message>
     <message>
         <source>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</translation>
     </message>
     <message>
         <source>المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>إنشاء مهمة وتعيينها ومتابعة الإنجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مهمة وتعيينها ومتابعة الإنجاز</translation>
     </message>
     <message>
         <source>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</translation>
     </message>
     <message>
         <source>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</translation>
     </message>
     <message>
         <source>تابع سجل المهام لمعرفة المكتمل والمتأخر.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع سجل المهام لمعرفة المكتمل والمتأخر.</translation>
     </message>
     <message>
         <source>المهام (للموظف)</source>
-        <translation type="unfinished"></translation>
+        <translation>المهام (للموظف)</translation>
     </message>
     <message>
         <source>استلام المهام وتنفيذها وتحديث حالتها</source>
-        <translation type="unfinished"></translation>
+        <translation>استلام المهام وتنفيذها وتحديث حالتها</translation>
     </message>
     <message>
         <source>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</translation>
     </message>
     <message>
         <source>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</translation>
     </message>
     <message>
         <source>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</translation>
     </message>
     <message>
         <source>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</translation>
     </message>
     <message>
         <source>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</translation>
     </message>
     <message>
         <source>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</translation>
     </message>
 </context>
 <context>
@@ -2757,7 +2749,7 @@
     </message>
     <message>
         <source>موقع %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع %1</translation>
     </message>
 </context>
 <context>
@@ -2769,35 +2761,35 @@
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الاربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الاربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>%1 ساعة</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ساعة</translation>
     </message>
 </context>
 <context>
@@ -2831,87 +2823,87 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعديل مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل مدير فرع</translation>
     </message>
     <message>
         <source>إضافة مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع</translation>
     </message>
     <message>
         <source>كلمة مرور جديدة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور جديدة (اختياري)</translation>
     </message>
     <message>
         <source>كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>إضافة مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير الفرع</translation>
     </message>
     <message>
         <source>الاسم مطلوب</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم مطلوب</translation>
     </message>
     <message>
         <source>البريد مطلوب</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد مطلوب</translation>
     </message>
     <message>
         <source>أدخل بريد صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل بريد صحيح</translation>
     </message>
     <message>
         <source>البريد مستخدم مسبقاً</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد مستخدم مسبقاً</translation>
     </message>
     <message>
         <source>كلمة المرور يجب أن تكون 6 أحرف على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور يجب أن تكون 6 أحرف على الأقل</translation>
     </message>
     <message>
         <source>مقدار الراتب مطلوب</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الراتب مطلوب</translation>
     </message>
     <message>
         <source>أدخل مقدار راتب صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مقدار راتب صحيح</translation>
     </message>
     <message>
         <source>تاريخ اول صرف مطلوب للراتب الشهري</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اول صرف مطلوب للراتب الشهري</translation>
     </message>
     <message>
         <source>صور</source>
-        <translation type="unfinished"></translation>
+        <translation>صور</translation>
     </message>
     <message>
         <source>تعذر اختيار الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر اختيار الصورة</translation>
     </message>
     <message>
         <source>اختر فرع واحد على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فرع واحد على الأقل</translation>
     </message>
     <message>
         <source>تم الحفظ لكن فشل رفع الصورة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ لكن فشل رفع الصورة: %1</translation>
     </message>
     <message>
         <source>تم إضافة مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إضافة مدير الفرع</translation>
     </message>
     <message>
         <source>تم حفظ التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديل</translation>
     </message>
 </context>
 <context>
@@ -2959,77 +2951,77 @@
     <message>
         <source>إضافة مدير فرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع</translation>
     </message>
     <message>
         <source>البيانات الشخصية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البيانات الشخصية</translation>
     </message>
     <message>
         <source>المالية والحضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المالية والحضور</translation>
     </message>
     <message>
         <source>الحساب والفروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحساب والفروع</translation>
     </message>
     <message>
         <source>صورة (اختياري)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صورة (اختياري)</translation>
     </message>
     <message>
         <source>الاسم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>اسم مدير الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسم مدير الفرع</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>تفعيل حضور مدير الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل حضور مدير الفرع</translation>
     </message>
     <message>
         <source>عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل</translation>
     </message>
     <message>
         <source>البريد الإلكتروني</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>متاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متاح</translation>
     </message>
     <message>
         <source>غير متاح (مستخدم مسبقاً)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح (مستخدم مسبقاً)</translation>
     </message>
     <message>
         <source>الفروع المسموح بها</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفروع المسموح بها</translation>
     </message>
     <message>
         <source>لا توجد فروع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فروع.</translation>
     </message>
 </context>
 <context>
@@ -3359,7 +3351,7 @@
     <message>
         <source>، </source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -3643,32 +3635,32 @@
     <message>
         <source>د.ع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>د.ع</translation>
     </message>
     <message>
         <source>نوع الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع الموظف</translation>
     </message>
     <message>
         <source>مندوب — الحضور عبر المهام فقط</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — الحضور عبر المهام فقط</translation>
     </message>
     <message>
         <source>عادي — حضور/انصراف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عادي — حضور/انصراف</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>مثال: 5000</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>اختيار صورة</source>
@@ -3740,27 +3732,27 @@
     <message>
         <source>تعديل المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل المهمة</translation>
     </message>
     <message>
         <source>موقع %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موقع %1</translation>
     </message>
     <message>
         <source>لا يمكن تعديل مهمة مكتملة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تعديل مهمة مكتملة</translation>
     </message>
     <message>
         <source>أضف موقع زيارة واحداً على الأقل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أضف موقع زيارة واحداً على الأقل</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
 </context>
 <context>
@@ -3800,47 +3792,47 @@
     <message>
         <source>نطاق: %1 م</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نطاق: %1 م</translation>
     </message>
     <message>
         <source>حذف الموقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف الموقع</translation>
     </message>
     <message>
         <source>نوع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع المهمة</translation>
     </message>
     <message>
         <source>مهمة عامة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مهمة عامة</translation>
     </message>
     <message>
         <source>زيارة مندوب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زيارة مندوب</translation>
     </message>
     <message>
         <source>مواقع الزيارة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</translation>
     </message>
     <message>
         <source>إضافة موقع على الخريطة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع على الخريطة</translation>
     </message>
     <message>
         <source>إضافة موقع آخر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع آخر</translation>
     </message>
 </context>
 <context>
@@ -3852,7 +3844,7 @@
     </message>
     <message>
         <source>حسناً</source>
-        <translation type="unfinished"></translation>
+        <translation>حسناً</translation>
     </message>
 </context>
 <context>
@@ -3916,32 +3908,32 @@
     <message>
         <source>أنت في موقع المهمة — اضغط لتسجيل الحضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت في موقع المهمة — اضغط لتسجيل الحضور</translation>
     </message>
     <message>
         <source>أنت لست في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت لست في موقع المهمة</translation>
     </message>
     <message>
         <source>جاري التحقق من موقع المهمة...</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جاري التحقق من موقع المهمة...</translation>
     </message>
     <message>
         <source>يمكنك متابعة مهام الزيارة الأخرى اليوم.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك متابعة مهام الزيارة الأخرى اليوم.</translation>
     </message>
     <message>
         <source>تم تسجيل حضورك في الفرع لهذا اليوم.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل حضورك في الفرع لهذا اليوم.</translation>
     </message>
     <message>
         <source>تسجيل الحضور من المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور من المهمة</translation>
     </message>
 </context>
 <context>
@@ -3984,39 +3976,39 @@
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>بحث عن موظف أو مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن موظف أو مدير فرع</translation>
     </message>
     <message>
         <source>تحديث</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>لا غياب</translation>
     </message>
     <message>
         <source>يوم غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم غياب</translation>
     </message>
     <message>
         <source>%1 أيام غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أيام غياب</translation>
     </message>
     <message>
         <source>قائمة الحضور (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الحضور (%1)</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
@@ -4028,43 +4020,43 @@
     </message>
     <message>
         <source>عطلة المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>عطلة المؤسسة</translation>
     </message>
     <message>
         <source>عطلة الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>عطلة الموظف</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
 </context>
 <context>
@@ -4119,15 +4111,15 @@
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>لا توجد حركات</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حركات</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -4139,31 +4131,31 @@
     </message>
     <message>
         <source>إضافة</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>مهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة</translation>
     </message>
     <message>
         <source>صرف راتب</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب</translation>
     </message>
 </context>
 <context>
@@ -4175,7 +4167,7 @@
     <message>
         <source>سجل حركات المدراء</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل حركات المدراء</translation>
     </message>
 </context>
 <context>
@@ -4187,15 +4179,15 @@
     </message>
     <message>
         <source>لا أيام عمل في الفترة المعتمدة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أيام عمل في الفترة المعتمدة</translation>
     </message>
     <message>
         <source>حضور أو إجازة ‎%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة ‎%1 / %2</translation>
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
 </context>
 <context>
@@ -4207,11 +4199,11 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الانصراف</translation>
     </message>
 </context>
 <context>
@@ -4223,47 +4215,47 @@
     </message>
     <message>
         <source>تسجيل الحضور مؤخراً</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور مؤخراً</translation>
     </message>
     <message>
         <source>عرض السجل ›</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل ›</translation>
     </message>
     <message>
         <source>عرض سجل الحضور الكامل</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سجل الحضور الكامل</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة (شهري)</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة (شهري)</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>لا توجد تسجيلات في هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تسجيلات في هذا الشهر بعد</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -4275,39 +4267,39 @@
     </message>
     <message>
         <source>الفروع: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الفروع: %1</translation>
     </message>
     <message>
         <source>فعال</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلّق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلّق</translation>
     </message>
     <message>
         <source>خيارات</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>تفعيل</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>حذف نهائي</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نهائي</translation>
     </message>
 </context>
 <context>
@@ -4319,7 +4311,7 @@
     </message>
     <message>
         <source>مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4331,67 +4323,67 @@
     </message>
     <message>
         <source>صرف راتب جديد</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب جديد</translation>
     </message>
     <message>
         <source>ملخص أجر الشهر (يوميات)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص أجر الشهر (يوميات)</translation>
     </message>
     <message>
         <source>ملخص الراتب الشهري</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الراتب الشهري</translation>
     </message>
     <message>
         <source>عرض السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>أجر اليوميات (دخول وخروج)</source>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (دخول وخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <translation type="unfinished"></translation>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الخصومات (هذا الشهر)</translation>
     </message>
     <message>
         <source>اجمالي المكافآت (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي المكافآت (هذا الشهر)</translation>
     </message>
     <message>
         <source>المبلغ الصافي (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ الصافي (هذا الشهر)</translation>
     </message>
     <message>
         <source>المدفوع (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع (هذا الشهر)</translation>
     </message>
     <message>
         <source>المتبقي (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي (هذا الشهر)</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الكل</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات مسجّلة بعد.</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -4403,19 +4395,19 @@
     </message>
     <message>
         <source>خيارات</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>تفاصيل</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل</translation>
     </message>
     <message>
         <source>المدير: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المدير: %1</translation>
     </message>
     <message>
         <source>الموظف: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الموظف: %1</translation>
     </message>
 </context>
 <context>
@@ -4427,15 +4419,15 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الأسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
 </context>
 <context>
@@ -4447,83 +4439,83 @@
     </message>
     <message>
         <source>تعديل المعلومات</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل المعلومات</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>البريد</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>الهاتف</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>الدور</source>
-        <translation type="unfinished"></translation>
+        <translation>الدور</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الحالة</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>فعال</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>الفروع</translation>
     </message>
     <message>
         <source>تاريخ الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>تفعيل حضور مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل حضور مدير الفرع</translation>
     </message>
     <message>
         <source>مفعّل — يمكنه تسجيل حضوره لنفسه فقط</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل — يمكنه تسجيل حضوره لنفسه فقط</translation>
     </message>
     <message>
         <source>غير مفعّل</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مفعّل</translation>
     </message>
     <message>
         <source>وقت الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الحضور</translation>
     </message>
     <message>
         <source>وقت الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانصراف</translation>
     </message>
     <message>
         <source>تم تسجيل البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل البصمة</translation>
     </message>
     <message>
         <source>لا يوجد بصمة حضور</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد بصمة حضور</translation>
     </message>
     <message>
         <source>تم تسجيل بصمة المدير، اضغط لتغييرها</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل بصمة المدير، اضغط لتغييرها</translation>
     </message>
     <message>
         <source>اضغط لإضافة بصمة حضور مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لإضافة بصمة حضور مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4535,23 +4527,23 @@
     </message>
     <message>
         <source>اختيار مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مدير فرع</translation>
     </message>
     <message>
         <source>بحث عن مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن مدير فرع</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>عرض كل مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل مدراء الفروع</translation>
     </message>
 </context>
 <context>
@@ -4563,11 +4555,11 @@
     </message>
     <message>
         <source>تمت تهيئة سجل مدير الفرع بنجاح.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت تهيئة سجل مدير الفرع بنجاح.</translation>
     </message>
     <message>
         <source>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -4579,35 +4571,35 @@
     </message>
     <message>
         <source>ملف مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مدير الفرع</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>ملف شخصي</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف شخصي</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
-        <translation type="unfinished"></translation>
+        <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>تعذر فتح الإدارة المالية الآن</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الإدارة المالية الآن</translation>
     </message>
     <message>
         <source>الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن.</translation>
     </message>
     <message>
         <source>لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن.</translation>
     </message>
 </context>
 <context>
@@ -4619,11 +4611,11 @@
     </message>
     <message>
         <source>جاري التهيئة...</source>
-        <translation type="unfinished"></translation>
+        <translation>جاري التهيئة...</translation>
     </message>
     <message>
         <source>تهيئة سجل المدير</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة سجل المدير</translation>
     </message>
 </context>
 <context>
@@ -4639,7 +4631,7 @@
     <message>
         <source>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</translation>
     </message>
 </context>
 <context>
@@ -4651,44 +4643,45 @@
     </message>
     <message>
         <source>هل تريد تفعيل حساب مدير الفرع (%1)؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تفعيل حساب مدير الفرع (%1)؟</translation>
     </message>
     <message>
         <source>هل تريد تعليق حساب مدير الفرع (%1)؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعليق حساب مدير الفرع (%1)؟</translation>
     </message>
     <message>
         <source>تفعيل</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تم تفعيل الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الحساب</translation>
     </message>
     <message>
         <source>تم تعليق الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعليق الحساب</translation>
     </message>
     <message>
         <source>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
 لن يمكن استرجاع الحساب بعد الحذف.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
+لن يمكن استرجاع الحساب بعد الحذف.</translation>
     </message>
     <message>
         <source>حذف نهائي</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نهائي</translation>
     </message>
     <message>
         <source>تم حذف مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4700,17 +4693,17 @@
     <message>
         <source>إدارة مدراء الفروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إدارة مدراء الفروع</translation>
     </message>
     <message>
         <source>لا يوجد مدراء فروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مدراء فروع</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -4722,15 +4715,15 @@
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
@@ -4742,19 +4735,19 @@
     </message>
     <message>
         <source>معرّف الفرع غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير صالح</translation>
     </message>
     <message>
         <source>تم الحفظ</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>تم تحديث إعدادات الحضور للفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث إعدادات الحضور للفرع</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -4766,87 +4759,87 @@
     </message>
     <message>
         <source>تطبيق الموبايل</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الموبايل</translation>
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>هجين (موصى به)</source>
-        <translation type="unfinished"></translation>
+        <translation>هجين (موصى به)</translation>
     </message>
     <message>
         <source>جهاز البصمة فقط</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز البصمة فقط</translation>
     </message>
     <message>
         <source>إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الحضور</translation>
     </message>
     <message>
         <source>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</translation>
     </message>
     <message>
         <source>الموظفون</source>
-        <translation type="unfinished"></translation>
+        <translation>الموظفون</translation>
     </message>
     <message>
         <source>حضور وانصراف يومي من الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور وانصراف يومي من الفرع</translation>
     </message>
     <message>
         <source>المندوبون</source>
-        <translation type="unfinished"></translation>
+        <translation>المندوبون</translation>
     </message>
     <message>
         <source>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</source>
-        <translation type="unfinished"></translation>
+        <translation>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</translation>
     </message>
     <message>
         <source>مديرو الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>مديرو الفروع</translation>
     </message>
     <message>
         <source>من لديهم حضور مفعّل في حسابهم</source>
-        <translation type="unfinished"></translation>
+        <translation>من لديهم حضور مفعّل في حسابهم</translation>
     </message>
     <message>
         <source>حفظ الإعدادات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعدادات</translation>
     </message>
     <message>
         <source>إعدادات جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات جهاز البصمة</translation>
     </message>
     <message>
         <source>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</translation>
     </message>
     <message>
         <source>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</translation>
     </message>
     <message>
         <source>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</translation>
     </message>
     <message>
         <source>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</translation>
     </message>
     <message>
         <source>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</translation>
     </message>
     <message>
         <source>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</source>
-        <translation type="unfinished"></translation>
+        <translation>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</translation>
     </message>
     <message>
         <source>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</translation>
     </message>
 </context>
 <context>
@@ -4858,11 +4851,11 @@
     </message>
     <message>
         <source>نشط</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message>
         <source>%1 موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موظف</translation>
     </message>
 </context>
 <context>
@@ -4898,41 +4891,47 @@
     <message>
         <source>المهام النشطة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المهام النشطة</translation>
     </message>
     <message>
         <source>متأخرة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>حضور أو إجازة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة</translation>
     </message>
     <message>
         <source>حاضر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>الإشعارات</source>
         <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <comment>the legend&apos;s tasks due today</comment>
+        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
@@ -4999,55 +4998,55 @@
     </message>
     <message>
         <source>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</translation>
     </message>
     <message>
         <source>إعدادات ربط الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات ربط الجهاز</translation>
     </message>
     <message>
         <source>ربط جهاز بصمة بالفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط جهاز بصمة بالفرع</translation>
     </message>
     <message>
         <source>مثال: بصمة الفرع الرئيسي</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: بصمة الفرع الرئيسي</translation>
     </message>
     <message>
         <source>اسم الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <source>من شاشة الجهاز أو الملصق</source>
-        <translation type="unfinished"></translation>
+        <translation>من شاشة الجهاز أو الملصق</translation>
     </message>
     <message>
         <source>الرقم التسلسلي (SN)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي (SN)</translation>
     </message>
     <message>
         <source>مثال: 192.168.1.50</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: 192.168.1.50</translation>
     </message>
     <message>
         <source>IP المحلي للجهاز (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP المحلي للجهاز (اختياري)</translation>
     </message>
     <message>
         <source>فقط إذا منفذ 80 مفعّل على الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط إذا منفذ 80 مفعّل على الجهاز</translation>
     </message>
     <message>
         <source>كلمة مرور Web API (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور Web API (اختياري)</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>ربط الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط الجهاز</translation>
     </message>
 </context>
 <context>
@@ -5059,67 +5058,67 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>تحديث الحالة</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الحالة</translation>
     </message>
     <message>
         <source>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>الرقم التسلسلي</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>عنوان IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>غير مضبوط</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مضبوط</translation>
     </message>
     <message>
         <source>التحديث عبر السحابة — لا حاجة لنفس WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث عبر السحابة — لا حاجة لنفس WiFi</translation>
     </message>
     <message>
         <source>شبكة الفرع (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الفرع (اختياري)</translation>
     </message>
     <message>
         <source>متصل محلياً من هذا الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل محلياً من هذا الجهاز</translation>
     </message>
     <message>
         <source>متصل محلياً — وقت الجهاز: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل محلياً — وقت الجهاز: %1</translation>
     </message>
     <message>
         <source>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</translation>
     </message>
     <message>
         <source>اتصال السيرفر</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال السيرفر</translation>
     </message>
     <message>
         <source>متصل — آخر نبضة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل — آخر نبضة: %1</translation>
     </message>
     <message>
         <source>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</translation>
     </message>
     <message>
         <source>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</translation>
     </message>
 </context>
 <context>
@@ -5221,22 +5220,22 @@
     <message>
         <source>تعذر تحميل الملف الشخصي</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل الملف الشخصي</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الفرع: %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفرع: %1</translation>
     </message>
     <message>
         <source>حذف الحساب بالكامل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف الحساب بالكامل</translation>
     </message>
 </context>
 <context>
@@ -5638,31 +5637,31 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>يرجى ملء جميع الحقول</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء جميع الحقول</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة غير متطابقة</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة غير متطابقة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم تغيير كلمة المرور بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير كلمة المرور بنجاح</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -5674,32 +5673,32 @@
     <message>
         <source>تغيير كلمة المرور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>كلمة المرور الحالية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>تأكيد كلمة المرور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور</translation>
     </message>
     <message>
         <source>هل نسيت كلمة المرور؟ </source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟ </translation>
     </message>
     <message>
         <source>طلب الاسترداد</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلب الاسترداد</translation>
     </message>
 </context>
 <context>
@@ -5740,11 +5739,11 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُحدد الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدد الفرع.</translation>
     </message>
 </context>
 <context>
@@ -5756,91 +5755,91 @@
     </message>
     <message>
         <source>منصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>منصرف</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>لم ينصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينصرف</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>ملخص الحضور اليومي</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الحضور اليومي</translation>
     </message>
     <message>
         <source>توزيع الحالات</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع الحالات</translation>
     </message>
     <message>
         <source>نسبة الانصراف أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الانصراف أو الإجازة</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة</translation>
     </message>
     <message>
         <source>منصرف أو مجاز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>منصرف أو مجاز %1</translation>
     </message>
     <message>
         <source>حضور أو مجاز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو مجاز %1</translation>
     </message>
     <message>
         <source>لا موظفين نشطين اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>لا موظفين نشطين اليوم</translation>
     </message>
     <message>
         <source>سجل اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل اليوم</translation>
     </message>
     <message>
         <source>حالة الوصول والانصراف لموظفي الفرع اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الوصول والانصراف لموظفي الفرع اليوم</translation>
     </message>
     <message>
         <source>الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول</translation>
     </message>
     <message>
         <source>الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>الانصراف</translation>
     </message>
     <message>
         <source>بحث عن اسم موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن اسم موظف</translation>
     </message>
     <message>
         <source>عرض سجلات الحضور الكاملة</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سجلات الحضور الكاملة</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
@@ -5899,11 +5898,11 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</translation>
     </message>
 </context>
 <context>
@@ -5915,95 +5914,95 @@
     </message>
     <message>
         <source>ملخص المهام اليومية</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص المهام اليومية</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>نسبة الإنجاز اليومي</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الإنجاز اليومي</translation>
     </message>
     <message>
         <source>مكتملة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة %1</translation>
     </message>
     <message>
         <source>لا مهام مستحقة اليوم بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام مستحقة اليوم بعد</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>مهام اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>مهام اليوم</translation>
     </message>
     <message>
         <source>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</translation>
     </message>
     <message>
         <source>الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>اختيار الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الموظف</translation>
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>بحث عن موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن موظف</translation>
     </message>
     <message>
         <source>جارٍ تحميل الموظفين...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الموظفين...</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع.</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>عرض كل المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل المهام</translation>
     </message>
     <message>
         <source>لا توجد مهام مستحقة اليوم في هذا الفلتر</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام مستحقة اليوم في هذا الفلتر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -6015,19 +6014,19 @@
     </message>
     <message>
         <source>مكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
-        <translation type="unfinished"></translation>
+        <translation>خصم</translation>
     </message>
     <message>
         <source>مكافأة الأداء</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة الأداء</translation>
     </message>
     <message>
         <source>+ 25,000 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 25,000 د.ع</translation>
     </message>
 </context>
 <context>
@@ -6225,27 +6224,27 @@
     <message>
         <source>تعديل الصلاحيات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
         <source>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</translation>
     </message>
     <message>
         <source>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</translation>
     </message>
     <message>
         <source>تم الحفظ</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>تم تحديث الصلاحيات بنجاح.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الصلاحيات بنجاح.</translation>
     </message>
 </context>
 <context>
@@ -6357,77 +6356,77 @@
     <message>
         <source>نوع الحساب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع الحساب</translation>
     </message>
     <message>
         <source>موظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>مدير فرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</translation>
     </message>
     <message>
         <source>حضور وانصراف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور وانصراف</translation>
     </message>
     <message>
         <source>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</translation>
     </message>
     <message>
         <source>المهام</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>عند التفعيل يمكن إسناد مهام لمدير الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يمكن إسناد مهام لمدير الفرع.</translation>
     </message>
     <message>
         <source>تسجيل الدخول بمعرف الموظف وكلمة المرور.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول بمعرف الموظف وكلمة المرور.</translation>
     </message>
     <message>
         <source>إدارة الإجازات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الإجازات</translation>
     </message>
     <message>
         <source>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</translation>
     </message>
     <message>
         <source>الموظفون المشمولون بالتفويض</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموظفون المشمولون بالتفويض</translation>
     </message>
     <message>
         <source>تفويض إدارة الإجازات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفويض إدارة الإجازات</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع للاختيار.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع للاختيار.</translation>
     </message>
     <message>
         <source>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</translation>
     </message>
 </context>
 <context>
@@ -6439,15 +6438,15 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الانصراف</translation>
     </message>
     <message>
         <source>اجمالي: لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: لا يوجد</translation>
     </message>
 </context>
 <context>
@@ -6459,11 +6458,11 @@
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -6475,63 +6474,63 @@
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>بدون بصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون بصمة</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>ملخص الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الشهر</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>اختر تاريخاً (يُعرض الشهر كاملاً)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تاريخاً (يُعرض الشهر كاملاً)</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>اختيار</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
@@ -6543,15 +6542,15 @@
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>معرّف الموظف مطلوب لعرض السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف مطلوب لعرض السجل</translation>
     </message>
 </context>
 <context>
@@ -6661,7 +6660,7 @@
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
 </context>
 <context>
@@ -6711,32 +6710,32 @@
     <message>
         <source>بصمة فورية مطلوبة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بصمة فورية مطلوبة</translation>
     </message>
     <message>
         <source>لديك %1 دقيقة — المتبقي %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لديك %1 دقيقة — المتبقي %2</translation>
     </message>
     <message>
         <source>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</translation>
     </message>
     <message>
         <source>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</translation>
     </message>
     <message>
         <source>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</translation>
     </message>
     <message>
         <source>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</translation>
     </message>
 </context>
 <context>
@@ -6984,37 +6983,37 @@
     <message>
         <source>%1:%2 س</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 س</translation>
     </message>
     <message>
         <source>%1س %2د</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1س %2د</translation>
     </message>
     <message>
         <source>%1س</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1س</translation>
     </message>
     <message>
         <source>%1د</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1د</translation>
     </message>
     <message>
         <source>تم تسجيل حضورك لهذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل حضورك لهذا اليوم</translation>
     </message>
     <message>
         <source>المندوب لا يسجّل انصرافاً يومياً</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المندوب لا يسجّل انصرافاً يومياً</translation>
     </message>
     <message>
         <source>افتح مهمة الزيارة وسجّل الحضور عند الموقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>افتح مهمة الزيارة وسجّل الحضور عند الموقع</translation>
     </message>
 </context>
 <context>
@@ -7252,11 +7251,11 @@
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -7268,55 +7267,55 @@
     </message>
     <message>
         <source>ملخص الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الحضور</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا أيام عمل في الفترة المعتمدة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أيام عمل في الفترة المعتمدة</translation>
     </message>
     <message>
         <source>حضور أو إجازة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة %1</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة</translation>
     </message>
     <message>
         <source>توزيع الأيام</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع الأيام</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>تسجيل الحضور مؤخراً</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور مؤخراً</translation>
     </message>
     <message>
         <source>تعذّر تحميل سجل الحضور.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل سجل الحضور.</translation>
     </message>
     <message>
         <source>لا توجد تسجيلات في هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تسجيلات في هذا الشهر بعد</translation>
     </message>
 </context>
 <context>
@@ -7336,22 +7335,22 @@
     <message>
         <source>تم تفعيل الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الموظف</translation>
     </message>
     <message>
         <source>تم تعليق الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تعليق الموظف</translation>
     </message>
     <message>
         <source>تم تحديث بيانات الموظف بنجاح.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث بيانات الموظف بنجاح.</translation>
     </message>
     <message>
         <source>تم بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
 </context>
 <context>
@@ -7367,72 +7366,72 @@
     <message>
         <source>ملخص أجر الشهر (يوميات)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملخص أجر الشهر (يوميات)</translation>
     </message>
     <message>
         <source>ملخص الراتب الشهري</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الراتب الشهري</translation>
     </message>
     <message>
         <source>عرض السجل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>أجر اليوميات (دخول وخروج)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (دخول وخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الخصومات (هذا الشهر)</translation>
     </message>
     <message>
         <source>اجمالي المكافآت (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي المكافآت (هذا الشهر)</translation>
     </message>
     <message>
         <source>المبلغ الصافي (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ الصافي (هذا الشهر)</translation>
     </message>
     <message>
         <source>المدفوع (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع (هذا الشهر)</translation>
     </message>
     <message>
         <source>المتبقي (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي (هذا الشهر)</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الكل</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات مسجّلة بعد.</translation>
     </message>
 </context>
 <context>
@@ -7444,23 +7443,23 @@
     </message>
     <message>
         <source>الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
-        <translation type="unfinished"></translation>
+        <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>الحضور والانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>الحضور والانصراف</translation>
     </message>
     <message>
         <source>المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -7472,87 +7471,87 @@
     <message>
         <source>رقم الهاتف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>لا يوجد</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>اضغط لاختيار اتصال أو نسخ الرقم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لاختيار اتصال أو نسخ الرقم</translation>
     </message>
     <message>
         <source>الراتب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الراتب</translation>
     </message>
     <message>
         <source>يومي</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يومي</translation>
     </message>
     <message>
         <source>شهري</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شهري</translation>
     </message>
     <message>
         <source>نوع الراتب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع الراتب</translation>
     </message>
     <message>
         <source>فعال</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>الحالة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>ملاحظات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>تعليق الحساب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعليق الحساب</translation>
     </message>
     <message>
         <source>تفعيل الحساب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل الحساب</translation>
     </message>
     <message>
         <source>تم تسجيل البصمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل البصمة</translation>
     </message>
     <message>
         <source>لا يوجد بصمة حضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد بصمة حضور</translation>
     </message>
     <message>
         <source>تم تسجيل بصمة الموظف، اضغط لتغييرها</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل بصمة الموظف، اضغط لتغييرها</translation>
     </message>
     <message>
         <source>اضغط لإضافة بصمة حضور الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لإضافة بصمة حضور الموظف</translation>
     </message>
 </context>
 <context>
@@ -7564,59 +7563,59 @@
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>ملخص المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص المهام</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>نسبة إنجاز المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة إنجاز المهام</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>أحدث المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدث المهام</translation>
     </message>
     <message>
         <source>تعذّر تحميل المهام.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل المهام.</translation>
     </message>
     <message>
         <source>لا توجد مهام لهذا الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام لهذا الموظف</translation>
     </message>
     <message>
         <source>تسليم متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>تسليم متأخر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -7750,7 +7749,7 @@
     <message>
         <source>تعديل الصلاحيات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الصلاحيات</translation>
     </message>
 </context>
 <context>
@@ -7849,7 +7848,7 @@
     <message>
         <source>%1 يوم × %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
 </context>
 <context>
@@ -7892,12 +7891,12 @@
     <message>
         <source>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</translation>
     </message>
     <message>
         <source>تم تسجيل الوصول والحضور بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الوصول والحضور بنجاح</translation>
     </message>
 </context>
 <context>
@@ -7969,22 +7968,22 @@
     <message>
         <source>مواقع الزيارة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>الإجراءات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <source>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</translation>
     </message>
     <message>
         <source>✓ تمت زيارة كل المواقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>✓ تمت زيارة كل المواقع</translation>
     </message>
 </context>
 <context>
@@ -7996,11 +7995,11 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُعرف الفرع لإضافة مهمة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرف الفرع لإضافة مهمة.</translation>
     </message>
 </context>
 <context>
@@ -8012,72 +8011,72 @@
     <message>
         <source>مرجع الفترة: %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرجع الفترة: %1</translation>
     </message>
     <message>
         <source>ملخص الفترة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الفترة</translation>
     </message>
     <message>
         <source>مكتملة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>الفترة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفترة</translation>
     </message>
     <message>
         <source>نسبة الإنجاز</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الإنجاز</translation>
     </message>
     <message>
         <source>سجل المهام</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل المهام</translation>
     </message>
     <message>
         <source>إضافة مهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مهمة</translation>
     </message>
     <message>
         <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد مهام في هذه الفترة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام في هذه الفترة</translation>
     </message>
 </context>
 <context>
@@ -8313,39 +8312,39 @@
     </message>
     <message>
         <source>كيف اضيف موظف جديد؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اضيف موظف جديد؟</translation>
     </message>
     <message>
         <source>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</source>
-        <translation type="unfinished"></translation>
+        <translation>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</translation>
     </message>
     <message>
         <source>كيف اعرض مكافأة للموظف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اعرض مكافأة للموظف؟</translation>
     </message>
     <message>
         <source>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</translation>
     </message>
     <message>
         <source>كيف اخصم من راتب الموظف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اخصم من راتب الموظف؟</translation>
     </message>
     <message>
         <source>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</source>
-        <translation type="unfinished"></translation>
+        <translation>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</translation>
     </message>
     <message>
         <source>الأسئلة الشائعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>ابحث...</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث...</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
@@ -8357,22 +8356,22 @@
     <message>
         <source>مكافأة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خصم</translation>
     </message>
     <message>
         <source>عرض</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>حذف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -8384,11 +8383,11 @@
     </message>
     <message>
         <source>مُطبَّق في صرف الراتب</source>
-        <translation type="unfinished"></translation>
+        <translation>مُطبَّق في صرف الراتب</translation>
     </message>
     <message>
         <source>لم يُطبَّق في صرف بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبَّق في صرف بعد</translation>
     </message>
 </context>
 <context>
@@ -8509,12 +8508,12 @@
     <message>
         <source>تطبيق</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>إزالة التصفية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التصفية</translation>
     </message>
     <message>
         <source>السنة السابقة</source>
@@ -8534,11 +8533,11 @@
     </message>
     <message>
         <source>الشاشة الرئيسية قيد الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة الرئيسية قيد الإنشاء</translation>
     </message>
     <message>
         <source>الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>الفروع</translation>
     </message>
 </context>
 <context>
@@ -8546,12 +8545,12 @@
     <message>
         <source>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
 </context>
 <context>
@@ -8559,7 +8558,7 @@
     <message>
         <source>%1 د</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
 </context>
 <context>
@@ -8571,22 +8570,22 @@
     <message>
         <source>مسجّل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيد الانتظار</translation>
     </message>
     <message>
         <source>موظف —</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موظف —</translation>
     </message>
 </context>
 <context>
@@ -8598,47 +8597,47 @@
     <message>
         <source>نسبة المسجّلين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسبة المسجّلين</translation>
     </message>
     <message>
         <source>من إجمالي طلبات هذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من إجمالي طلبات هذا اليوم</translation>
     </message>
     <message>
         <source>مسجّل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيد الانتظار</translation>
     </message>
     <message>
         <source>المدة: %1 د</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدة: %1 د</translation>
     </message>
     <message>
         <source>سجل البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل البصمة الفورية</translation>
     </message>
     <message>
         <source>لا توجد طلبات بصمة فورية في هذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طلبات بصمة فورية في هذا اليوم</translation>
     </message>
     <message>
         <source>الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>
@@ -8646,72 +8645,72 @@
     <message>
         <source>طلب تحقق فوري من الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلب تحقق فوري من الموظفين</translation>
     </message>
     <message>
         <source>يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.</translation>
     </message>
     <message>
         <source>سجل البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل البصمة الفورية</translation>
     </message>
     <message>
         <source>مدة الاستجابة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدة الاستجابة</translation>
     </message>
     <message>
         <source>من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)</translation>
     </message>
     <message>
         <source>الموظفون</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموظفون</translation>
     </message>
     <message>
         <source>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>مبلغ الخصم (اختياري)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الخصم (اختياري)</translation>
     </message>
     <message>
         <source>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</translation>
     </message>
     <message>
         <source>مثال: 5000</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>جاري الإرسال…</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جاري الإرسال…</translation>
     </message>
     <message>
         <source>إرسال البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بصمة فورية</translation>
     </message>
 </context>
 <context>
@@ -8723,11 +8722,11 @@
     </message>
     <message>
         <source>تم إرسال البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</translation>
     </message>
 </context>
 <context>
@@ -8739,23 +8738,23 @@
     </message>
     <message>
         <source>البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>البصمة الفورية</translation>
     </message>
     <message>
         <source>ضع وجهك داخل الإطار للتحقق الفوري</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع وجهك داخل الإطار للتحقق الفوري</translation>
     </message>
     <message>
         <source>تأكيد البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد البصمة</translation>
     </message>
     <message>
         <source>المتبقي: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي: %1</translation>
     </message>
     <message>
         <source>تم التحقق من البصمة الفورية بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحقق من البصمة الفورية بنجاح</translation>
     </message>
 </context>
 <context>
@@ -9465,7 +9464,7 @@
     <message>
         <source>اختر الفرع من الشاشة الرئيسية أولاً</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر الفرع من الشاشة الرئيسية أولاً</translation>
     </message>
 </context>
 <context>
@@ -9524,27 +9523,27 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تغيير صورة الملف الشخصي غير متاح لهذا الدور</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير صورة الملف الشخصي غير متاح لهذا الدور</translation>
     </message>
     <message>
         <source>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</translation>
     </message>
     <message>
         <source>تعذر اختيار الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر اختيار الصورة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم تحديث الصورة الشخصية</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الصورة الشخصية</translation>
     </message>
 </context>
 <context>
@@ -9625,27 +9624,27 @@
     </message>
     <message>
         <source>صرف راتب جديد</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب جديد</translation>
     </message>
     <message>
         <source>صرف راتب — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب — %1</translation>
     </message>
     <message>
         <source>لم يُحدَّد الموظف.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد الموظف.</translation>
     </message>
     <message>
         <source>أدخل مبلغاً صالحاً للصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مبلغاً صالحاً للصرف</translation>
     </message>
     <message>
         <source>تم تسجيل الصرف بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الصرف بنجاح</translation>
     </message>
     <message>
         <source>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</translation>
     </message>
 </context>
 <context>
@@ -9657,75 +9656,75 @@
     </message>
     <message>
         <source>فترة الراتب: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فترة الراتب: %1</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>أجر اليوميات (أيام بإكمال الدخول والخروج)</source>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (أيام بإكمال الدخول والخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <translation type="unfinished"></translation>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الخصومات</translation>
     </message>
     <message>
         <source>اجمالي المكافآت</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي المكافآت</translation>
     </message>
     <message>
         <source>المدفوع</source>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع</translation>
     </message>
     <message>
         <source>تطبيق الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الخصومات</translation>
     </message>
     <message>
         <source>يُخصم من الصافي مبلغ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخصم من الصافي مبلغ %1</translation>
     </message>
     <message>
         <source>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</translation>
     </message>
     <message>
         <source>المبلغ المقترح (صافي)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المقترح (صافي)</translation>
     </message>
     <message>
         <source>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</translation>
     </message>
     <message>
         <source>مبلغ الصرف (د.ع)</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الصرف (د.ع)</translation>
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>تأكيد الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الصرف</translation>
     </message>
 </context>
 <context>
@@ -9771,19 +9770,19 @@
     </message>
     <message>
         <source>الآن</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>منذ %1 دقيقة</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 دقيقة</translation>
     </message>
     <message>
         <source>منذ %1 ساعة</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 ساعة</translation>
     </message>
     <message>
         <source>منذ %1 يوم</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 يوم</translation>
     </message>
 </context>
 <context>
@@ -9897,7 +9896,7 @@
     <message>
         <source>يرجى ادخال المعلومات بدقة لانشاء الحساب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ادخال المعلومات بدقة لانشاء الحساب</translation>
     </message>
 </context>
 <context>
@@ -10003,23 +10002,23 @@
     </message>
     <message>
         <source>إلغاء تسجيل الصرف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تسجيل الصرف؟</translation>
     </message>
     <message>
         <source>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</translation>
     </message>
     <message>
         <source>سبب الإلغاء (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الإلغاء (اختياري)</translation>
     </message>
     <message>
         <source>رجوع</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>إلغاء الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الصرف</translation>
     </message>
 </context>
 <context>
@@ -10031,39 +10030,39 @@
     </message>
     <message>
         <source>تعديل عملية الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل عملية الصرف</translation>
     </message>
     <message>
         <source>المبلغ المدفوع (د.ع)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المدفوع (د.ع)</translation>
     </message>
     <message>
         <source>شهر المستحقات (الفترة)</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر المستحقات (الفترة)</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</translation>
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حفظ</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -10075,99 +10074,99 @@
     </message>
     <message>
         <source>الاسم يجب أن يكون حرفين على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم يجب أن يكون حرفين على الأقل</translation>
     </message>
     <message>
         <source>المسمى يجب أن يكون حرفين على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>المسمى يجب أن يكون حرفين على الأقل</translation>
     </message>
     <message>
         <source>اسم المؤسسة مطلوب (حرفان على الأقل)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المؤسسة مطلوب (حرفان على الأقل)</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>حفظ التغييرات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>الصورة الشخصية · اضغط للعرض</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة الشخصية · اضغط للعرض</translation>
     </message>
     <message>
         <source>جارٍ رفع الصورة...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ رفع الصورة...</translation>
     </message>
     <message>
         <source>تغيير الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الصورة</translation>
     </message>
     <message>
         <source>الاسم الكامل</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الكامل</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
-        <translation type="unfinished"></translation>
+        <translation>المسمى الوظيفي</translation>
     </message>
     <message>
         <source>اسم الشركة / المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الشركة / المؤسسة</translation>
     </message>
     <message>
         <source>الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرع</translation>
     </message>
     <message>
         <source>عنوان الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الفرع</translation>
     </message>
     <message>
         <source>الراتب</source>
-        <translation type="unfinished"></translation>
+        <translation>الراتب</translation>
     </message>
     <message>
         <source>أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقات الدوام</translation>
     </message>
     <message>
         <source>ملاحظات</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>الاسم الظاهر</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الظاهر</translation>
     </message>
     <message>
         <source>تغيير كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
 </context>
 <context>
@@ -10217,71 +10216,71 @@
     </message>
     <message>
         <source>تعديل شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل شروط الخصوصية</translation>
     </message>
     <message>
         <source>العنوان</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>اكتب الشروط هنا...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الشروط هنا...</translation>
     </message>
     <message>
         <source>حفظ</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>العنوان مطلوب</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان مطلوب</translation>
     </message>
     <message>
         <source>تم حفظ الشروط</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الشروط</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>هل تريد حذف شروط الخصوصية والأمان؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف شروط الخصوصية والأمان؟</translation>
     </message>
     <message>
         <source>تم حذف الشروط</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف الشروط</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>شروط الخصوصية والأمان</source>
-        <translation type="unfinished"></translation>
+        <translation>شروط الخصوصية والأمان</translation>
     </message>
     <message>
         <source>تاريخ التحديث: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التحديث: %1</translation>
     </message>
     <message>
         <source>إدارة الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الحساب</translation>
     </message>
     <message>
         <source>خصوصية المعلومات</source>
-        <translation type="unfinished"></translation>
+        <translation>خصوصية المعلومات</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد شروط حالياً.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شروط حالياً.</translation>
     </message>
 </context>
 <context>
@@ -10293,15 +10292,15 @@
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>مبلغ الخصم الفوري</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الخصم الفوري</translation>
     </message>
 </context>
 <context>
@@ -10313,39 +10312,39 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>إدخال غير صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال غير صحيح</translation>
     </message>
     <message>
         <source>معرّف الفرع غير متوفر</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير متوفر</translation>
     </message>
     <message>
         <source>أدخل سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل سبب الخصم</translation>
     </message>
     <message>
         <source>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</translation>
     </message>
     <message>
         <source>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
     <message>
         <source>تم إنشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء القاعدة</translation>
     </message>
 </context>
 <context>
@@ -10357,71 +10356,71 @@
     </message>
     <message>
         <source>تعديل القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل القاعدة</translation>
     </message>
     <message>
         <source>اضافة قاعدة جديدة</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافة قاعدة جديدة</translation>
     </message>
     <message>
         <source>نوع القاعدة: الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القاعدة: الوصول</translation>
     </message>
     <message>
         <source>نوع القاعدة: المغادرة</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القاعدة: المغادرة</translation>
     </message>
     <message>
         <source>سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الخصم</translation>
     </message>
     <message>
         <source>مثال: تأخر الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: تأخر الوصول</translation>
     </message>
     <message>
         <source>مثال: مغادرة مبكرة</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: مغادرة مبكرة</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>انشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>انشاء القاعدة</translation>
     </message>
     <message>
         <source>الحد الأدنى للتأخير</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للتأخير</translation>
     </message>
     <message>
         <source>الحد الأدنى للمغادرة المبكرة</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للمغادرة المبكرة</translation>
     </message>
     <message>
         <source>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</translation>
     </message>
     <message>
         <source>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</translation>
     </message>
     <message>
         <source>دقيقة</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة</translation>
     </message>
     <message>
         <source>مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الخصم</translation>
     </message>
     <message>
         <source>المبلغ بالدينار العراقي.</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ بالدينار العراقي.</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>د.ع</translation>
     </message>
 </context>
 <context>
@@ -10433,51 +10432,51 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</translation>
     </message>
     <message>
         <source>%1 (%2 د)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 د)</translation>
     </message>
     <message>
         <source>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القاعدة</translation>
     </message>
     <message>
         <source>تم حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف القاعدة</translation>
     </message>
     <message>
         <source>حذف القواعد</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القواعد</translation>
     </message>
     <message>
         <source>تم حذف %1 قواعد</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف %1 قواعد</translation>
     </message>
 </context>
 <context>
@@ -10489,36 +10488,37 @@
     </message>
     <message>
         <source>قواعد الاجراءات</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد الاجراءات</translation>
     </message>
     <message>
         <source>%1 محدد</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 محدد</translation>
     </message>
     <message>
         <source>إلغاء التحديد</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التحديد</translation>
     </message>
     <message>
         <source>حذف المحدد</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المحدد</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد قواعد بعد.
 اضغط + لإضافة قاعدة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قواعد بعد.
+اضغط + لإضافة قاعدة.</translation>
     </message>
     <message>
         <source>المغادرة</source>
-        <translation type="unfinished"></translation>
+        <translation>المغادرة</translation>
     </message>
     <message>
         <source>الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول</translation>
     </message>
 </context>
 <context>
@@ -10757,19 +10757,19 @@
     </message>
     <message>
         <source>تعذر جلب الراتب الأساسي من الخادم</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر جلب الراتب الأساسي من الخادم</translation>
     </message>
     <message>
         <source>أدخل مبلغاً صالحاً</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مبلغاً صالحاً</translation>
     </message>
     <message>
         <source>تم حفظ التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديل</translation>
     </message>
     <message>
         <source>تم إلغاء تسجيل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء تسجيل الصرف</translation>
     </message>
 </context>
 <context>
@@ -10781,127 +10781,127 @@
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>%1، %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>مثال توضيحي</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال توضيحي</translation>
     </message>
     <message>
         <source>تجريبي</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</translation>
     </message>
     <message>
         <source>الحركات</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركات</translation>
     </message>
     <message>
         <source>الرواتب</source>
-        <translation type="unfinished"></translation>
+        <translation>الرواتب</translation>
     </message>
     <message>
         <source>اختيار الفترة</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الفترة</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>إزالة تصفية التقويم</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة تصفية التقويم</translation>
     </message>
     <message>
         <source>عمليات صرف أخرى (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات صرف أخرى (%1)</translation>
     </message>
     <message>
         <source>سجل عمليات الصرف (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل عمليات الصرف (%1)</translation>
     </message>
     <message>
         <source>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</translation>
     </message>
     <message>
         <source>عملية ناجحة</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية ناجحة</translation>
     </message>
     <message>
         <source>ملخص الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الشهر</translation>
     </message>
     <message>
         <source>اجمالي الراتب: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الراتب: %1</translation>
     </message>
     <message>
         <source>المبلغ المدفوع</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المدفوع</translation>
     </message>
     <message>
         <source>المبلغ المتبقي</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المتبقي</translation>
     </message>
     <message>
         <source>خيارات الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الصرف</translation>
     </message>
     <message>
         <source>تعديل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الصرف</translation>
     </message>
     <message>
         <source>إلغاء التسجيل</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التسجيل</translation>
     </message>
     <message>
         <source>صرف راتب</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب</translation>
     </message>
     <message>
         <source> — ملغاة</source>
-        <translation type="unfinished"></translation>
+        <translation> — ملغاة</translation>
     </message>
     <message>
         <source>مستحقات: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستحقات: %1</translation>
     </message>
     <message>
         <source>إجمالي السجلات: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي السجلات: %1</translation>
     </message>
 </context>
 <context>
@@ -10909,27 +10909,27 @@
     <message>
         <source>تم تحديد جميع الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديد جميع الموظفين</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>تم تحديد %1 موظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديد %1 موظفين</translation>
     </message>
     <message>
         <source>تم التحديد</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم التحديد</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
@@ -10946,53 +10946,55 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>اكمل المهام المطلوبة</source>
-        <translation type="unfinished"></translation>
+        <translation>اكمل المهام المطلوبة</translation>
     </message>
     <message>
         <source>يرجى اكمال المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اكمال المهام</translation>
     </message>
     <message>
         <source>تم تحديث المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث المهام</translation>
     </message>
     <message>
         <source>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</source>
-        <translation type="unfinished"></translation>
+        <translation>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</translation>
     </message>
     <message>
         <source>يرجى خفض الصوت</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى خفض الصوت</translation>
     </message>
     <message>
         <source>اجتماع طارئ الآن</source>
-        <translation type="unfinished"></translation>
+        <translation>اجتماع طارئ الآن</translation>
     </message>
     <message>
         <source>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</translation>
     </message>
     <message>
         <source>تم الإرسال مع استثناءات:
 عدد من وصلهم التنبيه: %1 من %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإرسال مع استثناءات:
+عدد من وصلهم التنبيه: %1 من %2
+</translation>
     </message>
     <message>
         <source>يرجى تحديد الموظفين أولاً</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد الموظفين أولاً</translation>
     </message>
     <message>
         <source>يرجى كتابة رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى كتابة رسالة التنبيه</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
 </context>
 <context>
@@ -11004,27 +11006,27 @@
     </message>
     <message>
         <source>ارسال تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال تنبيه</translation>
     </message>
     <message>
         <source>رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة التنبيه</translation>
     </message>
     <message>
         <source>تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الموظف</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>ادخل رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>ادخل رسالة التنبيه</translation>
     </message>
     <message>
         <source>تنبيهات سريعة</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيهات سريعة</translation>
     </message>
 </context>
 <context>
@@ -11036,11 +11038,11 @@
     </message>
     <message>
         <source>تم إرسال التنبيه!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال التنبيه!</translation>
     </message>
     <message>
         <source>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</translation>
     </message>
 </context>
 <context>
@@ -11170,12 +11172,12 @@
     <message>
         <source>رقم الهاتف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المسمى الوظيفي</translation>
     </message>
 </context>
 <context>
@@ -11228,7 +11230,7 @@
     </message>
     <message>
         <source>المتابعة</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة</translation>
     </message>
 </context>
 <context>
@@ -11240,27 +11242,27 @@
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>مرحبا  👋</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبا  👋</translation>
     </message>
     <message>
         <source>كيف يمكننا مساعدتك</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يمكننا مساعدتك</translation>
     </message>
     <message>
         <source>رسائل الدعم</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل الدعم</translation>
     </message>
     <message>
         <source>الاسئلة الشائعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسئلة الشائعة</translation>
     </message>
     <message>
         <source>ادخل للبحث</source>
-        <translation type="unfinished"></translation>
+        <translation>ادخل للبحث</translation>
     </message>
 </context>
 <context>
@@ -11272,19 +11274,19 @@
     </message>
     <message>
         <source>هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.</translation>
     </message>
     <message>
         <source>تأكيد تعليق الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد تعليق الحساب</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
 </context>
 <context>
@@ -11350,7 +11352,7 @@
     <message>
         <source>حفظ التعديلات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
 </context>
 <context>
@@ -11362,23 +11364,23 @@
     </message>
     <message>
         <source>بيانات المهمة غير صالحة</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المهمة غير صالحة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم إلغاء الخصم المرجعي لهذه المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الخصم المرجعي لهذه المهمة</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
@@ -11390,59 +11392,59 @@
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>تفاصيل المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المهمة</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الوصف</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>لا يوجد وصف.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد وصف.</translation>
     </message>
     <message>
         <source>المخطط الزمني</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط الزمني</translation>
     </message>
     <message>
         <source>حسناً</source>
-        <translation type="unfinished"></translation>
+        <translation>حسناً</translation>
     </message>
     <message>
         <source>غرامة التأخير المحتملة (مرجعية): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غرامة التأخير المحتملة (مرجعية): %1</translation>
     </message>
     <message>
         <source>إلغاء الخصم المرجعي (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الخصم المرجعي (%1)</translation>
     </message>
     <message>
         <source>تنفّذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفّذ من قبل</translation>
     </message>
     <message>
         <source>تم الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإنشاء</translation>
     </message>
     <message>
         <source>موعد الاستحقاق</source>
-        <translation type="unfinished"></translation>
+        <translation>موعد الاستحقاق</translation>
     </message>
     <message>
         <source>تم الإكمال</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإكمال</translation>
     </message>
     <message>
         <source>الحالة الحالية</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة الحالية</translation>
     </message>
 </context>
 <context>
@@ -11465,7 +11467,7 @@
     </message>
     <message>
         <source>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</translation>
     </message>
 </context>
 <context>
@@ -11477,11 +11479,11 @@
     </message>
     <message>
         <source>%1 مهام نشطة</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مهام نشطة</translation>
     </message>
     <message>
         <source>لا مهام نشطة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام نشطة</translation>
     </message>
 </context>
 <context>
@@ -11493,23 +11495,23 @@
     </message>
     <message>
         <source>سجل المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل المهام</translation>
     </message>
     <message>
         <source>بحث عن اسم موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن اسم موظف</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع.</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>قائمة الموظفين (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الموظفين (%1)</translation>
     </message>
 </context>
 <context>
@@ -11521,15 +11523,15 @@
     </message>
     <message>
         <source>تسليم متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>تسليم متأخر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -11541,19 +11543,19 @@
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ</translation>
     </message>
 </context>
 <context>
@@ -11565,27 +11567,27 @@
     <message>
         <source>ابحث عن موقع (بغداد، الحلة...)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن موقع (بغداد، الحلة...)</translation>
     </message>
     <message>
         <source>مسح البحث</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسح البحث</translation>
     </message>
     <message>
         <source>الموقع المختار</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموقع المختار</translation>
     </message>
     <message>
         <source>اضغط على الخريطة لتحديد الموقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على الخريطة لتحديد الموقع</translation>
     </message>
     <message>
         <source>نطاق التحقق: %1m</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نطاق التحقق: %1m</translation>
     </message>
 </context>
 <context>
@@ -11597,19 +11599,19 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>الاسم والرقم التسلسلي مطلوبان</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم والرقم التسلسلي مطلوبان</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم ربط جهاز البصمة بالفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ربط جهاز البصمة بالفرع</translation>
     </message>
 </context>
 <context>
@@ -11660,7 +11662,7 @@
     </message>
     <message>
         <source>الخطوات</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات</translation>
     </message>
 </context>
 <context>
@@ -11672,11 +11674,11 @@
     </message>
     <message>
         <source>دليل الاستخدام</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل الاستخدام</translation>
     </message>
     <message>
         <source>اختر القسم الذي تريد معرفة خطواته</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر القسم الذي تريد معرفة خطواته</translation>
     </message>
 </context>
 <context>
@@ -11688,17 +11690,17 @@
     <message>
         <source>زيارة مندوب — %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زيارة مندوب — %1</translation>
     </message>
     <message>
         <source>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</translation>
     </message>
     <message>
         <source>تم تسجيل الوصول والحضور بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الوصول والحضور بنجاح</translation>
     </message>
 </context>
 <context>
@@ -11710,19 +11712,19 @@
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <translation type="unfinished"></translation>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>نطاق: %1 م</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق: %1 م</translation>
     </message>
     <message>
         <source>تسجيل الوصول لهذا الموقع</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الوصول لهذا الموقع</translation>
     </message>
     <message>
         <source>اقترب من الموقع لتسجيل الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>اقترب من الموقع لتسجيل الوصول</translation>
     </message>
 </context>
 <context>
@@ -11734,23 +11736,23 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</translation>
     </message>
     <message>
         <source>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</translation>
     </message>
     <message>
         <source>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</translation>
     </message>
 </context>
 <context>
@@ -11762,67 +11764,67 @@
     </message>
     <message>
         <source>اوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>اوقات الدوام</translation>
     </message>
     <message>
         <source>جدولة اوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة اوقات الدوام</translation>
     </message>
     <message>
         <source>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</translation>
     </message>
     <message>
         <source>حفظ اوقات العمل</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ اوقات العمل</translation>
     </message>
     <message>
         <source>مجموع ساعات العمل اسبوعيا</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع ساعات العمل اسبوعيا</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>أوقات الدوام العامة (للمؤسسة)</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقات الدوام العامة (للمؤسسة)</translation>
     </message>
     <message>
         <source>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</translation>
     </message>
     <message>
         <source>بداية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>بداية الدوام</translation>
     </message>
     <message>
         <source>نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية الدوام</translation>
     </message>
     <message>
         <source>حفظ الأوقات العامة</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الأوقات العامة</translation>
     </message>
     <message>
         <source>خيارات اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات اليوم</translation>
     </message>
     <message>
         <source>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</translation>
     </message>
     <message>
         <source>لا يوجد عمل في هذا اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عمل في هذا اليوم</translation>
     </message>
     <message>
         <source>وقت بدء الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت بدء الدوام</translation>
     </message>
     <message>
         <source>وقت نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت نهاية الدوام</translation>
     </message>
 </context>
 <context>
@@ -11834,15 +11836,15 @@
     </message>
     <message>
         <source>اختيار التاريخ</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار التاريخ</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حسنًا</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,6 @@
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
 
-#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -348,9 +347,8 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
             text(shell, u"figureNumber"_s, QString::number(openToday), 30, AppColors::appBarTitle(), QFont::ExtraBold));
         //: Stays Arabic in the Kurdish interface too.
         const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), tr("متأخرة"), overdue},
-            // A context of its own: a translator falls back to the donut caption's Kurdish for the same words.
             //: Stays Arabic in the Kurdish interface too.
-            {AppColors::primary(), QCoreApplication::translate("BranchDashboardLegend", "اليوم"), dueToday},
+            {AppColors::primary(), tr("اليوم", "the legend's tasks due today"), dueToday},
             //: Stays Arabic in the Kurdish interface too.
             {Insights::completedColour(), tr("مكتملة"), completed}};
         for (const auto &[colour, label, count] : legend) {
