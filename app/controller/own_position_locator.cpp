@@ -68,6 +68,7 @@ void openLocationSettings()
 
 QString settingsLabel()
 {
+    //: A text of the own position locator.
     return OwnPositionLocator::tr("الإعدادات");
 }
 
@@ -79,6 +80,7 @@ platform::SnackbarAction settingsAction()
 void showPermissionSnackbar(const QString &message, std::chrono::milliseconds duration)
 {
     platform::Snackbar snackbar;
+    //: A title of the own position locator.
     snackbar.title = OwnPositionLocator::tr("إذن الموقع");
     snackbar.message = message;
     snackbar.duration = duration;

@@ -53,6 +53,7 @@
     </message>
     <message>
         <source>ص</source>
+        <extracomment>A text of the app time format.</extracomment>
         <translation>ص</translation>
     </message>
     <message>
@@ -64,6 +65,7 @@
     <name>AttendanceCardParts</name>
     <message>
         <source>في الموقع</source>
+        <extracomment>A text of the attendance card parts.</extracomment>
         <translation>لە شوێندایە</translation>
     </message>
     <message>
@@ -92,6 +94,7 @@
     </message>
     <message>
         <source>أحسنت!</source>
+        <extracomment>A label of the attendance card parts.</extracomment>
         <translation>باش کارت کرد!</translation>
     </message>
     <message>
@@ -206,46 +209,57 @@
     <name>AttendanceReportExport</name>
     <message>
         <source>نسبة الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕێژەی ئامادەبوون</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>أيام العمل</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژی کار</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الانصراف</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دەرچوون</translation>
     </message>
     <message>
@@ -258,12 +272,12 @@
     </message>
     <message>
         <source>الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the attendance report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الموظف</translation>
     </message>
     <message>
         <source>التقرير</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the attendance report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>التقرير</translation>
     </message>
 </context>
@@ -288,6 +302,7 @@
     </message>
     <message>
         <source>انصراف متأخر</source>
+        <extracomment>A text of the attendance summary employee.</extracomment>
         <translation>انصراف متأخر</translation>
     </message>
     <message>
@@ -296,6 +311,7 @@
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the attendance summary employee.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
@@ -308,6 +324,7 @@
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A text of the attendance summary employee.</extracomment>
         <translation>مجاز</translation>
     </message>
     <message>
@@ -320,6 +337,7 @@
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the attendance summary employee.</extracomment>
         <translation>معلق</translation>
     </message>
 </context>
@@ -331,6 +349,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the auth logout.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -342,34 +361,42 @@
     <name>BranchDashboardInsights</name>
     <message>
         <source>لا يوجد</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>هیچ نییە</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>لاحقاً</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>نەهاتوو</translation>
     </message>
     <message>
         <source>مكتمل</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source> متأخرين</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation> کەس دواکەوتوو</translation>
     </message>
 </context>
@@ -385,6 +412,7 @@
     </message>
     <message>
         <source>اليوم: </source>
+        <extracomment>A text of the branch dashboard wording.</extracomment>
         <translation>ئەمڕۆ: </translation>
     </message>
     <message>
@@ -405,6 +433,7 @@
     </message>
     <message>
         <source>%1، %2</source>
+        <extracomment>A text of the branch dashboard wording.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
@@ -420,22 +449,27 @@
     <name>BranchEmployeePresenceLabel</name>
     <message>
         <source>حاضر</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>ئامادە</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>نەهاتوو</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>لە مۆڵەت</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>ڕاگرتوو</translation>
     </message>
 </context>
@@ -443,26 +477,32 @@
     <name>BranchHomeKeys</name>
     <message>
         <source>ارسال تنبيه</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ناردنی ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>اضافة موظف</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>اضافة مهمة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>خصم راتب</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کەمکردنەوە لە مووچە</translation>
     </message>
     <message>
         <source>صرف مكافأة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>پاداشت دراو</translation>
     </message>
     <message>
@@ -471,14 +511,17 @@
     </message>
     <message>
         <source>المتأخرين اليوم</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>دواکەوتووانی ئەمڕۆ</translation>
     </message>
     <message>
         <source>الرواتب المستحقة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مووچەی پێویست</translation>
     </message>
     <message>
         <source>ادارة الفروع</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبردنی لقەکان</translation>
     </message>
     <message>
@@ -487,38 +530,47 @@
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبەرایەتی دارایی</translation>
     </message>
     <message>
         <source>الاجازات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مۆڵەتەکان</translation>
     </message>
     <message>
         <source>اوقات الدوام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کاتەکانی دەوام</translation>
     </message>
     <message>
         <source>قواعد الاجراءات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>یاساکانی ڕێکارەکان</translation>
     </message>
     <message>
         <source>تخصيص النقاط</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ڕێکخستنی خاڵەکان</translation>
     </message>
     <message>
         <source>سجل الخصومات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری ئامادەبوون</translation>
     </message>
     <message>
         <source>سجل المهام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری ئەرکەکان</translation>
     </message>
     <message>
         <source>سجل الاجازات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -527,6 +579,7 @@
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -535,44 +588,52 @@
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
         <source>دليل الاستخدام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ڕێنمای بەکارهێنان</translation>
     </message>
     <message>
         <source>تواصل معنا</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>پەیوەندیمان پێوە بکە</translation>
     </message>
     <message>
         <source>شروط الخصوصية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مەرجەکانی تایبەتمەندی</translation>
     </message>
     <message>
         <source>الادارة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبەرایەتی</translation>
     </message>
     <message>
         <source>السجلات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆمارەکان</translation>
     </message>
     <message>
         <source>الحساب</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>هەژمار</translation>
     </message>
     <message>
         <source>المساعدة والدعم</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>یارمەتی و پاڵپشتی</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch home keys. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>إعدادات الحضور</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch home keys. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إعدادات الحضور</translation>
     </message>
 </context>
@@ -585,6 +646,7 @@
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the daily summary charts.</extracomment>
         <translation>اليوم</translation>
     </message>
 </context>
@@ -597,6 +659,7 @@
     </message>
     <message>
         <source>ملخص اليوم</source>
+        <extracomment>A label of the daily summary frame.</extracomment>
         <translation>ملخص اليوم</translation>
     </message>
 </context>
@@ -604,14 +667,19 @@
     <name>DeductionsLogDialogs</name>
     <message>
         <source>تصفية السجل</source>
+        <extracomment>A title of the deductions log dialogs.</extracomment>
         <translation>فلتەرکردنی تۆمار</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the deductions log dialogs.
+----------
+A title of the deductions log dialogs.</extracomment>
         <translation>کارمەند</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -620,18 +688,22 @@
     </message>
     <message>
         <source>كل الفترات</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>هەموو ماوەکان</translation>
     </message>
     <message>
         <source>نتائج: </source>
+        <extracomment>A chip of the deductions log dialogs.</extracomment>
         <translation>ئەنجامەکان: </translation>
     </message>
     <message>
         <source>اختر الفترة</source>
+        <extracomment>A label of the deductions log dialogs.</extracomment>
         <translation>ماوە هەڵبژێرە</translation>
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -643,14 +715,17 @@
     <name>DeductionsLogParts</name>
     <message>
         <source>ملخص الفترة</source>
+        <extracomment>A label of the deductions log parts.</extracomment>
         <translation>پوختەی ماوە</translation>
     </message>
     <message>
         <source>عدد الخصومات</source>
+        <extracomment>A text of the deductions log parts.</extracomment>
         <translation>ژمارەی کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>الفترة: </source>
+        <extracomment>A label of the deductions log parts.</extracomment>
         <translation>ماوە: </translation>
     </message>
     <message>
@@ -662,6 +737,7 @@
     <name>DialogCloseButton</name>
     <message>
         <source>إغلاق</source>
+        <extracomment>A text of the dialog close button.</extracomment>
         <translation>داخستن</translation>
     </message>
 </context>
@@ -669,12 +745,12 @@
     <name>EmployeeActivationAlert</name>
     <message>
         <source>تم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A notice&apos;s title of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A notice&apos;s title of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تنبيه</translation>
     </message>
 </context>
@@ -682,10 +758,12 @@
     <name>EmployeeBulkApplyMarks</name>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A text of the employee bulk apply marks.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A label of the employee bulk apply marks.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -730,14 +808,17 @@
     </message>
     <message>
         <source>%1، %2</source>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
         <source>لا يوجد</source>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
         <translation>لا يوجد</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
         <translation>إجازة</translation>
     </message>
     <message>
@@ -750,6 +831,7 @@
     </message>
     <message>
         <source>وصول متأخر</source>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
         <translation>وصول متأخر</translation>
     </message>
     <message>
@@ -758,6 +840,7 @@
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
         <translation>غائب</translation>
     </message>
 </context>
@@ -765,26 +848,32 @@
     <name>EmployeeOfMonthFormat</name>
     <message>
         <source> من </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation> لە </translation>
     </message>
     <message>
         <source>النقاط</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>خاڵەکان</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الالتزام بالموعد</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>لە کاتدا</translation>
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
@@ -797,11 +886,12 @@
     </message>
     <message>
         <source>مهام متأخرة: </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئەرکی دواکەوتوو: </translation>
     </message>
     <message>
         <source>البصمة الفورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee of month format. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>البصمة الفورية</translation>
     </message>
     <message>
@@ -819,10 +909,12 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A column heading of the employee profile parts.</extracomment>
         <translation>عرض السجل</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A text of the employee profile parts.</extracomment>
         <translation>شهري</translation>
     </message>
 </context>
@@ -835,14 +927,17 @@
     </message>
     <message>
         <source>اتصال</source>
+        <extracomment>A text of the employee profile phone actions.</extracomment>
         <translation>اتصال</translation>
     </message>
     <message>
         <source>نسخ الرقم</source>
+        <extracomment>A text of the employee profile phone actions.</extracomment>
         <translation>نسخ الرقم</translation>
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the employee profile phone actions.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -851,6 +946,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the employee profile phone actions.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -862,18 +958,22 @@
     <name>EmployeeTaskDueLine</name>
     <message>
         <source>يستحق اليوم</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>ئەمڕۆ کاتی تەواوکردنە</translation>
     </message>
     <message>
         <source>يستحق غداً</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>سبەینێ کاتی تەواوکردنە</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>يستحق %1</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>کاتی تەواوکردنە %1</translation>
     </message>
 </context>
@@ -881,18 +981,22 @@
     <name>EmployeeTaskSections</name>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>غداً</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>سبەینێ</translation>
     </message>
     <message>
         <source>لاحقاً</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>دواتر</translation>
     </message>
 </context>
@@ -939,30 +1043,37 @@
     <name>FileDialogTexts</name>
     <message>
         <source>حفظ</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>فتح</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>کردنەوە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>البحث في:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>گەڕان لە:</translation>
     </message>
     <message>
         <source>اسم الملف:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ناوی فایل:</translation>
     </message>
     <message>
         <source>نوع الملف:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>جۆری فایل:</translation>
     </message>
     <message>
         <source>مجلد</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>بوخچە</translation>
     </message>
     <message>
@@ -971,30 +1082,37 @@
     </message>
     <message>
         <source>الاسم</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ناو</translation>
     </message>
     <message>
         <source>الحجم</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>قەبارە</translation>
     </message>
     <message>
         <source>النوع</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>جۆر</translation>
     </message>
     <message>
         <source>تاريخ التعديل</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ڕێکەوتی گۆڕان</translation>
     </message>
     <message>
         <source>ملف %1</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>فایلی %1</translation>
     </message>
     <message>
         <source>مستند PDF</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>بەڵگەنامەی PDF</translation>
     </message>
     <message>
         <source>جدول Excel</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>خشتەی Excel</translation>
     </message>
 </context>
@@ -1007,6 +1125,7 @@
     </message>
     <message>
         <source>مكافأة راتب</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>مكافأة راتب</translation>
     </message>
     <message>
@@ -1015,6 +1134,7 @@
     </message>
     <message>
         <source>سبب المكافأة</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>سبب المكافأة</translation>
     </message>
     <message>
@@ -1035,10 +1155,12 @@
     </message>
     <message>
         <source>تطبيق المكافأة</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>تطبيق المكافأة</translation>
     </message>
     <message>
         <source>تاريخ المكافأة</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>تاريخ المكافأة</translation>
     </message>
     <message>
@@ -1047,10 +1169,12 @@
     </message>
     <message>
         <source>تأكيد المكافأة</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>تأكيد المكافأة</translation>
     </message>
     <message>
         <source>خصم راتب</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>خصم راتب</translation>
     </message>
     <message>
@@ -1071,6 +1195,7 @@
     </message>
     <message>
         <source>الوصف (اختياري)</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>الوصف (اختياري)</translation>
     </message>
     <message>
@@ -1079,6 +1204,7 @@
     </message>
     <message>
         <source>تطبيق الاجراء</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>تطبيق الاجراء</translation>
     </message>
     <message>
@@ -1091,6 +1217,7 @@
     </message>
     <message>
         <source>وقت الخصم</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation>وقت الخصم</translation>
     </message>
     <message>
@@ -1099,6 +1226,7 @@
     </message>
     <message>
         <source>تحديد الموظف</source>
+        <extracomment>A label of the finance entry form.</extracomment>
         <translation>تحديد الموظف</translation>
     </message>
     <message>
@@ -1107,26 +1235,32 @@
     </message>
     <message>
         <source>المعرف:# %1</source>
+        <extracomment>A label of the finance entry form.</extracomment>
         <translation>المعرف:# %1</translation>
     </message>
     <message>
         <source>د.ع</source>
+        <extracomment>A label of the finance entry form.</extracomment>
         <translation>د.ع</translation>
     </message>
     <message>
         <source>اكتب السبب</source>
+        <extracomment>A label of the finance entry form.</extracomment>
         <translation>اكتب السبب</translation>
     </message>
     <message>
         <source>تفاصيل المكافأة</source>
+        <extracomment>A label of the finance entry form.</extracomment>
         <translation>تفاصيل المكافأة</translation>
     </message>
     <message>
         <source> د.ع</source>
+        <extracomment>A text of the finance entry form.</extracomment>
         <translation> د.ع</translation>
     </message>
     <message>
         <source>الغاء والرجوع</source>
+        <extracomment>A button of the finance entry form.</extracomment>
         <translation>الغاء والرجوع</translation>
     </message>
 </context>
@@ -1139,6 +1273,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the finance entry person.</extracomment>
         <translation>مدير فرع</translation>
     </message>
 </context>
@@ -1151,6 +1286,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the finance entry screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -1227,6 +1363,7 @@
     </message>
     <message>
         <source>غير ذلك</source>
+        <extracomment>A text of the finance entry screen.</extracomment>
         <translation>غير ذلك</translation>
     </message>
     <message>
@@ -1243,6 +1380,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the finance entry screen.</extracomment>
         <translation>تم</translation>
     </message>
 </context>
@@ -1255,6 +1393,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
+        <extracomment>A text of the finance movement.</extracomment>
         <translation>%1 د.ع</translation>
     </message>
 </context>
@@ -1267,6 +1406,7 @@
     </message>
     <message>
         <source>المكافأة</source>
+        <extracomment>A text of the finance movement actions.</extracomment>
         <translation>المكافأة</translation>
     </message>
     <message>
@@ -1275,6 +1415,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the finance movement actions.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -1283,6 +1424,7 @@
     </message>
     <message>
         <source>تأكيد الحذف</source>
+        <extracomment>A text of the finance movement actions.</extracomment>
         <translation>تأكيد الحذف</translation>
     </message>
     <message>
@@ -1299,6 +1441,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the finance movement actions.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -1310,14 +1453,17 @@
     <name>FinancialReportExport</name>
     <message>
         <source>الراتب</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
@@ -1330,42 +1476,52 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>مصروف</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>صافي اليوم</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پوختەی ڕۆژ</translation>
     </message>
     <message>
         <source>ملاحظات</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>تێبینی</translation>
     </message>
     <message>
         <source>حضور كامل</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوونی تەواو</translation>
     </message>
     <message>
         <source>حضور جزئي</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوونی بەشێکی</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A title of the financial report export.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -1374,22 +1530,22 @@
     </message>
     <message>
         <source>الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الموظف</translation>
     </message>
     <message>
         <source>دورة الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>دورة الراتب</translation>
     </message>
     <message>
         <source>التقرير</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>التقرير</translation>
     </message>
     <message>
         <source>التفاصيل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>التفاصيل</translation>
     </message>
 </context>
@@ -1408,6 +1564,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the leave directory.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
 </context>
@@ -1419,22 +1576,27 @@
     </message>
     <message>
         <source>إجازة يومية</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
         <source>إجازة زمنية</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
         <source>مرفوض</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>ڕەتکراوە</translation>
     </message>
     <message>
         <source>ملغاة</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>هەڵوەشاوە</translation>
     </message>
     <message>
         <source>مقبول</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>پەسەندکراو</translation>
     </message>
     <message>
@@ -1450,10 +1612,12 @@
     </message>
     <message>
         <source>فشل الموافقة</source>
+        <extracomment>A text of the leave requests api service.</extracomment>
         <translation>شکستی پەسەندکردن</translation>
     </message>
     <message>
         <source>فشل الرفض</source>
+        <extracomment>A text of the leave requests api service.</extracomment>
         <translation>شکستی ڕەتکردنەوە</translation>
     </message>
 </context>
@@ -1461,6 +1625,7 @@
     <name>LoadFailure</name>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the load failure.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -1481,22 +1646,27 @@
     </message>
     <message>
         <source>إضافة حضور</source>
+        <extracomment>A text of the manager attendance actions.</extracomment>
         <translation>إضافة حضور</translation>
     </message>
     <message>
         <source>إلغاء حضور</source>
+        <extracomment>A text of the manager attendance actions.</extracomment>
         <translation>إلغاء حضور</translation>
     </message>
     <message>
         <source>إضافة انصراف</source>
+        <extracomment>A text of the manager attendance actions.</extracomment>
         <translation>إضافة انصراف</translation>
     </message>
     <message>
         <source>إلغاء انصراف</source>
+        <extracomment>A text of the manager attendance actions.</extracomment>
         <translation>إلغاء انصراف</translation>
     </message>
     <message>
         <source>إجراءات</source>
+        <extracomment>A tooltip of the manager attendance actions.</extracomment>
         <translation>إجراءات</translation>
     </message>
     <message>
@@ -1505,18 +1675,24 @@
     </message>
     <message>
         <source>وقت التسجيل</source>
+        <extracomment>A label of the manager attendance actions.</extracomment>
         <translation>وقت التسجيل</translation>
     </message>
     <message>
         <source>إضافة</source>
+        <extracomment>A button of the manager attendance actions.</extracomment>
         <translation>إضافة</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the manager attendance actions.
+----------
+A text of the manager attendance actions.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>تأكيد الإلغاء</source>
+        <extracomment>A text of the manager attendance actions.</extracomment>
         <translation>تأكيد الإلغاء</translation>
     </message>
     <message>
@@ -1525,6 +1701,7 @@
     </message>
     <message>
         <source>تم بنجاح</source>
+        <extracomment>A title of the manager attendance actions helper.</extracomment>
         <translation>تم بنجاح</translation>
     </message>
     <message>
@@ -1557,6 +1734,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
+        <extracomment>A text of the money format.</extracomment>
         <translation>%1 د.ع</translation>
     </message>
 </context>
@@ -1573,6 +1751,7 @@
     </message>
     <message>
         <source>إغلاق</source>
+        <extracomment>A tooltip of the network image preview dialog.</extracomment>
         <translation>إغلاق</translation>
     </message>
 </context>
@@ -1580,10 +1759,12 @@
     <name>PaymentDueChip</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
         <source>دفعة مستحقة</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پارەدان پێویستە</translation>
     </message>
     <message>
@@ -1592,6 +1773,7 @@
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>ڕاگیراو</translation>
     </message>
     <message>
@@ -1608,6 +1790,7 @@
     </message>
     <message>
         <source>مستحق</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پێویست</translation>
     </message>
     <message>
@@ -1617,6 +1800,7 @@
     <message>
         <source>دفعة مستحقة</source>
         <comment>filter</comment>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پارەدانێکی پێویست</translation>
     </message>
 </context>
@@ -1640,6 +1824,7 @@
     </message>
     <message>
         <source>%1 د.ع</source>
+        <extracomment>A text of the procedure rule input.</extracomment>
         <translation>%1 د.ع</translation>
     </message>
 </context>
@@ -1647,6 +1832,7 @@
     <name>ProfileAvatar</name>
     <message>
         <source>تغيير الصورة</source>
+        <extracomment>A name a screen reader reads of the profile avatar.</extracomment>
         <translation>گۆڕینی وێنە</translation>
     </message>
     <message>
@@ -1655,7 +1841,7 @@
     </message>
     <message>
         <source>إغلاق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A tooltip of the profile avatar. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إغلاق</translation>
     </message>
 </context>
@@ -1710,6 +1896,9 @@
     <name>ReportViewParts</name>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the report view parts.
+----------
+A button of the report view parts.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
@@ -1718,10 +1907,12 @@
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A text of the report view parts.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A text of the report view parts.</extracomment>
         <translation>مانگی دواتر</translation>
     </message>
 </context>
@@ -1746,14 +1937,17 @@
     </message>
     <message>
         <source>مدير المؤسسة</source>
+        <extracomment>A text of the user roles.</extracomment>
         <translation>مدير المؤسسة</translation>
     </message>
     <message>
         <source>مدير الفرع</source>
+        <extracomment>A text of the user roles.</extracomment>
         <translation>مدير الفرع</translation>
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the user roles.</extracomment>
         <translation>موظف</translation>
     </message>
 </context>
@@ -1761,6 +1955,7 @@
     <name>RowText</name>
     <message>
         <source>جاري التحميل...</source>
+        <extracomment>A text of the row text.</extracomment>
         <translation>بارکردن...</translation>
     </message>
 </context>
@@ -1793,14 +1988,17 @@
     </message>
     <message>
         <source>سنة %1</source>
+        <extracomment>A text of the salary log period labels.</extracomment>
         <translation>سنة %1</translation>
     </message>
     <message>
         <source>كل الفترات</source>
+        <extracomment>A text of the salary log period labels.</extracomment>
         <translation>كل الفترات</translation>
     </message>
     <message>
         <source>نتائج: %1</source>
+        <extracomment>A text of the salary log period labels.</extracomment>
         <translation>نتائج: %1</translation>
     </message>
     <message>
@@ -2356,10 +2554,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the settings view prompts.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the settings view prompts.</extracomment>
         <translation>حذف</translation>
     </message>
 </context>
@@ -2367,6 +2567,7 @@
     <name>ShowAlert</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the show alert.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
 </context>
@@ -2425,6 +2626,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the support chat link.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -2445,6 +2647,7 @@
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the task period summary.</extracomment>
         <translation>اليوم</translation>
     </message>
     <message>
@@ -2453,10 +2656,12 @@
     </message>
     <message>
         <source>هذا الاسبوع</source>
+        <extracomment>A text of the task period summary.</extracomment>
         <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>A text of the task period summary.</extracomment>
         <translation>هذا الشهر</translation>
     </message>
     <message>
@@ -2492,7 +2697,7 @@
     <name>TaskReadingParts</name>
     <message>
         <source>تسليم متأخر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A chip of the task reading parts. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تسليم متأخر</translation>
     </message>
 </context>
@@ -2500,18 +2705,22 @@
     <name>TaskStatusRules</name>
     <message>
         <source>في الانتظار</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>چاوەڕێ</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
         <source>مكتمل</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
 </context>
@@ -2583,7 +2792,7 @@
     </message>
     <message>
         <source>متابعة الكتابة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the typed entry guard. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>متابعة الكتابة</translation>
     </message>
     <message>
@@ -2617,6 +2826,7 @@
     </message>
     <message>
         <source>الحضور والانصراف</source>
+        <extracomment>A text of the usage guide topic.</extracomment>
         <translation>الحضور والانصراف</translation>
     </message>
     <message>
@@ -2637,6 +2847,7 @@
     </message>
     <message>
         <source>الموظفين</source>
+        <extracomment>A text of the usage guide topic.</extracomment>
         <translation>الموظفين</translation>
     </message>
     <message>
@@ -2657,6 +2868,7 @@
     </message>
     <message>
         <source>مدراء الفروع</source>
+        <extracomment>A text of the usage guide topic.</extracomment>
         <translation>مدراء الفروع</translation>
     </message>
     <message>
@@ -2689,6 +2901,7 @@
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the usage guide topic.</extracomment>
         <translation>المهام</translation>
     </message>
     <message>
@@ -2709,6 +2922,7 @@
     </message>
     <message>
         <source>المهام (للموظف)</source>
+        <extracomment>A text of the usage guide topic.</extracomment>
         <translation>المهام (للموظف)</translation>
     </message>
     <message>
@@ -2749,6 +2963,7 @@
     </message>
     <message>
         <source>موقع %1</source>
+        <extracomment>A text of the visit location.</extracomment>
         <translation>موقع %1</translation>
     </message>
 </context>
@@ -2761,22 +2976,27 @@
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الاربعاء</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>الاربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>الخميس</translation>
     </message>
     <message>
@@ -2785,10 +3005,12 @@
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>السبت</translation>
     </message>
     <message>
         <source>%1 ساعة</source>
+        <extracomment>A text of the work week hours.</extracomment>
         <translation>%1 ساعة</translation>
     </message>
 </context>
@@ -2800,10 +3022,12 @@
     </message>
     <message>
         <source>الراتب الأساسي</source>
+        <extracomment>A text of the account salary card.</extracomment>
         <translation>مووچەی بنەڕەتی</translation>
     </message>
     <message>
         <source>الراتب المستحق</source>
+        <extracomment>A text of the account salary card.</extracomment>
         <translation>مووچەی پێویست</translation>
     </message>
 </context>
@@ -2823,6 +3047,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the add branch admin screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -2843,6 +3068,7 @@
     </message>
     <message>
         <source>حفظ التعديلات</source>
+        <extracomment>A text of the add branch admin screen.</extracomment>
         <translation>حفظ التعديلات</translation>
     </message>
     <message>
@@ -2851,10 +3077,12 @@
     </message>
     <message>
         <source>الاسم مطلوب</source>
+        <extracomment>A text of the add branch admin screen.</extracomment>
         <translation>الاسم مطلوب</translation>
     </message>
     <message>
         <source>البريد مطلوب</source>
+        <extracomment>A text of the add branch admin screen.</extracomment>
         <translation>البريد مطلوب</translation>
     </message>
     <message>
@@ -2883,6 +3111,7 @@
     </message>
     <message>
         <source>صور</source>
+        <extracomment>A text of the add branch admin screen.</extracomment>
         <translation>صور</translation>
     </message>
     <message>
@@ -2910,14 +3139,17 @@
     <name>corvantile::AddEditBranchAdminPage</name>
     <message>
         <source>اختيار صورة</source>
+        <extracomment>A name a screen reader reads of the add edit branch admin page.</extracomment>
         <translation>هەڵبژاردنی وێنە</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A chip of the add edit branch admin page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>A chip of the add edit branch admin page.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -2938,10 +3170,12 @@
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the add edit branch admin page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the add edit branch admin page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -2955,27 +3189,27 @@
     </message>
     <message>
         <source>البيانات الشخصية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>البيانات الشخصية</translation>
     </message>
     <message>
         <source>المالية والحضور</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>المالية والحضور</translation>
     </message>
     <message>
         <source>الحساب والفروع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الحساب والفروع</translation>
     </message>
     <message>
         <source>صورة (اختياري)</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>صورة (اختياري)</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
@@ -2985,7 +3219,7 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>رقم الهاتف</translation>
     </message>
     <message>
@@ -3000,12 +3234,12 @@
     </message>
     <message>
         <source>البريد الإلكتروني</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>متاح</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>متاح</translation>
     </message>
     <message>
@@ -3028,6 +3262,7 @@
     <name>corvantile::AddEditBranchController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the add edit branch screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -3044,6 +3279,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the add edit branch screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -3059,6 +3295,7 @@
     <name>corvantile::AddEditBranchPage</name>
     <message>
         <source>تعديل فرع</source>
+        <extracomment>A title of the add edit branch page.</extracomment>
         <translation>دەستکاری لق</translation>
     </message>
     <message>
@@ -3083,30 +3320,37 @@
     </message>
     <message>
         <source>تعديل الموقع</source>
+        <extracomment>A name a screen reader reads of the add edit branch page.</extracomment>
         <translation>دەستکاریکردنی شوێن</translation>
     </message>
     <message>
         <source>الموقع المحدد</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>شوێنی دیاریکراو</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A label of the add edit branch page.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>نیوپێوان (ڕەدیا)</translation>
     </message>
     <message>
         <source>5m</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>5 مەتر</translation>
     </message>
     <message>
         <source>500m</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>500 مەتر</translation>
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A label of the add edit branch page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
@@ -3122,10 +3366,12 @@
     </message>
     <message>
         <source>صور</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>وێنەکان</translation>
     </message>
     <message>
         <source>متاح</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -3138,34 +3384,42 @@
     </message>
     <message>
         <source>اضافة موظف</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>یەکشەممە</translation>
     </message>
     <message>
         <source>الإثنين</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>دووشەممە</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>سێشەممە</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>چوارشەممە</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>پێنجشەممە</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>هەینی</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>شەممە</translation>
     </message>
     <message>
@@ -3242,6 +3496,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -3266,10 +3521,12 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A text of the employee bulk apply screen.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -3314,6 +3571,7 @@
     </message>
     <message>
         <source>وقت الدوام</source>
+        <extracomment>A text of the employee bulk apply screen.</extracomment>
         <translation>کاتی دەوام</translation>
     </message>
     <message>
@@ -3350,7 +3608,7 @@
     </message>
     <message>
         <source>، </source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee bulk apply screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>، </translation>
     </message>
 </context>
@@ -3358,6 +3616,7 @@
     <name>corvantile::AddEmployeePage</name>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>زانیاریی کەسی</translation>
     </message>
     <message>
@@ -3378,10 +3637,12 @@
     </message>
     <message>
         <source>اسم الموظف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناوی فەرمانبەر</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ژمارەی مۆبایل</translation>
     </message>
     <message>
@@ -3394,6 +3655,7 @@
     </message>
     <message>
         <source>المسمى الوظيفي</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناونیشانی پیشەیی</translation>
     </message>
     <message>
@@ -3402,6 +3664,7 @@
     </message>
     <message>
         <source>صور المستمسكات</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>وێنەکانی بەڵگەنامەکان</translation>
     </message>
     <message>
@@ -3414,6 +3677,7 @@
     </message>
     <message>
         <source>إضافة صور</source>
+        <extracomment>A button of the add employee page.</extracomment>
         <translation>زیادکردنی وێنەکان</translation>
     </message>
     <message>
@@ -3454,14 +3718,17 @@
     </message>
     <message>
         <source>نوع الراتب</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>جۆری مووچە</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A chip of the add employee page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>A chip of the add employee page.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -3490,6 +3757,7 @@
     </message>
     <message>
         <source>مثال: 8</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: 8</translation>
     </message>
     <message>
@@ -3498,6 +3766,7 @@
     </message>
     <message>
         <source>مثال: 10</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: 10</translation>
     </message>
     <message>
@@ -3518,14 +3787,17 @@
     </message>
     <message>
         <source>وقت الدوام</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>کاتی دەوام</translation>
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -3546,6 +3818,7 @@
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -3558,10 +3831,12 @@
     </message>
     <message>
         <source>وقت الإرسال</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی ناردن</translation>
     </message>
     <message>
         <source>أيام الإرسال</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>ڕۆژەکانی ناردن</translation>
     </message>
     <message>
@@ -3590,10 +3865,12 @@
     </message>
     <message>
         <source>معرف الموظف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناسنامەی فەرمانبەر</translation>
     </message>
     <message>
         <source>مثال: EMP123</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: EMP123</translation>
     </message>
     <message>
@@ -3610,6 +3887,7 @@
     </message>
     <message>
         <source>جارٍ التحقق...</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>پشکنین بەردەوامە...</translation>
     </message>
     <message>
@@ -3622,6 +3900,7 @@
     </message>
     <message>
         <source>حفظ التغييرات</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>پاشەکەوتکردنی گۆڕانکارییەکان</translation>
     </message>
     <message>
@@ -3630,16 +3909,19 @@
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the add employee page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>د.ع</translation>
     </message>
     <message>
         <source>نوع الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.
+----------
+A label of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نوع الموظف</translation>
     </message>
     <message>
@@ -3654,16 +3936,17 @@
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>مثال: 5000</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>اختيار صورة</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>هەڵبژاردنی وێنە</translation>
     </message>
 </context>
@@ -3671,6 +3954,7 @@
     <name>corvantile::AddTaskController</name>
     <message>
         <source>اضافة مهمة</source>
+        <extracomment>A text of the add task screen.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
@@ -3683,10 +3967,12 @@
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A text of the add task screen.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A title of the add task screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
     <message>
@@ -3727,16 +4013,17 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the add task screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>تعديل المهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add task screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تعديل المهمة</translation>
     </message>
     <message>
         <source>موقع %1</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the add task screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>موقع %1</translation>
     </message>
     <message>
@@ -3759,6 +4046,7 @@
     <name>corvantile::AddTaskPage</name>
     <message>
         <source>عنوان المهمة</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>ناونیشانی ئەرک</translation>
     </message>
     <message>
@@ -3767,10 +4055,12 @@
     </message>
     <message>
         <source>وصف المهمة</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>وەسفی ئەرک</translation>
     </message>
     <message>
         <source>موعد التسليم</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>کاتی تەسلیمکردن</translation>
     </message>
     <message>
@@ -3796,27 +4086,27 @@
     </message>
     <message>
         <source>حذف الموقع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A tooltip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>حذف الموقع</translation>
     </message>
     <message>
         <source>نوع المهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A column heading of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نوع المهمة</translation>
     </message>
     <message>
         <source>مهمة عامة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A chip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مهمة عامة</translation>
     </message>
     <message>
         <source>زيارة مندوب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A chip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>زيارة مندوب</translation>
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A column heading of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مواقع الزيارة</translation>
     </message>
     <message>
@@ -3844,6 +4134,7 @@
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the app dialog card.</extracomment>
         <translation>حسناً</translation>
     </message>
 </context>
@@ -3883,6 +4174,7 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the attendance card.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -3940,6 +4232,7 @@
     <name>corvantile::AttendanceFaceCapturePage</name>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the attendance face capture page.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -3976,6 +4269,7 @@
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A title of the attendance log page.</extracomment>
         <translation>سجل الحضور</translation>
     </message>
     <message>
@@ -3984,18 +4278,22 @@
     </message>
     <message>
         <source>تحديث</source>
+        <extracomment>A tooltip of the attendance log page.</extracomment>
         <translation>تحديث</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the attendance log page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا غياب</source>
+        <extracomment>A text of the attendance log page.</extracomment>
         <translation>لا غياب</translation>
     </message>
     <message>
         <source>يوم غياب</source>
+        <extracomment>A text of the attendance log page.</extracomment>
         <translation>يوم غياب</translation>
     </message>
     <message>
@@ -4020,14 +4318,17 @@
     </message>
     <message>
         <source>عطلة المؤسسة</source>
+        <extracomment>A text of the attendance log widgets.</extracomment>
         <translation>عطلة المؤسسة</translation>
     </message>
     <message>
         <source>عطلة الموظف</source>
+        <extracomment>A text of the attendance log widgets.</extracomment>
         <translation>عطلة الموظف</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the attendance log widgets.</extracomment>
         <translation>إجازة</translation>
     </message>
     <message>
@@ -4071,22 +4372,35 @@
     </message>
     <message>
         <source>متوسط الحضور</source>
+        <extracomment>A chip of the attendance monthly report page.</extracomment>
         <translation>تێکڕای ئامادەبوون</translation>
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A text of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the attendance monthly report page.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -4095,10 +4409,12 @@
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A label of the attendance monthly report page.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A label of the attendance monthly report page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -4111,6 +4427,7 @@
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch admin actions log body.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
@@ -4119,6 +4436,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the branch admin actions log body.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
 </context>
@@ -4131,30 +4449,37 @@
     </message>
     <message>
         <source>إضافة</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>إضافة</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>حذف</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>موظف</translation>
     </message>
     <message>
         <source>مهمة</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>مهمة</translation>
     </message>
     <message>
         <source>صرف راتب</source>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
         <translation>صرف راتب</translation>
     </message>
 </context>
@@ -4162,6 +4487,7 @@
     <name>corvantile::BranchAdminActionsLogPage</name>
     <message>
         <source>تاريخ</source>
+        <extracomment>A tooltip of the branch admin actions log page.</extracomment>
         <translation>بەروار</translation>
     </message>
     <message>
@@ -4199,10 +4525,12 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the branch admin attendance record compact.</extracomment>
         <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
+        <extracomment>A text of the branch admin attendance record compact.</extracomment>
         <translation>تسجيل الانصراف</translation>
     </message>
 </context>
@@ -4227,6 +4555,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the branch admin attendance section.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -4235,18 +4564,22 @@
     </message>
     <message>
         <source>حاضر</source>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
         <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
         <translation>إجازة</translation>
     </message>
     <message>
@@ -4255,6 +4588,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
         <translation>مدير فرع</translation>
     </message>
 </context>
@@ -4267,10 +4601,12 @@
     </message>
     <message>
         <source>الفروع: %1</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>الفروع: %1</translation>
     </message>
     <message>
         <source>فعال</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>فعال</translation>
     </message>
     <message>
@@ -4279,26 +4615,32 @@
     </message>
     <message>
         <source>خيارات</source>
+        <extracomment>A tooltip of the branch admin card.</extracomment>
         <translation>خيارات</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
         <source>تعليق</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>تعليق</translation>
     </message>
     <message>
         <source>تفعيل</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>تفعيل</translation>
     </message>
     <message>
         <source>حذف نهائي</source>
+        <extracomment>A text of the branch admin card.</extracomment>
         <translation>حذف نهائي</translation>
     </message>
 </context>
@@ -4311,6 +4653,7 @@
     </message>
     <message>
         <source>مدير الفرع</source>
+        <extracomment>A label of the branch admin filter card.</extracomment>
         <translation>مدير الفرع</translation>
     </message>
 </context>
@@ -4335,6 +4678,7 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A button of the branch admin finance section.</extracomment>
         <translation>عرض السجل</translation>
     </message>
     <message>
@@ -4371,10 +4715,12 @@
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
+        <extracomment>A label of the branch admin finance section.</extracomment>
         <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A button of the branch admin finance section.</extracomment>
         <translation>عرض الكل</translation>
     </message>
     <message>
@@ -4383,6 +4729,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the branch admin finance section.</extracomment>
         <translation>مدير فرع</translation>
     </message>
 </context>
@@ -4395,6 +4742,7 @@
     </message>
     <message>
         <source>خيارات</source>
+        <extracomment>A tooltip of the branch admin log card.</extracomment>
         <translation>خيارات</translation>
     </message>
     <message>
@@ -4403,10 +4751,12 @@
     </message>
     <message>
         <source>المدير: %1</source>
+        <extracomment>A text of the branch admin log card.</extracomment>
         <translation>المدير: %1</translation>
     </message>
     <message>
         <source>الموظف: %1</source>
+        <extracomment>A label of the branch admin log card.</extracomment>
         <translation>الموظف: %1</translation>
     </message>
 </context>
@@ -4419,6 +4769,7 @@
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the branch admin period tabs.</extracomment>
         <translation>اليوم</translation>
     </message>
     <message>
@@ -4439,22 +4790,27 @@
     </message>
     <message>
         <source>تعديل المعلومات</source>
+        <extracomment>A button of the branch admin personal tab.</extracomment>
         <translation>تعديل المعلومات</translation>
     </message>
     <message>
         <source>الاسم</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
         <source>البريد</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>البريد</translation>
     </message>
     <message>
         <source>الهاتف</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>الهاتف</translation>
     </message>
     <message>
         <source>الدور</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>الدور</translation>
     </message>
     <message>
@@ -4463,6 +4819,7 @@
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>الحالة</translation>
     </message>
     <message>
@@ -4475,10 +4832,12 @@
     </message>
     <message>
         <source>الفروع</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>الفروع</translation>
     </message>
     <message>
         <source>تاريخ الإنشاء</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
@@ -4495,10 +4854,12 @@
     </message>
     <message>
         <source>وقت الحضور</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>وقت الحضور</translation>
     </message>
     <message>
         <source>وقت الانصراف</source>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
         <translation>وقت الانصراف</translation>
     </message>
     <message>
@@ -4535,10 +4896,12 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the branch admin picker dialog.</extracomment>
         <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch admin picker dialog.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
@@ -4575,18 +4938,24 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A label of the branch admin profile page.</extracomment>
         <translation>مدير فرع</translation>
     </message>
     <message>
         <source>ملف شخصي</source>
+        <extracomment>A tab of the branch admin profile page.</extracomment>
         <translation>ملف شخصي</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A tab of the branch admin profile page.</extracomment>
         <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A tab of the branch admin profile page.
+----------
+A text of the branch admin profile page.</extracomment>
         <translation>سجل الحضور</translation>
     </message>
     <message>
@@ -4622,6 +4991,7 @@
     <name>corvantile::BranchAdminSelfAttendanceCard</name>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the branch admin self attendance card.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -4651,6 +5021,7 @@
     </message>
     <message>
         <source>تفعيل</source>
+        <extracomment>A label of the branch admins screen.</extracomment>
         <translation>تفعيل</translation>
     </message>
     <message>
@@ -4659,6 +5030,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch admins screen.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
@@ -4702,7 +5074,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the branch admins page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
 </context>
@@ -4715,6 +5087,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A label of the branch attendance log screen.</extracomment>
         <translation>مدير فرع</translation>
     </message>
     <message>
@@ -4723,6 +5096,7 @@
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A label of the branch attendance log screen.</extracomment>
         <translation>موظف</translation>
     </message>
 </context>
@@ -4739,6 +5113,7 @@
     </message>
     <message>
         <source>تم الحفظ</source>
+        <extracomment>A title of the branch attendance settings screen.</extracomment>
         <translation>تم الحفظ</translation>
     </message>
     <message>
@@ -4747,6 +5122,7 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the branch attendance settings screen.</extracomment>
         <translation>خطأ</translation>
     </message>
 </context>
@@ -4759,10 +5135,12 @@
     </message>
     <message>
         <source>تطبيق الموبايل</source>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
         <translation>تطبيق الموبايل</translation>
     </message>
     <message>
         <source>جهاز البصمة</source>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
         <translation>جهاز البصمة</translation>
     </message>
     <message>
@@ -4775,6 +5153,7 @@
     </message>
     <message>
         <source>إعدادات الحضور</source>
+        <extracomment>A title of the branch attendance settings page.</extracomment>
         <translation>إعدادات الحضور</translation>
     </message>
     <message>
@@ -4783,6 +5162,7 @@
     </message>
     <message>
         <source>الموظفون</source>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
         <translation>الموظفون</translation>
     </message>
     <message>
@@ -4791,6 +5171,7 @@
     </message>
     <message>
         <source>المندوبون</source>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
         <translation>المندوبون</translation>
     </message>
     <message>
@@ -4799,6 +5180,7 @@
     </message>
     <message>
         <source>مديرو الفروع</source>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
         <translation>مديرو الفروع</translation>
     </message>
     <message>
@@ -4807,6 +5189,7 @@
     </message>
     <message>
         <source>حفظ الإعدادات</source>
+        <extracomment>A button of the branch attendance settings page.</extracomment>
         <translation>حفظ الإعدادات</translation>
     </message>
     <message>
@@ -4851,10 +5234,12 @@
     </message>
     <message>
         <source>نشط</source>
+        <extracomment>A text of the branch card delegate.</extracomment>
         <translation>نشط</translation>
     </message>
     <message>
         <source>%1 موظف</source>
+        <extracomment>A text of the branch card delegate.</extracomment>
         <translation>%1 موظف</translation>
     </message>
 </context>
@@ -4862,26 +5247,32 @@
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>دەستگەیشتنی خێرا</translation>
     </message>
     <message>
         <source>الاحداث اليومية</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>ڕووداوە ڕۆژانەکان</translation>
     </message>
     <message>
         <source>الفرع الحالي</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>لقی ئێستا</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>المتصدر: </source>
+        <extracomment>A text of the branch dashboard tab.</extracomment>
         <translation>پێشەنگ: </translation>
     </message>
     <message>
@@ -4890,17 +5281,17 @@
     </message>
     <message>
         <source>المهام النشطة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>المهام النشطة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مكتملة</translation>
     </message>
     <message>
@@ -4910,27 +5301,28 @@
     </message>
     <message>
         <source>حاضر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A name a screen reader reads of the branch dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
         <source>اليوم</source>
         <comment>the legend&apos;s tasks due today</comment>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>اليوم</translation>
     </message>
 </context>
@@ -4938,6 +5330,7 @@
     <name>corvantile::BranchEmployeesTab</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -4950,6 +5343,7 @@
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
@@ -4962,14 +5356,17 @@
     </message>
     <message>
         <source>ادارة الموظفين</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>بەڕێوەبردنی فەرمانبەرەکان</translation>
     </message>
     <message>
         <source>إضافة موظف</source>
+        <extracomment>A name a screen reader reads of the branch employees tab.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the branch employees tab.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
@@ -5014,6 +5411,7 @@
     </message>
     <message>
         <source>اسم الجهاز</source>
+        <extracomment>A label of the branch fingerprint terminal setup card.</extracomment>
         <translation>اسم الجهاز</translation>
     </message>
     <message>
@@ -5026,6 +5424,7 @@
     </message>
     <message>
         <source>مثال: 192.168.1.50</source>
+        <extracomment>A text of the branch fingerprint terminal setup card.</extracomment>
         <translation>مثال: 192.168.1.50</translation>
     </message>
     <message>
@@ -5058,10 +5457,12 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
+        <extracomment>A label of the branch fingerprint terminal status card.</extracomment>
         <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>تحديث الحالة</source>
+        <extracomment>A tooltip of the branch fingerprint terminal status card.</extracomment>
         <translation>تحديث الحالة</translation>
     </message>
     <message>
@@ -5070,14 +5471,17 @@
     </message>
     <message>
         <source>الاسم</source>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
         <source>الرقم التسلسلي</source>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
         <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>عنوان IP</source>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
         <translation>عنوان IP</translation>
     </message>
     <message>
@@ -5106,6 +5510,7 @@
     </message>
     <message>
         <source>اتصال السيرفر</source>
+        <extracomment>A title of the branch fingerprint terminal status card.</extracomment>
         <translation>اتصال السيرفر</translation>
     </message>
     <message>
@@ -5125,6 +5530,7 @@
     <name>corvantile::BranchHomeController</name>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch home actions.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -5161,10 +5567,12 @@
     </message>
     <message>
         <source>فشل الحذف</source>
+        <extracomment>A notice&apos;s title of the branch home actions.</extracomment>
         <translation>سڕینەوە سەرنەکەوت</translation>
     </message>
     <message>
         <source>الفروع</source>
+        <extracomment>A notice&apos;s title of the branch home screen.</extracomment>
         <translation>لقەکان</translation>
     </message>
     <message>
@@ -5176,22 +5584,27 @@
     <name>corvantile::BranchMapPickerPage</name>
     <message>
         <source>%1m</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>%1 مەتر</translation>
     </message>
     <message>
         <source>تحديد الموقع</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>دیاریکردنی شوێن</translation>
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>نیو پێوانە (ڕادیا)</translation>
     </message>
     <message>
         <source>تأكيد الموقع</source>
+        <extracomment>A label of the branch map picker page.</extracomment>
         <translation>پشتڕاستکردنەوەی شوێن</translation>
     </message>
     <message>
         <source>العنوان الحالي</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>ناونیشانی ئێستا</translation>
     </message>
     <message>
@@ -5203,10 +5616,12 @@
     <name>corvantile::BranchMoreTab</name>
     <message>
         <source>المزيد</source>
+        <extracomment>A label of the branch more tab.</extracomment>
         <translation>زیاتر</translation>
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the branch more tab.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -5224,12 +5639,12 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the branch more tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الفرع: %1</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the branch more tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الفرع: %1</translation>
     </message>
     <message>
@@ -5242,6 +5657,7 @@
     <name>corvantile::BranchPickerSheet</name>
     <message>
         <source>اختر الفرع</source>
+        <extracomment>A text of the branch picker sheet.</extracomment>
         <translation>لق هەڵبژێرە</translation>
     </message>
 </context>
@@ -5249,14 +5665,17 @@
     <name>corvantile::BranchRosterController</name>
     <message>
         <source>تم</source>
+        <extracomment>A text of the branch roster screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A label of the branch roster screen.</extracomment>
         <translation>ڕاگرتوو</translation>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A label of the branch roster screen.</extracomment>
         <translation>لە مۆڵەت</translation>
     </message>
     <message>
@@ -5292,22 +5711,27 @@
     <name>corvantile::BranchSideNavigation</name>
     <message>
         <source>الرئيسية</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>سەرەکی</translation>
     </message>
     <message>
         <source>الموظفين</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>فەرمانبەرەکان</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
         <source>الإحصائيات</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>ئامارەکان</translation>
     </message>
     <message>
         <source>المزيد</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>زیاتر</translation>
     </message>
 </context>
@@ -5315,6 +5739,7 @@
     <name>corvantile::BranchStatisticsTab</name>
     <message>
         <source>الإحصائيات</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>ئامارەکان</translation>
     </message>
     <message>
@@ -5323,10 +5748,12 @@
     </message>
     <message>
         <source>التقارير الشهرية</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتە مانگانەکان</translation>
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -5335,6 +5762,7 @@
     </message>
     <message>
         <source>تقرير الحضور</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتی ئامادەبوون</translation>
     </message>
     <message>
@@ -5343,6 +5771,7 @@
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
@@ -5351,14 +5780,17 @@
     </message>
     <message>
         <source>متوسط الحضور</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>تێکڕای ئامادەبوون</translation>
     </message>
     <message>
         <source>إجمالي المتبقي</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>کۆی ماوە</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A name a screen reader reads of the branch statistics tab.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
@@ -5370,6 +5802,7 @@
     <name>corvantile::BranchTaskBoardController</name>
     <message>
         <source>تم</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5382,14 +5815,17 @@
     </message>
     <message>
         <source>حذف المهمة</source>
+        <extracomment>A heading of the branch task board screen.</extracomment>
         <translation>سڕینەوەی ئەرک</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
@@ -5405,18 +5841,22 @@
     <name>corvantile::BranchTaskCardDelegate</name>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>المتأخرة</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>في الانتظار</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>چاوەڕێ</translation>
     </message>
     <message>
@@ -5425,6 +5865,7 @@
     </message>
     <message>
         <source>تسليم متأخر</source>
+        <extracomment>A chip of the branch task card delegate.</extracomment>
         <translation>پێشکەشکردنی دواکەوتوو</translation>
     </message>
     <message>
@@ -5433,6 +5874,7 @@
     </message>
     <message>
         <source>ينتهي عند</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>کۆتایی دێت لە</translation>
     </message>
 </context>
@@ -5440,6 +5882,7 @@
     <name>corvantile::BranchTasksTab</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -5452,10 +5895,12 @@
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -5468,38 +5913,47 @@
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>ئەم مانگەدا</translation>
     </message>
     <message>
         <source>إضافة مهمة</source>
+        <extracomment>A name a screen reader reads of the branch tasks tab.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
         <source>إلغاء التحديد</source>
+        <extracomment>A tooltip of the branch tasks tab.</extracomment>
         <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
     </message>
     <message>
         <source>حذف المحدد</source>
+        <extracomment>A tooltip of the branch tasks tab.</extracomment>
         <translation>سڕینەوەی دیاریکراو</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A label of the branch tasks tab.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the branch tasks tab.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
         <source>ادارة المهام</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
     <message>
         <source>تحديد</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>دیاریکردن</translation>
     </message>
     <message>
         <source> محدد</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation> دیاریکراو</translation>
     </message>
     <message>
@@ -5520,6 +5974,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the branch tasks tab.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5528,6 +5983,7 @@
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -5563,6 +6019,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the branches screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5574,6 +6031,7 @@
     <name>corvantile::BranchesPage</name>
     <message>
         <source>الفروع</source>
+        <extracomment>A text of the branches page.</extracomment>
         <translation>لقەکان</translation>
     </message>
     <message>
@@ -5586,6 +6044,7 @@
     </message>
     <message>
         <source>إضافة فرع</source>
+        <extracomment>A text of the branches page.</extracomment>
         <translation>زیادکردنی لق</translation>
     </message>
 </context>
@@ -5597,10 +6056,12 @@
     </message>
     <message>
         <source>تحديث البيانات</source>
+        <extracomment>A text of the branches tutorial overlay.</extracomment>
         <translation>نوێکردنەوەی زانیاری</translation>
     </message>
     <message>
         <source>حذف الفرع</source>
+        <extracomment>A text of the branches tutorial overlay.</extracomment>
         <translation>سڕینەوەی لق</translation>
     </message>
     <message>
@@ -5617,14 +6078,17 @@
     </message>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>تخطي</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>تێپەڕاندن</translation>
     </message>
     <message>
         <source>حسنا</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>باشە</translation>
     </message>
 </context>
@@ -5637,6 +6101,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the change password screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -5653,6 +6118,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the change password screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -5661,6 +6127,7 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the change password screen.</extracomment>
         <translation>خطأ</translation>
     </message>
 </context>
@@ -5697,7 +6164,7 @@
     </message>
     <message>
         <source>طلب الاسترداد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the change password page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>طلب الاسترداد</translation>
     </message>
 </context>
@@ -5709,10 +6176,12 @@
     </message>
     <message>
         <source>متبقي…</source>
+        <extracomment>A chip of the checkout countdown chip.</extracomment>
         <translation>ماوەی ماوە...</translation>
     </message>
     <message>
         <source>متبقي</source>
+        <extracomment>A chip of the checkout countdown chip.</extracomment>
         <translation>ماوەی ماوە</translation>
     </message>
 </context>
@@ -5727,6 +6196,7 @@
     <name>corvantile::CorvantileAppBar</name>
     <message>
         <source>رجوع</source>
+        <extracomment>A text of the corvantile app bar.</extracomment>
         <translation>گەڕانەوە</translation>
     </message>
 </context>
@@ -5739,6 +6209,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the daily attendance summary screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -5771,18 +6242,22 @@
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
         <translation>مجاز</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
         <translation>معلق</translation>
     </message>
     <message>
@@ -5791,6 +6266,7 @@
     </message>
     <message>
         <source>توزيع الحالات</source>
+        <extracomment>A label of the daily attendance summary page.</extracomment>
         <translation>توزيع الحالات</translation>
     </message>
     <message>
@@ -5815,6 +6291,7 @@
     </message>
     <message>
         <source>سجل اليوم</source>
+        <extracomment>A label of the daily attendance summary page.</extracomment>
         <translation>سجل اليوم</translation>
     </message>
     <message>
@@ -5823,6 +6300,7 @@
     </message>
     <message>
         <source>الوصول</source>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
         <translation>الوصول</translation>
     </message>
     <message>
@@ -5846,6 +6324,7 @@
     <name>corvantile::DailyFinancialTableModel</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
@@ -5874,18 +6353,22 @@
     </message>
     <message>
         <source>ملاحظات</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>تێبینی</translation>
     </message>
     <message>
         <source>حضور كامل</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ئامادەبوونی تەواو</translation>
     </message>
     <message>
         <source>حضور جزئي</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ئامادەبوونی بەشێکی</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>غیاب</translation>
     </message>
 </context>
@@ -5898,6 +6381,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the daily tasks summary screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -5918,22 +6402,27 @@
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>مكتملة</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
         <translation>توزيع المهام</translation>
     </message>
     <message>
@@ -5942,6 +6431,7 @@
     </message>
     <message>
         <source>مكتملة %1</source>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
         <translation>مكتملة %1</translation>
     </message>
     <message>
@@ -5950,10 +6440,12 @@
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
         <source>مهام اليوم</source>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
         <translation>مهام اليوم</translation>
     </message>
     <message>
@@ -5962,10 +6454,12 @@
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
         <translation>الموظف</translation>
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
         <translation>اختيار الموظف</translation>
     </message>
     <message>
@@ -6002,6 +6496,7 @@
     </message>
     <message>
         <source>ينتهي عند</source>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
         <translation>ينتهي عند</translation>
     </message>
 </context>
@@ -6014,6 +6509,7 @@
     </message>
     <message>
         <source>مكافأة</source>
+        <extracomment>A text of the deduction card.</extracomment>
         <translation>مكافأة</translation>
     </message>
     <message>
@@ -6022,6 +6518,7 @@
     </message>
     <message>
         <source>مكافأة الأداء</source>
+        <extracomment>A text of the deduction card.</extracomment>
         <translation>مكافأة الأداء</translation>
     </message>
     <message>
@@ -6033,6 +6530,7 @@
     <name>corvantile::DeductionsLogController</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -6053,10 +6551,12 @@
     </message>
     <message>
         <source>سنة </source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ساڵی </translation>
     </message>
     <message>
         <source>نتائج: </source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ئەنجامەکان: </translation>
     </message>
     <message>
@@ -6065,10 +6565,12 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
     <message>
         <source>تأكيد الحذف</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
     </message>
     <message>
@@ -6085,10 +6587,12 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the deductions log screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the deductions log screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -6100,6 +6604,7 @@
     <name>corvantile::DeductionsLogPage</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the deductions log page.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -6108,6 +6613,7 @@
     </message>
     <message>
         <source>إلغاء التحديد</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>هەڵوەشاندنەوەی هەڵبژاردن</translation>
     </message>
     <message>
@@ -6116,6 +6622,7 @@
     </message>
     <message>
         <source>حذف المحدد</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>سڕینەوەی هەڵبژێردراوەکان</translation>
     </message>
     <message>
@@ -6136,6 +6643,7 @@
     </message>
     <message>
         <source>فلترة</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>فلتەرکردن</translation>
     </message>
     <message>
@@ -6148,6 +6656,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -6157,6 +6666,7 @@
     <message>
         <source>إلغاء التحديد</source>
         <comment>deselect all</comment>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
     </message>
 </context>
@@ -6164,14 +6674,17 @@
     <name>corvantile::DeleteBranchSheet</name>
     <message>
         <source>حذف الفرع؟</source>
+        <extracomment>A text of the delete branch sheet.</extracomment>
         <translation>لق بسڕدرێتەوە؟</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A label of the delete branch sheet.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A label of the delete branch sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -6187,10 +6700,12 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the employee account permissions screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>البريد مطلوب</source>
+        <extracomment>A text of the employee account permissions screen.</extracomment>
         <translation>ئیمەیڵ پێویستە</translation>
     </message>
     <message>
@@ -6223,7 +6738,7 @@
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
@@ -6238,7 +6753,7 @@
     </message>
     <message>
         <source>تم الحفظ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تم الحفظ</translation>
     </message>
     <message>
@@ -6251,10 +6766,12 @@
     <name>corvantile::EmployeeAccountPermissionsPage</name>
     <message>
         <source>البريد الإلكتروني</source>
+        <extracomment>A label of the employee account permissions page.</extracomment>
         <translation>ئیمەیڵ</translation>
     </message>
     <message>
         <source>متاح</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -6279,6 +6796,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A tooltip of the employee account permissions page.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -6287,10 +6805,12 @@
     </message>
     <message>
         <source>المالية والحضور</source>
+        <extracomment>A heading of the employee account permissions page.</extracomment>
         <translation>دارایی و ئامادەبوون</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
@@ -6307,10 +6827,12 @@
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -6347,25 +6869,27 @@
     </message>
     <message>
         <source>مثال: 8</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>نموونە: 8</translation>
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the employee account permissions page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>نوع الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A heading of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نوع الحساب</translation>
     </message>
     <message>
         <source>موظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>موظف</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مدير فرع</translation>
     </message>
     <message>
@@ -6375,7 +6899,7 @@
     </message>
     <message>
         <source>حضور وانصراف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>حضور وانصراف</translation>
     </message>
     <message>
@@ -6385,7 +6909,7 @@
     </message>
     <message>
         <source>المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>المهام</translation>
     </message>
     <message>
@@ -6400,7 +6924,7 @@
     </message>
     <message>
         <source>إدارة الإجازات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A heading of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إدارة الإجازات</translation>
     </message>
     <message>
@@ -6438,10 +6962,12 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A title of the employee attendance day record card.</extracomment>
         <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
+        <extracomment>A title of the employee attendance day record card.</extracomment>
         <translation>تسجيل الانصراف</translation>
     </message>
     <message>
@@ -6462,6 +6988,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the employee attendance log screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
 </context>
@@ -6478,14 +7005,17 @@
     </message>
     <message>
         <source>حاضر</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>حاضر</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
@@ -6498,26 +7028,32 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee attendance log page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A tooltip of the employee attendance log page.</extracomment>
         <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A tooltip of the employee attendance log page.</extracomment>
         <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>ملخص الشهر</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>ملخص الشهر</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>إجازة</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A text of the employee attendance log page.</extracomment>
         <translation>سجل الحضور</translation>
     </message>
     <message>
@@ -6526,10 +7062,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee attendance log page.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>اختيار</source>
+        <extracomment>A button of the employee attendance log page.</extracomment>
         <translation>اختيار</translation>
     </message>
 </context>
@@ -6542,10 +7080,12 @@
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee attendance log route page.</extracomment>
         <translation>موظف</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A title of the employee attendance log route page.</extracomment>
         <translation>سجل الحضور</translation>
     </message>
     <message>
@@ -6565,38 +7105,47 @@
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الانصراف</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>دەرچوون</translation>
     </message>
     <message>
@@ -6608,14 +7157,17 @@
     <name>corvantile::EmployeeBottomNavigation</name>
     <message>
         <source>الرئيسية</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>سەرەکی</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
         <source>حسابي</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>هەژمارەکەم</translation>
     </message>
 </context>
@@ -6639,10 +7191,12 @@
     </message>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A text of the employee bulk apply dialog.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
     <message>
         <source>القيمة الحالية</source>
+        <extracomment>A text of the employee bulk apply dialog.</extracomment>
         <translation>بەهای ئێستا</translation>
     </message>
     <message>
@@ -6651,10 +7205,14 @@
     </message>
     <message>
         <source>تطبيق</source>
+        <extracomment>A button of the employee bulk apply dialog.
+----------
+A text of the employee bulk apply dialog.</extracomment>
         <translation>جێبەجێکردن</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee bulk apply dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -6671,6 +7229,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A title of the employee bulk apply dialog state.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -6679,6 +7238,7 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the employee bulk apply dialog state.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
@@ -6687,6 +7247,7 @@
     </message>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A title of the employee bulk apply dialog state.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
 </context>
@@ -6742,6 +7303,7 @@
     <name>corvantile::EmployeeDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
+        <extracomment>A label of the employee dashboard tab.</extracomment>
         <translation>دەستگەیشتنی خێرا</translation>
     </message>
     <message>
@@ -6762,14 +7324,17 @@
     </message>
     <message>
         <source>مهامك</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>ئەرکەکانت</translation>
     </message>
     <message>
         <source>تنبيهاتك</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکانت</translation>
     </message>
     <message>
         <source>سجل حضوري</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>تۆماری ئامادەبوونم</translation>
     </message>
     <message>
@@ -6778,6 +7343,7 @@
     </message>
     <message>
         <source>المكافآت والخصومات</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>پاداشت و کەمکردنەوەکان</translation>
     </message>
     <message>
@@ -6786,6 +7352,7 @@
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A name a screen reader reads of the employee dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
 </context>
@@ -6797,10 +7364,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee delete confirm dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the employee delete confirm dialog.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
@@ -6828,18 +7397,22 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A button of the employee financial profile page.</extracomment>
         <translation>پیشاندانی تۆمار</translation>
     </message>
     <message>
         <source>المبلغ الصافي</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>بڕی پاک</translation>
     </message>
     <message>
         <source>المدفوع</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -6868,6 +7441,7 @@
     </message>
     <message>
         <source> يوم × </source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation> ڕۆژ × </translation>
     </message>
     <message>
@@ -6880,10 +7454,12 @@
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>لێبڕین و پاداشت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A button of the employee financial profile page.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -6895,6 +7471,7 @@
     <name>corvantile::EmployeeFinancialReportDetailPage</name>
     <message>
         <source>التفاصيل الشهرية</source>
+        <extracomment>A title of the employee financial report detail page.</extracomment>
         <translation>وردەکاری مانگانە</translation>
     </message>
     <message>
@@ -6903,18 +7480,30 @@
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
         <source>الصافي المستحق</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>پوختەی پێویست</translation>
     </message>
     <message>
@@ -6927,6 +7516,9 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>ماوە</translation>
     </message>
 </context>
@@ -6934,10 +7526,12 @@
     <name>corvantile::EmployeeHomeController</name>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee home screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>مساء الخير</source>
+        <extracomment>A text of the employee home screen.</extracomment>
         <translation>ئێوارە باش</translation>
     </message>
     <message>
@@ -6978,26 +7572,27 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the employee home screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>%1:%2 س</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>%1:%2 س</translation>
     </message>
     <message>
         <source>%1س %2د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>%1س %2د</translation>
     </message>
     <message>
         <source>%1س</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>%1س</translation>
     </message>
     <message>
         <source>%1د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>%1د</translation>
     </message>
     <message>
@@ -7020,10 +7615,12 @@
     <name>corvantile::EmployeeMyAttendanceModel</name>
     <message>
         <source>تسجيل حضور</source>
+        <extracomment>A text of the employee my attendance model.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
         <source>تسجيل انصراف</source>
+        <extracomment>A text of the employee my attendance model.</extracomment>
         <translation>تۆمارکردنی چوونەدەرەوە</translation>
     </message>
 </context>
@@ -7031,10 +7628,12 @@
     <name>corvantile::EmployeeMyAttendancePage</name>
     <message>
         <source>سجل حضوري</source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>تۆماری ئامادەبوونم</translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>A label of the employee my attendance page.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
@@ -7043,14 +7642,17 @@
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A tooltip of the employee my attendance page.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
         <source>عرض يوم: </source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>پیشاندانی ڕۆژ: </translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7066,6 +7668,7 @@
     </message>
     <message>
         <source>موقع مسجّل: </source>
+        <extracomment>A label of the employee my attendance row delegate.</extracomment>
         <translation>شوێن تۆمارکراو: </translation>
     </message>
 </context>
@@ -7073,34 +7676,44 @@
     <name>corvantile::EmployeeOfMonthMonthPicker</name>
     <message>
         <source>شهر </source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>مانگی </translation>
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A name a screen reader reads of the employee of month month picker.
+----------
+A title of the employee of month month picker.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>السنة السابقة</source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>ساڵی پێشوو</translation>
     </message>
     <message>
         <source>السنة التالية</source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>ساڵی داهاتوو</translation>
     </message>
     <message>
         <source>السنة</source>
+        <extracomment>A label of the employee of month month picker.</extracomment>
         <translation>ساڵ</translation>
     </message>
     <message>
         <source>الشهر</source>
+        <extracomment>A label of the employee of month month picker.</extracomment>
         <translation>مانگ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee of month month picker.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the employee of month month picker.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
 </context>
@@ -7108,14 +7721,17 @@
     <name>corvantile::EmployeeOfMonthPage</name>
     <message>
         <source>شهر </source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>مانگی </translation>
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A tooltip of the employee of month page.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
@@ -7136,6 +7752,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7144,10 +7761,12 @@
     </message>
     <message>
         <source>بقية الترتيب</source>
+        <extracomment>A title of the employee of month page.</extracomment>
         <translation>ڕیزبەندی دیکە</translation>
     </message>
     <message>
         <source>التقييم</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>هەڵسەنگاندن</translation>
     </message>
     <message>
@@ -7164,6 +7783,7 @@
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
@@ -7175,22 +7795,27 @@
     <name>corvantile::EmployeeProfileAccountPage</name>
     <message>
         <source>حسابي</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>هەژمارەکەم</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee profile account page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
         <source>الإعدادات</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ڕێکخستنەکان</translation>
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
         <source>المعلومات والحساب</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>زانیاری و هەژمار</translation>
     </message>
     <message>
@@ -7199,18 +7824,24 @@
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the employee profile account page.
+----------
+A label of the employee profile account page.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
         <source>المساعدة والدعم</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>یارمەتی و پاڵپشتی</translation>
     </message>
     <message>
         <source>دليل الاستخدام</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ڕێنمای بەکارهێنان</translation>
     </message>
     <message>
         <source>شروط الخصوصية</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>مەرجەکانی تایبەتمەندی</translation>
     </message>
     <message>
@@ -7223,10 +7854,12 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ژمارەی مۆبایل</translation>
     </message>
     <message>
         <source>معرف الموظف</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ناسنامەی فەرمانبەر</translation>
     </message>
     <message>
@@ -7255,6 +7888,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the employee profile attendance screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
 </context>
@@ -7267,10 +7901,12 @@
     </message>
     <message>
         <source>ملخص الحضور</source>
+        <extracomment>A column heading of the employee profile attendance tab.</extracomment>
         <translation>ملخص الحضور</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee profile attendance tab.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -7287,22 +7923,27 @@
     </message>
     <message>
         <source>توزيع الأيام</source>
+        <extracomment>A label of the employee profile attendance tab.</extracomment>
         <translation>توزيع الأيام</translation>
     </message>
     <message>
         <source>حاضر</source>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
         <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
         <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
         <translation>إجازة</translation>
     </message>
     <message>
@@ -7322,6 +7963,7 @@
     <name>corvantile::EmployeeProfileController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the employee profile screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -7330,6 +7972,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the employee profile screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -7349,7 +7992,7 @@
     </message>
     <message>
         <source>تم بنجاح</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تم بنجاح</translation>
     </message>
 </context>
@@ -7375,7 +8018,7 @@
     </message>
     <message>
         <source>عرض السجل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>عرض السجل</translation>
     </message>
     <message>
@@ -7385,7 +8028,7 @@
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الراتب الاساسي</translation>
     </message>
     <message>
@@ -7420,12 +8063,14 @@
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.
+----------
+A label of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>عرض الكل</translation>
     </message>
     <message>
@@ -7443,6 +8088,7 @@
     </message>
     <message>
         <source>الملف الشخصي</source>
+        <extracomment>A text of the employee profile page.</extracomment>
         <translation>الملف الشخصي</translation>
     </message>
     <message>
@@ -7459,6 +8105,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee profile page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
 </context>
@@ -7470,12 +8117,14 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.
+----------
+A label of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>لا يوجد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لا يوجد</translation>
     </message>
     <message>
@@ -7485,52 +8134,52 @@
     </message>
     <message>
         <source>الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الراتب</translation>
     </message>
     <message>
         <source>يومي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>يومي</translation>
     </message>
     <message>
         <source>شهري</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>شهري</translation>
     </message>
     <message>
         <source>نوع الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نوع الراتب</translation>
     </message>
     <message>
         <source>فعال</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>معلق</translation>
     </message>
     <message>
         <source>الحالة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الحالة</translation>
     </message>
     <message>
         <source>ملاحظات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>ملاحظات</translation>
     </message>
     <message>
         <source>تعليق الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تعليق الحساب</translation>
     </message>
     <message>
         <source>تفعيل الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تفعيل الحساب</translation>
     </message>
     <message>
@@ -7563,26 +8212,32 @@
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
         <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
         <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
         <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
         <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>ملخص المهام</source>
+        <extracomment>A column heading of the employee profile tasks tab.</extracomment>
         <translation>ملخص المهام</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee profile tasks tab.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -7591,10 +8246,12 @@
     </message>
     <message>
         <source>توزيع المهام</source>
+        <extracomment>A label of the employee profile tasks tab.</extracomment>
         <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>أحدث المهام</source>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
         <translation>أحدث المهام</translation>
     </message>
     <message>
@@ -7607,6 +8264,7 @@
     </message>
     <message>
         <source>تسليم متأخر</source>
+        <extracomment>A chip of the employee profile tasks tab.</extracomment>
         <translation>تسليم متأخر</translation>
     </message>
     <message>
@@ -7615,6 +8273,7 @@
     </message>
     <message>
         <source>ينتهي عند</source>
+        <extracomment>A label of the employee profile tasks tab.</extracomment>
         <translation>ينتهي عند</translation>
     </message>
 </context>
@@ -7629,6 +8288,7 @@
     <name>corvantile::EmployeeRewardsDeductionsPage</name>
     <message>
         <source>مكافآت</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
@@ -7637,6 +8297,7 @@
     </message>
     <message>
         <source>مكافآتي وخصوماتي</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت و کەمکردنەوەکانم</translation>
     </message>
     <message>
@@ -7645,18 +8306,22 @@
     </message>
     <message>
         <source>عرض يوم: </source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پیشاندانی ڕۆژ: </translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>A tab of the employee rewards deductions page.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>A tab of the employee rewards deductions page.</extracomment>
         <translation>ئەم مانگە</translation>
     </message>
     <message>
         <source>تغيير اليوم</source>
+        <extracomment>A tooltip of the employee rewards deductions page.</extracomment>
         <translation>گۆڕینی ڕۆژ</translation>
     </message>
     <message>
@@ -7665,14 +8330,17 @@
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A button of the employee rewards deductions page.</extracomment>
         <translation>پاداشتەکان</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A button of the employee rewards deductions page.</extracomment>
         <translation>کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>السجلات: </source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>تۆمارەکان: </translation>
     </message>
     <message>
@@ -7681,6 +8349,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7693,6 +8362,7 @@
     </message>
     <message>
         <source>مكافأة</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
@@ -7716,39 +8386,47 @@
     <name>corvantile::EmployeeRowMenu</name>
     <message>
         <source>تعديل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>بەڕێوەبردنی دارایی</translation>
     </message>
     <message>
         <source>نسخ الملف</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>کۆپیکردنی پرۆفایل</translation>
     </message>
     <message>
         <source>نقل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>گواستنەوە</translation>
     </message>
     <message>
         <source>تفعيل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>چالاککردن</translation>
     </message>
     <message>
         <source>تعليق</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>ڕاگرتن</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee row menu. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تعديل الصلاحيات</translation>
     </message>
 </context>
@@ -7779,10 +8457,12 @@
     </message>
     <message>
         <source>ملخص الراتب</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کورتەی مووچە</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7791,14 +8471,17 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A button of the employee salary summary page.</extracomment>
         <translation>پیشاندانی تۆمار</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A name a screen reader reads of the employee salary summary page.</extracomment>
         <translation>مانگی داهاتوو</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A name a screen reader reads of the employee salary summary page.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
@@ -7815,22 +8498,27 @@
     </message>
     <message>
         <source>اجمالي الخصومات</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کۆی کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>اجمالي المكافآت</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کۆی پاداشتەکان</translation>
     </message>
     <message>
         <source>المبلغ الصافي</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>بڕی پاک</translation>
     </message>
     <message>
         <source>المدفوع</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -7839,6 +8527,7 @@
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A button of the employee salary summary page.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -7855,6 +8544,7 @@
     <name>corvantile::EmployeeTaskCardDelegate</name>
     <message>
         <source> مهام</source>
+        <extracomment>A text of the employee task card delegate.</extracomment>
         <translation> ئەرک</translation>
     </message>
 </context>
@@ -7862,14 +8552,17 @@
     <name>corvantile::EmployeeTaskDetailsController</name>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A title of the employee task details screen.</extracomment>
         <translation>سەرکەوتوو</translation>
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -7882,6 +8575,7 @@
     </message>
     <message>
         <source>صور</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>وێنەکان</translation>
     </message>
     <message>
@@ -7903,6 +8597,7 @@
     <name>corvantile::EmployeeTaskDetailsPage</name>
     <message>
         <source>تفاصيل المهمة</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>وردەکاری ئەرک</translation>
     </message>
     <message>
@@ -7919,10 +8614,12 @@
     </message>
     <message>
         <source>الوصف</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>وەسف</translation>
     </message>
     <message>
         <source>إكمال المهمة</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>تەواوکردنی ئەرک</translation>
     </message>
     <message>
@@ -7931,30 +8628,37 @@
     </message>
     <message>
         <source>تم الإنشاء</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>دروستکراوە</translation>
     </message>
     <message>
         <source>موعد الاستحقاق</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>کاتی بەسەرچوون</translation>
     </message>
     <message>
         <source>تم الإكمال</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>تەواو بوو</translation>
     </message>
     <message>
         <source>الحالة الحالية</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>دۆخی ئێستا</translation>
     </message>
     <message>
         <source>المخطط الزمني</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>خشتەی کات</translation>
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the employee task details page.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>بدء التنفيذ</source>
+        <extracomment>A button of the employee task details page.</extracomment>
         <translation>دەستپێکردن</translation>
     </message>
     <message>
@@ -7967,12 +8671,12 @@
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee task details page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>الإجراءات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee task details page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الإجراءات</translation>
     </message>
     <message>
@@ -7995,6 +8699,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the employee task log screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -8006,6 +8711,7 @@
     <name>corvantile::EmployeeTaskLogPage</name>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the employee task log page.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
@@ -8015,52 +8721,52 @@
     </message>
     <message>
         <source>ملخص الفترة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>ملخص الفترة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مكتملة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>متأخرة</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>الفترة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الفترة</translation>
     </message>
     <message>
         <source>نسبة الإنجاز</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نسبة الإنجاز</translation>
     </message>
     <message>
         <source>سجل المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>سجل المهام</translation>
     </message>
     <message>
         <source>إضافة مهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إضافة مهمة</translation>
     </message>
     <message>
@@ -8070,7 +8776,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -8083,10 +8789,12 @@
     <name>corvantile::EmployeeTasksController</name>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee tasks screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>إدارة المهام</source>
+        <extracomment>A text of the employee tasks screen.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
 </context>
@@ -8101,14 +8809,17 @@
     <name>corvantile::EmployeeTasksPage</name>
     <message>
         <source>إدارة المهام</source>
+        <extracomment>A title of the employee tasks page.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
     <message>
         <source>اختيار تاريخ</source>
+        <extracomment>A tooltip of the employee tasks page.</extracomment>
         <translation>هەڵبژاردنی بەروار</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -8121,6 +8832,7 @@
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -8133,10 +8845,12 @@
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A label of the employee tasks page.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -8153,6 +8867,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -8164,6 +8879,7 @@
     <name>corvantile::EmployeeTransferSheet</name>
     <message>
         <source>نقل الموظف</source>
+        <extracomment>A label of the employee transfer branch sheet.</extracomment>
         <translation>گواستنەوەی فەرمانبەر</translation>
     </message>
     <message>
@@ -8172,18 +8888,22 @@
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the employee transfer branch sheet.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>الفرع الجديد</source>
+        <extracomment>A text of the employee transfer branch sheet.</extracomment>
         <translation>لقی نوێ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee transfer branch sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>نقل</source>
+        <extracomment>A button of the employee transfer branch sheet.</extracomment>
         <translation>گواستنەوە</translation>
     </message>
     <message>
@@ -8206,34 +8926,42 @@
     <name>corvantile::EomChampionCard</name>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>التقييم</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>هەڵسەنگاندن</translation>
     </message>
     <message>
         <source>إحصائيات الأداء</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>ئاماری کارکرد</translation>
     </message>
     <message>
         <source>النقاط</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>خاڵەکان</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الالتزام بالموعد</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>لە کاتدا</translation>
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
 </context>
@@ -8241,6 +8969,7 @@
     <name>corvantile::EomPodiumSection</name>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the eom podium section.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
 </context>
@@ -8276,6 +9005,7 @@
     </message>
     <message>
         <source>تم بنجاح</source>
+        <extracomment>A text of the face camera capture flow.</extracomment>
         <translation>بە سەرکەوتوویی ئەنجامدرا</translation>
     </message>
     <message>
@@ -8292,6 +9022,7 @@
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the face camera capture flow.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
@@ -8300,6 +9031,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the face camera capture flow.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -8336,10 +9068,12 @@
     </message>
     <message>
         <source>الأسئلة الشائعة</source>
+        <extracomment>A title of the faq page.</extracomment>
         <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>ابحث...</source>
+        <extracomment>A field&apos;s placeholder of the faq page.</extracomment>
         <translation>ابحث...</translation>
     </message>
     <message>
@@ -8351,26 +9085,27 @@
     <name>corvantile::FinanceMovementCard</name>
     <message>
         <source>خيارات</source>
+        <extracomment>A name a screen reader reads of the finance movement card.</extracomment>
         <translation>هەڵبژاردەکان</translation>
     </message>
     <message>
         <source>مكافأة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the finance movement card.</extracomment>
         <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the finance movement card.</extracomment>
         <translation>خصم</translation>
     </message>
     <message>
         <source>عرض</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the finance movement card. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>عرض</translation>
     </message>
     <message>
         <source>حذف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the finance movement card. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>حذف</translation>
     </message>
 </context>
@@ -8398,6 +9133,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A job title of the financial management screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
 </context>
@@ -8405,6 +9141,7 @@
     <name>corvantile::FinancialManagementPage</name>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the financial management page.</extracomment>
         <translation>بەڕێوەبردنی دارایی</translation>
     </message>
     <message>
@@ -8417,6 +9154,7 @@
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A label of the financial management page.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -8428,6 +9166,7 @@
     <name>corvantile::FinancialReportPage</name>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A title of the financial report page.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -8440,22 +9179,37 @@
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
         <source>الصافي المستحق</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>پوختەی پێویست</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -8471,10 +9225,12 @@
     <name>corvantile::GranularDatePickerDialog</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the granular date picker dialog.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
         <source>إلغاء التصفية</source>
+        <extracomment>A text of the granular date picker dialog.</extracomment>
         <translation>هەڵوەشاندنەوەی فلتەر</translation>
     </message>
     <message>
@@ -8507,12 +9263,12 @@
     </message>
     <message>
         <source>تطبيق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A button of the granular date picker dialog. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تطبيق</translation>
     </message>
     <message>
         <source>إزالة التصفية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the granular date picker dialog. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>إزالة التصفية</translation>
     </message>
     <message>
@@ -8537,6 +9293,7 @@
     </message>
     <message>
         <source>الفروع</source>
+        <extracomment>A label of the home placeholder page.</extracomment>
         <translation>الفروع</translation>
     </message>
 </context>
@@ -8557,7 +9314,7 @@
     <name>corvantile::InstantFingerprintDurationChip</name>
     <message>
         <source>%1 د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint duration chip. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>%1 د</translation>
     </message>
 </context>
@@ -8565,26 +9322,27 @@
     <name>corvantile::InstantFingerprintLogController</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the instant fingerprint log screen.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>مسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>قيد الانتظار</translation>
     </message>
     <message>
         <source>موظف —</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>موظف —</translation>
     </message>
 </context>
@@ -8592,11 +9350,12 @@
     <name>corvantile::InstantFingerprintLogPage</name>
     <message>
         <source>اختيار التاريخ</source>
+        <extracomment>A tooltip of the instant fingerprint log page.</extracomment>
         <translation>هەڵبژاردنی بەروار</translation>
     </message>
     <message>
         <source>نسبة المسجّلين</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>نسبة المسجّلين</translation>
     </message>
     <message>
@@ -8606,17 +9365,19 @@
     </message>
     <message>
         <source>مسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.
+----------
+A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>قيد الانتظار</translation>
     </message>
     <message>
@@ -8636,7 +9397,7 @@
     </message>
     <message>
         <source>الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the instant fingerprint log page.</extracomment>
         <translation>الكل</translation>
     </message>
 </context>
@@ -8659,7 +9420,7 @@
     </message>
     <message>
         <source>مدة الاستجابة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مدة الاستجابة</translation>
     </message>
     <message>
@@ -8669,7 +9430,7 @@
     </message>
     <message>
         <source>الموظفون</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الموظفون</translation>
     </message>
     <message>
@@ -8694,12 +9455,12 @@
     </message>
     <message>
         <source>مثال: 5000</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A field&apos;s placeholder of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>جاري الإرسال…</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>جاري الإرسال…</translation>
     </message>
     <message>
@@ -8709,7 +9470,7 @@
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A title of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>بصمة فورية</translation>
     </message>
 </context>
@@ -8738,6 +9499,7 @@
     </message>
     <message>
         <source>البصمة الفورية</source>
+        <extracomment>A title of the instant fingerprint verify page.</extracomment>
         <translation>البصمة الفورية</translation>
     </message>
     <message>
@@ -8746,10 +9508,12 @@
     </message>
     <message>
         <source>تأكيد البصمة</source>
+        <extracomment>A button of the instant fingerprint verify page.</extracomment>
         <translation>تأكيد البصمة</translation>
     </message>
     <message>
         <source>المتبقي: %1</source>
+        <extracomment>A text of the instant fingerprint verify page.</extracomment>
         <translation>المتبقي: %1</translation>
     </message>
     <message>
@@ -8761,6 +9525,7 @@
     <name>corvantile::LanguagePickerSheet</name>
     <message>
         <source>اختر اللغة</source>
+        <extracomment>A text of the language picker sheet.</extracomment>
         <translation>زمان هەڵبژێرە</translation>
     </message>
     <message>
@@ -8772,22 +9537,27 @@
     <name>corvantile::LeaveDetailSheet</name>
     <message>
         <source>تفاصيل الإجازة</source>
+        <extracomment>A title of the leave detail sheet.</extracomment>
         <translation>وردەکاری مۆڵەت</translation>
     </message>
     <message>
         <source>نوع الإجازة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>جۆری مۆڵەت</translation>
     </message>
     <message>
         <source>الفترة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>النوع</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>جۆر</translation>
     </message>
     <message>
@@ -8796,14 +9566,17 @@
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A heading of the leave detail sheet.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -8830,6 +9603,7 @@
     <name>corvantile::LeaveEmployeePickerSheet</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -8850,6 +9624,7 @@
     </message>
     <message>
         <source>جاري التحميل...</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>بارکردن...</translation>
     </message>
     <message>
@@ -8866,6 +9641,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -8873,10 +9649,12 @@
     <name>corvantile::LeaveEmployeesMultiPickerSheet</name>
     <message>
         <source>الموظفون</source>
+        <extracomment>A text of the leave employees multi picker sheet.</extracomment>
         <translation>فەرمانبەران</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the leave employees multi picker sheet.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
@@ -8893,6 +9671,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave employees multi picker sheet.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -8904,6 +9683,7 @@
     <name>corvantile::LeaveLogEntryDelegate</name>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave log entry delegate.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -8912,10 +9692,14 @@
     </message>
     <message>
         <source>سبب الرفض: </source>
+        <extracomment>A text of the leave log entry delegate.</extracomment>
         <translation>هۆکاری ڕەتکردن: </translation>
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A text of the leave log entry delegate.
+----------
+A label of the leave log entry delegate.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
 </context>
@@ -8923,6 +9707,9 @@
     <name>corvantile::LeaveLogPage</name>
     <message>
         <source>سجل الإجازات</source>
+        <extracomment>A label of the leave log page.
+----------
+A text of the leave log page.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -8931,26 +9718,38 @@
     </message>
     <message>
         <source>معتمدة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>پەسەندکراو</translation>
     </message>
     <message>
         <source>مرفوضة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>ڕەتکراوە</translation>
     </message>
     <message>
         <source>ملغاة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>هەڵوەشاو</translation>
     </message>
     <message>
         <source>الفلاتر الحالية</source>
+        <extracomment>A label of the leave log page.</extracomment>
         <translation>فلتەرە ئێستاییەکان</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
         <source>حسب الموظف</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>بە گوێرەی فەرمانبەر</translation>
     </message>
     <message>
@@ -8959,6 +9758,7 @@
     </message>
     <message>
         <source>كل الحالات</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>هەموو دۆخەکان</translation>
     </message>
     <message>
@@ -8998,18 +9798,22 @@
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave paid question sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>A text of the leave paid question sheet.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the leave paid question sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>موافقة</source>
+        <extracomment>A button of the leave paid question sheet.</extracomment>
         <translation>پەسەندکردن</translation>
     </message>
 </context>
@@ -9017,10 +9821,14 @@
     <name>corvantile::LeavePeriodActionSheet</name>
     <message>
         <source>تفاصيل الإجازة</source>
+        <extracomment>A label of the leave period admin sheet.
+----------
+A button of the leave period admin sheet.</extracomment>
         <translation>وردەکاری مۆڵەت</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A button of the leave period admin sheet.</extracomment>
         <translation>دەستکاری</translation>
     </message>
 </context>
@@ -9039,10 +9847,12 @@
     <name>corvantile::LeavePeriodEditSheet</name>
     <message>
         <source>إلغاء الإجازة</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>هەڵوەشاندنەوەی مۆڵەت</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -9051,10 +9861,12 @@
     </message>
     <message>
         <source>تعديل الإجازة</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>دەستکاری مۆڵەت</translation>
     </message>
     <message>
         <source>تاريخ الإجازة</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>بەرواری مۆڵەت</translation>
     </message>
     <message>
@@ -9063,18 +9875,22 @@
     </message>
     <message>
         <source>إلى تاريخ</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>تا بەرواری</translation>
     </message>
     <message>
         <source>وقت البداية</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>کاتی دەستپێک</translation>
     </message>
     <message>
         <source>وقت النهاية</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>کاتی کۆتایی</translation>
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -9083,6 +9899,7 @@
     </message>
     <message>
         <source>حفظ التعديل</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>پاشەکەوتکردنی دەستکاری</translation>
     </message>
 </context>
@@ -9090,6 +9907,7 @@
     <name>corvantile::LeaveRejectionSheet</name>
     <message>
         <source>رفض الطلب</source>
+        <extracomment>A label of the leave rejection sheet.</extracomment>
         <translation>ڕەتکردنەوەی داواکاری</translation>
     </message>
     <message>
@@ -9098,10 +9916,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the leave rejection sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>رفض</source>
+        <extracomment>A button of the leave rejection sheet.</extracomment>
         <translation>ڕەتکردنەوە</translation>
     </message>
 </context>
@@ -9109,14 +9929,17 @@
     <name>corvantile::LeaveRequestsInboxController</name>
     <message>
         <source>إجازة يومية</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
         <source>إجازة زمنية</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
         <source>قيد المراجعة</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>لە ژێر پێداچوونەوە</translation>
     </message>
     <message>
@@ -9144,6 +9967,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -9152,6 +9976,7 @@
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A label of the leave requests inbox page.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
     <message>
@@ -9160,14 +9985,17 @@
     </message>
     <message>
         <source>رفض</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>ڕەتکردنەوە</translation>
     </message>
     <message>
         <source>موافقة</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>پەسەندکردن</translation>
     </message>
     <message>
         <source>طلبات الإجازات</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>داواکارییەکانی مۆڵەت</translation>
     </message>
 </context>
@@ -9175,6 +10003,7 @@
     <name>corvantile::LeaveTimedRequestController</name>
     <message>
         <source>ص</source>
+        <extracomment>A text of the leave timed request screen.</extracomment>
         <translation>پ.ن</translation>
     </message>
     <message>
@@ -9198,6 +10027,7 @@
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -9214,6 +10044,7 @@
     </message>
     <message>
         <source>تاريخ الإجازة</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>بەرواری مۆڵەت</translation>
     </message>
     <message>
@@ -9222,6 +10053,7 @@
     </message>
     <message>
         <source>وقت البداية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>کاتی دەستپێک</translation>
     </message>
     <message>
@@ -9230,6 +10062,7 @@
     </message>
     <message>
         <source>وقت النهاية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>کاتی کۆتایی</translation>
     </message>
     <message>
@@ -9242,10 +10075,12 @@
     </message>
     <message>
         <source>الآلية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>میکانیزم</translation>
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
@@ -9263,10 +10098,12 @@
     <name>corvantile::LeavesPage</name>
     <message>
         <source>الإجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتەکان</translation>
     </message>
     <message>
         <source>أنواع الإجازات</source>
+        <extracomment>A label of the leaves page.</extracomment>
         <translation>جۆرەکانی مۆڵەت</translation>
     </message>
     <message>
@@ -9275,6 +10112,7 @@
     </message>
     <message>
         <source>طلبات الإجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>داواکارییەکانی مۆڵەت</translation>
     </message>
     <message>
@@ -9283,6 +10121,7 @@
     </message>
     <message>
         <source>سجل الاجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -9291,6 +10130,7 @@
     </message>
     <message>
         <source>الإجازة اليومية</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
@@ -9303,6 +10143,7 @@
     </message>
     <message>
         <source>الإجازة الزمنية</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
@@ -9315,6 +10156,7 @@
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -9350,6 +10192,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the login screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -9381,6 +10224,7 @@
     <name>corvantile::LoginFeedbackDialog</name>
     <message>
         <source>حسناً</source>
+        <extracomment>A label of the login feedback dialog.</extracomment>
         <translation>باشە</translation>
     </message>
 </context>
@@ -9392,6 +10236,7 @@
     </message>
     <message>
         <source>البريد الالكتروني</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>ئیمەیڵ</translation>
     </message>
     <message>
@@ -9400,6 +10245,7 @@
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>وشەی نهێنی</translation>
     </message>
     <message>
@@ -9408,14 +10254,17 @@
     </message>
     <message>
         <source>تسجيل الدخول</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>چوونەژوورەوە</translation>
     </message>
     <message>
         <source>حساب مؤسسة</source>
+        <extracomment>A chip of the login page.</extracomment>
         <translation>هەژماری دامەزراوە</translation>
     </message>
     <message>
         <source>حساب موظف</source>
+        <extracomment>A chip of the login page.</extracomment>
         <translation>هەژماری فەرمانبەر</translation>
     </message>
     <message>
@@ -9455,6 +10304,7 @@
     </message>
     <message>
         <source> موظف محدّد</source>
+        <extracomment>A text of the manager grant leave screen.</extracomment>
         <translation> فەرمانبەر هەڵبژێردراو</translation>
     </message>
     <message>
@@ -9475,10 +10325,12 @@
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
@@ -9491,10 +10343,12 @@
     </message>
     <message>
         <source>الموظفون</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>فەرمانبەران</translation>
     </message>
     <message>
         <source>من تاريخ</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>لە بەرواری</translation>
     </message>
     <message>
@@ -9503,6 +10357,7 @@
     </message>
     <message>
         <source>إلى تاريخ</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>تا بەرواری</translation>
     </message>
     <message>
@@ -9511,6 +10366,7 @@
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -9523,6 +10379,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the me profile screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -9539,6 +10396,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the me profile screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -9550,14 +10408,17 @@
     <name>corvantile::MonthPickerDialog</name>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the month picker dialog.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the month picker dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the month picker dialog.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
 </context>
@@ -9565,6 +10426,7 @@
     <name>corvantile::MonthlyFinancialTableModel</name>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the monthly financial table model.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -9585,6 +10447,7 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the monthly financial table model.</extracomment>
         <translation>ماوە</translation>
     </message>
 </context>
@@ -9608,10 +10471,12 @@
     </message>
     <message>
         <source>تصدير</source>
+        <extracomment>A title of the monthly report screen.</extracomment>
         <translation>هەناردەکردن</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the monthly report screen.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
@@ -9660,14 +10525,17 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the new salary payout page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A text of the new salary payout page.</extracomment>
         <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A text of the new salary payout page.</extracomment>
         <translation>الشهر السابق</translation>
     </message>
     <message>
@@ -9684,18 +10552,24 @@
     </message>
     <message>
         <source>اجمالي الخصومات</source>
+        <extracomment>A text of the new salary payout page.</extracomment>
         <translation>اجمالي الخصومات</translation>
     </message>
     <message>
         <source>اجمالي المكافآت</source>
+        <extracomment>A text of the new salary payout page.</extracomment>
         <translation>اجمالي المكافآت</translation>
     </message>
     <message>
         <source>المدفوع</source>
+        <extracomment>A text of the new salary payout page.</extracomment>
         <translation>المدفوع</translation>
     </message>
     <message>
         <source>تطبيق الخصومات</source>
+        <extracomment>A text of the new salary payout page.
+----------
+A label of the new salary payout page.</extracomment>
         <translation>تطبيق الخصومات</translation>
     </message>
     <message>
@@ -9720,10 +10594,14 @@
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
+        <extracomment>A field&apos;s placeholder of the new salary payout page.</extracomment>
         <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>تأكيد الصرف</source>
+        <extracomment>A button of the new salary payout page.
+----------
+A text of the new salary payout page.</extracomment>
         <translation>تأكيد الصرف</translation>
     </message>
 </context>
@@ -9731,6 +10609,7 @@
     <name>corvantile::NotificationSettingsController</name>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A notice&apos;s title of the notification settings screen.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
@@ -9742,6 +10621,7 @@
     <name>corvantile::NotificationSettingsPage</name>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A title of the notification settings page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
@@ -9770,6 +10650,7 @@
     </message>
     <message>
         <source>الآن</source>
+        <extracomment>A text of the notifications screen.</extracomment>
         <translation>الآن</translation>
     </message>
     <message>
@@ -9789,14 +10670,17 @@
     <name>corvantile::NotificationsPage</name>
     <message>
         <source>غير مقروءة</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>نەخوێندراو</translation>
     </message>
     <message>
         <source>النظام</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>سیستەم</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -9805,6 +10689,7 @@
     </message>
     <message>
         <source>الاشعارات</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
 </context>
@@ -9812,6 +10697,7 @@
     <name>corvantile::OnboardingPage</name>
     <message>
         <source>التالي</source>
+        <extracomment>A text of the onboarding page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
@@ -9840,10 +10726,12 @@
     </message>
     <message>
         <source>إنشاء الحساب</source>
+        <extracomment>A text of the onboarding page.</extracomment>
         <translation>دروستکردنی هەژمار</translation>
     </message>
     <message>
         <source>تخطي</source>
+        <extracomment>A label of the onboarding page.</extracomment>
         <translation>تێپەڕاندن</translation>
     </message>
 </context>
@@ -9851,6 +10739,7 @@
     <name>corvantile::OrganizationSignupPage</name>
     <message>
         <source>البريد متاح</source>
+        <extracomment>A label of the organization signup page.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -9863,6 +10752,7 @@
     </message>
     <message>
         <source>انشاء حساب</source>
+        <extracomment>A text of the organization signup page.</extracomment>
         <translation>دروستکردنی هەژمار</translation>
     </message>
     <message>
@@ -9879,6 +10769,7 @@
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>A label of the organization signup page.</extracomment>
         <translation>وشەی نهێنی</translation>
     </message>
     <message>
@@ -9934,6 +10825,7 @@
     <name>corvantile::OwnPositionLocator</name>
     <message>
         <source>إذن الموقع</source>
+        <extracomment>A title of the own position locator.</extracomment>
         <translation>مۆڵەتی شوێن</translation>
     </message>
     <message>
@@ -9990,6 +10882,7 @@
     </message>
     <message>
         <source>الإعدادات</source>
+        <extracomment>A text of the own position locator.</extracomment>
         <translation>ڕێکخستنەکان</translation>
     </message>
 </context>
@@ -10014,10 +10907,12 @@
     </message>
     <message>
         <source>رجوع</source>
+        <extracomment>A button of the payout cancel dialog.</extracomment>
         <translation>رجوع</translation>
     </message>
     <message>
         <source>إلغاء الصرف</source>
+        <extracomment>A button of the payout cancel dialog.</extracomment>
         <translation>إلغاء الصرف</translation>
     </message>
 </context>
@@ -10042,10 +10937,12 @@
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A tooltip of the payout edit dialog.</extracomment>
         <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A tooltip of the payout edit dialog.</extracomment>
         <translation>الشهر التالي</translation>
     </message>
     <message>
@@ -10054,14 +10951,17 @@
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
+        <extracomment>A text of the payout edit dialog.</extracomment>
         <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the payout edit dialog.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the payout edit dialog.</extracomment>
         <translation>حفظ</translation>
     </message>
 </context>
@@ -10086,6 +10986,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -10094,6 +10995,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the personal info page.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
@@ -10102,14 +11004,17 @@
     </message>
     <message>
         <source>الملف الشخصي</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the personal info page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>حفظ التغييرات</source>
+        <extracomment>A button of the personal info page.</extracomment>
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
@@ -10126,14 +11031,17 @@
     </message>
     <message>
         <source>الاسم الكامل</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>الاسم الكامل</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>المسمى الوظيفي</translation>
     </message>
     <message>
@@ -10142,26 +11050,32 @@
     </message>
     <message>
         <source>الفرع</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>الفرع</translation>
     </message>
     <message>
         <source>عنوان الفرع</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>عنوان الفرع</translation>
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>الراتب</translation>
     </message>
     <message>
         <source>أوقات الدوام</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>أوقات الدوام</translation>
     </message>
     <message>
         <source>ملاحظات</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>ملاحظات</translation>
     </message>
     <message>
         <source>الاسم الظاهر</source>
+        <extracomment>A text of the personal info page.</extracomment>
         <translation>الاسم الظاهر</translation>
     </message>
     <message>
@@ -10173,6 +11087,7 @@
     <name>corvantile::PoolRewardCard</name>
     <message>
         <source>بدون مكافأة</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>بێ پاداشت</translation>
     </message>
     <message>
@@ -10185,6 +11100,7 @@
     </message>
     <message>
         <source>عدد النقاط</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>ژمارەی خاڵ</translation>
     </message>
     <message>
@@ -10193,6 +11109,7 @@
     </message>
     <message>
         <source>مكافأة الإنجاز</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>پاداشتی تەواوکردن</translation>
     </message>
 </context>
@@ -10220,6 +11137,7 @@
     </message>
     <message>
         <source>العنوان</source>
+        <extracomment>A field&apos;s placeholder of the privacy policy page.</extracomment>
         <translation>العنوان</translation>
     </message>
     <message>
@@ -10228,10 +11146,14 @@
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the privacy policy page.
+----------
+A text of the privacy policy page.</extracomment>
         <translation>حفظ</translation>
     </message>
     <message>
         <source>العنوان مطلوب</source>
+        <extracomment>A text of the privacy policy page.</extracomment>
         <translation>العنوان مطلوب</translation>
     </message>
     <message>
@@ -10240,10 +11162,14 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A label of the privacy policy page.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A label of the privacy policy page.
+----------
+A tooltip of the privacy policy page.</extracomment>
         <translation>حذف</translation>
     </message>
     <message>
@@ -10256,6 +11182,7 @@
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A tooltip of the privacy policy page.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
@@ -10268,14 +11195,17 @@
     </message>
     <message>
         <source>إدارة الحساب</source>
+        <extracomment>A text of the privacy policy page.</extracomment>
         <translation>إدارة الحساب</translation>
     </message>
     <message>
         <source>خصوصية المعلومات</source>
+        <extracomment>A text of the privacy policy page.</extracomment>
         <translation>خصوصية المعلومات</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the privacy policy page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -10292,10 +11222,12 @@
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A button of the procedure rule card.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A button of the procedure rule card.</extracomment>
         <translation>حذف</translation>
     </message>
     <message>
@@ -10312,10 +11244,12 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the procedure rule form screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the procedure rule form screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -10356,6 +11290,7 @@
     </message>
     <message>
         <source>تعديل القاعدة</source>
+        <extracomment>A title of the procedure rule form page.</extracomment>
         <translation>تعديل القاعدة</translation>
     </message>
     <message>
@@ -10372,6 +11307,7 @@
     </message>
     <message>
         <source>سبب الخصم</source>
+        <extracomment>A label of the procedure rule form page.</extracomment>
         <translation>سبب الخصم</translation>
     </message>
     <message>
@@ -10408,10 +11344,12 @@
     </message>
     <message>
         <source>دقيقة</source>
+        <extracomment>A text of the procedure rule form page.</extracomment>
         <translation>دقيقة</translation>
     </message>
     <message>
         <source>مقدار الخصم</source>
+        <extracomment>A label of the procedure rule form page.</extracomment>
         <translation>مقدار الخصم</translation>
     </message>
     <message>
@@ -10420,6 +11358,7 @@
     </message>
     <message>
         <source>د.ع</source>
+        <extracomment>A text of the procedure rule form page.</extracomment>
         <translation>د.ع</translation>
     </message>
 </context>
@@ -10432,10 +11371,12 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the procedure rules screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the procedure rules screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -10488,10 +11429,12 @@
     </message>
     <message>
         <source>قواعد الاجراءات</source>
+        <extracomment>A title of the procedure rules page.</extracomment>
         <translation>قواعد الاجراءات</translation>
     </message>
     <message>
         <source>%1 محدد</source>
+        <extracomment>A title of the procedure rules page.</extracomment>
         <translation>%1 محدد</translation>
     </message>
     <message>
@@ -10500,10 +11443,12 @@
     </message>
     <message>
         <source>حذف المحدد</source>
+        <extracomment>A button of the procedure rules page.</extracomment>
         <translation>حذف المحدد</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the procedure rules page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -10514,10 +11459,12 @@
     </message>
     <message>
         <source>المغادرة</source>
+        <extracomment>A tab of the procedure rules page.</extracomment>
         <translation>المغادرة</translation>
     </message>
     <message>
         <source>الوصول</source>
+        <extracomment>A tab of the procedure rules page.</extracomment>
         <translation>الوصول</translation>
     </message>
 </context>
@@ -10553,6 +11500,7 @@
     </message>
     <message>
         <source>مهمة مكررة</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ئەرکی دووبارەبوو</translation>
     </message>
     <message>
@@ -10561,10 +11509,12 @@
     </message>
     <message>
         <source>نوع التكرار</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>جۆری دووبارەبوونەوە</translation>
     </message>
     <message>
         <source>أسبوعياً</source>
+        <extracomment>A text of the recurring task card.</extracomment>
         <translation>هەفتانە</translation>
     </message>
     <message>
@@ -10573,6 +11523,7 @@
     </message>
     <message>
         <source>عدد الأسابيع</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ژمارەی هەفتەکان</translation>
     </message>
     <message>
@@ -10585,14 +11536,17 @@
     </message>
     <message>
         <source>تحديد الكل</source>
+        <extracomment>A button of the recurring task card.</extracomment>
         <translation>هەڵبژاردنی هەموو</translation>
     </message>
     <message>
         <source>مسح</source>
+        <extracomment>A button of the recurring task card.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>أيام الأسبوع</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ڕۆژەکانی هەفتە</translation>
     </message>
 </context>
@@ -10600,6 +11554,7 @@
     <name>corvantile::RecurringTaskScopeDialog</name>
     <message>
         <source>مهمة مكررة</source>
+        <extracomment>A text of the recurring task scope dialog.</extracomment>
         <translation>ئەرکی دووبارەبووەوە</translation>
     </message>
     <message>
@@ -10612,6 +11567,7 @@
     </message>
     <message>
         <source> مواعيد</source>
+        <extracomment>A text of the recurring task scope dialog.</extracomment>
         <translation> کات</translation>
     </message>
     <message>
@@ -10632,6 +11588,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the recurring task scope dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
@@ -10639,6 +11596,7 @@
     <name>corvantile::RegisterController</name>
     <message>
         <source>متابعة</source>
+        <extracomment>A text of the register screen.</extracomment>
         <translation>بەردەوامبوون</translation>
     </message>
     <message>
@@ -10663,6 +11621,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the register screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -10702,6 +11661,7 @@
     <name>corvantile::RewardPointsSettingsController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the reward points settings screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -10710,6 +11670,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the reward points settings screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -10721,6 +11682,7 @@
     <name>corvantile::RewardPointsSettingsPage</name>
     <message>
         <source>تخصيص النقاط</source>
+        <extracomment>A title of the reward points settings page.</extracomment>
         <translation>ڕێکخستنی خاڵەکان</translation>
     </message>
     <message>
@@ -10733,6 +11695,7 @@
     </message>
     <message>
         <source>مثال: 1000</source>
+        <extracomment>A text of the reward points settings page.</extracomment>
         <translation>نموونە: 1000</translation>
     </message>
     <message>
@@ -10741,6 +11704,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the reward points settings page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -10809,14 +11773,17 @@
     </message>
     <message>
         <source>%1، %2</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
         <source>مثال توضيحي</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>مثال توضيحي</translation>
     </message>
     <message>
         <source>تجريبي</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>تجريبي</translation>
     </message>
     <message>
@@ -10825,14 +11792,17 @@
     </message>
     <message>
         <source>الحركات</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>الحركات</translation>
     </message>
     <message>
         <source>الرواتب</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>الرواتب</translation>
     </message>
     <message>
         <source>اختيار الفترة</source>
+        <extracomment>A tooltip of the salary summary log page.</extracomment>
         <translation>اختيار الفترة</translation>
     </message>
     <message>
@@ -10857,6 +11827,7 @@
     </message>
     <message>
         <source>عملية ناجحة</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>عملية ناجحة</translation>
     </message>
     <message>
@@ -10869,34 +11840,42 @@
     </message>
     <message>
         <source>المبلغ المدفوع</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>المبلغ المدفوع</translation>
     </message>
     <message>
         <source>المبلغ المتبقي</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>المبلغ المتبقي</translation>
     </message>
     <message>
         <source>خيارات الصرف</source>
+        <extracomment>A tooltip of the salary summary log page.</extracomment>
         <translation>خيارات الصرف</translation>
     </message>
     <message>
         <source>تعديل الصرف</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>تعديل الصرف</translation>
     </message>
     <message>
         <source>إلغاء التسجيل</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>إلغاء التسجيل</translation>
     </message>
     <message>
         <source>صرف راتب</source>
+        <extracomment>A title of the salary summary log page.</extracomment>
         <translation>صرف راتب</translation>
     </message>
     <message>
         <source> — ملغاة</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation> — ملغاة</translation>
     </message>
     <message>
         <source>مستحقات: %1</source>
+        <extracomment>A text of the salary summary log page.</extracomment>
         <translation>مستحقات: %1</translation>
     </message>
     <message>
@@ -10923,17 +11902,18 @@
     </message>
     <message>
         <source>تم التحديد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the selectable employee section. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تم التحديد</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the selectable employee section. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
         <comment>the check box</comment>
+        <extracomment>A name a screen reader reads of the selectable employee section.</extracomment>
         <translation>هەموو دیاری بکە</translation>
     </message>
 </context>
@@ -10946,6 +11926,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the send alert screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -11006,14 +11987,19 @@
     </message>
     <message>
         <source>ارسال تنبيه</source>
+        <extracomment>A title of the send alert page.
+----------
+A label of the send alert page.</extracomment>
         <translation>ارسال تنبيه</translation>
     </message>
     <message>
         <source>رسالة التنبيه</source>
+        <extracomment>A heading of the send alert page.</extracomment>
         <translation>رسالة التنبيه</translation>
     </message>
     <message>
         <source>تحديد الموظف</source>
+        <extracomment>A heading of the send alert page.</extracomment>
         <translation>تحديد الموظف</translation>
     </message>
     <message>
@@ -11026,6 +12012,7 @@
     </message>
     <message>
         <source>تنبيهات سريعة</source>
+        <extracomment>A heading of the send alert page.</extracomment>
         <translation>تنبيهات سريعة</translation>
     </message>
 </context>
@@ -11065,10 +12052,12 @@
     </message>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the signup company info page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>معلومات الشركة</source>
+        <extracomment>A text of the signup company info page.</extracomment>
         <translation>زانیاری کۆمپانیا</translation>
     </message>
     <message>
@@ -11077,6 +12066,7 @@
     </message>
     <message>
         <source>اسم الشركة</source>
+        <extracomment>A label of the signup company info page.</extracomment>
         <translation>ناوی کۆمپانیا</translation>
     </message>
     <message>
@@ -11088,6 +12078,7 @@
     <name>corvantile::SignupLocationPage</name>
     <message>
         <source>%1m</source>
+        <extracomment>A text of the signup location page.</extracomment>
         <translation>%1 مەتر</translation>
     </message>
     <message>
@@ -11100,30 +12091,37 @@
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>نیو پێوانە (ڕادیا)</translation>
     </message>
     <message>
         <source>5m</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>5 مەتر</translation>
     </message>
     <message>
         <source>500m</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>500 مەتر</translation>
     </message>
     <message>
         <source>الموقع المحدد</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>شوێنی دیاریکراو</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>اتمام الاعداد</source>
+        <extracomment>A button of the signup location page.</extracomment>
         <translation>تەواوکردنی ڕێکخستن</translation>
     </message>
     <message>
         <source>معلومات الفرع</source>
+        <extracomment>A text of the signup location page.</extracomment>
         <translation>زانیاری لق</translation>
     </message>
     <message>
@@ -11143,10 +12141,12 @@
     <name>corvantile::SignupManagerInfoPage</name>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the signup manager info page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the signup manager info page.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -11155,6 +12155,7 @@
     </message>
     <message>
         <source>الاسم الكامل</source>
+        <extracomment>A text of the signup manager info page.</extracomment>
         <translation>ناوی تەواو</translation>
     </message>
     <message>
@@ -11171,12 +12172,12 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the signup manager info page.</extracomment>
         <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the signup manager info page.</extracomment>
         <translation>المسمى الوظيفي</translation>
     </message>
 </context>
@@ -11184,6 +12185,7 @@
     <name>corvantile::SignupSetupAppBar</name>
     <message>
         <source>اعداد الحساب</source>
+        <extracomment>A text of the signup setup app bar.</extracomment>
         <translation>ڕێکخستنی هەژمار</translation>
     </message>
 </context>
@@ -11207,6 +12209,7 @@
     </message>
     <message>
         <source>المتابعة</source>
+        <extracomment>A button of the signup success page.</extracomment>
         <translation>بەردەوامبوون</translation>
     </message>
 </context>
@@ -11230,6 +12233,7 @@
     </message>
     <message>
         <source>المتابعة</source>
+        <extracomment>A button of the success page.</extracomment>
         <translation>المتابعة</translation>
     </message>
 </context>
@@ -11242,10 +12246,12 @@
     </message>
     <message>
         <source>إغلاق</source>
+        <extracomment>A tooltip of the support center page.</extracomment>
         <translation>إغلاق</translation>
     </message>
     <message>
         <source>مرحبا  👋</source>
+        <extracomment>A label of the support center page.</extracomment>
         <translation>مرحبا  👋</translation>
     </message>
     <message>
@@ -11254,14 +12260,17 @@
     </message>
     <message>
         <source>رسائل الدعم</source>
+        <extracomment>A text of the support center page.</extracomment>
         <translation>رسائل الدعم</translation>
     </message>
     <message>
         <source>الاسئلة الشائعة</source>
+        <extracomment>A text of the support center page.</extracomment>
         <translation>الاسئلة الشائعة</translation>
     </message>
     <message>
         <source>ادخل للبحث</source>
+        <extracomment>A field&apos;s placeholder of the support center page.</extracomment>
         <translation>ادخل للبحث</translation>
     </message>
 </context>
@@ -11282,10 +12291,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the suspend employee confirm dialog.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعليق</source>
+        <extracomment>A button of the suspend employee confirm dialog.</extracomment>
         <translation>تعليق</translation>
     </message>
 </context>
@@ -11293,6 +12304,7 @@
     <name>corvantile::TaskCompleteForm</name>
     <message>
         <source>إكمال المهمة</source>
+        <extracomment>A title of the task complete form.</extracomment>
         <translation>تەواوکردنی ئەرک</translation>
     </message>
     <message>
@@ -11301,6 +12313,7 @@
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
+        <extracomment>A field&apos;s placeholder of the task complete form.</extracomment>
         <translation>تێبینی (ئارەزوومەندانە)</translation>
     </message>
     <message>
@@ -11309,14 +12322,19 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the task complete form.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد الإكمال</source>
+        <extracomment>A button of the task complete form.
+----------
+A text of the task complete form.</extracomment>
         <translation>پشتڕاستکردنەوەی تەواوکردن</translation>
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the task complete form.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
@@ -11332,6 +12350,7 @@
     </message>
     <message>
         <source>صورة الإثبات</source>
+        <extracomment>A label of the task completion submission block.</extracomment>
         <translation>وێنەی بەڵگە</translation>
     </message>
     <message>
@@ -11340,6 +12359,7 @@
     </message>
     <message>
         <source>الوصف المرفوع</source>
+        <extracomment>A label of the task completion submission block.</extracomment>
         <translation>وەسفی بارکراو</translation>
     </message>
 </context>
@@ -11347,11 +12367,12 @@
     <name>corvantile::TaskCreateButton</name>
     <message>
         <source>انشاء مهمة</source>
+        <extracomment>A label of the task create button.</extracomment>
         <translation>دروستکردنی ئەرک</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A label of the task create button. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>حفظ التعديلات</translation>
     </message>
 </context>
@@ -11368,6 +12389,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the task details screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -11376,10 +12398,12 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the task details screen.</extracomment>
         <translation>خطأ</translation>
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the task details screen.</extracomment>
         <translation>موظف</translation>
     </message>
 </context>
@@ -11392,18 +12416,22 @@
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A tooltip of the task details page.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
         <source>تفاصيل المهمة</source>
+        <extracomment>A text of the task details page.</extracomment>
         <translation>تفاصيل المهمة</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the task details page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الوصف</source>
+        <extracomment>A label of the task details page.</extracomment>
         <translation>الوصف</translation>
     </message>
     <message>
@@ -11412,10 +12440,12 @@
     </message>
     <message>
         <source>المخطط الزمني</source>
+        <extracomment>A label of the task details page.</extracomment>
         <translation>المخطط الزمني</translation>
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the task details page.</extracomment>
         <translation>حسناً</translation>
     </message>
     <message>
@@ -11432,18 +12462,22 @@
     </message>
     <message>
         <source>تم الإنشاء</source>
+        <extracomment>A text of the task details page.</extracomment>
         <translation>تم الإنشاء</translation>
     </message>
     <message>
         <source>موعد الاستحقاق</source>
+        <extracomment>A text of the task details page.</extracomment>
         <translation>موعد الاستحقاق</translation>
     </message>
     <message>
         <source>تم الإكمال</source>
+        <extracomment>A text of the task details page.</extracomment>
         <translation>تم الإكمال</translation>
     </message>
     <message>
         <source>الحالة الحالية</source>
+        <extracomment>A text of the task details page.</extracomment>
         <translation>الحالة الحالية</translation>
     </message>
 </context>
@@ -11451,6 +12485,7 @@
     <name>corvantile::TaskDueRow</name>
     <message>
         <source>ص</source>
+        <extracomment>A text of the task due row.</extracomment>
         <translation>ب.ن</translation>
     </message>
     <message>
@@ -11495,6 +12530,7 @@
     </message>
     <message>
         <source>سجل المهام</source>
+        <extracomment>A text of the task history page.</extracomment>
         <translation>سجل المهام</translation>
     </message>
     <message>
@@ -11507,6 +12543,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the task history page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -11543,18 +12580,22 @@
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the task log list model.</extracomment>
         <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the task log list model.</extracomment>
         <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the task log list model.</extracomment>
         <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
+        <extracomment>A text of the task log list model.</extracomment>
         <translation>لم تبدأ</translation>
     </message>
 </context>
@@ -11562,6 +12603,7 @@
     <name>corvantile::TaskVisitLocationPickerPage</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A label of the task visit location picker page.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
@@ -11571,12 +12613,12 @@
     </message>
     <message>
         <source>مسح البحث</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A tooltip of the task visit location picker page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>مسح البحث</translation>
     </message>
     <message>
         <source>الموقع المختار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
+        <extracomment>A text of the task visit location picker page. Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>الموقع المختار</translation>
     </message>
     <message>
@@ -11599,6 +12641,7 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
+        <extracomment>A text of the terminal setup card screen.</extracomment>
         <translation>جهاز البصمة</translation>
     </message>
     <message>
@@ -11607,6 +12650,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the terminal setup card screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
@@ -11618,26 +12662,32 @@
     <name>corvantile::TimePickerDialog</name>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the time picker dialog.</extracomment>
         <translation>پاشگەزبوونەوە</translation>
     </message>
     <message>
         <source>حسنًا</source>
+        <extracomment>A button of the time picker dialog.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>اختر الوقت</source>
+        <extracomment>A label of the time picker dialog.</extracomment>
         <translation>کات هەڵبژێرە</translation>
     </message>
     <message>
         <source>ص</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>ب.ن</translation>
     </message>
     <message>
         <source>م</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>د.ن</translation>
     </message>
     <message>
         <source>الساعة التالية</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>کاتژمێری دواتر</translation>
     </message>
     <message>
@@ -11646,6 +12696,7 @@
     </message>
     <message>
         <source>الدقيقة التالية</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>خولەکی دواتر</translation>
     </message>
     <message>
@@ -11662,6 +12713,7 @@
     </message>
     <message>
         <source>الخطوات</source>
+        <extracomment>A label of the usage guide detail page.</extracomment>
         <translation>الخطوات</translation>
     </message>
 </context>
@@ -11674,6 +12726,7 @@
     </message>
     <message>
         <source>دليل الاستخدام</source>
+        <extracomment>A text of the usage guide page.</extracomment>
         <translation>دليل الاستخدام</translation>
     </message>
     <message>
@@ -11685,6 +12738,7 @@
     <name>corvantile::VisitTaskFaceCapturePage</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the visit task face capture page.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
@@ -11712,6 +12766,7 @@
     </message>
     <message>
         <source>مواقع الزيارة</source>
+        <extracomment>A label of the visit task stops widget.</extracomment>
         <translation>مواقع الزيارة</translation>
     </message>
     <message>
@@ -11736,10 +12791,12 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the work schedule screen.</extracomment>
         <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the work schedule screen.</extracomment>
         <translation>تنبيه</translation>
     </message>
     <message>
@@ -11764,6 +12821,7 @@
     </message>
     <message>
         <source>اوقات الدوام</source>
+        <extracomment>A title of the work schedule page.</extracomment>
         <translation>اوقات الدوام</translation>
     </message>
     <message>
@@ -11784,6 +12842,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the work schedule page.</extracomment>
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
@@ -11796,10 +12855,12 @@
     </message>
     <message>
         <source>بداية الدوام</source>
+        <extracomment>A text of the work schedule page.</extracomment>
         <translation>بداية الدوام</translation>
     </message>
     <message>
         <source>نهاية الدوام</source>
+        <extracomment>A text of the work schedule page.</extracomment>
         <translation>نهاية الدوام</translation>
     </message>
     <message>
@@ -11808,6 +12869,7 @@
     </message>
     <message>
         <source>خيارات اليوم</source>
+        <extracomment>A name a screen reader reads of the work schedule page.</extracomment>
         <translation>خيارات اليوم</translation>
     </message>
     <message>
@@ -11836,14 +12898,17 @@
     </message>
     <message>
         <source>اختيار التاريخ</source>
+        <extracomment>A text of the calendar dialog.</extracomment>
         <translation>اختيار التاريخ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the calendar dialog.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>حسنًا</source>
+        <extracomment>A button of the calendar dialog.</extracomment>
         <translation>حسنًا</translation>
     </message>
 </context>

@@ -217,6 +217,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerAdd(QString workDate, QStr
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee attendance log screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
@@ -233,6 +234,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerCancel(QString workDate, Q
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee attendance log screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)

@@ -22,6 +22,7 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
+    //: A title of the manager attendance actions helper.
     snackbar.title = QCoreApplication::translate("ManagerAttendanceActions", "تم بنجاح");
     snackbar.message = message;
     snackbar.background = AppColors::successBackground();

@@ -34,14 +34,18 @@ BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(
     if (loading)
         return loadingBadge();
     if (openAll == 0)
+        //: A text of the branch dashboard insights.
         return {QCoreApplication::translate("BranchDashboardInsights", "لا يوجد"), AppColors::pageBackground(),
             AppColors::bodyText()};
     if (overdueToday > 0)
+        //: A text of the branch dashboard insights.
         return {QCoreApplication::translate("BranchDashboardInsights", "متأخرة"), AppColors::redTint(),
             AppColors::redDark()};
     if (openToday < 1)
+        //: A text of the branch dashboard insights.
         return {QCoreApplication::translate("BranchDashboardInsights", "لاحقاً"), AppColors::lateBackground(),
             AppColors::late()};
+    //: A text of the branch dashboard insights.
     return {QCoreApplication::translate("BranchDashboardInsights", "اليوم"), AppColors::illustrationBg(),
         AppColors::primary()};
 }
@@ -54,14 +58,18 @@ BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(
     if (headcount < 1)
         return {u"—"_s, AppColors::pageBackground(), AppColors::bodyText()};
     if (absent >= 1)
+        //: A text of the branch dashboard insights.
         return {QString::number(absent) + u" "_s + QCoreApplication::translate("BranchDashboardInsights", "غائب"),
             AppColors::redTint(), AppColors::redDark()};
     if (late < 1)
+        //: A text of the branch dashboard insights.
         return {QCoreApplication::translate("BranchDashboardInsights", "مكتمل"), AppColors::greenTint(),
             AppColors::greenDark()};
     if (late == 1)
+        //: A text of the branch dashboard insights.
         return {QCoreApplication::translate("BranchDashboardInsights", "متأخر"), AppColors::lateBackground(),
             AppColors::late()};
+    //: A text of the branch dashboard insights.
     return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"),
         AppColors::lateBackground(), AppColors::late()};
 }

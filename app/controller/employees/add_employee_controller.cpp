@@ -40,6 +40,7 @@ QString unavailableNumberMessage()
 
 QList<platform::FileFilter> imageFilters()
 {
+    //: A text of the add employee screen.
     return {{AddEmployeeController::tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
 }
 
@@ -314,6 +315,7 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     // An answer for a number that has been changed since is dropped: the change scheduled its own check.
     if (employeeNumberField.peek().trimmed() == number) {
         employeeNumberAvailable.set(available);
+        //: A text of the add employee screen.
         employeeNumberMessage.set(!available ? QString() : *available ? tr("متاح") : unavailableNumberMessage());
     }
     isCheckingEmployeeNumber.set(false);
@@ -325,6 +327,7 @@ QString AddEmployeeController::pageTitle() const
         return tr("تعديل بيانات الموظف");
     if (isCopyFromEmployee())
         return tr("إضافة موظف (من نسخة)");
+    //: A text of the add employee screen.
     return tr("اضافة موظف");
 }
 
@@ -357,18 +360,25 @@ QString AddEmployeeController::weekdayShortLabel(int row)
 {
     switch (row) {
     case 0:
+        //: A text of the add employee screen.
         return tr("الأحد");
     case 1:
+        //: A text of the add employee screen.
         return tr("الإثنين");
     case 2:
+        //: A text of the add employee screen.
         return tr("الثلاثاء");
     case 3:
+        //: A text of the add employee screen.
         return tr("الأربعاء");
     case 4:
+        //: A text of the add employee screen.
         return tr("الخميس");
     case 5:
+        //: A text of the add employee screen.
         return tr("الجمعة");
     case 6:
+        //: A text of the add employee screen.
         return tr("السبت");
     default:
         return u"—"_s;
@@ -823,6 +833,7 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 QCoro::Task<> AddEmployeeController::_confirmCreated(bool addAnother)
 {
     const QString text = addAnother ? tr("تم الحفظ — يمكنك إضافة موظف آخر") : tr("تم حفظ بيانات الموظف");
+    //: A text of the add employee screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, tr("تم"));
 }
 
@@ -988,6 +999,7 @@ QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
+    //: A text of the add employee screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, std::move(message), tr("خطأ"));
 }
 

@@ -116,6 +116,7 @@ void EmployeeAccountPermissionsController::onClose()
 
 QString EmployeeAccountPermissionsController::pageTitle()
 {
+    //: A text of the employee account permissions screen.
     //: Stays Arabic in the Kurdish interface too.
     return tr("تعديل الصلاحيات");
 }
@@ -149,6 +150,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     if (!self)
         co_return;
     if (failure) {
+        //: A text of the employee account permissions screen.
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
         if (!self)
             co_return;
@@ -344,6 +346,7 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
 {
     if (isBranchAdminAccount.peek()) {
         if (emailField.peek().trimmed().isEmpty())
+            //: A text of the employee account permissions screen.
             return tr("البريد مطلوب");
         if (selectedBranchIds.peek().isEmpty())
             return tr("اختر فرع واحد على الأقل");
@@ -459,6 +462,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString message)
 {
+    //: A text of the employee account permissions screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, std::move(message), tr("تنبيه"));
 }
 
@@ -467,6 +471,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::info,
         //: Stays Arabic in the Kurdish interface too.
         tr("تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول."),
+        //: A text of the employee account permissions screen.
         //: Stays Arabic in the Kurdish interface too.
         tr("تم الحفظ"));
 }
@@ -476,6 +481,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogSuccess()
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success,
         //: Stays Arabic in the Kurdish interface too.
         tr("تم تحديث الصلاحيات بنجاح."),
+        //: A text of the employee account permissions screen.
         //: Stays Arabic in the Kurdish interface too.
         tr("تم الحفظ"));
 }

@@ -178,6 +178,7 @@ QCoro::Task<> EmployeeProfileAttendanceController::_correct(QString day, QString
             co_await load();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee profile attendance screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)

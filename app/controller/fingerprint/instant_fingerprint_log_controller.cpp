@@ -65,6 +65,7 @@ QString InstantFingerprintLogController::ymd(const CivilDate &date)
 QString InstantFingerprintLogController::dateLabel(const CivilDate &day, const CivilDate &today)
 {
     if (day == today)
+        //: A text of the instant fingerprint log screen.
         return tr("اليوم");
     return twoDigits(day.day) + u'/' + twoDigits(day.month) + u'/' + QString::number(day.year);
 }
@@ -80,11 +81,14 @@ QString InstantFingerprintLogController::timeHm(const QDateTime &instant)
 InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(const QString &status)
 {
     if (status == u"completed"_s)
+        //: A text of the instant fingerprint log screen.
         //: Stays Arabic in the Kurdish interface too.
         return {tr("مسجّل"), AppColors::emeraldText(), AppColors::emeraldBackground(), AppColors::emeraldBright()};
     if (status == u"missed"_s)
+        //: A text of the instant fingerprint log screen.
         //: Stays Arabic in the Kurdish interface too.
         return {tr("لم يسجّل"), AppColors::failureText(), AppColors::redBackground(), AppColors::redVivid()};
+    //: A text of the instant fingerprint log screen.
     //: Stays Arabic in the Kurdish interface too.
     return {tr("قيد الانتظار"), AppColors::amberText(), AppColors::amberBackground(), AppColors::amber()};
 }
@@ -108,6 +112,7 @@ InstantFingerprintLogItem InstantFingerprintLogController::skeletonItem(int inde
 {
     InstantFingerprintLogItem item;
     item.id = u"sk-"_s + QString::number(index);
+    //: A text of the instant fingerprint log screen.
     //: Stays Arabic in the Kurdish interface too.
     item.employeeName = tr("موظف —");
     item.jobTitle = u"—"_s;

@@ -261,6 +261,7 @@ QString NotificationsController::_timeAgoAr(const QDateTime &createdAt)
     const microseconds elapsed = platform::Clock::now().time_since_epoch() - created;
     const auto minutes = duration_cast<std::chrono::minutes>(elapsed).count();
     if (minutes < 1)
+        //: A text of the notifications screen.
         return tr("الآن");
     if (minutes < 60)
         return tr("منذ %1 دقيقة").arg(minutes);

@@ -47,6 +47,7 @@ QCoro::Task<QString> sendVisitCheckIn(
 
 QString errorTitle()
 {
+    //: A text of the employee task details screen.
     return EmployeeTaskDetailsController::tr("خطأ");
 }
 
@@ -56,6 +57,7 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
+    //: A title of the employee task details screen.
     snackbar.title = EmployeeTaskDetailsController::tr("تم");
     snackbar.message = message;
     snackbar.background = AppColors::successSnackbar();
@@ -85,6 +87,7 @@ EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
 
 QString EmployeeTaskDetailsController::genericName()
 {
+    //: A text of the employee task details screen.
     return tr("موظف");
 }
 
@@ -147,6 +150,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     TaskCompletionFormRequest request;
     request.pickImage = []() -> QCoro::Task<std::optional<QString>> {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        //: A text of the employee task details screen.
         const QList<platform::FileFilter> filters {{tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         co_return co_await picker->pickFile(filters);
     };

@@ -73,11 +73,13 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
             co_return;
         _applyAnswer(std::move(row));
         waiving.set(false);
+        //: A text of the task details screen.
         showSnackbar(tr("تم"), tr("تم إلغاء الخصم المرجعي لهذه المهمة"), AppColors::forestDark());
     } catch (...) {
         if (!self)
             co_return;
         waiving.set(false);
+        //: A text of the task details screen.
         showSnackbar(tr("خطأ"), displayMessage(std::current_exception()), std::nullopt);
     }
 }

@@ -48,17 +48,26 @@ private:
 
 QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeItem &employee)
 {
+    //: A text of the employee row menu.
     return {
         {u"edit"_s, tr("تعديل"), AppColors::primary(), true},
         {u"permissions"_s,
+            //: A text of the employee row menu.
             //: Stays Arabic in the Kurdish interface too.
             tr("تعديل الصلاحيات"), AppColors::primary(), true},
+        //: A text of the employee row menu.
         {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true},
+        //: A text of the employee row menu.
         {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true},
+        //: A text of the employee row menu.
         {u"transfer"_s, tr("نقل"), AppColors::violet(), true},
+        //: A text of the employee row menu.
         {u"activate"_s, tr("تفعيل"), AppColors::success(), !employee.isActive},
+        //: A text of the employee row menu.
         {u"suspend"_s, tr("تعليق"), AppColors::error(), employee.isActive},
+        //: A text of the employee row menu.
         {u"delete"_s, tr("حذف"), AppColors::failureText(), true},
+        //: A text of the employee row menu.
         {u"vacation"_s, tr("إجازة"), AppColors::appBarTitle(), true},
     };
 }

@@ -94,6 +94,7 @@ InstantFingerprintPage::~InstantFingerprintPage() = default;
 void InstantFingerprintPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the instant fingerprint page.
     //: Stays Arabic in the Kurdish interface too.
     options.title = tr("بصمة فورية");
     options.background = AppColors::workspaceBackground();
@@ -181,6 +182,7 @@ QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 {
     QVBoxLayout *content = nullptr;
     QWidget *card = sectionCard(u"durationSection"_s,
+        //: A text of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مدة الاستجابة"),
         //: Stays Arabic in the Kurdish interface too.
@@ -208,6 +210,7 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
     QVBoxLayout *content = nullptr;
     QHBoxLayout *titleRow = nullptr;
     QWidget *card = sectionCard(u"employeeSection"_s,
+        //: A text of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الموظفون"),
         //: Stays Arabic in the Kurdish interface too.
@@ -285,6 +288,7 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setMinimumHeight(px(40));
     input->setInputMethodHints(Qt::ImhDigitsOnly);
     input->setPlaceholderText(
+        //: A field's placeholder of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مثال: 5000"));
     kit::makeField(input, {});
@@ -342,6 +346,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     } else {
         row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, px(20), button), 0, Qt::AlignVCenter);
     }
+    //: A text of the instant fingerprint page.
     //: Stays Arabic in the Kurdish interface too.
     const QString sendingText = tr("جاري الإرسال…");
     //: Stays Arabic in the Kurdish interface too.

@@ -141,6 +141,7 @@ QWidget *insightsPanel(
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
+    //: A label of the deductions log parts.
     QLabel *heading = text(QCoreApplication::translate("DeductionsLogParts", "ملخص الفترة"), 14, QFont::ExtraBold,
         AppColors::appBarTitle(), panel);
     heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -148,11 +149,13 @@ QWidget *insightsPanel(
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(px(8));
     tiles->addWidget(
+        //: A text of the deductions log parts.
         statTile(u"deductionsCountTile"_s, QCoreApplication::translate("DeductionsLogParts", "عدد الخصومات"),
             QString::number(count), AppColors::primary(), panel),
         1);
     tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, AppColors::error(), panel), 1);
     column->addLayout(tiles);
+    //: A label of the deductions log parts.
     QLabel *period = text(QCoreApplication::translate("DeductionsLogParts", "الفترة: ") + periodText, 11,
         QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);
