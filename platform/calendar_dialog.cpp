@@ -43,10 +43,13 @@ CalendarDialogOptions normalised(CalendarDialogOptions options)
         options.initialDate = options.firstDate;
     options.initialDate = std::clamp(options.initialDate, options.firstDate, options.lastDate);
     if (options.helpText.isEmpty())
+        //: A text of the calendar dialog.
         options.helpText = CalendarDialog::tr("اختيار التاريخ");
     if (options.cancelText.isEmpty())
+        //: A button of the calendar dialog.
         options.cancelText = CalendarDialog::tr("إلغاء");
     if (options.confirmText.isEmpty())
+        //: A button of the calendar dialog.
         options.confirmText = CalendarDialog::tr("حسنًا");
     return options;
 }

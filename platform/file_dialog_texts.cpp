@@ -10,20 +10,34 @@ namespace platform {
 FileDialogTexts FileDialogTexts::current()
 {
     FileDialogTexts texts;
+    //: A text of the file dialog texts.
     texts.save = QCoreApplication::translate("FileDialogTexts", "حفظ");
+    //: A text of the file dialog texts.
     texts.open = QCoreApplication::translate("FileDialogTexts", "فتح");
+    //: A text of the file dialog texts.
     texts.cancel = QCoreApplication::translate("FileDialogTexts", "إلغاء");
+    //: A text of the file dialog texts.
     texts.lookIn = QCoreApplication::translate("FileDialogTexts", "البحث في:");
+    //: A text of the file dialog texts.
     texts.fileName = QCoreApplication::translate("FileDialogTexts", "اسم الملف:");
+    //: A text of the file dialog texts.
     texts.fileType = QCoreApplication::translate("FileDialogTexts", "نوع الملف:");
+    //: A text of the file dialog texts.
     texts.folder = QCoreApplication::translate("FileDialogTexts", "مجلد");
     texts.allFiles = QCoreApplication::translate("FileDialogTexts", "كل الملفات (*)");
+    //: A text of the file dialog texts.
     texts.columns = {QCoreApplication::translate("FileDialogTexts", "الاسم"),
+        //: A text of the file dialog texts.
         QCoreApplication::translate("FileDialogTexts", "الحجم"),
+        //: A text of the file dialog texts.
         QCoreApplication::translate("FileDialogTexts", "النوع"),
+        //: A text of the file dialog texts.
         QCoreApplication::translate("FileDialogTexts", "تاريخ التعديل")};
+    //: A text of the file dialog texts.
     texts._fileOfType = QCoreApplication::translate("FileDialogTexts", "ملف %1");
+    //: A text of the file dialog texts.
     texts._pdf = QCoreApplication::translate("FileDialogTexts", "مستند PDF");
+    //: A text of the file dialog texts.
     texts._workbook = QCoreApplication::translate("FileDialogTexts", "جدول Excel");
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "controller/show_alert.h"
 #include "service_layer/location_cached_helper.h"
+#include "utils/app_colors.h"
 
 #include "platform/location_service.h"
 #include "platform/navigator.h"
@@ -14,7 +15,8 @@
 #include <QPointer>
 
 #include <array>
-#include <stdexcept>
+#include <exception>
+#include <optional>
 
 namespace corvantile {
 
@@ -32,10 +34,22 @@ struct Stopped
 {
 };
 
+// What the user is told when no live fix came.
+enum class FailureKind { timedOut, refused, other };
+
+// The flow ends without a fix: the kind chooses the message, the text goes to the log.
+struct Failed
+{
+    FailureKind kind = FailureKind::other;
+    QString text;
+};
+
 struct Try
 {
     platform::PositionRequest request;
     const char *timeoutText;
+    // How a time-out of this try counts when it is the last.
+    FailureKind timeoutKind;
     const char *successLog;
     const char *failureLog;
 };
@@ -54,6 +68,7 @@ void openLocationSettings()
 
 QString settingsLabel()
 {
+    //: A text of the own position locator.
     return OwnPositionLocator::tr("الإعدادات");
 }
 
@@ -65,6 +80,7 @@ platform::SnackbarAction settingsAction()
 void showPermissionSnackbar(const QString &message, std::chrono::milliseconds duration)
 {
     platform::Snackbar snackbar;
+    //: A title of the own position locator.
     snackbar.title = OwnPositionLocator::tr("إذن الموقع");
     snackbar.message = message;
     snackbar.duration = duration;
@@ -72,25 +88,29 @@ void showPermissionSnackbar(const QString &message, std::chrono::milliseconds du
     showSnackbar(snackbar);
 }
 
-// The text the error message is chosen by: a try's own time-out text, or the platform's reason.
-QString errorText(const platform::LocationError &error, const char *timeoutText)
+// A try's failure: its own time-out text, or the platform's reason, for the log.
+Failed failureOf(const platform::LocationError &error, const Try &attempt)
 {
     switch (error.kind()) {
     case platform::LocationError::Kind::Timeout:
-        return QString::fromUtf8(timeoutText);
+        return {attempt.timeoutKind, QString::fromUtf8(attempt.timeoutText)};
     case platform::LocationError::Kind::PermissionDenied:
-        return u"permission denied: "_s + QString::fromUtf8(error.what());
+        return {FailureKind::refused, u"permission denied: "_s + QString::fromUtf8(error.what())};
     default:
-        return QString::fromUtf8(error.what());
+        return {FailureKind::other, QString::fromUtf8(error.what())};
     }
 }
 
-QString failureMessage(const QString &error)
+QString failureMessage(FailureKind kind)
 {
-    if (error.contains(u"مهلة"_s) || error.contains(u"timeout"_s))
+    switch (kind) {
+    case FailureKind::timedOut:
         return OwnPositionLocator::tr("انتهت مهلة GPS. تأكد أنك في مكان مفتوح وأن الموقع مفعّل");
-    if (error.contains(u"permission"_s) || error.contains(u"Permission"_s))
+    case FailureKind::refused:
         return OwnPositionLocator::tr("مشكلة في صلاحيات الموقع");
+    case FailureKind::other:
+        break;
+    }
     return OwnPositionLocator::tr("تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة");
 }
 
@@ -99,11 +119,13 @@ const std::array<Try, 3> &tries()
     using platform::LocationAccuracy;
     static const std::array<Try, 3> list {{
         {{.accuracy = LocationAccuracy::Low, .timeout = 8000ms, .interval = 3000ms, .distanceFilterMeters = 20},
-            "انتهت مهلة تحديد الموقع", "[MAP] نجحت المحاولة (دقة منخفضة - سريعة)", "[MAP] فشلت المحاولة الأولى: "},
+            "انتهت مهلة تحديد الموقع", FailureKind::timedOut, "[MAP] نجحت المحاولة (دقة منخفضة - سريعة)",
+            "[MAP] فشلت المحاولة الأولى: "},
         {{.accuracy = LocationAccuracy::Balanced, .timeout = 12000ms, .interval = 5000ms, .distanceFilterMeters = 10},
-            "انتهت المهلة (محاولة 2)", "[MAP] نجحت المحاولة (دقة متوسطة)", "[MAP] فشلت المحاولة الثانية: "},
+            "انتهت المهلة (محاولة 2)", FailureKind::timedOut, "[MAP] نجحت المحاولة (دقة متوسطة)",
+            "[MAP] فشلت المحاولة الثانية: "},
         {{.accuracy = LocationAccuracy::High, .timeout = 18000ms, .interval = 10000ms, .distanceFilterMeters = 5},
-            "فشل تحديد الموقع", "[MAP] نجحت المحاولة (دقة عالية)", "[MAP] فشلت جميع المحاولات: "},
+            "فشل تحديد الموقع", FailureKind::other, "[MAP] نجحت المحاولة (دقة عالية)", "[MAP] فشلت جميع المحاولات: "},
     }};
     return list;
 }
@@ -124,18 +146,20 @@ QCoro::Task<> OwnPositionLocator::locate()
     isLocating.set(true);
     qCInfo(lcMapLocate) << "[MAP] بدء تحديد الموقع الحالي...";
     QPointer self(this);
-    QString error;
+    std::optional<Failed> failed;
     try {
         co_await _run();
     } catch (const Stopped &) {
+    } catch (const Failed &failure) {
+        failed = failure;
     } catch (const std::exception &failure) {
-        error = QString::fromUtf8(failure.what());
+        failed = Failed {FailureKind::other, QString::fromUtf8(failure.what())};
     }
     if (!self)
         co_return;
-    if (!error.isEmpty()) {
-        qCInfo(lcMapLocate).noquote() << "[MAP] خطأ: " << error;
-        showAlert(tr("خطأ في تحديد الموقع"), failureMessage(error), 4s);
+    if (failed) {
+        qCInfo(lcMapLocate).noquote() << "[MAP] خطأ: " << failed->text;
+        showAlert(tr("خطأ في تحديد الموقع"), failureMessage(failed->kind), 4s);
     }
     _busy = false;
     isLocating.set(false);
@@ -204,7 +228,7 @@ QCoro::Task<> OwnPositionLocator::_run()
     }
 
     std::optional<platform::PositionFix> fix;
-    QString lastError;
+    Failed lastFailure;
     for (const Try &attempt : tries()) {
         try {
             fix = co_await service->currentPosition(attempt.request);
@@ -215,12 +239,12 @@ QCoro::Task<> OwnPositionLocator::_run()
         } catch (const platform::LocationError &error) {
             if (!self)
                 throw Stopped {};
-            lastError = errorText(error, attempt.timeoutText);
-            qCInfo(lcMapLocate).noquote() << attempt.failureLog << lastError;
+            lastFailure = failureOf(error, attempt);
+            qCInfo(lcMapLocate).noquote() << attempt.failureLog << lastFailure.text;
         }
     }
     if (!fix)
-        throw std::runtime_error(lastError.toStdString());
+        throw lastFailure;
 
     if (!fix->latitude || !fix->longitude) {
         showAlert(tr("لم يتم الحصول على إحداثيات صالحة"));
@@ -234,7 +258,7 @@ QCoro::Task<> OwnPositionLocator::_run()
     done.title = tr("تم تحديد موقعك");
     done.message = tr("تم تحديث الخريطة إلى موقعك الحالي");
     done.duration = 2s;
-    done.background = QColor(0x38, 0x8E, 0x3C);
+    done.background = AppColors::successSnackbar();
     done.textColor = QColor(Qt::white);
     showSnackbar(done);
 }

@@ -11,6 +11,7 @@ namespace corvantile {
 
 void showAlert(const QString &message, std::chrono::milliseconds duration)
 {
+    //: A notice's title of the show alert.
     showAlert(QCoreApplication::translate("ShowAlert", "تنبيه"), message, duration);
 }
 

@@ -35,6 +35,7 @@ QString formatMoney(double amount)
     QString digits = groupedWholeAmount(amount);
     if (digits.startsWith(u'-'))
         digits.remove(0, 1);
+    //: A text of the money format.
     return QCoreApplication::translate("Money", "%1 د.ع").arg(digits);
 }
 

@@ -49,10 +49,13 @@ inline constexpr QStringView appAdmin = u"app_admin";
 [[nodiscard]] inline QString label(const QString &role)
 {
     if (isOrgAdmin(role))
+        //: A text of the user roles.
         return QCoreApplication::translate("Roles", "مدير المؤسسة");
     if (isBranchAdmin(role))
+        //: A text of the user roles.
         return QCoreApplication::translate("Roles", "مدير الفرع");
     if (isEmployee(role))
+        //: A text of the user roles.
         return QCoreApplication::translate("Roles", "موظف");
     return role;
 }

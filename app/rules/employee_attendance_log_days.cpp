@@ -112,16 +112,16 @@ QList<AttendanceLogDay> filterAttendanceLogDays(
     if (filter == AttendanceLogFilter::all)
         return days;
     const auto keeps = [&](const AttendanceLogDay &day) {
-        const QString &status = day.row.statusText;
+        const AttendanceDayStatus status = day.row.status;
         switch (filter) {
         case AttendanceLogFilter::present:
-            return status == u"على الوقت"_s;
+            return status == AttendanceDayStatus::onTime;
         case AttendanceLogFilter::absent:
-            return status == u"غائب"_s || status == u"لا تسجيل دخول"_s;
+            return status == AttendanceDayStatus::absent || status == AttendanceDayStatus::noCheckIn;
         case AttendanceLogFilter::late:
-            return status == u"وصول متأخر"_s || status == u"لم يُسجَّل انصراف"_s;
+            return status == AttendanceDayStatus::late || status == AttendanceDayStatus::noCheckOut;
         case AttendanceLogFilter::leave:
-            return status == u"إجازة"_s;
+            return status == AttendanceDayStatus::leave;
         case AttendanceLogFilter::noFace:
             return noFaceDays.contains(day.row.date);
         case AttendanceLogFilter::all:

@@ -116,6 +116,7 @@ QString dayLabel(qint64 dayNumber)
     appendTwoDigits(dayMonth, date.day);
     dayMonth += u'/';
     appendTwoDigits(dayMonth, date.month);
+    //: A text of the employee month attendance stats.
     return QCoreApplication::translate("EmployeeMonthAttendance", "%1، %2")
         .arg(weekdayArLabel(civil::isoWeekday(date)), dayMonth);
 }
@@ -398,6 +399,7 @@ std::array<DaySummary, 31> summarise(const DayFiling &filing)
 
 QString noneText()
 {
+    //: A text of the employee month attendance stats.
     return QCoreApplication::translate("EmployeeMonthAttendance", "لا يوجد");
 }
 
@@ -409,8 +411,9 @@ const QString &dashText()
 
 EmployeeMonthAttendanceDayRow leaveRowWithoutTimes(qint64 day)
 {
+    //: A text of the employee month attendance stats.
     return {civil::fromDayNumber(day), dayLabel(day), QCoreApplication::translate("EmployeeMonthAttendance", "إجازة"),
-        attendance_status_rgb::leave, dashText(), dashText()};
+        attendance_status_rgb::leave, dashText(), dashText(), AttendanceDayStatus::leave};
 }
 
 } // namespace
@@ -514,7 +517,8 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
     for (const int slot : filing.order()) {
         const DaySummary &summary = summaries.at(size_t(slot));
         const qint64 day = first + slot;
-        EmployeeMonthAttendanceDayRow row {civil::fromDayNumber(day), dayLabel(day), {}, 0, {}, {}};
+        EmployeeMonthAttendanceDayRow row {
+            civil::fromDayNumber(day), dayLabel(day), {}, 0, {}, {}, AttendanceDayStatus::noCheckIn};
         if (!summary.checkInMs) {
             row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لا تسجيل دخول");
             row.statusColor = attendance_status_rgb::absent;
@@ -523,11 +527,14 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
         } else {
             row.checkInText = amPmLabel(summary.checkInWall);
             if (!summary.checkOutMs) {
+                row.status = AttendanceDayStatus::noCheckOut;
                 row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "لم يُسجَّل انصراف");
                 row.statusColor = attendance_status_rgb::late;
                 row.checkOutText = noneText();
             } else {
                 const bool late = shift.isLate(summary.checkInWall);
+                row.status = late ? AttendanceDayStatus::late : AttendanceDayStatus::onTime;
+                //: A text of the employee month attendance stats.
                 row.statusText = late ? QCoreApplication::translate("EmployeeMonthAttendance", "وصول متأخر")
                                       : QCoreApplication::translate("EmployeeMonthAttendance", "على الوقت");
                 row.statusColor = late ? attendance_status_rgb::late : attendance_status_rgb::onTime;
@@ -535,6 +542,8 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
             }
         }
         if (isLeave(slot)) {
+            row.status = AttendanceDayStatus::leave;
+            //: A text of the employee month attendance stats.
             row.statusText = QCoreApplication::translate("EmployeeMonthAttendance", "إجازة");
             row.statusColor = attendance_status_rgb::leave;
         }
@@ -563,8 +572,9 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
             dayRows.at(size_t(slot)) = isLeave(slot)
                 ? leaveRowWithoutTimes(first + slot)
                 : EmployeeMonthAttendanceDayRow {civil::fromDayNumber(first + slot), dayLabel(first + slot),
+                    //: A text of the employee month attendance stats.
                     QCoreApplication::translate("EmployeeMonthAttendance", "غائب"), attendance_status_rgb::absent,
-                    noneText(), noneText()};
+                    noneText(), noneText(), AttendanceDayStatus::absent};
         }
     }
     for (int slot = 0; slot < days; ++slot) {

@@ -23,6 +23,9 @@ inline constexpr quint32 absent = 0xB42318;
 inline constexpr quint32 leave = 0x5E35B1;
 } // namespace attendance_status_rgb
 
+// What a day of a month summary shows; its status text and colour follow from it.
+enum class AttendanceDayStatus { absent, noCheckIn, noCheckOut, late, onTime, leave };
+
 // One day of a month summary. Every text is Arabic, whatever the interface language.
 struct EmployeeMonthAttendanceDayRow
 {
@@ -32,6 +35,7 @@ struct EmployeeMonthAttendanceDayRow
     quint32 statusColor = 0;
     QString checkInText;
     QString checkOutText;
+    AttendanceDayStatus status = AttendanceDayStatus::absent;
 
     friend bool operator==(const EmployeeMonthAttendanceDayRow &, const EmployeeMonthAttendanceDayRow &) = default;
 };

@@ -157,12 +157,16 @@ QString employeeTaskSectionKey(EmployeeTaskSection section)
 QString taskSectionTitle(const QString &key)
 {
     if (key == u"overdue"_s)
+        //: A text of the employee task sections.
         return QCoreApplication::translate("EmployeeTaskSections", "متأخرة");
     if (key == u"today"_s)
+        //: A text of the employee task sections.
         return QCoreApplication::translate("EmployeeTaskSections", "اليوم");
     if (key == u"tomorrow"_s)
+        //: A text of the employee task sections.
         return QCoreApplication::translate("EmployeeTaskSections", "غداً");
     if (key == u"later"_s)
+        //: A text of the employee task sections.
         return QCoreApplication::translate("EmployeeTaskSections", "لاحقاً");
     return key;
 }

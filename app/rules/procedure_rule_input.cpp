@@ -77,6 +77,7 @@ QString formatThousandsForInput(qint64 value)
 
 QString formatRuleAmountIqd(double amount)
 {
+    //: A text of the procedure rule input.
     return QCoreApplication::translate("ProcedureRuleInput", "%1 د.ع").arg(groupedWholeAmount(amount));
 }
 

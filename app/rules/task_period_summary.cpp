@@ -21,12 +21,15 @@ QString taskLogPeriodLabel(TaskLogPeriod period)
 {
     switch (period) {
     case TaskLogPeriod::today:
+        //: A text of the task period summary.
         return QCoreApplication::translate("TaskPeriodSummary", "اليوم");
     case TaskLogPeriod::lastThreeDays:
         return QCoreApplication::translate("TaskPeriodSummary", "اخر 3 ايام");
     case TaskLogPeriod::week:
+        //: A text of the task period summary.
         return QCoreApplication::translate("TaskPeriodSummary", "هذا الاسبوع");
     case TaskLogPeriod::month:
+        //: A text of the task period summary.
         return QCoreApplication::translate("TaskPeriodSummary", "هذا الشهر");
     }
     return {};

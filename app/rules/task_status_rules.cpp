@@ -25,12 +25,16 @@ QString taskEffectiveApiStatus(const QString &status, platform::Clock::TimePoint
 QString taskStatusLabel(const QString &status)
 {
     if (status == u"pending"_s)
+        //: A text of the task status rules.
         return QCoreApplication::translate("TaskStatusRules", "في الانتظار");
     if (status == u"in_progress"_s)
+        //: A text of the task status rules.
         return QCoreApplication::translate("TaskStatusRules", "قيد التنفيذ");
     if (status == u"completed"_s)
+        //: A text of the task status rules.
         return QCoreApplication::translate("TaskStatusRules", "مكتمل");
     if (status == u"overdue"_s)
+        //: A text of the task status rules.
         return QCoreApplication::translate("TaskStatusRules", "متأخرة");
     return status;
 }

@@ -30,11 +30,17 @@ int workWeekRowWeekday(int row)
 
 QList<WorkWeekDay> initialWorkWeek()
 {
+    //: A text of the work week hours.
     const std::array<QString, 7> names {QCoreApplication::translate("WorkWeekHours", "الأحد"),
+        //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "الاثنين"),
+        //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "الثلاثاء"),
+        //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "الاربعاء"),
+        //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "الخميس"), QCoreApplication::translate("WorkWeekHours", "الجمعة"),
+        //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "السبت")};
     QList<WorkWeekDay> days;
     for (std::size_t row = 0; row < names.size(); ++row)
@@ -71,6 +77,7 @@ QString weeklyWorkHoursLabel(double hours)
     const double whole = std::round(rounded);
     const QString number = std::abs(rounded - whole) < 0.0001 ? QString::number(static_cast<qint64>(whole))
                                                               : QString::number(rounded, 'f', 1);
+    //: A text of the work week hours.
     return QCoreApplication::translate("WorkWeekHours", "%1 ساعة").arg(number);
 }
 

@@ -29,21 +29,34 @@ struct Headings
 
     Headings()
         : employee(
+            //: A text of the attendance report export.
             //: Stays Arabic in the Kurdish interface too.
             QCoreApplication::translate("AttendanceReportExport", "الموظف"))
         , sheet(
+              //: A text of the attendance report export.
               //: Stays Arabic in the Kurdish interface too.
               QCoreApplication::translate("AttendanceReportExport", "التقرير"))
+        //: A text of the attendance report export.
         , rate(QCoreApplication::translate("AttendanceReportExport", "نسبة الحضور"))
+        //: A text of the attendance report export.
         , leave(QCoreApplication::translate("AttendanceReportExport", "إجازة"))
+        //: A text of the attendance report export.
         , absent(QCoreApplication::translate("AttendanceReportExport", "غائب"))
+        //: A text of the attendance report export.
         , late(QCoreApplication::translate("AttendanceReportExport", "متأخر"))
+        //: A text of the attendance report export.
         , onTime(QCoreApplication::translate("AttendanceReportExport", "في الوقت"))
+        //: A text of the attendance report export.
         , present(QCoreApplication::translate("AttendanceReportExport", "أيام الحضور"))
+        //: A text of the attendance report export.
         , work(QCoreApplication::translate("AttendanceReportExport", "أيام العمل"))
+        //: A text of the attendance report export.
         , day(QCoreApplication::translate("AttendanceReportExport", "اليوم"))
+        //: A text of the attendance report export.
         , status(QCoreApplication::translate("AttendanceReportExport", "الحالة"))
+        //: A text of the attendance report export.
         , checkIn(QCoreApplication::translate("AttendanceReportExport", "الحضور"))
+        //: A text of the attendance report export.
         , checkOut(QCoreApplication::translate("AttendanceReportExport", "الانصراف"))
     { }
 };

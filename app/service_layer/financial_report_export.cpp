@@ -52,27 +52,40 @@ struct Headings
 
     Headings()
         : employee(
+            //: A text of the financial report export.
             //: Stays Arabic in the Kurdish interface too.
             QCoreApplication::translate("FinancialReportExport", "الموظف"))
         , cycle(
+              //: A text of the financial report export.
               //: Stays Arabic in the Kurdish interface too.
               QCoreApplication::translate("FinancialReportExport", "دورة الراتب"))
         , summarySheet(
+              //: A text of the financial report export.
               //: Stays Arabic in the Kurdish interface too.
               QCoreApplication::translate("FinancialReportExport", "التقرير"))
         , detailSheet(
+              //: A text of the financial report export.
               //: Stays Arabic in the Kurdish interface too.
               QCoreApplication::translate("FinancialReportExport", "التفاصيل"))
+        //: A text of the financial report export.
         , salary(QCoreApplication::translate("FinancialReportExport", "الراتب"))
+        //: A text of the financial report export.
         , bonuses(QCoreApplication::translate("FinancialReportExport", "المكافآت"))
+        //: A text of the financial report export.
         , deductions(QCoreApplication::translate("FinancialReportExport", "الخصومات"))
         , previous(QCoreApplication::translate("FinancialReportExport", "صرف مستحقات الشهر السابق (مرجع)"))
         , paidMonth(QCoreApplication::translate("FinancialReportExport", "المصروف لمستحقات هذا الشهر"))
+        //: A text of the financial report export.
         , remaining(QCoreApplication::translate("FinancialReportExport", "المتبقي"))
+        //: A text of the financial report export.
         , day(QCoreApplication::translate("FinancialReportExport", "اليوم"))
+        //: A text of the financial report export.
         , attendance(QCoreApplication::translate("FinancialReportExport", "الحضور"))
+        //: A text of the financial report export.
         , paidDay(QCoreApplication::translate("FinancialReportExport", "مصروف"))
+        //: A text of the financial report export.
         , dayNet(QCoreApplication::translate("FinancialReportExport", "صافي اليوم"))
+        //: A text of the financial report export.
         , notes(QCoreApplication::translate("FinancialReportExport", "ملاحظات"))
     { }
 };
@@ -135,9 +148,12 @@ QString FinancialReportExport::_fmtPeriod(const QString &start, const QString &e
 QString FinancialReportExport::_attLabel(const QString &status)
 {
     if (status == u"complete"_s)
+        //: A text of the financial report export.
         return QCoreApplication::translate("FinancialReportExport", "حضور كامل");
     if (status == u"partial"_s)
+        //: A text of the financial report export.
         return QCoreApplication::translate("FinancialReportExport", "حضور جزئي");
+    //: A text of the financial report export.
     return QCoreApplication::translate("FinancialReportExport", "غائب");
 }
 
@@ -157,6 +173,7 @@ QCoro::Task<QString> FinancialReportExport::exportSummaryPdf(
 {
     const bool kurdish = interfaceIsKurdish();
     const Headings h;
+    //: A title of the financial report export.
     const QString titleText = QCoreApplication::translate("FinancialReportExport", "التقرير المالي");
     auto job = [progress, h, titleText, kurdish, report = std::move(report)] {
         ReportTablePdf pdf;

@@ -48,6 +48,7 @@ QCoro::Task<LeaveRequestRow> LeaveRequestsApiService::approveLeaveRequest(QStrin
     json::Json body = {{"is_paid", isPaid}};
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
     if (!response.isSuccess())
+        //: A text of the leave requests api service.
         response.requireSuccess(QCoreApplication::translate("LeaveRequestsApiService", "فشل الموافقة"));
     co_return LeaveRequestRow::fromApi(response.jsonObject());
 }
@@ -60,6 +61,7 @@ QCoro::Task<LeaveRequestRow> LeaveRequestsApiService::rejectLeaveRequest(QString
         body["reason"] = reason.trimmed().toStdString();
     const ApiResponse response = co_await CorvantileApiClient::postJson(path, std::move(body), true);
     if (!response.isSuccess())
+        //: A text of the leave requests api service.
         response.requireSuccess(QCoreApplication::translate("LeaveRequestsApiService", "فشل الرفض"));
     co_return LeaveRequestRow::fromApi(response.jsonObject());
 }

@@ -95,6 +95,7 @@ public:
     [[nodiscard]] static QColor redBorder() { return QColor(0xFE, 0xCA, 0xCA); }
     [[nodiscard]] static QColor redBright() { return QColor(0xE5, 0x39, 0x35); }
     [[nodiscard]] static QColor redDark() { return QColor(0xC6, 0x28, 0x28); }
+    [[nodiscard]] static QColor redVivid() { return QColor(0xEF, 0x44, 0x44); }
     [[nodiscard]] static QColor redLight() { return QColor(0xFC, 0xA5, 0xA5); }
     [[nodiscard]] static QColor redSoft() { return QColor(0xFE, 0xE2, 0xE2); }
     [[nodiscard]] static QColor redTint() { return QColor(0xFF, 0xEB, 0xEE); }
@@ -125,16 +126,20 @@ public:
     // Greens.
     [[nodiscard]] static QColor emerald() { return QColor(0x05, 0x96, 0x69); }
     [[nodiscard]] static QColor emeraldBackground() { return QColor(0xEC, 0xFD, 0xF5); }
+    [[nodiscard]] static QColor emeraldBright() { return QColor(0x10, 0xB9, 0x81); }
     [[nodiscard]] static QColor emeraldBorder() { return QColor(0x6E, 0xE7, 0xB7); }
     [[nodiscard]] static QColor emeraldSoft() { return QColor(0xD1, 0xFA, 0xE5); }
     [[nodiscard]] static QColor emeraldText() { return QColor(0x04, 0x78, 0x57); }
     [[nodiscard]] static QColor forest() { return QColor(0x16, 0x65, 0x34); }
+    [[nodiscard]] static QColor forestDark() { return QColor(0x1B, 0x5E, 0x20); }
     [[nodiscard]] static QColor greenBorder() { return QColor(0x86, 0xEF, 0xAC); }
     [[nodiscard]] static QColor greenBright() { return QColor(0x22, 0xC5, 0x5E); }
     [[nodiscard]] static QColor greenDark() { return QColor(0x2E, 0x7D, 0x32); }
     [[nodiscard]] static QColor greenDeep() { return QColor(0x2F, 0x85, 0x5A); }
     [[nodiscard]] static QColor greenSoft() { return QColor(0xDC, 0xFC, 0xE7); }
     [[nodiscard]] static QColor greenText() { return QColor(0x15, 0x80, 0x3D); }
+    // Behind a success snackbar's white text.
+    [[nodiscard]] static QColor successSnackbar() { return QColor(0x38, 0x8E, 0x3C); }
     [[nodiscard]] static QColor greenTint() { return QColor(0xE8, 0xF5, 0xE9); }
     [[nodiscard]] static QColor whatsApp() { return QColor(0x25, 0xD3, 0x66); }
     // Teals.

@@ -36,6 +36,7 @@ QString AppTimeFormat::time12h(const QDateTime &instant, bool useLocal)
     if (!instant.isValid())
         return {};
     const QTime time = (useLocal ? instant.toLocalTime() : instant).time();
+    //: A text of the app time format.
     const QString mark = time.hour() < 12 ? QCoreApplication::translate("AppTimeFormat", "ص")
                                           : QCoreApplication::translate("AppTimeFormat", "م");
     return _clock12h(time.hour(), time.minute()) + kNarrowNoBreakSpace + mark;

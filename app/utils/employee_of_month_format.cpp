@@ -57,34 +57,44 @@ QString eomWorkHoursText(double hours)
 
 QString eomTasksText(const EmployeeMonthRankingRow &row)
 {
+    //: A text of the employee of month format.
     return QString::number(row.tasksCompleted) + QCoreApplication::translate("EmployeeOfMonthFormat", " من ")
         + QString::number(row.tasksTotal) + u" ("_s + QString::number(row.taskCompletionPercent) + u"%)"_s;
 }
 
 QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
 {
+    //: A text of the employee of month format.
     QList<EomFigureChip> chips {
         {QCoreApplication::translate("EmployeeOfMonthFormat", "النقاط"), eomPointsText(row.pointsTotal)},
+        //: A text of the employee of month format.
         {QCoreApplication::translate("EmployeeOfMonthFormat", "الحضور"), eomPercentText(row.attendanceRatePercent)},
+        //: A text of the employee of month format.
         {QCoreApplication::translate("EmployeeOfMonthFormat", "الالتزام بالموعد"),
             eomPercentText(row.onTimeRatePercent)},
+        //: A text of the employee of month format.
         {QCoreApplication::translate("EmployeeOfMonthFormat", "ساعات العمل"), eomWorkHoursText(row.workHours)},
+        //: A text of the employee of month format.
         {QCoreApplication::translate("EmployeeOfMonthFormat", "المهام"), eomTasksText(row)},
     };
     if (row.lateDays > 0)
         chips.append(
+            //: A text of the employee of month format.
             {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays),
                 true});
     if (row.absentDays > 0)
         chips.append(
+            //: A text of the employee of month format.
             {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays),
                 true});
     if (row.tasksOverdue > 0)
         chips.append({{},
+            //: A text of the employee of month format.
             QCoreApplication::translate("EmployeeOfMonthFormat", "مهام متأخرة: ") + QString::number(row.tasksOverdue),
             true});
     if (row.ifpTotal > 0 && row.ifpCompliancePercent)
         chips.append(
+            //: A text of the employee of month format.
             //: Stays Arabic in the Kurdish interface too.
             {QCoreApplication::translate("EmployeeOfMonthFormat", "البصمة الفورية"),
                 QString::number(row.ifpCompleted) + u'/' + QString::number(row.ifpTotal) + u" ("_s

@@ -26,12 +26,16 @@ QString employeeTaskDueLine(const QDateTime &dueDate)
     const QString time = AppTimeFormat::time12h(wallValue, false);
     QString lead;
     if (due == today)
+        //: A text of the employee task due line.
         lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق اليوم");
     else if (due == tomorrow)
+        //: A text of the employee task due line.
         lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق غداً");
     else if (due < today)
+        //: A text of the employee task due line.
         lead = QCoreApplication::translate("EmployeeTaskDueLine", "متأخرة");
     else
+        //: A text of the employee task due line.
         lead = QCoreApplication::translate("EmployeeTaskDueLine", "يستحق %1")
                    .arg(AppTimeFormat::dayMonthSlash(wallValue));
     return lead + u" | "_s + time;

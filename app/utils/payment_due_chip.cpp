@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 QStringList finMgmtFilterLabels()
 {
+    //: A text of the payment due chip.
     return {QCoreApplication::translate("PaymentDueChip", "الكل"),
+        //: A text of the payment due chip.
         QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة", "filter"),
         QCoreApplication::translate("PaymentDueChip", "دفعة غير مستحقة")};
 }
@@ -20,12 +22,14 @@ QString finMgmtDueChipText(bool active, bool dailyDueLoading, std::optional<bool
     std::optional<int> daysUntilDue, const QString &salaryType)
 {
     if (!active)
+        //: A text of the payment due chip.
         return QCoreApplication::translate("PaymentDueChip", "معلق");
     if (!isDailySalaryType(salaryType)) {
         if (!daysUntilDue)
             return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة قريباً");
         const int days = *daysUntilDue;
         if (days <= 0)
+            //: A text of the payment due chip.
             return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة");
         if (days == 1)
             return QCoreApplication::translate("PaymentDueChip", "دفعة مستحقة بعد يوم");
@@ -33,6 +37,7 @@ QString finMgmtDueChipText(bool active, bool dailyDueLoading, std::optional<bool
     }
     if (dailyDueLoading || !dailyDue)
         return u"..."_s;
+    //: A text of the payment due chip.
     return *dailyDue ? QCoreApplication::translate("PaymentDueChip", "مستحق")
                      : QCoreApplication::translate("PaymentDueChip", "تم الصرف");
 }

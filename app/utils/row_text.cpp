@@ -18,6 +18,7 @@ QString rowText(const QStringList &shown)
 
 QString loadingRowText()
 {
+    //: A text of the row text.
     return QCoreApplication::translate("RowText", "جاري التحميل...");
 }
 

@@ -52,6 +52,7 @@ QString calendarFilter(const SalaryLogPeriod &period)
     if (!pick)
         return {};
     if (!pick->month)
+        //: A text of the salary log period labels.
         return QCoreApplication::translate("SalaryLogPeriod", "سنة %1").arg(pick->year);
     if (!pick->day)
         return monthYear(pick->year, *pick->month);
@@ -64,6 +65,7 @@ QString periodSubtitle(const SalaryLogPeriod &period)
         return calendarFilter(period);
     switch (period.chip()) {
     case SalaryLogPeriod::allChip:
+        //: A text of the salary log period labels.
         return QCoreApplication::translate("SalaryLogPeriod", "كل الفترات");
     case SalaryLogPeriod::todayChip:
         return refDay(period);
@@ -75,6 +77,7 @@ QString periodSubtitle(const SalaryLogPeriod &period)
 QString activeChip(const SalaryLogPeriod &period)
 {
     if (period.calendar())
+        //: A text of the salary log period labels.
         return QCoreApplication::translate("SalaryLogPeriod", "نتائج: %1").arg(calendarFilter(period));
     return chipLabel(period.chip());
 }

@@ -24,6 +24,7 @@ namespace {
 void notice(const QString &message)
 {
     if (auto *navigator = platform::Navigator::current())
+        //: A text of the support chat link.
         navigator->showSnackbar(QCoreApplication::translate("SupportChatLink", "تنبيه"), message);
 }
 

@@ -116,6 +116,7 @@ QWidget *AppDialogCard::_buttons(const QList<AppDialogAction> &actions, std::fun
     row->setSpacing(px(10));
 
     if (actions.isEmpty()) {
+        //: A button of the app dialog card.
         auto *ok = new QPushButton(tr("حسناً"), bar);
         ok->setObjectName(u"appDialogOkButton"_s);
         ok->setFont(buttonFont(ok->text(), QFont::Bold));

@@ -81,6 +81,7 @@ QAbstractButton *CorvantileAppBar::leadingBack(std::function<void()> onPressed, 
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(u"backButton"_s);
+    //: A text of the corvantile app bar.
     const QString back = tr("رجوع");
     button->setAccessibleName(back);
     button->setToolTip(back);

@@ -50,6 +50,7 @@ QLabel *text(const QString &text, double size, const QColor &colour, int weight,
 
 QWidget *completionRing(int percentRounded, double rate, QWidget *parent)
 {
+    //: A text of the daily summary charts.
     return completionRing(percentRounded, rate, parent, QCoreApplication::translate("DailySummaryCharts", "اليوم"));
 }
 

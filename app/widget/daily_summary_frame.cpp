@@ -45,6 +45,7 @@ void buildPage(QWidget *content, const QString &title, const std::function<void(
     insightsColumn->setContentsMargins(0, 0, 0, 0);
     insightsColumn->setSpacing(px(10));
     insightsColumn->addWidget(text(
+        //: A label of the daily summary frame.
         QCoreApplication::translate("DailySummaryFrame", "ملخص اليوم"), 16, AppColors::titleText(), 800, insights));
     QScrollArea *summaryScroll = scrollArea(insights);
     kit::setSeeThroughWidget(summaryScroll, new LiveSection(summary));

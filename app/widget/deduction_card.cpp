@@ -47,6 +47,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     MyText::Style kindStyle;
     kindStyle.color = accent;
     kindStyle.fontWeight = QFont::Bold;
+    //: A text of the deduction card.
     chipRow->addWidget(new MyText(isBonus ? tr("مكافأة") : tr("خصم"), 12, kindStyle, chip));
     top->addWidget(chip);
     MyText::Style dateStyle;
@@ -56,6 +57,7 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
+    //: A text of the deduction card.
     column->addWidget(new MyText(tr("مكافأة الأداء"), 18, titleStyle, this));
     MyText::Style amountStyle;
     amountStyle.color = accent;

@@ -16,6 +16,7 @@ namespace corvantile {
 QPushButton *dialogCloseButton(const QColor &colour, int designIconSize, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
+    //: A text of the dialog close button.
     const QString name = QCoreApplication::translate("DialogCloseButton", "إغلاق");
     button->setAccessibleName(name);
     button->setToolTip(name);

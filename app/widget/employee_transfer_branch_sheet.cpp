@@ -204,6 +204,7 @@ void EmployeeTransferSheet::_buildPick(QVBoxLayout *column)
     QWidget *parent = column->parentWidget();
     column->addWidget(_handle(), 0, Qt::AlignHCenter);
     column->addWidget(
+        //: A label of the employee transfer branch sheet.
         label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18, AppColors::appBarTitle(), QFont::ExtraBold));
     column->addWidget(label(parent, u"transferSheetEmployee"_s, _employeeName, 15, kAccent, QFont::Bold));
     column->addWidget(label(parent, u"transferSheetHint"_s, tr("اختر الفرع الجديد"), 13, AppColors::bodyText()));
@@ -267,6 +268,7 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     header->setSpacing(px(10));
     header->addWidget(new SheetGlyph(SheetGlyph::Shape::swap, px(24), kAccent, parent));
     header->addWidget(
+        //: A label of the employee transfer branch sheet.
         label(parent, u"transferSheetTitle"_s, tr("نقل الموظف"), 18, AppColors::appBarTitle(), QFont::ExtraBold), 1);
     column->addLayout(header);
 
@@ -276,7 +278,9 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
     auto *blockRows = new QVBoxLayout(block);
     blockRows->setContentsMargins(px(14), px(12), px(14), px(12));
     blockRows->setSpacing(px(8));
+    //: A text of the employee transfer branch sheet.
     blockRows->addWidget(new ConfirmInfoRow(tr("الموظف"), _employeeName, {}, block));
+    //: A text of the employee transfer branch sheet.
     blockRows->addWidget(new ConfirmInfoRow(tr("الفرع الجديد"), branchName, kAccent, block));
     column->addWidget(block);
 
@@ -303,9 +307,11 @@ void EmployeeTransferSheet::_buildConfirm(QVBoxLayout *column)
         buttons->addWidget(b, 1);
         return b;
     };
+    //: A button of the employee transfer branch sheet.
     QPushButton *cancel = button(tr("إلغاء"), u"transferCancelButton"_s);
     kit::makeOutlined(cancel, {AppColors::subtleBorder(), QColor(), px(12), 0}, AppColors::titleText());
     kit::setPadding(cancel, QSize(0, px(12)));
+    //: A button of the employee transfer branch sheet.
     QPushButton *submit = button(tr("نقل"), u"transferSubmitButton"_s);
     kit::makeFilled(submit, kAccent, px(12));
     kit::setPadding(submit, QSize(0, px(12)));

@@ -247,6 +247,7 @@ QCoro::Task<> FaceCameraCaptureFlow::_captureAndSubmit()
                     ? fromResult
                     : (!fromOptions.isEmpty() ? fromOptions : tr("تم التحقق من الوجه بنجاح")));
             phase.set(FaceCapturePhase::succeeded);
+            //: A text of the face camera capture flow.
             statusText.set(tr("تم بنجاح"));
             detailText.set(std::nullopt);
             co_return;
@@ -429,6 +430,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
     const auto reopen = [this] { platform::detach(this, _initializeCamera()); };
     const auto capture = [this] { platform::detach(this, _captureAndSubmit()); };
     switch (phase.peek()) {
+    //: A button of the face camera capture flow.
     case FaceCapturePhase::succeeded: {
         auto *ok = actionButton(u"faceOkButton"_s, tr("حسناً"), ButtonKind::filled, AppColors::greenText(), box);
         connect(ok, &QPushButton::clicked, this, [this] { _closeWithSuccess(); });
@@ -451,6 +453,7 @@ QWidget *FaceCameraCaptureFlow::_buildActions(QWidget *parent)
         column->addWidget(again);
         break;
     }
+    //: A button of the face camera capture flow.
     case FaceCapturePhase::failed: {
         auto *retry = actionButton(u"faceRetryButton"_s, tr("إعادة المحاولة"), ButtonKind::filled, primary, box);
         connect(retry, &QPushButton::clicked, this, [this] { _retryCapture(); });

@@ -84,7 +84,9 @@ void clearLayout(QLayout *layout)
 GranularDatePickerLook GranularDatePickerLook::shared()
 {
     GranularDatePickerLook look;
+    //: A button of the granular date picker dialog.
     look.confirmText = GranularDatePickerDialog::tr("تأكيد");
+    //: A text of the granular date picker dialog.
     look.clearText = GranularDatePickerDialog::tr("إلغاء التصفية");
     return look;
 }
@@ -93,8 +95,10 @@ GranularDatePickerLook GranularDatePickerLook::salaryLog()
 {
     GranularDatePickerLook look;
     look.arabicOnly = true;
+    //: A button of the granular date picker dialog.
     //: Stays Arabic in the Kurdish interface too.
     look.confirmText = GranularDatePickerDialog::tr("تطبيق");
+    //: A text of the granular date picker dialog.
     //: Stays Arabic in the Kurdish interface too.
     look.clearText = GranularDatePickerDialog::tr("إزالة التصفية");
     look.monthColumns = 4;

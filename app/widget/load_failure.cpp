@@ -29,6 +29,7 @@ QWidget *loadFailure(const QString &message, const std::function<void()> &onRetr
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, AppColors::failureText());
     text->setPalette(palette);
+    //: A button of the load failure.
     QPushButton *retry = kit::primaryButton(QCoreApplication::translate("LoadFailure", "إعادة المحاولة"), holder);
     retry->setObjectName(u"retryButton"_s);
     QObject::connect(retry, &QPushButton::clicked, holder, [onRetry] {

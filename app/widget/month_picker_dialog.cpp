@@ -24,6 +24,7 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(12);
+    //: A label of the month picker dialog.
     auto *title = new QLabel(tr("اختر الشهر"), this);
     title->setObjectName(u"monthPickerTitle"_s);
     title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -50,9 +51,11 @@ MonthPickerDialog::MonthPickerDialog(int year, int month, int organisationYear, 
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    //: A button of the month picker dialog.
     auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);
+    //: A button of the month picker dialog.
     auto *confirm = new QPushButton(tr("تأكيد"), this);
     confirm->setObjectName(u"confirmButton"_s);
     confirm->setDefault(true);

@@ -130,6 +130,7 @@ void showNetworkImagePreviewDialog(const QString &url, const NetworkImagePreview
     auto *close = new QToolButton(surface);
     close->setObjectName(u"previewClose"_s);
     close->setText(u"✕"_s);
+    //: A tooltip of the network image preview dialog.
     close->setToolTip(QCoreApplication::translate("NetworkImagePreview", "إغلاق"));
     close->setFixedSize(40, 40);
     kit::makeIconButton(close, {preview.closeBackground, QColor(), 20, 0});

@@ -68,6 +68,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
+    //: A text of the recurring task scope dialog.
     auto *title = new MyText(tr("مهمة مكررة"), 18, titleStyle, this);
     title->setObjectName(u"recurringScopeTitle"_s);
     texts->addWidget(title);
@@ -93,6 +94,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     MyText::Style chipStyle;
     chipStyle.color = AppColors::secondaryText();
     chipStyle.fontWeight = QFont::Bold;
+    //: A text of the recurring task scope dialog.
     auto *chipText = new MyText(n + tr(" مواعيد"), 13, chipStyle, chip);
     chipText->setObjectName(u"recurringScopeCount"_s);
     chipLine->addWidget(chipText);
@@ -109,6 +111,7 @@ RecurringTaskScopeDialog::RecurringTaskScopeDialog(bool isDelete, int seriesCoun
     _series->setObjectName(u"recurringScopeSeries"_s);
     column->addWidget(_series);
 
+    //: A button of the recurring task scope dialog.
     const QString cancelText = tr("إلغاء");
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"recurringScopeCancel"_s);

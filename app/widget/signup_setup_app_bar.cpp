@@ -63,6 +63,7 @@ SignupSetupAppBar::SignupSetupAppBar(int step, std::function<void()> onBack, QCo
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::DemiBold;
     titleStyle.textAlign = Qt::AlignHCenter;
+    //: A text of the signup setup app bar.
     auto *title = new MyText(tr("اعداد الحساب"), 20, titleStyle, toolbar);
     title->setObjectName(u"appBarTitle"_s);
     grid->addWidget(title, 0, 0, 1, 3, Qt::AlignCenter);

@@ -70,6 +70,7 @@ void SuccessPage::build(QWidget *content)
     column->addWidget(body);
     column->addStretch(1);
 
+    //: A button of the success page.
     auto *button = new QPushButton(tr("المتابعة"), content);
     button->setObjectName(u"continueButton"_s);
     button->setCursor(Qt::PointingHandCursor);

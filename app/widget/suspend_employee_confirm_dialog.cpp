@@ -128,8 +128,10 @@ SuspendEmployeeConfirmDialog::SuspendEmployeeConfirmDialog(const QString &employ
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
+    //: A button of the suspend employee confirm dialog.
     _cancel = outlinedButton(tr("إلغاء"), u"suspendEmployeeCancel"_s, AppColors::pageBackground(), AppColors::border(),
         AppColors::appBarTitle(), QFont::DemiBold, card);
+    //: A button of the suspend employee confirm dialog.
     _suspend = outlinedButton(tr("تعليق"), u"suspendEmployeeConfirm"_s, AppColors::redBackground(),
         AppColors::redBorder(), kDeepRed, QFont::Bold, card);
     // Enter keeps the employee active: suspending takes a press of its own.

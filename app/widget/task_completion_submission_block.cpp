@@ -65,6 +65,7 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     column->addWidget(label(tr("ما أرسله الموظف عند الإكمال"), 15, QFont::Bold, AppColors::grayMuted(), this));
     if (!url.isEmpty()) {
         column->addSpacing(px(8));
+        //: A label of the task completion submission block.
         column->addWidget(label(tr("صورة الإثبات"), 13, QFont::DemiBold, AppColors::bodyText(), this));
         column->addSpacing(px(6));
         CachedNetImage::Options options;
@@ -90,6 +91,7 @@ TaskCompletionSubmissionBlock::TaskCompletionSubmissionBlock(const TaskListRow &
     }
     if (!note.isEmpty()) {
         column->addSpacing(px(url.isEmpty() ? 8 : 14));
+        //: A label of the task completion submission block.
         column->addWidget(label(tr("الوصف المرفوع"), 13, QFont::DemiBold, AppColors::bodyText(), this));
         column->addSpacing(px(6));
         auto *noteLabel = label(note, 15, QFont::Normal, AppColors::titleText(), this);

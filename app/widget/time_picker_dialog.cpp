@@ -98,7 +98,9 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     , _minute(clockField(0, 59, u"minuteField"_s))
     , _morning(new QPushButton(dayMark(QTime(0, 0))))
     , _evening(new QPushButton(dayMark(QTime(12, 0))))
+    //: A button of the time picker dialog.
     , _cancel(new QPushButton(TimePickerDialog::tr("إلغاء")))
+    //: A button of the time picker dialog.
     , _confirm(new QPushButton(TimePickerDialog::tr("حسنًا")))
 {
     QColor tint = accent;
@@ -114,6 +116,7 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     kit::setTextColour(header, AppColors::surface());
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 16, 24, 12);
+    //: A label of the time picker dialog.
     auto *help = new QLabel(tr("اختر الوقت"));
     help->setObjectName(u"timePickerHelpText"_s);
     kit::setTextFont(help, 12);
@@ -135,8 +138,10 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     digits->setLayoutDirection(Qt::LeftToRight);
     auto *digitsRow = new QHBoxLayout(digits);
     digitsRow->setContentsMargins(0, 0, 0, 0);
+    //: A text of the time picker dialog.
     digitsRow->addWidget(withSteps(_hour, tr("الساعة التالية"), tr("الساعة السابقة")));
     digitsRow->addWidget(colon);
+    //: A text of the time picker dialog.
     digitsRow->addWidget(withSteps(_minute, tr("الدقيقة التالية"), tr("الدقيقة السابقة")));
     auto *marks = new QVBoxLayout;
     _morning->setObjectName(u"morningMark"_s);
@@ -229,7 +234,9 @@ void TimePickerDialog::setSelectedTime(QTime time)
 QString TimePickerDialog::dayMark(QTime time)
 {
     if (time.hour() < 12)
+        //: A text of the time picker dialog.
         return tr("ص");
+    //: A text of the time picker dialog.
     return tr("م");
 }
 

@@ -142,6 +142,7 @@ VisitTaskStopsWidget::VisitTaskStopsWidget(const TaskListRow &task, Options opti
     const qint64 done = doneCount(task);
     const qint64 total = totalCount(task);
     auto *header = new QHBoxLayout;
+    //: A label of the visit task stops widget.
     header->addWidget(text(tr("مواقع الزيارة"), 16, AppColors::titleText(), QFont::ExtraBold, card), 1);
     auto *pill = new QLabel(QString::number(done) + u" / "_s + QString::number(total), card);
     pill->setObjectName(u"visitStopsCount"_s);

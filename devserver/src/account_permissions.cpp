@@ -6,6 +6,7 @@
 #include "crypto.h"
 #include "employee_records.h"
 #include "request_context.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <algorithm>
@@ -48,13 +49,7 @@ Json valueOr(const Json &employee, const char *column)
 
 void migrate(Database &db)
 {
-    db.script(R"sql(
-        CREATE TABLE IF NOT EXISTS leave_manage_delegations (
-            user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-            employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-            PRIMARY KEY (user_id, employee_id)
-        );
-    )sql");
+    db.script(schema::accountPermissions);
 }
 
 Json permissionsJson(Database &db, const Json &user, const Json &employee)

@@ -1,6 +1,7 @@
 #include "crypto.h"
 #include "module.h"
 #include "roles.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <chrono>
@@ -10,70 +11,6 @@
 namespace devserver {
 
 namespace {
-
-// Users are the sign-in accounts (every role); employees are the staff rows that carry attendance and pay.
-// An employee account has one employee row (user_id); a branch administrator has a proxy employee row.
-constexpr const char *kSchema = R"sql(
-    CREATE TABLE IF NOT EXISTS users (
-        id TEXT PRIMARY KEY,
-        org_id TEXT REFERENCES organizations(id) ON DELETE CASCADE,
-        role TEXT NOT NULL CHECK (role IN ('org_admin', 'branch_admin', 'employee', 'app_admin')),
-        email TEXT COLLATE NOCASE UNIQUE,
-        password_hash TEXT NOT NULL,
-        full_name TEXT NOT NULL DEFAULT '',
-        phone TEXT,
-        job_title TEXT,
-        notes TEXT,
-        profile_image_url TEXT,
-        push_manager_notifications_enabled INTEGER NOT NULL DEFAULT 1,
-        push_employee_notifications_enabled INTEGER NOT NULL DEFAULT 1,
-        is_active INTEGER NOT NULL DEFAULT 1,
-        credentials_revision INTEGER NOT NULL DEFAULT 0,
-        can_manage_leaves INTEGER NOT NULL DEFAULT 0,
-        attendance_enabled INTEGER NOT NULL DEFAULT 1,
-        tasks_enabled INTEGER NOT NULL DEFAULT 1,
-        created_at TEXT NOT NULL
-    );
-    CREATE INDEX IF NOT EXISTS users_org ON users(org_id);
-
-    CREATE TABLE IF NOT EXISTS branch_admin_branches (
-        user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-        branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,
-        PRIMARY KEY (user_id, branch_id)
-    );
-
-    CREATE TABLE IF NOT EXISTS employees (
-        id TEXT PRIMARY KEY,
-        org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-        branch_id TEXT NOT NULL REFERENCES branches(id),
-        user_id TEXT UNIQUE REFERENCES users(id) ON DELETE SET NULL,
-        full_name TEXT NOT NULL,
-        job_title TEXT,
-        employee_number TEXT UNIQUE,
-        phone TEXT,
-        notes TEXT,
-        salary REAL,
-        salary_type TEXT NOT NULL DEFAULT 'monthly' CHECK (salary_type IN ('monthly', 'daily')),
-        work_start_time TEXT,
-        work_end_time TEXT,
-        working_weekdays TEXT NOT NULL DEFAULT '[7,1,2,3,4]',
-        uses_organization_default_work_times INTEGER NOT NULL DEFAULT 1,
-        allowed_late_minutes INTEGER DEFAULT 0,
-        allowed_early_checkout_minutes INTEGER DEFAULT 0,
-        monthly_paid_daily_leave_quota INTEGER DEFAULT 0,
-        monthly_paid_timed_leave_quota INTEGER DEFAULT 0,
-        is_active INTEGER NOT NULL DEFAULT 1,
-        is_delegate INTEGER NOT NULL DEFAULT 0,
-        is_branch_admin_proxy INTEGER NOT NULL DEFAULT 0,
-        face_encoding_saved INTEGER NOT NULL DEFAULT 0,
-        profile_image_url TEXT,
-        first_work_day TEXT,
-        first_salary_payout_at TEXT,
-        created_at TEXT NOT NULL
-    );
-    CREATE INDEX IF NOT EXISTS employees_branch ON employees(branch_id);
-    CREATE INDEX IF NOT EXISTS employees_org ON employees(org_id);
-)sql";
 
 std::string accountText(const Json &account, const char *key)
 {
@@ -164,7 +101,7 @@ Module accountsModule()
 {
     Module module;
     module.name = "accounts";
-    module.migrate = [](Database &db) { db.script(kSchema); };
+    module.migrate = [](Database &db) { db.script(schema::accounts); };
     module.seedDemo = seedPeople;
     return module;
 }

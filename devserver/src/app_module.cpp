@@ -1,6 +1,7 @@
 #include "api_error.h"
 #include "module.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
@@ -49,17 +50,7 @@ Module appModule()
 {
     Module module;
     module.name = "app";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS app_settings (key TEXT PRIMARY KEY, value TEXT);
-            CREATE TABLE IF NOT EXISTS privacy_policy (
-                id INTEGER PRIMARY KEY CHECK (id = 1),
-                title TEXT NOT NULL,
-                body TEXT NOT NULL,
-                updated_at TEXT NOT NULL
-            );
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::app); };
     module.seedDemo = [](DemoSeed &seed) {
         seed.db.execute("INSERT OR REPLACE INTO app_settings (key, value) VALUES ('support_phone', ?), "
                         "('support_whatsapp', ?)",

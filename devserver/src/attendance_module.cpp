@@ -2,6 +2,7 @@
 #include "crypto.h"
 #include "employee_day.h"
 #include "module.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <cstdio>
@@ -88,28 +89,7 @@ Module attendanceModule()
     Module module;
     module.name = "attendance";
     module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS attendance (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL REFERENCES branches(id),
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                attendance_type TEXT NOT NULL CHECK (attendance_type IN ('check_in', 'check_out')),
-                timestamp TEXT NOT NULL,
-                work_date TEXT NOT NULL,
-                latitude REAL,
-                longitude REAL,
-                face_verified INTEGER NOT NULL DEFAULT 0,
-                source TEXT NOT NULL DEFAULT 'mobile',
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS attendance_employee_date ON attendance(employee_id, work_date);
-            CREATE INDEX IF NOT EXISTS attendance_branch_date ON attendance(branch_id, work_date);
-            -- Covers the punches of a staff over a month, read in day and time order without the table.
-            CREATE INDEX IF NOT EXISTS attendance_employee_day_times
-                ON attendance(employee_id, work_date, timestamp, attendance_type);
-        )sql");
+        db.script(schema::attendance);
         // One punch of a kind per employee and work day. Databases from before the key may hold repeats left by
         // requests that raced: the earliest of each stays.
         if (!db.queryOne("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'attendance_one_punch'"))

@@ -4,6 +4,7 @@
 #include "employee_records.h"
 #include "module.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
@@ -14,25 +15,7 @@ constexpr int kDefaultPageSize = 30;
 
 void migrate(Database &db)
 {
-    db.script(R"sql(
-        CREATE TABLE IF NOT EXISTS branch_admin_actions (
-            id TEXT PRIMARY KEY,
-            org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-            actor_user_id TEXT,
-            actor_email TEXT NOT NULL,
-            actor_name TEXT,
-            action TEXT NOT NULL,
-            entity_type TEXT NOT NULL,
-            entity_id TEXT NOT NULL,
-            entity_label TEXT,
-            employee_number TEXT,
-            employee_name TEXT,
-            before_json TEXT,
-            after_json TEXT,
-            created_at TEXT NOT NULL
-        );
-        CREATE INDEX IF NOT EXISTS branch_admin_actions_org ON branch_admin_actions(org_id, created_at);
-    )sql");
+    db.script(schema::audit);
 }
 
 // The log's keys: "employee.update" is stored as the action "update" of the entity type "employees".

@@ -2,6 +2,7 @@
 #include "crypto.h"
 #include "module.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <algorithm>
@@ -186,29 +187,7 @@ Module branchesModule()
 {
     Module module;
     module.name = "branches";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS branches (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                name TEXT NOT NULL,
-                address TEXT NOT NULL DEFAULT '',
-                is_main INTEGER NOT NULL DEFAULT 0,
-                is_active INTEGER NOT NULL DEFAULT 1,
-                latitude REAL,
-                longitude REAL,
-                radius_meters REAL,
-                employees_attendance_mode TEXT NOT NULL DEFAULT 'mobile',
-                delegates_attendance_mode TEXT NOT NULL DEFAULT 'hybrid',
-                branch_admins_attendance_mode TEXT NOT NULL DEFAULT 'mobile',
-                terminal_punch_min_gap_minutes INTEGER NOT NULL DEFAULT 0,
-                terminal_check_in_window_minutes INTEGER NOT NULL DEFAULT 0,
-                terminal_check_out_window_minutes INTEGER NOT NULL DEFAULT 0,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS branches_org ON branches(org_id);
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::branches); };
     module.seedDemo = [](DemoSeed &seed) {
         seed.mainBranchId = crypto::newId();
         seed.secondBranchId = crypto::newId();

@@ -1,4 +1,5 @@
 #include "database.h"
+#include "schema.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -143,7 +144,7 @@ Database::Database(const std::string &path)
     }
     sqlite3_busy_timeout(_db, 5000);
     script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;");
-    script("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    script(schema::meta);
 }
 
 Database::~Database()

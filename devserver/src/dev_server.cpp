@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -272,6 +273,15 @@ void DevServer::clearRecordedRequests()
 {
     std::lock_guard lock(_impl->state.recordedMutex);
     _impl->state.recorded.clear();
+}
+
+bool DevServer::hasRoute(std::string_view method, const std::string &path) const
+{
+    for (const auto &[routeMethod, pattern] : _impl->state.routes) {
+        if (routeMethod == method && std::regex_match(path, std::regex(pattern)))
+            return true;
+    }
+    return false;
 }
 
 std::size_t DevServer::delayedAnswersWritten() const

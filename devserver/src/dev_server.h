@@ -110,6 +110,8 @@ public:
     // How many answers held back by answerDelayMs or a delayed* option have been written out in full.
     [[nodiscard]] std::size_t delayedAnswersWritten() const;
     [[nodiscard]] const ServerClock &clock() const;
+    // Whether a route is registered for the method ("GET", "POST", ...) whose pattern matches the whole path.
+    [[nodiscard]] bool hasRoute(std::string_view method, const std::string &path) const;
 
 private:
     struct Impl;

@@ -5,32 +5,12 @@
 #include "employee_records.h"
 #include "module.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
 
 namespace {
-
-// Leave granted by a manager, one row per period (daily over whole days, or timed within one day).
-constexpr const char *kSchema = R"sql(
-    CREATE TABLE IF NOT EXISTS employee_leaves (
-        id TEXT PRIMARY KEY,
-        org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-        employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-        leave_kind TEXT NOT NULL CHECK (leave_kind IN ('daily', 'daily_paid', 'daily_unpaid', 'timed')),
-        start_date TEXT NOT NULL,
-        end_date TEXT NOT NULL,
-        start_time TEXT,
-        end_time TEXT,
-        is_paid INTEGER,
-        note TEXT NOT NULL DEFAULT '',
-        attachment_url TEXT,
-        leave_request_id TEXT,
-        created_by TEXT,
-        created_at TEXT NOT NULL
-    );
-    CREATE INDEX IF NOT EXISTS employee_leaves_employee ON employee_leaves(employee_id, start_date);
-)sql";
 
 constexpr int kMaxLeaveDays = 366;
 
@@ -305,7 +285,7 @@ Module employeeLeavesModule()
 {
     Module module;
     module.name = "employee_leaves";
-    module.migrate = [](Database &db) { db.script(kSchema); };
+    module.migrate = [](Database &db) { db.script(schema::employeeLeaves); };
     module.seedDemo = seedLeaves;
     module.routes = [](Router &router) {
         router.post(R"(/employees/leaves/bulk)", grantLeaves);

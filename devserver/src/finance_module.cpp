@@ -2,6 +2,7 @@
 #include "finance_routes.h"
 #include "module.h"
 #include "org_calendar.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <chrono>
@@ -284,48 +285,7 @@ Module financeModule()
 {
     Module module;
     module.name = "finance";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS salary_payouts (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                amount_paid REAL NOT NULL,
-                period_start TEXT,
-                period_end TEXT,
-                note TEXT,
-                settled_bonus_ids TEXT NOT NULL DEFAULT '[]',
-                settled_deduction_ids TEXT NOT NULL DEFAULT '[]',
-                cancelled_at TEXT,
-                cancel_reason TEXT,
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE TABLE IF NOT EXISTS finance_bonuses (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                amount REAL NOT NULL CHECK (amount > 0),
-                reason TEXT,
-                salary_payout_id TEXT REFERENCES salary_payouts(id) ON DELETE SET NULL,
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE TABLE IF NOT EXISTS finance_deductions (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                amount REAL NOT NULL CHECK (amount > 0),
-                reason TEXT,
-                salary_payout_id TEXT REFERENCES salary_payouts(id) ON DELETE SET NULL,
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS finance_bonuses_employee ON finance_bonuses(employee_id, created_at);
-            CREATE INDEX IF NOT EXISTS finance_deductions_employee ON finance_deductions(employee_id, created_at);
-            CREATE INDEX IF NOT EXISTS salary_payouts_employee ON salary_payouts(employee_id, created_at);
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::finance); };
     module.routes = financeRoutes;
     module.seedDemo = seedFinance;
     return module;

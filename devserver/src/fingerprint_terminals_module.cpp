@@ -6,6 +6,7 @@
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
@@ -132,29 +133,7 @@ Module fingerprintTerminalsModule()
 {
     Module module;
     module.name = "fingerprint_terminals";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS fingerprint_terminals (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL UNIQUE REFERENCES branches(id) ON DELETE CASCADE,
-                name TEXT NOT NULL,
-                serial_number TEXT NOT NULL UNIQUE,
-                vendor TEXT NOT NULL DEFAULT 'aiface',
-                lan_ip TEXT,
-                api_password TEXT,
-                last_seen_at TEXT,
-                is_active INTEGER NOT NULL DEFAULT 1,
-                created_at TEXT NOT NULL
-            );
-            CREATE TABLE IF NOT EXISTS terminal_commands (
-                id TEXT PRIMARY KEY,
-                terminal_id TEXT NOT NULL REFERENCES fingerprint_terminals(id) ON DELETE CASCADE,
-                command TEXT NOT NULL,
-                created_at TEXT NOT NULL
-            );
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::fingerprintTerminals); };
     module.seedDemo = seedTerminal;
     module.routes = [](Router &router) {
         router.get(R"(/integrations/fingerprint/terminals)", listTerminals);

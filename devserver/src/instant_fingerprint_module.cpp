@@ -7,6 +7,7 @@
 #include "module.h"
 #include "request_context.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <chrono>
@@ -265,28 +266,7 @@ Module instantFingerprintModule()
 {
     Module module;
     module.name = "instant_fingerprint";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS instant_fingerprint_requests (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                duration_minutes INTEGER NOT NULL,
-                fixed_deduction_amount REAL,
-                status TEXT NOT NULL DEFAULT 'pending' CHECK (status IN ('pending', 'completed', 'missed')),
-                work_date TEXT NOT NULL,
-                created_at TEXT NOT NULL,
-                expires_at TEXT NOT NULL,
-                completed_at TEXT,
-                created_by TEXT
-            );
-            CREATE INDEX IF NOT EXISTS instant_fingerprint_branch_day
-                ON instant_fingerprint_requests(branch_id, work_date);
-            CREATE INDEX IF NOT EXISTS instant_fingerprint_employee
-                ON instant_fingerprint_requests(employee_id, status);
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::instantFingerprint); };
     module.seedDemo = seedInstantFingerprint;
     module.routes = [](Router &router) {
         router.post(R"(/instant-fingerprint)", createBatch);

@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "schema.h"
 #include "tile_png.h"
 #include "wire.h"
 
@@ -102,33 +103,7 @@ Module leaveRequestsModule()
     Module module;
     module.name = "leave_requests";
     module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS leave_requests (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL REFERENCES branches(id),
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                leave_kind TEXT NOT NULL CHECK (length(trim(leave_kind)) > 0),
-                start_date TEXT NOT NULL,
-                end_date TEXT NOT NULL,
-                start_time TEXT,
-                end_time TEXT,
-                is_paid INTEGER NOT NULL DEFAULT 0,
-                reason TEXT,
-                note TEXT,
-                attachment_url TEXT,
-                status TEXT NOT NULL DEFAULT 'pending'
-                    CHECK (status IN ('pending', 'approved', 'rejected', 'cancelled')),
-                rejection_reason TEXT,
-                decided_by TEXT,
-                decided_at TEXT,
-                monthly_paid_daily_leave_quota INTEGER,
-                monthly_paid_timed_leave_quota INTEGER,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS leave_requests_employee ON leave_requests(employee_id, start_date);
-            CREATE INDEX IF NOT EXISTS leave_requests_branch ON leave_requests(branch_id, status);
-        )sql");
+        db.script(schema::leaveRequests);
         db.addColumnIfMissing("leave_requests", "monthly_paid_daily_leave_quota", "INTEGER");
         db.addColumnIfMissing("leave_requests", "monthly_paid_timed_leave_quota", "INTEGER");
     };

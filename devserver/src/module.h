@@ -36,7 +36,7 @@ struct DemoSeed
     Json employees = Json::array();
 };
 
-// One area of the server. migrate creates its tables (CREATE TABLE IF NOT EXISTS, addColumnIfMissing);
+// One area of the server. migrate creates its tables (its constant of schema.h, then addColumnIfMissing);
 // seedDemo fills demo rows (runs once per database, inside one transaction); routes registers handlers.
 // Any of the three may be empty.
 struct Module

@@ -1,6 +1,7 @@
 #include "crypto.h"
 #include "module.h"
 #include "notifications_routes.h"
+#include "schema.h"
 #include "wire.h"
 
 #include <chrono>
@@ -80,19 +81,7 @@ Module notificationsModule()
     Module module;
     module.name = "notifications";
     module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS notifications (
-                id TEXT PRIMARY KEY,
-                org_id TEXT REFERENCES organizations(id) ON DELETE CASCADE,
-                recipient_user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-                title TEXT NOT NULL,
-                body TEXT NOT NULL DEFAULT '',
-                is_read INTEGER NOT NULL DEFAULT 0,
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS notifications_recipient ON notifications(recipient_user_id, created_at);
-        )sql");
+        db.script(schema::notifications);
         // A copy of an alert sent to everyone; the recipient is not shown for it.
         db.addColumnIfMissing("notifications", "is_broadcast", "INTEGER NOT NULL DEFAULT 0");
     };

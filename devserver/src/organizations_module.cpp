@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
@@ -8,20 +9,7 @@ Module organizationsModule()
 {
     Module module;
     module.name = "organizations";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS organizations (
-                id TEXT PRIMARY KEY,
-                name TEXT NOT NULL,
-                business_activity TEXT,
-                email TEXT,
-                work_start_time TEXT NOT NULL DEFAULT '09:00',
-                work_end_time TEXT NOT NULL DEFAULT '17:00',
-                working_weekdays TEXT NOT NULL DEFAULT '[7,1,2,3,4]',
-                created_at TEXT NOT NULL
-            );
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::organizations); };
     module.seedDemo = [](DemoSeed &seed) {
         seed.orgId = crypto::newId();
         // Saturday to Thursday, Friday off; seeded on a Friday, Friday to Wednesday with Thursday off, so that the

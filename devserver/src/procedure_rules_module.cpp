@@ -7,6 +7,7 @@
 #include "procedure_rules.h"
 #include "request_context.h"
 #include "router.h"
+#include "schema.h"
 #include "wire.h"
 
 namespace devserver {
@@ -197,30 +198,7 @@ Module procedureRulesModule()
 {
     Module module;
     module.name = "procedure_rules";
-    module.migrate = [](Database &db) {
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS procedure_rules (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL REFERENCES branches(id) ON DELETE CASCADE,
-                kind TEXT NOT NULL CHECK (kind IN ('arrival', 'departure')),
-                title TEXT NOT NULL,
-                delay_minutes INTEGER NOT NULL,
-                deduction_amount REAL NOT NULL,
-                is_enabled INTEGER NOT NULL DEFAULT 1,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS procedure_rules_branch ON procedure_rules(branch_id, kind);
-            CREATE TABLE IF NOT EXISTS procedure_rule_deductions (
-                employee_id TEXT NOT NULL REFERENCES employees(id) ON DELETE CASCADE,
-                work_date TEXT NOT NULL,
-                kind TEXT NOT NULL,
-                rule_id TEXT REFERENCES procedure_rules(id) ON DELETE SET NULL,
-                deduction_id TEXT REFERENCES finance_deductions(id) ON DELETE CASCADE,
-                PRIMARY KEY (employee_id, work_date, kind)
-            );
-        )sql");
-    };
+    module.migrate = [](Database &db) { db.script(schema::procedureRules); };
     module.seedDemo = seedRules;
     module.routes = [](Router &router) {
         router.get(R"(/procedure-rules)", listRules);

@@ -60,6 +60,7 @@ void Router::get(const std::string &pattern, Handler handler, Access access)
 {
     if (_state.options.omittedRoutes.count("GET " + pattern))
         return;
+    _state.routes.emplace_back("GET", pattern);
     _http.Get(pattern, _wrap(std::move(handler), access));
 }
 
@@ -67,6 +68,7 @@ void Router::post(const std::string &pattern, Handler handler, Access access)
 {
     if (_state.options.omittedRoutes.count("POST " + pattern))
         return;
+    _state.routes.emplace_back("POST", pattern);
     _http.Post(pattern, _wrap(std::move(handler), access));
 }
 
@@ -74,6 +76,7 @@ void Router::put(const std::string &pattern, Handler handler, Access access)
 {
     if (_state.options.omittedRoutes.count("PUT " + pattern))
         return;
+    _state.routes.emplace_back("PUT", pattern);
     _http.Put(pattern, _wrap(std::move(handler), access));
 }
 
@@ -81,6 +84,7 @@ void Router::patch(const std::string &pattern, Handler handler, Access access)
 {
     if (_state.options.omittedRoutes.count("PATCH " + pattern))
         return;
+    _state.routes.emplace_back("PATCH", pattern);
     _http.Patch(pattern, _wrap(std::move(handler), access));
 }
 
@@ -88,6 +92,7 @@ void Router::del(const std::string &pattern, Handler handler, Access access)
 {
     if (_state.options.omittedRoutes.count("DELETE " + pattern))
         return;
+    _state.routes.emplace_back("DELETE", pattern);
     _http.Delete(pattern, _wrap(std::move(handler), access));
 }
 

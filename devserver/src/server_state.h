@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -33,6 +35,8 @@ struct ServerState
     std::atomic<int> taskDeletions {0};
     // Answers held back by a delay option whose last byte has gone out.
     std::atomic<std::size_t> delayedAnswersWritten {0};
+    // Every registered route as {method, pattern}; written before the server starts.
+    std::vector<std::pair<std::string, std::string>> routes;
 };
 
 } // namespace devserver

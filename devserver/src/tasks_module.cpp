@@ -1,5 +1,6 @@
 #include "crypto.h"
 #include "module.h"
+#include "schema.h"
 #include "tasks_routes.h"
 #include "tile_png.h"
 #include "wire.h"
@@ -301,37 +302,7 @@ Module tasksModule()
     Module module;
     module.name = "tasks";
     module.migrate = [](Database &db) {
-        // Status is stored as given; "overdue" is derived from due_date by readers.
-        db.script(R"sql(
-            CREATE TABLE IF NOT EXISTS tasks (
-                id TEXT PRIMARY KEY,
-                org_id TEXT NOT NULL REFERENCES organizations(id) ON DELETE CASCADE,
-                branch_id TEXT NOT NULL REFERENCES branches(id),
-                employee_id TEXT REFERENCES employees(id) ON DELETE SET NULL,
-                title TEXT NOT NULL,
-                description TEXT,
-                due_date TEXT NOT NULL,
-                status TEXT NOT NULL DEFAULT 'pending'
-                    CHECK (status IN ('pending', 'in_progress', 'completed', 'overdue')),
-                kind TEXT NOT NULL DEFAULT 'general' CHECK (kind IN ('general', 'visit')),
-                is_pool INTEGER NOT NULL DEFAULT 0,
-                reward_mode TEXT NOT NULL DEFAULT 'none' CHECK (reward_mode IN ('none', 'amount', 'points')),
-                reward_amount_iqd REAL,
-                reward_points REAL,
-                deduction_amount REAL NOT NULL DEFAULT 0,
-                visit_locations TEXT NOT NULL DEFAULT '[]',
-                visited_location_ids TEXT NOT NULL DEFAULT '[]',
-                completion_note TEXT,
-                completion_image_url TEXT,
-                completed_at TEXT,
-                completed_late INTEGER NOT NULL DEFAULT 0,
-                recurring_series_id TEXT,
-                created_by TEXT,
-                created_at TEXT NOT NULL
-            );
-            CREATE INDEX IF NOT EXISTS tasks_branch_due ON tasks(branch_id, due_date);
-            CREATE INDEX IF NOT EXISTS tasks_employee ON tasks(employee_id);
-        )sql");
+        db.script(schema::tasks);
         // Demo rows that stand for an older server's answers, which did not name the assignee.
         db.addColumnIfMissing("tasks", "omit_assignee_name", "INTEGER NOT NULL DEFAULT 0");
     };

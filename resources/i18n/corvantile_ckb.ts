@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل بصمة حضور الموظفين وتسجيل بصمة حضور مدير الفرع يتمان عبر تطبيق الجوال فقط، بما في ذلك تسجيل الحضور والانصراف اليومي.</translation>
     </message>
     <message>
         <source>تسجيل بصمة الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل بصمة الحضور</translation>
     </message>
 </context>
 <context>
@@ -53,17 +53,19 @@
     </message>
     <message>
         <source>ص</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the app time format.</extracomment>
+        <translation>ص</translation>
     </message>
     <message>
         <source>م</source>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
 </context>
 <context>
     <name>AttendanceCardParts</name>
     <message>
         <source>في الموقع</source>
+        <extracomment>A text of the attendance card parts.</extracomment>
         <translation>لە شوێندایە</translation>
     </message>
     <message>
@@ -92,6 +94,7 @@
     </message>
     <message>
         <source>أحسنت!</source>
+        <extracomment>A label of the attendance card parts.</extracomment>
         <translation>باش کارت کرد!</translation>
     </message>
     <message>
@@ -105,17 +108,17 @@
     <message>
         <source>في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في موقع المهمة</translation>
     </message>
     <message>
         <source>لست في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لست في موقع المهمة</translation>
     </message>
     <message>
         <source>موقع المهمة غير مضبوط</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موقع المهمة غير مضبوط</translation>
     </message>
 </context>
 <context>
@@ -127,11 +130,11 @@
     </message>
     <message>
         <source>اجمالي: لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: لا يوجد</translation>
     </message>
     <message>
         <source>اجمالي: %1 س، %2 د</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: %1 س، %2 د</translation>
     </message>
 </context>
 <context>
@@ -143,109 +146,120 @@
     </message>
     <message>
         <source>لا توجد أيام مجاز مسجّلة في هذا الشهر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أيام مجاز مسجّلة في هذا الشهر.</translation>
     </message>
     <message>
         <source>لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر.</translation>
     </message>
     <message>
         <source>لا توجد عناصر مطابقة للتصفية.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عناصر مطابقة للتصفية.</translation>
     </message>
     <message>
         <source>يناير</source>
-        <translation type="unfinished"></translation>
+        <translation>يناير</translation>
     </message>
     <message>
         <source>فبراير</source>
-        <translation type="unfinished"></translation>
+        <translation>فبراير</translation>
     </message>
     <message>
         <source>مارس</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس</translation>
     </message>
     <message>
         <source>أبريل</source>
-        <translation type="unfinished"></translation>
+        <translation>أبريل</translation>
     </message>
     <message>
         <source>مايو</source>
-        <translation type="unfinished"></translation>
+        <translation>مايو</translation>
     </message>
     <message>
         <source>يونيو</source>
-        <translation type="unfinished"></translation>
+        <translation>يونيو</translation>
     </message>
     <message>
         <source>يوليو</source>
-        <translation type="unfinished"></translation>
+        <translation>يوليو</translation>
     </message>
     <message>
         <source>أغسطس</source>
-        <translation type="unfinished"></translation>
+        <translation>أغسطس</translation>
     </message>
     <message>
         <source>سبتمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>سبتمبر</translation>
     </message>
     <message>
         <source>أكتوبر</source>
-        <translation type="unfinished"></translation>
+        <translation>أكتوبر</translation>
     </message>
     <message>
         <source>نوفمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>نوفمبر</translation>
     </message>
     <message>
         <source>ديسمبر</source>
-        <translation type="unfinished"></translation>
+        <translation>ديسمبر</translation>
     </message>
 </context>
 <context>
     <name>AttendanceReportExport</name>
     <message>
         <source>نسبة الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕێژەی ئامادەبوون</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>أيام العمل</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژی کار</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الانصراف</source>
+        <extracomment>A text of the attendance report export.</extracomment>
         <translation>دەرچوون</translation>
     </message>
     <message>
@@ -258,13 +272,13 @@
     </message>
     <message>
         <source>الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>التقرير</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>التقرير</translation>
     </message>
 </context>
 <context>
@@ -276,51 +290,55 @@
     </message>
     <message>
         <source>تم تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الانصراف</translation>
     </message>
     <message>
         <source>على الوقت</source>
-        <translation type="unfinished"></translation>
+        <translation>على الوقت</translation>
     </message>
     <message>
         <source>انصراف متأخر %1 د</source>
-        <translation type="unfinished"></translation>
+        <translation>انصراف متأخر %1 د</translation>
     </message>
     <message>
         <source>انصراف متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance summary employee.</extracomment>
+        <translation>انصراف متأخر</translation>
     </message>
     <message>
         <source>متأخر %1 دقائق</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر %1 دقائق</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance summary employee.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>لم يُسجَّل انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل انصراف</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance summary employee.</extracomment>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>مندوب — لا يُطلب انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — لا يُطلب انصراف</translation>
     </message>
     <message>
         <source>مندوب — حضر</source>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — حضر</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance summary employee.</extracomment>
+        <translation>معلق</translation>
     </message>
 </context>
 <context>
@@ -331,6 +349,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the auth logout.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -342,43 +361,43 @@
     <name>BranchDashboardInsights</name>
     <message>
         <source>لا يوجد</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>هیچ نییە</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>لاحقاً</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>نەهاتوو</translation>
     </message>
     <message>
         <source>مكتمل</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source> متأخرين</source>
+        <extracomment>A text of the branch dashboard insights.</extracomment>
         <translation> کەس دواکەوتوو</translation>
-    </message>
-</context>
-<context>
-    <name>BranchDashboardLegend</name>
-    <message>
-        <source>اليوم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -393,6 +412,7 @@
     </message>
     <message>
         <source>اليوم: </source>
+        <extracomment>A text of the branch dashboard wording.</extracomment>
         <translation>ئەمڕۆ: </translation>
     </message>
     <message>
@@ -413,6 +433,7 @@
     </message>
     <message>
         <source>%1، %2</source>
+        <extracomment>A text of the branch dashboard wording.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
@@ -428,22 +449,27 @@
     <name>BranchEmployeePresenceLabel</name>
     <message>
         <source>حاضر</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>ئامادە</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>نەهاتوو</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>لە مۆڵەت</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the branch employee presence label.</extracomment>
         <translation>ڕاگرتوو</translation>
     </message>
 </context>
@@ -451,26 +477,32 @@
     <name>BranchHomeKeys</name>
     <message>
         <source>ارسال تنبيه</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ناردنی ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>اضافة موظف</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>اضافة مهمة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>خصم راتب</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کەمکردنەوە لە مووچە</translation>
     </message>
     <message>
         <source>صرف مكافأة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>پاداشت دراو</translation>
     </message>
     <message>
@@ -479,14 +511,17 @@
     </message>
     <message>
         <source>المتأخرين اليوم</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>دواکەوتووانی ئەمڕۆ</translation>
     </message>
     <message>
         <source>الرواتب المستحقة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مووچەی پێویست</translation>
     </message>
     <message>
         <source>ادارة الفروع</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبردنی لقەکان</translation>
     </message>
     <message>
@@ -495,38 +530,47 @@
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبەرایەتی دارایی</translation>
     </message>
     <message>
         <source>الاجازات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مۆڵەتەکان</translation>
     </message>
     <message>
         <source>اوقات الدوام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>کاتەکانی دەوام</translation>
     </message>
     <message>
         <source>قواعد الاجراءات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>یاساکانی ڕێکارەکان</translation>
     </message>
     <message>
         <source>تخصيص النقاط</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ڕێکخستنی خاڵەکان</translation>
     </message>
     <message>
         <source>سجل الخصومات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری ئامادەبوون</translation>
     </message>
     <message>
         <source>سجل المهام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری ئەرکەکان</translation>
     </message>
     <message>
         <source>سجل الاجازات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -535,6 +579,7 @@
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -543,45 +588,53 @@
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
         <source>دليل الاستخدام</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>ڕێنمای بەکارهێنان</translation>
     </message>
     <message>
         <source>تواصل معنا</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>پەیوەندیمان پێوە بکە</translation>
     </message>
     <message>
         <source>شروط الخصوصية</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>مەرجەکانی تایبەتمەندی</translation>
     </message>
     <message>
         <source>الادارة</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>بەڕێوەبەرایەتی</translation>
     </message>
     <message>
         <source>السجلات</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>تۆمارەکان</translation>
     </message>
     <message>
         <source>الحساب</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>هەژمار</translation>
     </message>
     <message>
         <source>المساعدة والدعم</source>
+        <extracomment>A text of the branch home keys.</extracomment>
         <translation>یارمەتی و پاڵپشتی</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch home keys. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>إعدادات الحضور</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch home keys. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إعدادات الحضور</translation>
     </message>
 </context>
 <context>
@@ -604,7 +657,8 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily summary charts.</extracomment>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
@@ -616,21 +670,27 @@
     </message>
     <message>
         <source>ملخص اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily summary frame.</extracomment>
+        <translation>ملخص اليوم</translation>
     </message>
 </context>
 <context>
     <name>DeductionsLogDialogs</name>
     <message>
         <source>تصفية السجل</source>
+        <extracomment>A title of the deductions log dialogs.</extracomment>
         <translation>فلتەرکردنی تۆمار</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the deductions log dialogs.
+----------
+A title of the deductions log dialogs.</extracomment>
         <translation>کارمەند</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -639,18 +699,22 @@
     </message>
     <message>
         <source>كل الفترات</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>هەموو ماوەکان</translation>
     </message>
     <message>
         <source>نتائج: </source>
+        <extracomment>A chip of the deductions log dialogs.</extracomment>
         <translation>ئەنجامەکان: </translation>
     </message>
     <message>
         <source>اختر الفترة</source>
+        <extracomment>A label of the deductions log dialogs.</extracomment>
         <translation>ماوە هەڵبژێرە</translation>
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A text of the deductions log dialogs.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -662,14 +726,17 @@
     <name>DeductionsLogParts</name>
     <message>
         <source>ملخص الفترة</source>
+        <extracomment>A label of the deductions log parts.</extracomment>
         <translation>پوختەی ماوە</translation>
     </message>
     <message>
         <source>عدد الخصومات</source>
+        <extracomment>A text of the deductions log parts.</extracomment>
         <translation>ژمارەی کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>الفترة: </source>
+        <extracomment>A label of the deductions log parts.</extracomment>
         <translation>ماوە: </translation>
     </message>
     <message>
@@ -681,6 +748,7 @@
     <name>DialogCloseButton</name>
     <message>
         <source>إغلاق</source>
+        <extracomment>A text of the dialog close button.</extracomment>
         <translation>داخستن</translation>
     </message>
 </context>
@@ -688,23 +756,25 @@
     <name>EmployeeActivationAlert</name>
     <message>
         <source>تم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
     <name>EmployeeBulkApplyMarks</name>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A text of the employee bulk apply marks.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A label of the employee bulk apply marks.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -721,89 +791,100 @@
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>%1، %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>لا تسجيل دخول</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسجيل دخول</translation>
     </message>
     <message>
         <source>لم يُسجَّل انصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل انصراف</translation>
     </message>
     <message>
         <source>وصول متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <translation>وصول متأخر</translation>
     </message>
     <message>
         <source>على الوقت</source>
-        <translation type="unfinished"></translation>
+        <translation>على الوقت</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <translation>غائب</translation>
     </message>
 </context>
 <context>
     <name>EmployeeOfMonthFormat</name>
     <message>
         <source> من </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation> لە </translation>
     </message>
     <message>
         <source>النقاط</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>خاڵەکان</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الالتزام بالموعد</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>لە کاتدا</translation>
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
@@ -816,17 +897,18 @@
     </message>
     <message>
         <source>مهام متأخرة: </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ئەرکی دواکەوتوو: </translation>
     </message>
     <message>
         <source>البصمة الفورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee of month format. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>البصمة الفورية</translation>
     </message>
     <message>
         <source>تجاهل %1 بصمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل %1 بصمة</translation>
     </message>
 </context>
 <context>
@@ -838,11 +920,13 @@
     </message>
     <message>
         <source>عرض السجل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile parts.</extracomment>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>شهري</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile parts.</extracomment>
+        <translation>شهري</translation>
     </message>
 </context>
 <context>
@@ -854,45 +938,53 @@
     </message>
     <message>
         <source>اتصال</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile phone actions.</extracomment>
+        <translation>اتصال</translation>
     </message>
     <message>
         <source>نسخ الرقم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile phone actions.</extracomment>
+        <translation>نسخ الرقم</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee profile phone actions.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم نسخ الرقم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الرقم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee profile phone actions.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذّر فتح تطبيق الاتصال</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح تطبيق الاتصال</translation>
     </message>
 </context>
 <context>
     <name>EmployeeTaskDueLine</name>
     <message>
         <source>يستحق اليوم</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>ئەمڕۆ کاتی تەواوکردنە</translation>
     </message>
     <message>
         <source>يستحق غداً</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>سبەینێ کاتی تەواوکردنە</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>يستحق %1</source>
+        <extracomment>A text of the employee task due line.</extracomment>
         <translation>کاتی تەواوکردنە %1</translation>
     </message>
 </context>
@@ -900,18 +992,22 @@
     <name>EmployeeTaskSections</name>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>غداً</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>سبەینێ</translation>
     </message>
     <message>
         <source>لاحقاً</source>
+        <extracomment>A text of the employee task sections.</extracomment>
         <translation>دواتر</translation>
     </message>
 </context>
@@ -958,30 +1054,37 @@
     <name>FileDialogTexts</name>
     <message>
         <source>حفظ</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>فتح</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>کردنەوە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>البحث في:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>گەڕان لە:</translation>
     </message>
     <message>
         <source>اسم الملف:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ناوی فایل:</translation>
     </message>
     <message>
         <source>نوع الملف:</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>جۆری فایل:</translation>
     </message>
     <message>
         <source>مجلد</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>بوخچە</translation>
     </message>
     <message>
@@ -990,30 +1093,37 @@
     </message>
     <message>
         <source>الاسم</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ناو</translation>
     </message>
     <message>
         <source>الحجم</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>قەبارە</translation>
     </message>
     <message>
         <source>النوع</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>جۆر</translation>
     </message>
     <message>
         <source>تاريخ التعديل</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>ڕێکەوتی گۆڕان</translation>
     </message>
     <message>
         <source>ملف %1</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>فایلی %1</translation>
     </message>
     <message>
         <source>مستند PDF</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>بەڵگەنامەی PDF</translation>
     </message>
     <message>
         <source>جدول Excel</source>
+        <extracomment>A text of the file dialog texts.</extracomment>
         <translation>خشتەی Excel</translation>
     </message>
 </context>
@@ -1026,127 +1136,143 @@
     </message>
     <message>
         <source>مكافأة راتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>مكافأة راتب</translation>
     </message>
     <message>
         <source>مقدار المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار المكافأة</translation>
     </message>
     <message>
         <source>سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>سبب المكافأة</translation>
     </message>
     <message>
         <source>حدد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب المكافأة</translation>
     </message>
     <message>
         <source>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</source>
-        <translation type="unfinished"></translation>
+        <translation>صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)</translation>
     </message>
     <message>
         <source>رسالة تقدير (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة تقدير (اختياري)</translation>
     </message>
     <message>
         <source>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد</translation>
     </message>
     <message>
         <source>تطبيق المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>تطبيق المكافأة</translation>
     </message>
     <message>
         <source>تاريخ المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>تاريخ المكافأة</translation>
     </message>
     <message>
         <source>وقت المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت المكافأة</translation>
     </message>
     <message>
         <source>تأكيد المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>تأكيد المكافأة</translation>
     </message>
     <message>
         <source>خصم راتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>خصم راتب</translation>
     </message>
     <message>
         <source>مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الخصم</translation>
     </message>
     <message>
         <source>سبب الاجراء</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الاجراء</translation>
     </message>
     <message>
         <source>حدد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب الخصم</translation>
     </message>
     <message>
         <source>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</source>
-        <translation type="unfinished"></translation>
+        <translation>صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)</translation>
     </message>
     <message>
         <source>الوصف (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>الوصف (اختياري)</translation>
     </message>
     <message>
         <source>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)</translation>
     </message>
     <message>
         <source>تطبيق الاجراء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>تطبيق الاجراء</translation>
     </message>
     <message>
         <source>سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الخصم</translation>
     </message>
     <message>
         <source>تاريخ الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الخصم</translation>
     </message>
     <message>
         <source>وقت الخصم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation>وقت الخصم</translation>
     </message>
     <message>
         <source>تأكيد الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الخصم</translation>
     </message>
     <message>
         <source>تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the finance entry form.</extracomment>
+        <translation>تحديد الموظف</translation>
     </message>
     <message>
         <source>حدد الموظف المعني</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظف المعني</translation>
     </message>
     <message>
         <source>المعرف:# %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the finance entry form.</extracomment>
+        <translation>المعرف:# %1</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the finance entry form.</extracomment>
+        <translation>د.ع</translation>
     </message>
     <message>
         <source>اكتب السبب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the finance entry form.</extracomment>
+        <translation>اكتب السبب</translation>
     </message>
     <message>
         <source>تفاصيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the finance entry form.</extracomment>
+        <translation>تفاصيل المكافأة</translation>
     </message>
     <message>
         <source> د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry form.</extracomment>
+        <translation> د.ع</translation>
     </message>
     <message>
         <source>الغاء والرجوع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the finance entry form.</extracomment>
+        <translation>الغاء والرجوع</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1284,8 @@
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry person.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -1170,99 +1297,102 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>حدد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب المكافأة</translation>
     </message>
     <message>
         <source>تحقيق هدف</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقيق هدف</translation>
     </message>
     <message>
         <source>أداء متميز</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء متميز</translation>
     </message>
     <message>
         <source>انضباط عالي</source>
-        <translation type="unfinished"></translation>
+        <translation>انضباط عالي</translation>
     </message>
     <message>
         <source>يرجى إدخال مقدار المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال مقدار المكافأة</translation>
     </message>
     <message>
         <source>يرجى تحديد سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد سبب المكافأة</translation>
     </message>
     <message>
         <source>مقدار المكافأة غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار المكافأة غير صالح</translation>
     </message>
     <message>
         <source>يرجى إدخال سبب المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال سبب المكافأة</translation>
     </message>
     <message>
         <source>تم تسجيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل المكافأة</translation>
     </message>
     <message>
         <source>حدد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد سبب الخصم</translation>
     </message>
     <message>
         <source>تأخير</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير</translation>
     </message>
     <message>
         <source>غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>غياب</translation>
     </message>
     <message>
         <source>مخالفة الانضباط</source>
-        <translation type="unfinished"></translation>
+        <translation>مخالفة الانضباط</translation>
     </message>
     <message>
         <source>يرجى إدخال مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال مقدار الخصم</translation>
     </message>
     <message>
         <source>يرجى تحديد سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد سبب الخصم</translation>
     </message>
     <message>
         <source>مقدار الخصم غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الخصم غير صالح</translation>
     </message>
     <message>
         <source>يرجى إدخال سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال سبب الخصم</translation>
     </message>
     <message>
         <source>تم تسجيل الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الخصم</translation>
     </message>
     <message>
         <source>غير ذلك</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry screen.</extracomment>
+        <translation>غير ذلك</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
     <message>
         <source>يرجى تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد الموظف</translation>
     </message>
     <message>
         <source>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</source>
-        <translation type="unfinished"></translation>
+        <translation>عند اختيار «غير ذلك» يرجى كتابة السبب في الحقل المخصص</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance entry screen.</extracomment>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1404,8 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement.</extracomment>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1286,57 +1417,64 @@
     </message>
     <message>
         <source>المكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement actions.</extracomment>
+        <translation>المكافأة</translation>
     </message>
     <message>
         <source>الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement actions.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذر حذف %1: المعرّف غير متوفر</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حذف %1: المعرّف غير متوفر</translation>
     </message>
     <message>
         <source>تأكيد الحذف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement actions.</extracomment>
+        <translation>تأكيد الحذف</translation>
     </message>
     <message>
         <source>هل أنت متأكد من حذف هذا %1؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من حذف هذا %1؟</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement actions.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم حذف %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف %1</translation>
     </message>
 </context>
 <context>
     <name>FinancialReportExport</name>
     <message>
         <source>الراتب</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
@@ -1349,42 +1487,52 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>مصروف</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>صافي اليوم</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>پوختەی ڕۆژ</translation>
     </message>
     <message>
         <source>ملاحظات</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>تێبینی</translation>
     </message>
     <message>
         <source>حضور كامل</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوونی تەواو</translation>
     </message>
     <message>
         <source>حضور جزئي</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>ئامادەبوونی بەشێکی</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the financial report export.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A title of the financial report export.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -1393,23 +1541,23 @@
     </message>
     <message>
         <source>الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>دورة الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>دورة الراتب</translation>
     </message>
     <message>
         <source>التقرير</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>التفاصيل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the financial report export. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>التفاصيل</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1575,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the leave directory.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
 </context>
@@ -1438,22 +1587,27 @@
     </message>
     <message>
         <source>إجازة يومية</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
         <source>إجازة زمنية</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
         <source>مرفوض</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>ڕەتکراوە</translation>
     </message>
     <message>
         <source>ملغاة</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>هەڵوەشاوە</translation>
     </message>
     <message>
         <source>مقبول</source>
+        <extracomment>A text of the leave log ui.</extracomment>
         <translation>پەسەندکراو</translation>
     </message>
     <message>
@@ -1469,10 +1623,12 @@
     </message>
     <message>
         <source>فشل الموافقة</source>
+        <extracomment>A text of the leave requests api service.</extracomment>
         <translation>شکستی پەسەندکردن</translation>
     </message>
     <message>
         <source>فشل الرفض</source>
+        <extracomment>A text of the leave requests api service.</extracomment>
         <translation>شکستی ڕەتکردنەوە</translation>
     </message>
 </context>
@@ -1480,6 +1636,7 @@
     <name>LoadFailure</name>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the load failure.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -1488,7 +1645,7 @@
     <message>
         <source>كورفانتيل — المؤسسة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كورفانتيل — المؤسسة</translation>
     </message>
 </context>
 <context>
@@ -1500,59 +1657,71 @@
     </message>
     <message>
         <source>إضافة حضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the manager attendance actions.</extracomment>
+        <translation>إضافة حضور</translation>
     </message>
     <message>
         <source>إلغاء حضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the manager attendance actions.</extracomment>
+        <translation>إلغاء حضور</translation>
     </message>
     <message>
         <source>إضافة انصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the manager attendance actions.</extracomment>
+        <translation>إضافة انصراف</translation>
     </message>
     <message>
         <source>إلغاء انصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the manager attendance actions.</extracomment>
+        <translation>إلغاء انصراف</translation>
     </message>
     <message>
         <source>إجراءات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the manager attendance actions.</extracomment>
+        <translation>إجراءات</translation>
     </message>
     <message>
         <source>تأكيد إضافة سجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد إضافة سجل لـ %1</translation>
     </message>
     <message>
         <source>وقت التسجيل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the manager attendance actions.</extracomment>
+        <translation>وقت التسجيل</translation>
     </message>
     <message>
         <source>إضافة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the manager attendance actions.</extracomment>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the manager attendance actions.
+----------
+A text of the manager attendance actions.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تأكيد الإلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the manager attendance actions.</extracomment>
+        <translation>تأكيد الإلغاء</translation>
     </message>
     <message>
         <source>هل تريد إلغاء سجل %1 لهذا اليوم؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إلغاء سجل %1 لهذا اليوم؟</translation>
     </message>
     <message>
         <source>تم بنجاح</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the manager attendance actions helper.</extracomment>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>تمت إضافة السجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة السجل لـ %1</translation>
     </message>
     <message>
         <source>تم إلغاء السجل لـ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء السجل لـ %1</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1733,7 @@
     </message>
     <message>
         <source>اجمالي: %1 س، %2 د</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: %1 س، %2 د</translation>
     </message>
 </context>
 <context>
@@ -1576,7 +1745,8 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the money format.</extracomment>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1588,11 +1758,12 @@
     </message>
     <message>
         <source>تعذر عرض الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر عرض الصورة</translation>
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the network image preview dialog.</extracomment>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1606,10 +1777,12 @@
     <name>PaymentDueChip</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
         <source>دفعة مستحقة</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پارەدان پێویستە</translation>
     </message>
     <message>
@@ -1618,6 +1791,7 @@
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>ڕاگیراو</translation>
     </message>
     <message>
@@ -1634,6 +1808,7 @@
     </message>
     <message>
         <source>مستحق</source>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پێویست</translation>
     </message>
     <message>
@@ -1643,6 +1818,7 @@
     <message>
         <source>دفعة مستحقة</source>
         <comment>filter</comment>
+        <extracomment>A text of the payment due chip.</extracomment>
         <translation>پارەدانێکی پێویست</translation>
     </message>
 </context>
@@ -1666,13 +1842,15 @@
     </message>
     <message>
         <source>%1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rule input.</extracomment>
+        <translation>%1 د.ع</translation>
     </message>
 </context>
 <context>
     <name>ProfileAvatar</name>
     <message>
         <source>تغيير الصورة</source>
+        <extracomment>A name a screen reader reads of the profile avatar.</extracomment>
         <translation>گۆڕینی وێنە</translation>
     </message>
     <message>
@@ -1681,8 +1859,8 @@
     </message>
     <message>
         <source>إغلاق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the profile avatar. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1872,31 @@
     </message>
     <message>
         <source>لا مهام مُستحقة هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام مُستحقة هذا الشهر بعد</translation>
     </message>
     <message>
         <source>مكتملة %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة %1 / %2</translation>
     </message>
     <message>
         <source>لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام مُسجَّلة لهذا الشهر حتى الآن.</translation>
     </message>
     <message>
         <source>أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء قوي هذا الشهر؛ استمر على هذا الإيقاع لإغلاق المهام المتبقية.</translation>
     </message>
     <message>
         <source>يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مهام متأخرة تستحق المتابعة لرفع نسبة الإنجاز.</translation>
     </message>
     <message>
         <source>تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم جيد؛ ركّز على إنهاء المهام المفتوحة قبل مواعيدها.</translation>
     </message>
     <message>
         <source>ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بإغلاق المهام الأقرب استحقاقاً لتحسين مؤشر الإنجاز الشهري.</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1914,9 @@
     <name>ReportViewParts</name>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the report view parts.
+----------
+A button of the report view parts.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
@@ -1744,10 +1925,12 @@
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A text of the report view parts.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A text of the report view parts.</extracomment>
         <translation>مانگی دواتر</translation>
     </message>
 </context>
@@ -1760,7 +1943,7 @@
     </message>
     <message>
         <source>10 نقاط = %1 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>10 نقاط = %1 د.ع</translation>
     </message>
 </context>
 <context>
@@ -1772,21 +1955,25 @@
     </message>
     <message>
         <source>مدير المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the user roles.</extracomment>
+        <translation>مدير المؤسسة</translation>
     </message>
     <message>
         <source>مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the user roles.</extracomment>
+        <translation>مدير الفرع</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the user roles.</extracomment>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
     <name>RowText</name>
     <message>
         <source>جاري التحميل...</source>
+        <extracomment>A text of the row text.</extracomment>
         <translation>بارکردن...</translation>
     </message>
 </context>
@@ -1799,47 +1986,50 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>اخر 3 ايام</source>
-        <translation type="unfinished"></translation>
+        <translation>اخر 3 ايام</translation>
     </message>
     <message>
         <source>هذا الاسبوع</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>سنة %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary log period labels.</extracomment>
+        <translation>سنة %1</translation>
     </message>
     <message>
         <source>كل الفترات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary log period labels.</extracomment>
+        <translation>كل الفترات</translation>
     </message>
     <message>
         <source>نتائج: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary log period labels.</extracomment>
+        <translation>نتائج: %1</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات ضمن %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات ضمن %1.</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات في فلتر «الكل».</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات في فلتر «الكل».</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات ضمن %1 وفلتر «%2».</translation>
     </message>
 </context>
 <context>
@@ -1902,467 +2092,467 @@
     </message>
     <message>
         <source>فشل جلب شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل حفظ شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل حذف شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف شروط الخصوصية</translation>
     </message>
     <message>
         <source>فشل جلب رقم دعم التطبيق</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب رقم دعم التطبيق</translation>
     </message>
     <message>
         <source>فشل جلب سجلات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب سجلات الحضور</translation>
     </message>
     <message>
         <source>فشل تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الحضور</translation>
     </message>
     <message>
         <source>فشل إضافة السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة السجل</translation>
     </message>
     <message>
         <source>فشل إلغاء السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء السجل</translation>
     </message>
     <message>
         <source>مرّر البريد أو معرف الموظف (واحد فقط)</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر البريد أو معرف الموظف (واحد فقط)</translation>
     </message>
     <message>
         <source>فشل تسجيل الدخول</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول</translation>
     </message>
     <message>
         <source>فشل التحقق من البريد</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من البريد</translation>
     </message>
     <message>
         <source>فشل إنشاء الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الحساب</translation>
     </message>
     <message>
         <source>فشل جلب الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الملف الشخصي</translation>
     </message>
     <message>
         <source>فشل حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ التعديلات</translation>
     </message>
     <message>
         <source>فشل حفظ إعدادات الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ إعدادات الإشعارات</translation>
     </message>
     <message>
         <source>فشل تغيير كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>فشل رفع الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل رفع الصورة</translation>
     </message>
     <message>
         <source>فشل جلب سجل الحركات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب سجل الحركات</translation>
     </message>
     <message>
         <source>فشل جلب مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب مدراء الفروع</translation>
     </message>
     <message>
         <source>فشل إضافة مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة مدير فرع</translation>
     </message>
     <message>
         <source>فشل تعديل مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل مدير فرع</translation>
     </message>
     <message>
         <source>فشل حذف مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف مدير فرع</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات الحضور</translation>
     </message>
     <message>
         <source>فشل تحديث إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث إعدادات الحضور</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات المهام</translation>
     </message>
     <message>
         <source>فشل جلب الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الصلاحيات</translation>
     </message>
     <message>
         <source>فشل حفظ الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ الصلاحيات</translation>
     </message>
     <message>
         <source>فشل جلب الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الفروع</translation>
     </message>
     <message>
         <source>فشل جلب بيانات الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب بيانات الفرع</translation>
     </message>
     <message>
         <source>فشل إنشاء الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء الفرع</translation>
     </message>
     <message>
         <source>فشل تحديث الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث الفرع</translation>
     </message>
     <message>
         <source>فشل حذف الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الفرع</translation>
     </message>
     <message>
         <source>فشل جلب ملخص لوحة الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص لوحة الفرع</translation>
     </message>
     <message>
         <source>فشل جلب ملخص الرواتب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص الرواتب</translation>
     </message>
     <message>
         <source>فشل جلب ملخص المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص المهام</translation>
     </message>
     <message>
         <source>فشل جلب ترتيب موظف الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ترتيب موظف الشهر</translation>
     </message>
     <message>
         <source>فشل جلب حضور الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب حضور الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب قائمة الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب قائمة الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب ملخص الحضور</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب ملخص الحضور</translation>
     </message>
     <message>
         <source>فشل جلب إجازات الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إجازات الفرع</translation>
     </message>
     <message>
         <source>فشل جلب الموظفين</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الموظفين</translation>
     </message>
     <message>
         <source>فشل جلب بيانات الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب بيانات الموظف</translation>
     </message>
     <message>
         <source>فشل التحقق من معرف الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من معرف الموظف</translation>
     </message>
     <message>
         <source>فشل حذف الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الموظف</translation>
     </message>
     <message>
         <source>فشل رفع المستمسك</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل رفع المستمسك</translation>
     </message>
     <message>
         <source>فشل حذف المستمسك</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المستمسك</translation>
     </message>
     <message>
         <source>فشل تطبيق التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تطبيق التعديل</translation>
     </message>
     <message>
         <source>فشل إضافة الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إضافة الموظف</translation>
     </message>
     <message>
         <source>فشل تحديث بيانات الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث بيانات الموظف</translation>
     </message>
     <message>
         <source>فشل جلب فترات الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب فترات الإجازة</translation>
     </message>
     <message>
         <source>معرف الموظف أو الإجازة غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرف الموظف أو الإجازة غير صالح</translation>
     </message>
     <message>
         <source>فشل تعديل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل الإجازة</translation>
     </message>
     <message>
         <source>فشل إلغاء الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء الإجازة</translation>
     </message>
     <message>
         <source>فشل جلب الإجازات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الإجازات</translation>
     </message>
     <message>
         <source>فشل تسجيل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الإجازة</translation>
     </message>
     <message>
         <source>فشل تسجيل الإجازات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الإجازات</translation>
     </message>
     <message>
         <source>لا يوجد موظفون لتسجيل الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون لتسجيل الإجازة</translation>
     </message>
     <message>
         <source>سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّلت الإجازة لـ %1 من أصل %2 موظفين قبل التوقف</translation>
     </message>
     <message>
         <source>فشل تحميل السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل السجل</translation>
     </message>
     <message>
         <source>فشل تحميل الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الخصومات</translation>
     </message>
     <message>
         <source>فشل تسجيل المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل المكافأة</translation>
     </message>
     <message>
         <source>فشل تسجيل الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الخصم</translation>
     </message>
     <message>
         <source>فشل حذف المكافأة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المكافأة</translation>
     </message>
     <message>
         <source>فشل حذف الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الخصم</translation>
     </message>
     <message>
         <source>فشل حذف الخصومات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الخصومات</translation>
     </message>
     <message>
         <source>فشل تحميل المدفوعات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل المدفوعات</translation>
     </message>
     <message>
         <source>فشل تسجيل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الصرف</translation>
     </message>
     <message>
         <source>معرّف الصرف غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الصرف غير صالح</translation>
     </message>
     <message>
         <source>فشل تعديل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعديل الصرف</translation>
     </message>
     <message>
         <source>فشل إلغاء الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إلغاء الصرف</translation>
     </message>
     <message>
         <source>فشل تحميل التقرير</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل التقرير</translation>
     </message>
     <message>
         <source>فشل جلب أجهزة البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب أجهزة البصمة</translation>
     </message>
     <message>
         <source>معرّف الفرع غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير صالح</translation>
     </message>
     <message>
         <source>فشل ربط جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل ربط جهاز البصمة</translation>
     </message>
     <message>
         <source>استجابة غير متوقعة من السيرفر</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير متوقعة من السيرفر</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات جهاز البصمة</translation>
     </message>
     <message>
         <source>فشل إرسال البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>فشل جلب البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب البصمة الفورية</translation>
     </message>
     <message>
         <source>فشل التحقق من البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من البصمة</translation>
     </message>
     <message>
         <source>فشل جلب الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب الإشعارات</translation>
     </message>
     <message>
         <source>فشل جلب عدد الإشعارات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب عدد الإشعارات</translation>
     </message>
     <message>
         <source>فشل تعليم الإشعار كمقروء</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعليم الإشعار كمقروء</translation>
     </message>
     <message>
         <source>فشل إرسال الإشعار</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إرسال الإشعار</translation>
     </message>
     <message>
         <source>فشل جلب أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب أوقات الدوام</translation>
     </message>
     <message>
         <source>فشل حفظ أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ أوقات الدوام</translation>
     </message>
     <message>
         <source>فشل جلب إعدادات النقاط</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب إعدادات النقاط</translation>
     </message>
     <message>
         <source>فشل حفظ إعدادات النقاط</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ إعدادات النقاط</translation>
     </message>
     <message>
         <source>فشل حذف الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف الحساب</translation>
     </message>
     <message>
         <source>فشل جلب قواعد الإجراءات</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب قواعد الإجراءات</translation>
     </message>
     <message>
         <source>فشل إنشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء القاعدة</translation>
     </message>
     <message>
         <source>فشل تحديث القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث القاعدة</translation>
     </message>
     <message>
         <source>فشل حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف القاعدة</translation>
     </message>
     <message>
         <source>فشل جلب المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب المهام</translation>
     </message>
     <message>
         <source>فشل جلب المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل جلب المهمة</translation>
     </message>
     <message>
         <source>فشل إنشاء المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المهمة</translation>
     </message>
     <message>
         <source>فشل إنشاء المهام المكررة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المهام المكررة</translation>
     </message>
     <message>
         <source>لا توجد حقول للتحديث</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حقول للتحديث</translation>
     </message>
     <message>
         <source>فشل تحديث المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث المهمة</translation>
     </message>
     <message>
         <source>فشل حذف المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حذف المهمة</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم</translation>
     </message>
     <message>
         <source>فشل تسجيل الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الوصول</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: نص غير صالح بترميز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: نص غير صالح بترميز %1</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: ترميز غير معروف %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: ترميز غير معروف %1</translation>
     </message>
     <message>
         <source>معرّف فارغ: لا يمكن إرسال الطلب</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف فارغ: لا يمكن إرسال الطلب</translation>
     </message>
     <message>
         <source>تعذّرت قراءة الملف: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف: %1</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: حجم الاستجابة أكبر من المسموح</translation>
     </message>
     <message>
         <source>يجب أن يكون رقماً</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون رقماً</translation>
     </message>
     <message>
         <source>يجب أن يكون قائمة</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون قائمة</translation>
     </message>
     <message>
         <source>يجب أن يكون قيمة منطقية</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون قيمة منطقية</translation>
     </message>
     <message>
         <source>يجب أن يكون كائناً</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون كائناً</translation>
     </message>
     <message>
         <source>يجب أن تكون عناصره كائنات</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون عناصره كائنات</translation>
     </message>
     <message>
         <source>خارج المدى المقبول</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج المدى المقبول</translation>
     </message>
     <message>
         <source>%1: الحقل &quot;%2&quot; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الحقل &quot;%2&quot; %3</translation>
     </message>
     <message>
         <source>%1: تداخل أعمق من المسموح</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تداخل أعمق من المسموح</translation>
     </message>
     <message>
         <source>%1: المتوقع كائن JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: المتوقع كائن JSON</translation>
     </message>
     <message>
         <source>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة من الخادم: تاريخ غير مقروء في &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -2374,17 +2564,20 @@
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the settings view prompts.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the settings view prompts.</extracomment>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>ShowAlert</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the show alert.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
 </context>
@@ -2443,15 +2636,16 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the support chat link.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضبط رقم واتساب أو هاتف لدعم التطبيق على الخادم.</translation>
     </message>
     <message>
         <source>تعذر فتح واتساب.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح واتساب.</translation>
     </message>
 </context>
 <context>
@@ -2463,73 +2657,80 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task period summary.</extracomment>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>اخر 3 ايام</source>
-        <translation type="unfinished"></translation>
+        <translation>اخر 3 ايام</translation>
     </message>
     <message>
         <source>هذا الاسبوع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task period summary.</extracomment>
+        <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task period summary.</extracomment>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>لا مهام في الفترة المحددة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام في الفترة المحددة</translation>
     </message>
     <message>
         <source>مكتملة %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة %1 / %2</translation>
     </message>
     <message>
         <source>لا توجد مهام ضمن الفترة المختارة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام ضمن الفترة المختارة.</translation>
     </message>
     <message>
         <source>إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنجاز مرتفع في هذه الفترة؛ حافظ على وتيرة الإغلاق.</translation>
     </message>
     <message>
         <source>راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>راجع المهام المتأخرة أولاً لتحسين مؤشر الإنجاز.</translation>
     </message>
     <message>
         <source>ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>ركّز على المهام الأقرب استحقاقاً لرفع نسبة الإنجاز.</translation>
     </message>
     <message>
         <source>تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم ملحوظ؛ أكمل المهام المفتوحة قبل نهاية الفترة.</translation>
     </message>
 </context>
 <context>
     <name>TaskReadingParts</name>
     <message>
         <source>تسليم متأخر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A chip of the task reading parts. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تسليم متأخر</translation>
     </message>
 </context>
 <context>
     <name>TaskStatusRules</name>
     <message>
         <source>في الانتظار</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>چاوەڕێ</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
         <source>مكتمل</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>متأخرة</source>
+        <extracomment>A text of the task status rules.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
 </context>
@@ -2596,7 +2797,7 @@
     </message>
     <message>
         <source>تعذّر حفظ بيانات الجلسة على الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ بيانات الجلسة على الجهاز</translation>
     </message>
 </context>
 <context>
@@ -2604,17 +2805,17 @@
     <message>
         <source>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟</translation>
     </message>
     <message>
         <source>متابعة الكتابة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the typed entry guard. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>متابعة الكتابة</translation>
     </message>
     <message>
         <source>خروج دون حفظ</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج دون حفظ</translation>
     </message>
 </context>
 <context>
@@ -2626,143 +2827,148 @@
     </message>
     <message>
         <source>تسجيل الدخول والبدء</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول والبدء</translation>
     </message>
     <message>
         <source>كيف تسجّل دخولك وتبدأ باستخدام النظام</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تسجّل دخولك وتبدأ باستخدام النظام</translation>
     </message>
     <message>
         <source>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح التطبيق ثم سجّل الدخول كبريد المؤسسة (للإدارة) أو بمعرّف الموظف (للموظف).</translation>
     </message>
     <message>
         <source>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد تسجيل الدخول سيتم تحميل بيانات حسابك تلقائياً.</translation>
     </message>
     <message>
         <source>الحضور والانصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide topic.</extracomment>
+        <translation>الحضور والانصراف</translation>
     </message>
     <message>
         <source>تسجيل حضور الموظفين ومراجعة السجلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل حضور الموظفين ومراجعة السجلات</translation>
     </message>
     <message>
         <source>اذهب إلى قسم الحضور من الصفحة الرئيسية.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى قسم الحضور من الصفحة الرئيسية.</translation>
     </message>
     <message>
         <source>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن للمدير مراجعة سجل الحضور لكل موظف حسب التاريخ.</translation>
     </message>
     <message>
         <source>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</source>
-        <translation type="unfinished"></translation>
+        <translation>للموظف: راجع سجلك من “سجل الحضور والانصراف”.</translation>
     </message>
     <message>
         <source>الموظفين</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide topic.</extracomment>
+        <translation>الموظفين</translation>
     </message>
     <message>
         <source>إضافة موظف وتعديل بياناته وإدارة ملفه</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موظف وتعديل بياناته وإدارة ملفه</translation>
     </message>
     <message>
         <source>من تبويب الموظفين اختر “إضافة موظف”.</source>
-        <translation type="unfinished"></translation>
+        <translation>من تبويب الموظفين اختر “إضافة موظف”.</translation>
     </message>
     <message>
         <source>املأ البيانات الأساسية ثم احفظ.</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ البيانات الأساسية ثم احفظ.</translation>
     </message>
     <message>
         <source>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تعديل بيانات الموظف من ملفه الشخصي داخل التطبيق.</translation>
     </message>
     <message>
         <source>مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide topic.</extracomment>
+        <translation>مدراء الفروع</translation>
     </message>
     <message>
         <source>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع وتعديل بياناته ومراجعة حركات المدراء</translation>
     </message>
     <message>
         <source>اذهب إلى “المزيد → ادارة مدراء الفروع”.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى “المزيد → ادارة مدراء الفروع”.</translation>
     </message>
     <message>
         <source>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط “إضافة” ثم اختر الفرع وحدد بيانات المدير (الاسم/الهاتف/البريد/كلمة المرور إن لزم).</translation>
     </message>
     <message>
         <source>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد الحفظ يمكن للمدير تسجيل الدخول وإدارة الفرع حسب الصلاحيات.</translation>
     </message>
     <message>
         <source>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعديل بيانات مدير فرع: افتح ملفه ثم عدّل المعلومات واحفظ.</translation>
     </message>
     <message>
         <source>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعطيل/تفعيل مدير فرع (إن كانت متاحة): غيّر حالة الحساب من ملفه.</translation>
     </message>
     <message>
         <source>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمتابعة تغييرات المدراء وسجل الحركات: استخدم “سجل حركات المدراء” من قسم السجلات.</translation>
     </message>
     <message>
         <source>المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide topic.</extracomment>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>إنشاء مهمة وتعيينها ومتابعة الإنجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مهمة وتعيينها ومتابعة الإنجاز</translation>
     </message>
     <message>
         <source>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى قسم المهام ثم اختر “إضافة مهمة”.</translation>
     </message>
     <message>
         <source>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظف/الموظفين المستهدفين وموعد الاستحقاق.</translation>
     </message>
     <message>
         <source>تابع سجل المهام لمعرفة المكتمل والمتأخر.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع سجل المهام لمعرفة المكتمل والمتأخر.</translation>
     </message>
     <message>
         <source>المهام (للموظف)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide topic.</extracomment>
+        <translation>المهام (للموظف)</translation>
     </message>
     <message>
         <source>استلام المهام وتنفيذها وتحديث حالتها</source>
-        <translation type="unfinished"></translation>
+        <translation>استلام المهام وتنفيذها وتحديث حالتها</translation>
     </message>
     <message>
         <source>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</source>
-        <translation type="unfinished"></translation>
+        <translation>اذهب إلى صفحة “المهام” من القائمة الرئيسية.</translation>
     </message>
     <message>
         <source>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستجد المهام المطلوبة منك مرتّبة حسب الأحدث أو حسب تاريخ الاستحقاق.</translation>
     </message>
     <message>
         <source>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على المهمة لفتح التفاصيل: الوصف، المرفقات (إن وجدت)، ووقت الاستحقاق.</translation>
     </message>
     <message>
         <source>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التنفيذ ثم حدّث حالة المهمة حسب الخيارات المتاحة (مثل: قيد التنفيذ / مكتملة).</translation>
     </message>
     <message>
         <source>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كانت المهمة تتطلب تأكيداً من الإدارة، ستظهر حالتها بانتظار المراجعة حتى اعتمادها.</translation>
     </message>
     <message>
         <source>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم سجل المهام لمراجعة مهامك السابقة ومعرفة ما تم إنجازه.</translation>
     </message>
 </context>
 <context>
@@ -2774,7 +2980,8 @@
     </message>
     <message>
         <source>موقع %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the visit location.</extracomment>
+        <translation>موقع %1</translation>
     </message>
 </context>
 <context>
@@ -2786,35 +2993,42 @@
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الاربعاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>الاربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>%1 ساعة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work week hours.</extracomment>
+        <translation>%1 ساعة</translation>
     </message>
 </context>
 <context>
@@ -2825,10 +3039,12 @@
     </message>
     <message>
         <source>الراتب الأساسي</source>
+        <extracomment>A text of the account salary card.</extracomment>
         <translation>مووچەی بنەڕەتی</translation>
     </message>
     <message>
         <source>الراتب المستحق</source>
+        <extracomment>A text of the account salary card.</extracomment>
         <translation>مووچەی پێویست</translation>
     </message>
 </context>
@@ -2848,101 +3064,109 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add branch admin screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعديل مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل مدير فرع</translation>
     </message>
     <message>
         <source>إضافة مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع</translation>
     </message>
     <message>
         <source>كلمة مرور جديدة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور جديدة (اختياري)</translation>
     </message>
     <message>
         <source>كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add branch admin screen.</extracomment>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>إضافة مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير الفرع</translation>
     </message>
     <message>
         <source>الاسم مطلوب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add branch admin screen.</extracomment>
+        <translation>الاسم مطلوب</translation>
     </message>
     <message>
         <source>البريد مطلوب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add branch admin screen.</extracomment>
+        <translation>البريد مطلوب</translation>
     </message>
     <message>
         <source>أدخل بريد صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل بريد صحيح</translation>
     </message>
     <message>
         <source>البريد مستخدم مسبقاً</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد مستخدم مسبقاً</translation>
     </message>
     <message>
         <source>كلمة المرور يجب أن تكون 6 أحرف على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور يجب أن تكون 6 أحرف على الأقل</translation>
     </message>
     <message>
         <source>مقدار الراتب مطلوب</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الراتب مطلوب</translation>
     </message>
     <message>
         <source>أدخل مقدار راتب صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مقدار راتب صحيح</translation>
     </message>
     <message>
         <source>تاريخ اول صرف مطلوب للراتب الشهري</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اول صرف مطلوب للراتب الشهري</translation>
     </message>
     <message>
         <source>صور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add branch admin screen.</extracomment>
+        <translation>صور</translation>
     </message>
     <message>
         <source>تعذر اختيار الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر اختيار الصورة</translation>
     </message>
     <message>
         <source>اختر فرع واحد على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فرع واحد على الأقل</translation>
     </message>
     <message>
         <source>تم الحفظ لكن فشل رفع الصورة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ لكن فشل رفع الصورة: %1</translation>
     </message>
     <message>
         <source>تم إضافة مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إضافة مدير الفرع</translation>
     </message>
     <message>
         <source>تم حفظ التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديل</translation>
     </message>
 </context>
 <context>
     <name>corvantile::AddEditBranchAdminPage</name>
     <message>
         <source>اختيار صورة</source>
+        <extracomment>A name a screen reader reads of the add edit branch admin page.</extracomment>
         <translation>هەڵبژاردنی وێنە</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A chip of the add edit branch admin page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>A chip of the add edit branch admin page.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -2963,10 +3187,12 @@
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the add edit branch admin page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the add edit branch admin page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -2976,83 +3202,84 @@
     <message>
         <source>إضافة مدير فرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مدير فرع</translation>
     </message>
     <message>
         <source>البيانات الشخصية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>البيانات الشخصية</translation>
     </message>
     <message>
         <source>المالية والحضور</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>المالية والحضور</translation>
     </message>
     <message>
         <source>الحساب والفروع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الحساب والفروع</translation>
     </message>
     <message>
         <source>صورة (اختياري)</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>صورة (اختياري)</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>اسم مدير الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسم مدير الفرع</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>تفعيل حضور مدير الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل حضور مدير الفرع</translation>
     </message>
     <message>
         <source>عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يُنشأ حساب حضور مرتبط ويُسجّل من الموبايل</translation>
     </message>
     <message>
         <source>البريد الإلكتروني</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>متاح</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add edit branch admin page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>متاح</translation>
     </message>
     <message>
         <source>غير متاح (مستخدم مسبقاً)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح (مستخدم مسبقاً)</translation>
     </message>
     <message>
         <source>الفروع المسموح بها</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفروع المسموح بها</translation>
     </message>
     <message>
         <source>لا توجد فروع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فروع.</translation>
     </message>
 </context>
 <context>
     <name>corvantile::AddEditBranchController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the add edit branch screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -3069,6 +3296,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the add edit branch screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -3084,6 +3312,7 @@
     <name>corvantile::AddEditBranchPage</name>
     <message>
         <source>تعديل فرع</source>
+        <extracomment>A title of the add edit branch page.</extracomment>
         <translation>دەستکاری لق</translation>
     </message>
     <message>
@@ -3108,30 +3337,37 @@
     </message>
     <message>
         <source>تعديل الموقع</source>
+        <extracomment>A name a screen reader reads of the add edit branch page.</extracomment>
         <translation>دەستکاریکردنی شوێن</translation>
     </message>
     <message>
         <source>الموقع المحدد</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>شوێنی دیاریکراو</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A label of the add edit branch page.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>نیوپێوان (ڕەدیا)</translation>
     </message>
     <message>
         <source>5m</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>5 مەتر</translation>
     </message>
     <message>
         <source>500m</source>
+        <extracomment>A text of the add edit branch page.</extracomment>
         <translation>500 مەتر</translation>
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A label of the add edit branch page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
@@ -3147,10 +3383,12 @@
     </message>
     <message>
         <source>صور</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>وێنەکان</translation>
     </message>
     <message>
         <source>متاح</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -3163,34 +3401,42 @@
     </message>
     <message>
         <source>اضافة موظف</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>یەکشەممە</translation>
     </message>
     <message>
         <source>الإثنين</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>دووشەممە</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>سێشەممە</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>چوارشەممە</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>پێنجشەممە</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>هەینی</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>شەممە</translation>
     </message>
     <message>
@@ -3267,6 +3513,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -3291,10 +3538,12 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the add employee screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A text of the employee bulk apply screen.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -3339,6 +3588,7 @@
     </message>
     <message>
         <source>وقت الدوام</source>
+        <extracomment>A text of the employee bulk apply screen.</extracomment>
         <translation>کاتی دەوام</translation>
     </message>
     <message>
@@ -3375,14 +3625,15 @@
     </message>
     <message>
         <source>، </source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee bulk apply screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>، </translation>
     </message>
 </context>
 <context>
     <name>corvantile::AddEmployeePage</name>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>زانیاریی کەسی</translation>
     </message>
     <message>
@@ -3403,10 +3654,12 @@
     </message>
     <message>
         <source>اسم الموظف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناوی فەرمانبەر</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ژمارەی مۆبایل</translation>
     </message>
     <message>
@@ -3419,6 +3672,7 @@
     </message>
     <message>
         <source>المسمى الوظيفي</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناونیشانی پیشەیی</translation>
     </message>
     <message>
@@ -3427,6 +3681,7 @@
     </message>
     <message>
         <source>صور المستمسكات</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>وێنەکانی بەڵگەنامەکان</translation>
     </message>
     <message>
@@ -3439,6 +3694,7 @@
     </message>
     <message>
         <source>إضافة صور</source>
+        <extracomment>A button of the add employee page.</extracomment>
         <translation>زیادکردنی وێنەکان</translation>
     </message>
     <message>
@@ -3479,14 +3735,17 @@
     </message>
     <message>
         <source>نوع الراتب</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>جۆری مووچە</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A chip of the add employee page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>A chip of the add employee page.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -3515,6 +3774,7 @@
     </message>
     <message>
         <source>مثال: 8</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: 8</translation>
     </message>
     <message>
@@ -3523,6 +3783,7 @@
     </message>
     <message>
         <source>مثال: 10</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: 10</translation>
     </message>
     <message>
@@ -3543,14 +3804,17 @@
     </message>
     <message>
         <source>وقت الدوام</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>کاتی دەوام</translation>
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -3571,6 +3835,7 @@
     </message>
     <message>
         <source>مفعّل</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
@@ -3583,10 +3848,12 @@
     </message>
     <message>
         <source>وقت الإرسال</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>کاتی ناردن</translation>
     </message>
     <message>
         <source>أيام الإرسال</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>ڕۆژەکانی ناردن</translation>
     </message>
     <message>
@@ -3615,10 +3882,12 @@
     </message>
     <message>
         <source>معرف الموظف</source>
+        <extracomment>A label of the add employee page.</extracomment>
         <translation>ناسنامەی فەرمانبەر</translation>
     </message>
     <message>
         <source>مثال: EMP123</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>نموونە: EMP123</translation>
     </message>
     <message>
@@ -3635,6 +3904,7 @@
     </message>
     <message>
         <source>جارٍ التحقق...</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>پشکنین بەردەوامە...</translation>
     </message>
     <message>
@@ -3647,6 +3917,7 @@
     </message>
     <message>
         <source>حفظ التغييرات</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>پاشەکەوتکردنی گۆڕانکارییەکان</translation>
     </message>
     <message>
@@ -3655,40 +3926,44 @@
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the add employee page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>د.ع</translation>
     </message>
     <message>
         <source>نوع الموظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.
+----------
+A label of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نوع الموظف</translation>
     </message>
     <message>
         <source>مندوب — الحضور عبر المهام فقط</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مندوب — الحضور عبر المهام فقط</translation>
     </message>
     <message>
         <source>عادي — حضور/انصراف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عادي — حضور/انصراف</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>بصمة فورية</translation>
     </message>
     <message>
         <source>مثال: 5000</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add employee page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>اختيار صورة</source>
+        <extracomment>A text of the add employee page.</extracomment>
         <translation>هەڵبژاردنی وێنە</translation>
     </message>
 </context>
@@ -3696,6 +3971,7 @@
     <name>corvantile::AddTaskController</name>
     <message>
         <source>اضافة مهمة</source>
+        <extracomment>A text of the add task screen.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
@@ -3708,10 +3984,12 @@
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A text of the add task screen.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A title of the add task screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
     <message>
@@ -3752,38 +4030,40 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the add task screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>تعديل المهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add task screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تعديل المهمة</translation>
     </message>
     <message>
         <source>موقع %1</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the add task screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>موقع %1</translation>
     </message>
     <message>
         <source>لا يمكن تعديل مهمة مكتملة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تعديل مهمة مكتملة</translation>
     </message>
     <message>
         <source>أضف موقع زيارة واحداً على الأقل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أضف موقع زيارة واحداً على الأقل</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
 </context>
 <context>
     <name>corvantile::AddTaskPage</name>
     <message>
         <source>عنوان المهمة</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>ناونیشانی ئەرک</translation>
     </message>
     <message>
@@ -3792,10 +4072,12 @@
     </message>
     <message>
         <source>وصف المهمة</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>وەسفی ئەرک</translation>
     </message>
     <message>
         <source>موعد التسليم</source>
+        <extracomment>A label of the add task page.</extracomment>
         <translation>کاتی تەسلیمکردن</translation>
     </message>
     <message>
@@ -3817,47 +4099,47 @@
     <message>
         <source>نطاق: %1 م</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نطاق: %1 م</translation>
     </message>
     <message>
         <source>حذف الموقع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>حذف الموقع</translation>
     </message>
     <message>
         <source>نوع المهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نوع المهمة</translation>
     </message>
     <message>
         <source>مهمة عامة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A chip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مهمة عامة</translation>
     </message>
     <message>
         <source>زيارة مندوب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A chip of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>زيارة مندوب</translation>
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the add task page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أضف موقعاً واحداً أو أكثر على الخريطة — يجب على المندوب زيارة كل موقع لإكمال المهمة.</translation>
     </message>
     <message>
         <source>إضافة موقع على الخريطة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع على الخريطة</translation>
     </message>
     <message>
         <source>إضافة موقع آخر</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع آخر</translation>
     </message>
 </context>
 <context>
@@ -3869,7 +4151,8 @@
     </message>
     <message>
         <source>حسناً</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the app dialog card.</extracomment>
+        <translation>حسناً</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +4191,7 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the attendance card.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -3933,38 +4217,39 @@
     <message>
         <source>أنت في موقع المهمة — اضغط لتسجيل الحضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت في موقع المهمة — اضغط لتسجيل الحضور</translation>
     </message>
     <message>
         <source>أنت لست في موقع المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت لست في موقع المهمة</translation>
     </message>
     <message>
         <source>جاري التحقق من موقع المهمة...</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جاري التحقق من موقع المهمة...</translation>
     </message>
     <message>
         <source>يمكنك متابعة مهام الزيارة الأخرى اليوم.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك متابعة مهام الزيارة الأخرى اليوم.</translation>
     </message>
     <message>
         <source>تم تسجيل حضورك في الفرع لهذا اليوم.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل حضورك في الفرع لهذا اليوم.</translation>
     </message>
     <message>
         <source>تسجيل الحضور من المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور من المهمة</translation>
     </message>
 </context>
 <context>
     <name>corvantile::AttendanceFaceCapturePage</name>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the attendance face capture page.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -4001,39 +4286,44 @@
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the attendance log page.</extracomment>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>بحث عن موظف أو مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن موظف أو مدير فرع</translation>
     </message>
     <message>
         <source>تحديث</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the attendance log page.</extracomment>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the attendance log page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا غياب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance log page.</extracomment>
+        <translation>لا غياب</translation>
     </message>
     <message>
         <source>يوم غياب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance log page.</extracomment>
+        <translation>يوم غياب</translation>
     </message>
     <message>
         <source>%1 أيام غياب</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أيام غياب</translation>
     </message>
     <message>
         <source>قائمة الحضور (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الحضور (%1)</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
@@ -4045,43 +4335,46 @@
     </message>
     <message>
         <source>عطلة المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance log widgets.</extracomment>
+        <translation>عطلة المؤسسة</translation>
     </message>
     <message>
         <source>عطلة الموظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance log widgets.</extracomment>
+        <translation>عطلة الموظف</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the attendance log widgets.</extracomment>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
 </context>
 <context>
@@ -4096,22 +4389,35 @@
     </message>
     <message>
         <source>متوسط الحضور</source>
+        <extracomment>A chip of the attendance monthly report page.</extracomment>
         <translation>تێکڕای ئامادەبوون</translation>
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A chip of the attendance monthly report page.
+----------
+A text of the attendance monthly report page.
+----------
+A label of the attendance monthly report page.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the attendance monthly report page.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -4120,10 +4426,12 @@
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A label of the attendance monthly report page.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A label of the attendance monthly report page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -4136,15 +4444,17 @@
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log body.</extracomment>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>لا توجد حركات</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حركات</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admin actions log body.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -4156,43 +4466,51 @@
     </message>
     <message>
         <source>إضافة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>مهمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>مهمة</translation>
     </message>
     <message>
         <source>صرف راتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin actions log screen.</extracomment>
+        <translation>صرف راتب</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchAdminActionsLogPage</name>
     <message>
         <source>تاريخ</source>
+        <extracomment>A tooltip of the branch admin actions log page.</extracomment>
         <translation>بەروار</translation>
     </message>
     <message>
         <source>سجل حركات المدراء</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل حركات المدراء</translation>
     </message>
 </context>
 <context>
@@ -4204,15 +4522,15 @@
     </message>
     <message>
         <source>لا أيام عمل في الفترة المعتمدة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أيام عمل في الفترة المعتمدة</translation>
     </message>
     <message>
         <source>حضور أو إجازة ‎%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة ‎%1 / %2</translation>
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
 </context>
 <context>
@@ -4224,11 +4542,13 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance record compact.</extracomment>
+        <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance record compact.</extracomment>
+        <translation>تسجيل الانصراف</translation>
     </message>
 </context>
 <context>
@@ -4240,47 +4560,53 @@
     </message>
     <message>
         <source>تسجيل الحضور مؤخراً</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور مؤخراً</translation>
     </message>
     <message>
         <source>عرض السجل ›</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل ›</translation>
     </message>
     <message>
         <source>عرض سجل الحضور الكامل</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سجل الحضور الكامل</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admin attendance section.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة (شهري)</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة (شهري)</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>لا توجد تسجيلات في هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تسجيلات في هذا الشهر بعد</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin attendance section.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -4292,39 +4618,47 @@
     </message>
     <message>
         <source>الفروع: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>الفروع: %1</translation>
     </message>
     <message>
         <source>فعال</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلّق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلّق</translation>
     </message>
     <message>
         <source>خيارات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the branch admin card.</extracomment>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>تفعيل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>حذف نهائي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin card.</extracomment>
+        <translation>حذف نهائي</translation>
     </message>
 </context>
 <context>
@@ -4336,7 +4670,8 @@
     </message>
     <message>
         <source>مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch admin filter card.</extracomment>
+        <translation>مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4348,67 +4683,71 @@
     </message>
     <message>
         <source>صرف راتب جديد</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب جديد</translation>
     </message>
     <message>
         <source>ملخص أجر الشهر (يوميات)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص أجر الشهر (يوميات)</translation>
     </message>
     <message>
         <source>ملخص الراتب الشهري</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الراتب الشهري</translation>
     </message>
     <message>
         <source>عرض السجل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admin finance section.</extracomment>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>أجر اليوميات (دخول وخروج)</source>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (دخول وخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <translation type="unfinished"></translation>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الخصومات (هذا الشهر)</translation>
     </message>
     <message>
         <source>اجمالي المكافآت (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي المكافآت (هذا الشهر)</translation>
     </message>
     <message>
         <source>المبلغ الصافي (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ الصافي (هذا الشهر)</translation>
     </message>
     <message>
         <source>المدفوع (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع (هذا الشهر)</translation>
     </message>
     <message>
         <source>المتبقي (هذا الشهر)</source>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي (هذا الشهر)</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch admin finance section.</extracomment>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admin finance section.</extracomment>
+        <translation>عرض الكل</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات مسجّلة بعد.</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin finance section.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
 </context>
 <context>
@@ -4420,19 +4759,22 @@
     </message>
     <message>
         <source>خيارات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the branch admin log card.</extracomment>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>تفاصيل</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل</translation>
     </message>
     <message>
         <source>المدير: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin log card.</extracomment>
+        <translation>المدير: %1</translation>
     </message>
     <message>
         <source>الموظف: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch admin log card.</extracomment>
+        <translation>الموظف: %1</translation>
     </message>
 </context>
 <context>
@@ -4444,15 +4786,16 @@
     </message>
     <message>
         <source>اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin period tabs.</extracomment>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الأسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
 </context>
 <context>
@@ -4464,83 +4807,93 @@
     </message>
     <message>
         <source>تعديل المعلومات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admin personal tab.</extracomment>
+        <translation>تعديل المعلومات</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>البريد</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>الهاتف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>الدور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>الدور</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الحالة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>فعال</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>الفروع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>الفروع</translation>
     </message>
     <message>
         <source>تاريخ الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>تفعيل حضور مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل حضور مدير الفرع</translation>
     </message>
     <message>
         <source>مفعّل — يمكنه تسجيل حضوره لنفسه فقط</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل — يمكنه تسجيل حضوره لنفسه فقط</translation>
     </message>
     <message>
         <source>غير مفعّل</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مفعّل</translation>
     </message>
     <message>
         <source>وقت الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>وقت الحضور</translation>
     </message>
     <message>
         <source>وقت الانصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <translation>وقت الانصراف</translation>
     </message>
     <message>
         <source>تم تسجيل البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل البصمة</translation>
     </message>
     <message>
         <source>لا يوجد بصمة حضور</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد بصمة حضور</translation>
     </message>
     <message>
         <source>تم تسجيل بصمة المدير، اضغط لتغييرها</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل بصمة المدير، اضغط لتغييرها</translation>
     </message>
     <message>
         <source>اضغط لإضافة بصمة حضور مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لإضافة بصمة حضور مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4552,23 +4905,25 @@
     </message>
     <message>
         <source>اختيار مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مدير فرع</translation>
     </message>
     <message>
         <source>بحث عن مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن مدير فرع</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin picker dialog.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admin picker dialog.</extracomment>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>عرض كل مدراء الفروع</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل مدراء الفروع</translation>
     </message>
 </context>
 <context>
@@ -4580,11 +4935,11 @@
     </message>
     <message>
         <source>تمت تهيئة سجل مدير الفرع بنجاح.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت تهيئة سجل مدير الفرع بنجاح.</translation>
     </message>
     <message>
         <source>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت التهيئة حالياً، جرّب مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -4596,35 +4951,41 @@
     </message>
     <message>
         <source>ملف مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مدير الفرع</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch admin profile page.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>ملف شخصي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the branch admin profile page.</extracomment>
+        <translation>ملف شخصي</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the branch admin profile page.</extracomment>
+        <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the branch admin profile page.
+----------
+A text of the branch admin profile page.</extracomment>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>تعذر فتح الإدارة المالية الآن</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الإدارة المالية الآن</translation>
     </message>
     <message>
         <source>الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحضور مفعّل لكن سجل مدير الفرع المرتبط غير مهيأ. اضغط تهيئة الآن.</translation>
     </message>
     <message>
         <source>لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن.</translation>
     </message>
 </context>
 <context>
@@ -4636,17 +4997,18 @@
     </message>
     <message>
         <source>جاري التهيئة...</source>
-        <translation type="unfinished"></translation>
+        <translation>جاري التهيئة...</translation>
     </message>
     <message>
         <source>تهيئة سجل المدير</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة سجل المدير</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchAdminSelfAttendanceCard</name>
     <message>
         <source>تسجيل الحضور</source>
+        <extracomment>A text of the branch admin self attendance card.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
@@ -4656,7 +5018,7 @@
     <message>
         <source>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور مدير الفرع يُسجَّل عبر جهاز البصمة في الفرع.</translation>
     </message>
 </context>
 <context>
@@ -4668,44 +5030,47 @@
     </message>
     <message>
         <source>هل تريد تفعيل حساب مدير الفرع (%1)؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تفعيل حساب مدير الفرع (%1)؟</translation>
     </message>
     <message>
         <source>هل تريد تعليق حساب مدير الفرع (%1)؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعليق حساب مدير الفرع (%1)؟</translation>
     </message>
     <message>
         <source>تفعيل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch admins screen.</extracomment>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch admins screen.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تم تفعيل الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الحساب</translation>
     </message>
     <message>
         <source>تم تعليق الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعليق الحساب</translation>
     </message>
     <message>
         <source>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
 لن يمكن استرجاع الحساب بعد الحذف.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نهائي: هل تريد حذف مدير الفرع (%1)؟
+لن يمكن استرجاع الحساب بعد الحذف.</translation>
     </message>
     <message>
         <source>حذف نهائي</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نهائي</translation>
     </message>
     <message>
         <source>تم حذف مدير الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف مدير الفرع</translation>
     </message>
 </context>
 <context>
@@ -4717,17 +5082,17 @@
     <message>
         <source>إدارة مدراء الفروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إدارة مدراء الفروع</translation>
     </message>
     <message>
         <source>لا يوجد مدراء فروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مدراء فروع</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch admins page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -4739,15 +5104,17 @@
     </message>
     <message>
         <source>مدير فرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch attendance log screen.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch attendance log screen.</extracomment>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
@@ -4759,19 +5126,21 @@
     </message>
     <message>
         <source>معرّف الفرع غير صالح</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير صالح</translation>
     </message>
     <message>
         <source>تم الحفظ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the branch attendance settings screen.</extracomment>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>تم تحديث إعدادات الحضور للفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث إعدادات الحضور للفرع</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the branch attendance settings screen.</extracomment>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -4783,87 +5152,94 @@
     </message>
     <message>
         <source>تطبيق الموبايل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
+        <translation>تطبيق الموبايل</translation>
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>هجين (موصى به)</source>
-        <translation type="unfinished"></translation>
+        <translation>هجين (موصى به)</translation>
     </message>
     <message>
         <source>جهاز البصمة فقط</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز البصمة فقط</translation>
     </message>
     <message>
         <source>إعدادات الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the branch attendance settings page.</extracomment>
+        <translation>إعدادات الحضور</translation>
     </message>
     <message>
         <source>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كيف يسجّل كل فئة الحضور في هذا الفرع. عند «جهاز البصمة» يُخفى كارد الحضور من التطبيق ويُرفض التسجيل من الموبايل.</translation>
     </message>
     <message>
         <source>الموظفون</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
+        <translation>الموظفون</translation>
     </message>
     <message>
         <source>حضور وانصراف يومي من الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور وانصراف يومي من الفرع</translation>
     </message>
     <message>
         <source>المندوبون</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
+        <translation>المندوبون</translation>
     </message>
     <message>
         <source>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</source>
-        <translation type="unfinished"></translation>
+        <translation>هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل</translation>
     </message>
     <message>
         <source>مديرو الفروع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch attendance settings page.</extracomment>
+        <translation>مديرو الفروع</translation>
     </message>
     <message>
         <source>من لديهم حضور مفعّل في حسابهم</source>
-        <translation type="unfinished"></translation>
+        <translation>من لديهم حضور مفعّل في حسابهم</translation>
     </message>
     <message>
         <source>حفظ الإعدادات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch attendance settings page.</extracomment>
+        <translation>حفظ الإعدادات</translation>
     </message>
     <message>
         <source>إعدادات جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات جهاز البصمة</translation>
     </message>
     <message>
         <source>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد. تُطبَّق على حضور/انصراف الموظفين من الجهاز في هذا الفرع فقط.</translation>
     </message>
     <message>
         <source>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى بين بصمة الحضور والانصراف (دقيقة)</translation>
     </message>
     <message>
         <source>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — يمنع انصرافاً سريعاً بعد حضور بالغلط</translation>
     </message>
     <message>
         <source>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة تسجيل الحضور (دقيقة من بداية الدوام)</translation>
     </message>
     <message>
         <source>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — بعدها لا يُحسب حضور من الجهاز</translation>
     </message>
     <message>
         <source>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</source>
-        <translation type="unfinished"></translation>
+        <translation>أقرب وقت مسموح للانصراف (دقيقة قبل نهاية الدوام)</translation>
     </message>
     <message>
         <source>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = بدون حد — مثال 15: لا يُسمح بالانصراف إلا قبل 15 دقيقة من نهاية الدوام</translation>
     </message>
 </context>
 <context>
@@ -4875,37 +5251,45 @@
     </message>
     <message>
         <source>نشط</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch card delegate.</extracomment>
+        <translation>نشط</translation>
     </message>
     <message>
         <source>%1 موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch card delegate.</extracomment>
+        <translation>%1 موظف</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>دەستگەیشتنی خێرا</translation>
     </message>
     <message>
         <source>الاحداث اليومية</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>ڕووداوە ڕۆژانەکان</translation>
     </message>
     <message>
         <source>الفرع الحالي</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>لقی ئێستا</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the branch dashboard tab.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>المتصدر: </source>
+        <extracomment>A text of the branch dashboard tab.</extracomment>
         <translation>پێشەنگ: </translation>
     </message>
     <message>
@@ -4914,48 +5298,56 @@
     </message>
     <message>
         <source>المهام النشطة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>المهام النشطة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>حضور أو إجازة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A name a screen reader reads of the branch dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <comment>the legend&apos;s tasks due today</comment>
+        <extracomment>A text of the branch dashboard tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchEmployeesTab</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -4968,6 +5360,7 @@
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
@@ -4980,14 +5373,17 @@
     </message>
     <message>
         <source>ادارة الموظفين</source>
+        <extracomment>A text of the branch employees tab.</extracomment>
         <translation>بەڕێوەبردنی فەرمانبەرەکان</translation>
     </message>
     <message>
         <source>إضافة موظف</source>
+        <extracomment>A name a screen reader reads of the branch employees tab.</extracomment>
         <translation>زیادکردنی فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the branch employees tab.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
@@ -5016,55 +5412,57 @@
     </message>
     <message>
         <source>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز: خادم السحابة %1 — المنفذ 7788 (WebSocket، موصى به). IP المحلي أدناه اختياري فقط إذا فعّلت Web Server على الجهاز.</translation>
     </message>
     <message>
         <source>إعدادات ربط الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات ربط الجهاز</translation>
     </message>
     <message>
         <source>ربط جهاز بصمة بالفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط جهاز بصمة بالفرع</translation>
     </message>
     <message>
         <source>مثال: بصمة الفرع الرئيسي</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: بصمة الفرع الرئيسي</translation>
     </message>
     <message>
         <source>اسم الجهاز</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch fingerprint terminal setup card.</extracomment>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <source>من شاشة الجهاز أو الملصق</source>
-        <translation type="unfinished"></translation>
+        <translation>من شاشة الجهاز أو الملصق</translation>
     </message>
     <message>
         <source>الرقم التسلسلي (SN)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي (SN)</translation>
     </message>
     <message>
         <source>مثال: 192.168.1.50</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch fingerprint terminal setup card.</extracomment>
+        <translation>مثال: 192.168.1.50</translation>
     </message>
     <message>
         <source>IP المحلي للجهاز (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP المحلي للجهاز (اختياري)</translation>
     </message>
     <message>
         <source>فقط إذا منفذ 80 مفعّل على الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط إذا منفذ 80 مفعّل على الجهاز</translation>
     </message>
     <message>
         <source>كلمة مرور Web API (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور Web API (اختياري)</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>ربط الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط الجهاز</translation>
     </message>
 </context>
 <context>
@@ -5076,73 +5474,80 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the branch fingerprint terminal status card.</extracomment>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>تحديث الحالة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the branch fingerprint terminal status card.</extracomment>
+        <translation>تحديث الحالة</translation>
     </message>
     <message>
         <source>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل جهاز بصمة لهذا الفرع على السيرفر.</translation>
     </message>
     <message>
         <source>الاسم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>الرقم التسلسلي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>عنوان IP</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch fingerprint terminal status card.</extracomment>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>غير مضبوط</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مضبوط</translation>
     </message>
     <message>
         <source>التحديث عبر السحابة — لا حاجة لنفس WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث عبر السحابة — لا حاجة لنفس WiFi</translation>
     </message>
     <message>
         <source>شبكة الفرع (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الفرع (اختياري)</translation>
     </message>
     <message>
         <source>متصل محلياً من هذا الجهاز</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل محلياً من هذا الجهاز</translation>
     </message>
     <message>
         <source>متصل محلياً — وقت الجهاز: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل محلياً — وقت الجهاز: %1</translation>
     </message>
     <message>
         <source>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة المحلية غير متاحة — الحضور يُحدَّث عبر السحابة تلقائياً</translation>
     </message>
     <message>
         <source>اتصال السيرفر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the branch fingerprint terminal status card.</extracomment>
+        <translation>اتصال السيرفر</translation>
     </message>
     <message>
         <source>متصل — آخر نبضة: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل — آخر نبضة: %1</translation>
     </message>
     <message>
         <source>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل سابقاً (%1) — ينتظر اتصالاً مستمراً. تأكد من الإنترنت على الجهاز؛ IP بصفر في البداية (%2…) عادةً طبيعي.</translation>
     </message>
     <message>
         <source>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتصل بالسيرفر بعد — على الجهاز: %1 منفذ 7788 (WebSocket)</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchHomeController</name>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch home actions.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -5179,10 +5584,12 @@
     </message>
     <message>
         <source>فشل الحذف</source>
+        <extracomment>A notice&apos;s title of the branch home actions.</extracomment>
         <translation>سڕینەوە سەرنەکەوت</translation>
     </message>
     <message>
         <source>الفروع</source>
+        <extracomment>A notice&apos;s title of the branch home screen.</extracomment>
         <translation>لقەکان</translation>
     </message>
     <message>
@@ -5194,22 +5601,27 @@
     <name>corvantile::BranchMapPickerPage</name>
     <message>
         <source>%1m</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>%1 مەتر</translation>
     </message>
     <message>
         <source>تحديد الموقع</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>دیاریکردنی شوێن</translation>
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>نیو پێوانە (ڕادیا)</translation>
     </message>
     <message>
         <source>تأكيد الموقع</source>
+        <extracomment>A label of the branch map picker page.</extracomment>
         <translation>پشتڕاستکردنەوەی شوێن</translation>
     </message>
     <message>
         <source>العنوان الحالي</source>
+        <extracomment>A text of the branch map picker page.</extracomment>
         <translation>ناونیشانی ئێستا</translation>
     </message>
     <message>
@@ -5221,10 +5633,12 @@
     <name>corvantile::BranchMoreTab</name>
     <message>
         <source>المزيد</source>
+        <extracomment>A label of the branch more tab.</extracomment>
         <translation>زیاتر</translation>
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the branch more tab.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -5238,28 +5652,29 @@
     <message>
         <source>تعذر تحميل الملف الشخصي</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل الملف الشخصي</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the branch more tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الفرع: %1</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the branch more tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الفرع: %1</translation>
     </message>
     <message>
         <source>حذف الحساب بالكامل</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف الحساب بالكامل</translation>
     </message>
 </context>
 <context>
     <name>corvantile::BranchPickerSheet</name>
     <message>
         <source>اختر الفرع</source>
+        <extracomment>A text of the branch picker sheet.</extracomment>
         <translation>لق هەڵبژێرە</translation>
     </message>
 </context>
@@ -5267,14 +5682,17 @@
     <name>corvantile::BranchRosterController</name>
     <message>
         <source>تم</source>
+        <extracomment>A text of the branch roster screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>A label of the branch roster screen.</extracomment>
         <translation>ڕاگرتوو</translation>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>A label of the branch roster screen.</extracomment>
         <translation>لە مۆڵەت</translation>
     </message>
     <message>
@@ -5310,22 +5728,27 @@
     <name>corvantile::BranchSideNavigation</name>
     <message>
         <source>الرئيسية</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>سەرەکی</translation>
     </message>
     <message>
         <source>الموظفين</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>فەرمانبەرەکان</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
         <source>الإحصائيات</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>ئامارەکان</translation>
     </message>
     <message>
         <source>المزيد</source>
+        <extracomment>A text of the branch side navigation.</extracomment>
         <translation>زیاتر</translation>
     </message>
 </context>
@@ -5333,6 +5756,7 @@
     <name>corvantile::BranchStatisticsTab</name>
     <message>
         <source>الإحصائيات</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>ئامارەکان</translation>
     </message>
     <message>
@@ -5341,10 +5765,12 @@
     </message>
     <message>
         <source>التقارير الشهرية</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتە مانگانەکان</translation>
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -5353,6 +5779,7 @@
     </message>
     <message>
         <source>تقرير الحضور</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>ڕاپۆرتی ئامادەبوون</translation>
     </message>
     <message>
@@ -5361,6 +5788,7 @@
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the branch statistics tab.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
@@ -5369,14 +5797,17 @@
     </message>
     <message>
         <source>متوسط الحضور</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>تێکڕای ئامادەبوون</translation>
     </message>
     <message>
         <source>إجمالي المتبقي</source>
+        <extracomment>A text of the branch statistics tab.</extracomment>
         <translation>کۆی ماوە</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A name a screen reader reads of the branch statistics tab.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
@@ -5392,6 +5823,7 @@
     <name>corvantile::BranchTaskBoardController</name>
     <message>
         <source>تم</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5404,14 +5836,17 @@
     </message>
     <message>
         <source>حذف المهمة</source>
+        <extracomment>A heading of the branch task board screen.</extracomment>
         <translation>سڕینەوەی ئەرک</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the branch task board screen.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
@@ -5427,18 +5862,22 @@
     <name>corvantile::BranchTaskCardDelegate</name>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>المتأخرة</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>في الانتظار</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>چاوەڕێ</translation>
     </message>
     <message>
@@ -5447,6 +5886,7 @@
     </message>
     <message>
         <source>تسليم متأخر</source>
+        <extracomment>A chip of the branch task card delegate.</extracomment>
         <translation>پێشکەشکردنی دواکەوتوو</translation>
     </message>
     <message>
@@ -5455,6 +5895,7 @@
     </message>
     <message>
         <source>ينتهي عند</source>
+        <extracomment>A text of the branch task card delegate.</extracomment>
         <translation>کۆتایی دێت لە</translation>
     </message>
 </context>
@@ -5462,6 +5903,7 @@
     <name>corvantile::BranchTasksTab</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -5474,10 +5916,12 @@
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -5490,38 +5934,47 @@
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>ئەم مانگەدا</translation>
     </message>
     <message>
         <source>إضافة مهمة</source>
+        <extracomment>A name a screen reader reads of the branch tasks tab.</extracomment>
         <translation>زیادکردنی ئەرک</translation>
     </message>
     <message>
         <source>إلغاء التحديد</source>
+        <extracomment>A tooltip of the branch tasks tab.</extracomment>
         <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
     </message>
     <message>
         <source>حذف المحدد</source>
+        <extracomment>A tooltip of the branch tasks tab.</extracomment>
         <translation>سڕینەوەی دیاریکراو</translation>
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A label of the branch tasks tab.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the branch tasks tab.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
         <source>ادارة المهام</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
     <message>
         <source>تحديد</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>دیاریکردن</translation>
     </message>
     <message>
         <source> محدد</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation> دیاریکراو</translation>
     </message>
     <message>
@@ -5542,6 +5995,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the branch tasks tab.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5550,6 +6004,7 @@
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the branch tasks tab.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -5585,6 +6040,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the branches screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -5596,6 +6052,7 @@
     <name>corvantile::BranchesPage</name>
     <message>
         <source>الفروع</source>
+        <extracomment>A text of the branches page.</extracomment>
         <translation>لقەکان</translation>
     </message>
     <message>
@@ -5608,6 +6065,7 @@
     </message>
     <message>
         <source>إضافة فرع</source>
+        <extracomment>A text of the branches page.</extracomment>
         <translation>زیادکردنی لق</translation>
     </message>
 </context>
@@ -5619,10 +6077,12 @@
     </message>
     <message>
         <source>تحديث البيانات</source>
+        <extracomment>A text of the branches tutorial overlay.</extracomment>
         <translation>نوێکردنەوەی زانیاری</translation>
     </message>
     <message>
         <source>حذف الفرع</source>
+        <extracomment>A text of the branches tutorial overlay.</extracomment>
         <translation>سڕینەوەی لق</translation>
     </message>
     <message>
@@ -5639,14 +6099,17 @@
     </message>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>تخطي</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>تێپەڕاندن</translation>
     </message>
     <message>
         <source>حسنا</source>
+        <extracomment>A button of the branches tutorial overlay.</extracomment>
         <translation>باشە</translation>
     </message>
 </context>
@@ -5659,31 +6122,34 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the change password screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>يرجى ملء جميع الحقول</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ملء جميع الحقول</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة يجب أن تكون 6 أحرف على الأقل</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة غير متطابقة</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة غير متطابقة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the change password screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم تغيير كلمة المرور بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير كلمة المرور بنجاح</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the change password screen.</extracomment>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -5695,32 +6161,32 @@
     <message>
         <source>تغيير كلمة المرور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>كلمة المرور الحالية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
         <source>كلمة المرور الجديدة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>تأكيد كلمة المرور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور</translation>
     </message>
     <message>
         <source>هل نسيت كلمة المرور؟ </source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟ </translation>
     </message>
     <message>
         <source>طلب الاسترداد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the change password page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>طلب الاسترداد</translation>
     </message>
 </context>
 <context>
@@ -5731,10 +6197,12 @@
     </message>
     <message>
         <source>متبقي…</source>
+        <extracomment>A chip of the checkout countdown chip.</extracomment>
         <translation>ماوەی ماوە...</translation>
     </message>
     <message>
         <source>متبقي</source>
+        <extracomment>A chip of the checkout countdown chip.</extracomment>
         <translation>ماوەی ماوە</translation>
     </message>
 </context>
@@ -5742,6 +6210,7 @@
     <name>corvantile::CorvantileAppBar</name>
     <message>
         <source>رجوع</source>
+        <extracomment>A text of the corvantile app bar.</extracomment>
         <translation>گەڕانەوە</translation>
     </message>
 </context>
@@ -5754,11 +6223,12 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُحدد الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدد الفرع.</translation>
     </message>
 </context>
 <context>
@@ -5770,97 +6240,105 @@
     </message>
     <message>
         <source>منصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>منصرف</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>لم ينصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينصرف</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>معلق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>ملخص الحضور اليومي</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الحضور اليومي</translation>
     </message>
     <message>
         <source>توزيع الحالات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily attendance summary page.</extracomment>
+        <translation>توزيع الحالات</translation>
     </message>
     <message>
         <source>نسبة الانصراف أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الانصراف أو الإجازة</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة</translation>
     </message>
     <message>
         <source>منصرف أو مجاز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>منصرف أو مجاز %1</translation>
     </message>
     <message>
         <source>حضور أو مجاز %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو مجاز %1</translation>
     </message>
     <message>
         <source>لا موظفين نشطين اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>لا موظفين نشطين اليوم</translation>
     </message>
     <message>
         <source>سجل اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily attendance summary page.</extracomment>
+        <translation>سجل اليوم</translation>
     </message>
     <message>
         <source>حالة الوصول والانصراف لموظفي الفرع اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الوصول والانصراف لموظفي الفرع اليوم</translation>
     </message>
     <message>
         <source>الوصول</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <translation>الوصول</translation>
     </message>
     <message>
         <source>الانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>الانصراف</translation>
     </message>
     <message>
         <source>بحث عن اسم موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن اسم موظف</translation>
     </message>
     <message>
         <source>عرض سجلات الحضور الكاملة</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سجلات الحضور الكاملة</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
     <name>corvantile::DailyFinancialTableModel</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
@@ -5889,18 +6367,22 @@
     </message>
     <message>
         <source>ملاحظات</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>تێبینی</translation>
     </message>
     <message>
         <source>حضور كامل</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ئامادەبوونی تەواو</translation>
     </message>
     <message>
         <source>حضور جزئي</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>ئامادەبوونی بەشێکی</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the daily financial table model.</extracomment>
         <translation>غیاب</translation>
     </message>
 </context>
@@ -5913,11 +6395,12 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the daily tasks summary screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد الفرع. افتح الملخص من لوحة الفرع.</translation>
     </message>
 </context>
 <context>
@@ -5929,95 +6412,106 @@
     </message>
     <message>
         <source>ملخص المهام اليومية</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص المهام اليومية</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>نسبة الإنجاز اليومي</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الإنجاز اليومي</translation>
     </message>
     <message>
         <source>مكتملة %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
+        <translation>مكتملة %1</translation>
     </message>
     <message>
         <source>لا مهام مستحقة اليوم بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام مستحقة اليوم بعد</translation>
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>مهام اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
+        <translation>مهام اليوم</translation>
     </message>
     <message>
         <source>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق</translation>
     </message>
     <message>
         <source>الموظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
+        <translation>الموظف</translation>
     </message>
     <message>
         <source>اختيار الموظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the daily tasks summary page.</extracomment>
+        <translation>اختيار الموظف</translation>
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>بحث عن موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن موظف</translation>
     </message>
     <message>
         <source>جارٍ تحميل الموظفين...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الموظفين...</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع.</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>عرض كل المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل المهام</translation>
     </message>
     <message>
         <source>لا توجد مهام مستحقة اليوم في هذا الفلتر</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام مستحقة اليوم في هذا الفلتر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the daily tasks summary page.</extracomment>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -6029,25 +6523,28 @@
     </message>
     <message>
         <source>مكافأة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the deduction card.</extracomment>
+        <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
-        <translation type="unfinished"></translation>
+        <translation>خصم</translation>
     </message>
     <message>
         <source>مكافأة الأداء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the deduction card.</extracomment>
+        <translation>مكافأة الأداء</translation>
     </message>
     <message>
         <source>+ 25,000 د.ع</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 25,000 د.ع</translation>
     </message>
 </context>
 <context>
     <name>corvantile::DeductionsLogController</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -6068,10 +6565,12 @@
     </message>
     <message>
         <source>سنة </source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ساڵی </translation>
     </message>
     <message>
         <source>نتائج: </source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>ئەنجامەکان: </translation>
     </message>
     <message>
@@ -6080,10 +6579,12 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
     <message>
         <source>تأكيد الحذف</source>
+        <extracomment>A text of the deductions log screen.</extracomment>
         <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
     </message>
     <message>
@@ -6100,10 +6601,12 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the deductions log screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the deductions log screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -6115,6 +6618,7 @@
     <name>corvantile::DeductionsLogPage</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A notice&apos;s title of the deductions log page.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -6123,6 +6627,7 @@
     </message>
     <message>
         <source>إلغاء التحديد</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>هەڵوەشاندنەوەی هەڵبژاردن</translation>
     </message>
     <message>
@@ -6131,6 +6636,7 @@
     </message>
     <message>
         <source>حذف المحدد</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>سڕینەوەی هەڵبژێردراوەکان</translation>
     </message>
     <message>
@@ -6151,6 +6657,7 @@
     </message>
     <message>
         <source>فلترة</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>فلتەرکردن</translation>
     </message>
     <message>
@@ -6163,6 +6670,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -6172,6 +6680,7 @@
     <message>
         <source>إلغاء التحديد</source>
         <comment>deselect all</comment>
+        <extracomment>A text of the deductions log page.</extracomment>
         <translation>هەڵوەشاندنەوەی دیاریکردن</translation>
     </message>
     <message>
@@ -6183,14 +6692,17 @@
     <name>corvantile::DeleteBranchSheet</name>
     <message>
         <source>حذف الفرع؟</source>
+        <extracomment>A text of the delete branch sheet.</extracomment>
         <translation>لق بسڕدرێتەوە؟</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A label of the delete branch sheet.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A label of the delete branch sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -6206,10 +6718,12 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the employee account permissions screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
         <source>البريد مطلوب</source>
+        <extracomment>A text of the employee account permissions screen.</extracomment>
         <translation>ئیمەیڵ پێویستە</translation>
     </message>
     <message>
@@ -6242,38 +6756,40 @@
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تعديل الصلاحيات</translation>
     </message>
     <message>
         <source>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً على الأقل أو أوقف التفويض.</translation>
     </message>
     <message>
         <source>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول.</translation>
     </message>
     <message>
         <source>تم الحفظ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>تم تحديث الصلاحيات بنجاح.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الصلاحيات بنجاح.</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeAccountPermissionsPage</name>
     <message>
         <source>البريد الإلكتروني</source>
+        <extracomment>A label of the employee account permissions page.</extracomment>
         <translation>ئیمەیڵ</translation>
     </message>
     <message>
         <source>متاح</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -6298,6 +6814,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A tooltip of the employee account permissions page.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -6306,10 +6823,12 @@
     </message>
     <message>
         <source>المالية والحضور</source>
+        <extracomment>A heading of the employee account permissions page.</extracomment>
         <translation>دارایی و ئامادەبوون</translation>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
@@ -6326,10 +6845,12 @@
     </message>
     <message>
         <source>وقت الوصول</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>کاتی هاتن</translation>
     </message>
     <message>
         <source>وقت المغادرة</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>کاتی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -6366,86 +6887,88 @@
     </message>
     <message>
         <source>مثال: 8</source>
+        <extracomment>A text of the employee account permissions page.</extracomment>
         <translation>نموونە: 8</translation>
     </message>
     <message>
         <source>حفظ</source>
+        <extracomment>A button of the employee account permissions page.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>نوع الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A heading of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نوع الحساب</translation>
     </message>
     <message>
         <source>موظف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>مدير فرع</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مدير فرع</translation>
     </message>
     <message>
         <source>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نفس الحساب — تتغير الصلاحيات وطريقة تسجيل الدخول فقط. سجل الحضور والخصومات يبقى محفوظاً.</translation>
     </message>
     <message>
         <source>حضور وانصراف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>حضور وانصراف</translation>
     </message>
     <message>
         <source>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يظهر سجل الحضور والخصومات. عند الإيقاف تبقى البيانات محفوظة.</translation>
     </message>
     <message>
         <source>المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>عند التفعيل يمكن إسناد مهام لمدير الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل يمكن إسناد مهام لمدير الفرع.</translation>
     </message>
     <message>
         <source>تسجيل الدخول بمعرف الموظف وكلمة المرور.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول بمعرف الموظف وكلمة المرور.</translation>
     </message>
     <message>
         <source>إدارة الإجازات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A heading of the employee account permissions page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إدارة الإجازات</translation>
     </message>
     <message>
         <source>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدون تحويله لمدير فرع — اختر موظفين يمكنه الموافقة/الرفض على طلبات إجازاتهم فقط.</translation>
     </message>
     <message>
         <source>الموظفون المشمولون بالتفويض</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموظفون المشمولون بالتفويض</translation>
     </message>
     <message>
         <source>تفويض إدارة الإجازات</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفويض إدارة الإجازات</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع للاختيار.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع للاختيار.</translation>
     </message>
     <message>
         <source>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الحضور والخصومات والمالية محفوظة حتى عند إيقاف الحضور أو المهام.</translation>
     </message>
 </context>
 <context>
@@ -6457,15 +6980,17 @@
     </message>
     <message>
         <source>تسجيل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the employee attendance day record card.</extracomment>
+        <translation>تسجيل الحضور</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the employee attendance day record card.</extracomment>
+        <translation>تسجيل الانصراف</translation>
     </message>
     <message>
         <source>اجمالي: لا يوجد</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي: لا يوجد</translation>
     </message>
 </context>
 <context>
@@ -6477,11 +7002,12 @@
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee attendance log screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -6493,63 +7019,74 @@
     </message>
     <message>
         <source>الكل</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>مجاز</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاز</translation>
     </message>
     <message>
         <source>بدون بصمة</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون بصمة</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee attendance log page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the employee attendance log page.</extracomment>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the employee attendance log page.</extracomment>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>ملخص الشهر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>ملخص الشهر</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log page.</extracomment>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>اختر تاريخاً (يُعرض الشهر كاملاً)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تاريخاً (يُعرض الشهر كاملاً)</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee attendance log page.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>اختيار</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee attendance log page.</extracomment>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
@@ -6561,15 +7098,17 @@
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee attendance log route page.</extracomment>
+        <translation>موظف</translation>
     </message>
     <message>
         <source>سجل الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the employee attendance log route page.</extracomment>
+        <translation>سجل الحضور</translation>
     </message>
     <message>
         <source>معرّف الموظف مطلوب لعرض السجل</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف مطلوب لعرض السجل</translation>
     </message>
 </context>
 <context>
@@ -6584,38 +7123,47 @@
     </message>
     <message>
         <source>أيام الحضور</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>ڕۆژی ئامادەبوون</translation>
     </message>
     <message>
         <source>في الوقت</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>لە کاتی خۆیدا</translation>
     </message>
     <message>
         <source>متأخر</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>غیاب</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee attendance report detail page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الانصراف</source>
+        <extracomment>A label of the employee attendance report detail page.</extracomment>
         <translation>دەرچوون</translation>
     </message>
     <message>
@@ -6627,14 +7175,17 @@
     <name>corvantile::EmployeeBottomNavigation</name>
     <message>
         <source>الرئيسية</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>سەرەکی</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
     <message>
         <source>حسابي</source>
+        <extracomment>A text of the employee bottom navigation.</extracomment>
         <translation>هەژمارەکەم</translation>
     </message>
 </context>
@@ -6658,10 +7209,12 @@
     </message>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A text of the employee bulk apply dialog.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
     <message>
         <source>القيمة الحالية</source>
+        <extracomment>A text of the employee bulk apply dialog.</extracomment>
         <translation>بەهای ئێستا</translation>
     </message>
     <message>
@@ -6670,16 +7223,20 @@
     </message>
     <message>
         <source>تطبيق</source>
+        <extracomment>A button of the employee bulk apply dialog.
+----------
+A text of the employee bulk apply dialog.</extracomment>
         <translation>جێبەجێکردن</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee bulk apply dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
 </context>
 <context>
@@ -6690,6 +7247,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A title of the employee bulk apply dialog state.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -6698,6 +7256,7 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the employee bulk apply dialog state.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
@@ -6706,6 +7265,7 @@
     </message>
     <message>
         <source>تطبيق التعديل</source>
+        <extracomment>A title of the employee bulk apply dialog state.</extracomment>
         <translation>جێبەجێکردنی دەستکاری</translation>
     </message>
 </context>
@@ -6729,38 +7289,39 @@
     <message>
         <source>بصمة فورية مطلوبة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بصمة فورية مطلوبة</translation>
     </message>
     <message>
         <source>لديك %1 دقيقة — المتبقي %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لديك %1 دقيقة — المتبقي %2</translation>
     </message>
     <message>
         <source>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حضور الفرع يُسجَّل عبر جهاز البصمة. زيارات المهام من تبويب المهام.</translation>
     </message>
     <message>
         <source>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الحضور والانصراف يُسجَّلان عبر جهاز البصمة في الفرع.</translation>
     </message>
     <message>
         <source>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مهمة زيارة بموقع: اضغط بطاقة الحضور للانتقال إلى المهمة وتسجيل الوصول عند الموقع.</translation>
     </message>
     <message>
         <source>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدون مهمة زيارة بموقع: سجّل الحضور داخل نطاق الفرع.</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeDashboardTab</name>
     <message>
         <source>الوصول السريع</source>
+        <extracomment>A label of the employee dashboard tab.</extracomment>
         <translation>دەستگەیشتنی خێرا</translation>
     </message>
     <message>
@@ -6781,14 +7342,17 @@
     </message>
     <message>
         <source>مهامك</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>ئەرکەکانت</translation>
     </message>
     <message>
         <source>تنبيهاتك</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکانت</translation>
     </message>
     <message>
         <source>سجل حضوري</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>تۆماری ئامادەبوونم</translation>
     </message>
     <message>
@@ -6797,6 +7361,7 @@
     </message>
     <message>
         <source>المكافآت والخصومات</source>
+        <extracomment>A text of the employee dashboard tab.</extracomment>
         <translation>پاداشت و کەمکردنەوەکان</translation>
     </message>
     <message>
@@ -6805,6 +7370,7 @@
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A name a screen reader reads of the employee dashboard tab.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
 </context>
@@ -6816,10 +7382,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee delete confirm dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the employee delete confirm dialog.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
@@ -6847,18 +7415,22 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A button of the employee financial profile page.</extracomment>
         <translation>پیشاندانی تۆمار</translation>
     </message>
     <message>
         <source>المبلغ الصافي</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>بڕی پاک</translation>
     </message>
     <message>
         <source>المدفوع</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -6887,6 +7459,7 @@
     </message>
     <message>
         <source> يوم × </source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation> ڕۆژ × </translation>
     </message>
     <message>
@@ -6899,10 +7472,12 @@
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
+        <extracomment>A text of the employee financial profile page.</extracomment>
         <translation>لێبڕین و پاداشت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A button of the employee financial profile page.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -6914,6 +7489,7 @@
     <name>corvantile::EmployeeFinancialReportDetailPage</name>
     <message>
         <source>التفاصيل الشهرية</source>
+        <extracomment>A title of the employee financial report detail page.</extracomment>
         <translation>وردەکاری مانگانە</translation>
     </message>
     <message>
@@ -6922,18 +7498,30 @@
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
         <source>الصافي المستحق</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>پوختەی پێویست</translation>
     </message>
     <message>
@@ -6946,6 +7534,9 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee financial report detail page.
+----------
+A chip of the employee financial report detail page.</extracomment>
         <translation>ماوە</translation>
     </message>
 </context>
@@ -6953,10 +7544,12 @@
     <name>corvantile::EmployeeHomeController</name>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee home screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>مساء الخير</source>
+        <extracomment>A text of the employee home screen.</extracomment>
         <translation>ئێوارە باش</translation>
     </message>
     <message>
@@ -6997,52 +7590,55 @@
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the employee home screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>%1:%2 س</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>%1:%2 س</translation>
     </message>
     <message>
         <source>%1س %2د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>%1س %2د</translation>
     </message>
     <message>
         <source>%1س</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>%1س</translation>
     </message>
     <message>
         <source>%1د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee home screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>%1د</translation>
     </message>
     <message>
         <source>تم تسجيل حضورك لهذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل حضورك لهذا اليوم</translation>
     </message>
     <message>
         <source>المندوب لا يسجّل انصرافاً يومياً</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المندوب لا يسجّل انصرافاً يومياً</translation>
     </message>
     <message>
         <source>افتح مهمة الزيارة وسجّل الحضور عند الموقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>افتح مهمة الزيارة وسجّل الحضور عند الموقع</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeMyAttendanceModel</name>
     <message>
         <source>تسجيل حضور</source>
+        <extracomment>A text of the employee my attendance model.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
         <source>تسجيل انصراف</source>
+        <extracomment>A text of the employee my attendance model.</extracomment>
         <translation>تۆمارکردنی چوونەدەرەوە</translation>
     </message>
 </context>
@@ -7050,10 +7646,12 @@
     <name>corvantile::EmployeeMyAttendancePage</name>
     <message>
         <source>سجل حضوري</source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>تۆماری ئامادەبوونم</translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>A label of the employee my attendance page.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
@@ -7062,14 +7660,17 @@
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A tooltip of the employee my attendance page.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
         <source>عرض يوم: </source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>پیشاندانی ڕۆژ: </translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee my attendance page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7085,6 +7686,7 @@
     </message>
     <message>
         <source>موقع مسجّل: </source>
+        <extracomment>A label of the employee my attendance row delegate.</extracomment>
         <translation>شوێن تۆمارکراو: </translation>
     </message>
 </context>
@@ -7092,34 +7694,44 @@
     <name>corvantile::EmployeeOfMonthMonthPicker</name>
     <message>
         <source>شهر </source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>مانگی </translation>
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A name a screen reader reads of the employee of month month picker.
+----------
+A title of the employee of month month picker.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>السنة السابقة</source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>ساڵی پێشوو</translation>
     </message>
     <message>
         <source>السنة التالية</source>
+        <extracomment>A text of the employee of month month picker.</extracomment>
         <translation>ساڵی داهاتوو</translation>
     </message>
     <message>
         <source>السنة</source>
+        <extracomment>A label of the employee of month month picker.</extracomment>
         <translation>ساڵ</translation>
     </message>
     <message>
         <source>الشهر</source>
+        <extracomment>A label of the employee of month month picker.</extracomment>
         <translation>مانگ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee of month month picker.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the employee of month month picker.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
 </context>
@@ -7127,14 +7739,17 @@
     <name>corvantile::EmployeeOfMonthPage</name>
     <message>
         <source>شهر </source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>مانگی </translation>
     </message>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A tooltip of the employee of month page.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
@@ -7155,6 +7770,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7163,10 +7779,12 @@
     </message>
     <message>
         <source>بقية الترتيب</source>
+        <extracomment>A title of the employee of month page.</extracomment>
         <translation>ڕیزبەندی دیکە</translation>
     </message>
     <message>
         <source>التقييم</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>هەڵسەنگاندن</translation>
     </message>
     <message>
@@ -7183,6 +7801,7 @@
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the employee of month page.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
@@ -7194,22 +7813,27 @@
     <name>corvantile::EmployeeProfileAccountPage</name>
     <message>
         <source>حسابي</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>هەژمارەکەم</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the employee profile account page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
         <source>الإعدادات</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ڕێکخستنەکان</translation>
     </message>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
         <source>المعلومات والحساب</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>زانیاری و هەژمار</translation>
     </message>
     <message>
@@ -7218,18 +7842,24 @@
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the employee profile account page.
+----------
+A label of the employee profile account page.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
         <source>المساعدة والدعم</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>یارمەتی و پاڵپشتی</translation>
     </message>
     <message>
         <source>دليل الاستخدام</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ڕێنمای بەکارهێنان</translation>
     </message>
     <message>
         <source>شروط الخصوصية</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>مەرجەکانی تایبەتمەندی</translation>
     </message>
     <message>
@@ -7242,10 +7872,12 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ژمارەی مۆبایل</translation>
     </message>
     <message>
         <source>معرف الموظف</source>
+        <extracomment>A text of the employee profile account page.</extracomment>
         <translation>ناسنامەی فەرمانبەر</translation>
     </message>
     <message>
@@ -7270,11 +7902,12 @@
     </message>
     <message>
         <source>معرّف الموظف غير متوفر.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الموظف غير متوفر.</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee profile attendance screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -7286,61 +7919,69 @@
     </message>
     <message>
         <source>ملخص الحضور</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile attendance tab.</extracomment>
+        <translation>ملخص الحضور</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee profile attendance tab.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا أيام عمل في الفترة المعتمدة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أيام عمل في الفترة المعتمدة</translation>
     </message>
     <message>
         <source>حضور أو إجازة %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حضور أو إجازة %1</translation>
     </message>
     <message>
         <source>نسبة الحضور أو الإجازة</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الحضور أو الإجازة</translation>
     </message>
     <message>
         <source>توزيع الأيام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee profile attendance tab.</extracomment>
+        <translation>توزيع الأيام</translation>
     </message>
     <message>
         <source>حاضر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
+        <translation>حاضر</translation>
     </message>
     <message>
         <source>متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>غائب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>إجازة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile attendance tab.</extracomment>
+        <translation>إجازة</translation>
     </message>
     <message>
         <source>تسجيل الحضور مؤخراً</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الحضور مؤخراً</translation>
     </message>
     <message>
         <source>تعذّر تحميل سجل الحضور.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل سجل الحضور.</translation>
     </message>
     <message>
         <source>لا توجد تسجيلات في هذا الشهر بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تسجيلات في هذا الشهر بعد</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeProfileController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the employee profile screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -7349,27 +7990,28 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the employee profile screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
         <source>تم تفعيل الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الموظف</translation>
     </message>
     <message>
         <source>تم تعليق الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تعليق الموظف</translation>
     </message>
     <message>
         <source>تم تحديث بيانات الموظف بنجاح.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث بيانات الموظف بنجاح.</translation>
     </message>
     <message>
         <source>تم بنجاح</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تم بنجاح</translation>
     </message>
 </context>
 <context>
@@ -7385,72 +8027,74 @@
     <message>
         <source>ملخص أجر الشهر (يوميات)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملخص أجر الشهر (يوميات)</translation>
     </message>
     <message>
         <source>ملخص الراتب الشهري</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الراتب الشهري</translation>
     </message>
     <message>
         <source>عرض السجل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>أجر اليوميات (دخول وخروج)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (دخول وخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الخصومات (هذا الشهر)</translation>
     </message>
     <message>
         <source>اجمالي المكافآت (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي المكافآت (هذا الشهر)</translation>
     </message>
     <message>
         <source>المبلغ الصافي (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ الصافي (هذا الشهر)</translation>
     </message>
     <message>
         <source>المدفوع (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدفوع (هذا الشهر)</translation>
     </message>
     <message>
         <source>المتبقي (هذا الشهر)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي (هذا الشهر)</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.
+----------
+A label of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>عرض الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile finance tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>عرض الكل</translation>
     </message>
     <message>
         <source>لا توجد مكافآت أو خصومات مسجّلة بعد.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكافآت أو خصومات مسجّلة بعد.</translation>
     </message>
 </context>
 <context>
@@ -7462,23 +8106,25 @@
     </message>
     <message>
         <source>الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile page.</extracomment>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
-        <translation type="unfinished"></translation>
+        <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>الحضور والانصراف</source>
-        <translation type="unfinished"></translation>
+        <translation>الحضور والانصراف</translation>
     </message>
     <message>
         <source>المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee profile page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -7489,88 +8135,90 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.
+----------
+A label of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>لا يوجد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>اضغط لاختيار اتصال أو نسخ الرقم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لاختيار اتصال أو نسخ الرقم</translation>
     </message>
     <message>
         <source>الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الراتب</translation>
     </message>
     <message>
         <source>يومي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>يومي</translation>
     </message>
     <message>
         <source>شهري</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>شهري</translation>
     </message>
     <message>
         <source>نوع الراتب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نوع الراتب</translation>
     </message>
     <message>
         <source>فعال</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>معلق</translation>
     </message>
     <message>
         <source>الحالة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>ملاحظات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>تعليق الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تعليق الحساب</translation>
     </message>
     <message>
         <source>تفعيل الحساب</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile personal tab. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تفعيل الحساب</translation>
     </message>
     <message>
         <source>تم تسجيل البصمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل البصمة</translation>
     </message>
     <message>
         <source>لا يوجد بصمة حضور</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد بصمة حضور</translation>
     </message>
     <message>
         <source>تم تسجيل بصمة الموظف، اضغط لتغييرها</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل بصمة الموظف، اضغط لتغييرها</translation>
     </message>
     <message>
         <source>اضغط لإضافة بصمة حضور الموظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لإضافة بصمة حضور الموظف</translation>
     </message>
 </context>
 <context>
@@ -7582,59 +8230,69 @@
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>ملخص المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A column heading of the employee profile tasks tab.</extracomment>
+        <translation>ملخص المهام</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee profile tasks tab.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>نسبة إنجاز المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة إنجاز المهام</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee profile tasks tab.</extracomment>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>أحدث المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee profile tasks tab.</extracomment>
+        <translation>أحدث المهام</translation>
     </message>
     <message>
         <source>تعذّر تحميل المهام.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل المهام.</translation>
     </message>
     <message>
         <source>لا توجد مهام لهذا الموظف</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام لهذا الموظف</translation>
     </message>
     <message>
         <source>تسليم متأخر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A chip of the employee profile tasks tab.</extracomment>
+        <translation>تسليم متأخر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee profile tasks tab.</extracomment>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -7648,6 +8306,7 @@
     <name>corvantile::EmployeeRewardsDeductionsPage</name>
     <message>
         <source>مكافآت</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
@@ -7656,6 +8315,7 @@
     </message>
     <message>
         <source>مكافآتي وخصوماتي</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت و کەمکردنەوەکانم</translation>
     </message>
     <message>
@@ -7664,18 +8324,22 @@
     </message>
     <message>
         <source>عرض يوم: </source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پیشاندانی ڕۆژ: </translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>A tab of the employee rewards deductions page.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>A tab of the employee rewards deductions page.</extracomment>
         <translation>ئەم مانگە</translation>
     </message>
     <message>
         <source>تغيير اليوم</source>
+        <extracomment>A tooltip of the employee rewards deductions page.</extracomment>
         <translation>گۆڕینی ڕۆژ</translation>
     </message>
     <message>
@@ -7684,14 +8348,17 @@
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A button of the employee rewards deductions page.</extracomment>
         <translation>پاداشتەکان</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A button of the employee rewards deductions page.</extracomment>
         <translation>کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>السجلات: </source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>تۆمارەکان: </translation>
     </message>
     <message>
@@ -7700,6 +8367,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7712,6 +8380,7 @@
     </message>
     <message>
         <source>مكافأة</source>
+        <extracomment>A text of the employee rewards deductions page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
@@ -7735,40 +8404,48 @@
     <name>corvantile::EmployeeRowMenu</name>
     <message>
         <source>تعديل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>بەڕێوەبردنی دارایی</translation>
     </message>
     <message>
         <source>نسخ الملف</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>کۆپیکردنی پرۆفایل</translation>
     </message>
     <message>
         <source>نقل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>گواستنەوە</translation>
     </message>
     <message>
         <source>تفعيل</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>چالاککردن</translation>
     </message>
     <message>
         <source>تعليق</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>ڕاگرتن</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>إجازة</source>
+        <extracomment>A text of the employee row menu.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
         <source>تعديل الصلاحيات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee row menu. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تعديل الصلاحيات</translation>
     </message>
 </context>
 <context>
@@ -7798,10 +8475,12 @@
     </message>
     <message>
         <source>ملخص الراتب</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کورتەی مووچە</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -7810,14 +8489,17 @@
     </message>
     <message>
         <source>عرض السجل</source>
+        <extracomment>A button of the employee salary summary page.</extracomment>
         <translation>پیشاندانی تۆمار</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>A name a screen reader reads of the employee salary summary page.</extracomment>
         <translation>مانگی داهاتوو</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>A name a screen reader reads of the employee salary summary page.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
@@ -7834,22 +8516,27 @@
     </message>
     <message>
         <source>اجمالي الخصومات</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کۆی کەمکردنەوەکان</translation>
     </message>
     <message>
         <source>اجمالي المكافآت</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کۆی پاداشتەکان</translation>
     </message>
     <message>
         <source>المبلغ الصافي</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>بڕی پاک</translation>
     </message>
     <message>
         <source>المدفوع</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -7858,6 +8545,7 @@
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>A button of the employee salary summary page.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -7867,13 +8555,14 @@
     <message>
         <source>%1 يوم × %2</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskCardDelegate</name>
     <message>
         <source> مهام</source>
+        <extracomment>A text of the employee task card delegate.</extracomment>
         <translation> ئەرک</translation>
     </message>
 </context>
@@ -7881,14 +8570,17 @@
     <name>corvantile::EmployeeTaskDetailsController</name>
     <message>
         <source>خطأ</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A title of the employee task details screen.</extracomment>
         <translation>سەرکەوتوو</translation>
     </message>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -7901,6 +8593,7 @@
     </message>
     <message>
         <source>صور</source>
+        <extracomment>A text of the employee task details screen.</extracomment>
         <translation>وێنەکان</translation>
     </message>
     <message>
@@ -7910,18 +8603,19 @@
     <message>
         <source>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم الحصول على موقع GPS. فعّل الموقع واسمح للتطبيق.</translation>
     </message>
     <message>
         <source>تم تسجيل الوصول والحضور بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الوصول والحضور بنجاح</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskDetailsPage</name>
     <message>
         <source>تفاصيل المهمة</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>وردەکاری ئەرک</translation>
     </message>
     <message>
@@ -7938,10 +8632,12 @@
     </message>
     <message>
         <source>الوصف</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>وەسف</translation>
     </message>
     <message>
         <source>إكمال المهمة</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>تەواوکردنی ئەرک</translation>
     </message>
     <message>
@@ -7950,30 +8646,37 @@
     </message>
     <message>
         <source>تم الإنشاء</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>دروستکراوە</translation>
     </message>
     <message>
         <source>موعد الاستحقاق</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>کاتی بەسەرچوون</translation>
     </message>
     <message>
         <source>تم الإكمال</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>تەواو بوو</translation>
     </message>
     <message>
         <source>الحالة الحالية</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>دۆخی ئێستا</translation>
     </message>
     <message>
         <source>المخطط الزمني</source>
+        <extracomment>A text of the employee task details page.</extracomment>
         <translation>خشتەی کات</translation>
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the employee task details page.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>بدء التنفيذ</source>
+        <extracomment>A button of the employee task details page.</extracomment>
         <translation>دەستپێکردن</translation>
     </message>
     <message>
@@ -7986,23 +8689,23 @@
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee task details page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>الإجراءات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee task details page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <source>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الوصول لكل موقع من القائمة أعلاه لإكمال المهمة</translation>
     </message>
     <message>
         <source>✓ تمت زيارة كل المواقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>✓ تمت زيارة كل المواقع</translation>
     </message>
 </context>
 <context>
@@ -8014,98 +8717,102 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the employee task log screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُعرف الفرع لإضافة مهمة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرف الفرع لإضافة مهمة.</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeTaskLogPage</name>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>A name a screen reader reads of the employee task log page.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
         <source>مرجع الفترة: %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرجع الفترة: %1</translation>
     </message>
     <message>
         <source>ملخص الفترة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>ملخص الفترة</translation>
     </message>
     <message>
         <source>مكتملة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>توزيع المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>توزيع المهام</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>لم تبدأ</translation>
     </message>
     <message>
         <source>الفترة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الفترة</translation>
     </message>
     <message>
         <source>نسبة الإنجاز</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نسبة الإنجاز</translation>
     </message>
     <message>
         <source>سجل المهام</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>سجل المهام</translation>
     </message>
     <message>
         <source>إضافة مهمة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إضافة مهمة</translation>
     </message>
     <message>
         <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد مهام في هذه الفترة</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام في هذه الفترة</translation>
     </message>
 </context>
 <context>
     <name>corvantile::EmployeeTasksController</name>
     <message>
         <source>موظف</source>
+        <extracomment>A text of the employee tasks screen.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>إدارة المهام</source>
+        <extracomment>A text of the employee tasks screen.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
 </context>
@@ -8120,14 +8827,17 @@
     <name>corvantile::EmployeeTasksPage</name>
     <message>
         <source>إدارة المهام</source>
+        <extracomment>A title of the employee tasks page.</extracomment>
         <translation>بەڕێوەبردنی ئەرکەکان</translation>
     </message>
     <message>
         <source>اختيار تاريخ</source>
+        <extracomment>A tooltip of the employee tasks page.</extracomment>
         <translation>هەڵبژاردنی بەروار</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
@@ -8140,6 +8850,7 @@
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -8152,10 +8863,12 @@
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A label of the employee tasks page.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -8172,6 +8885,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the employee tasks page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -8183,6 +8897,7 @@
     <name>corvantile::EmployeeTransferSheet</name>
     <message>
         <source>نقل الموظف</source>
+        <extracomment>A label of the employee transfer branch sheet.</extracomment>
         <translation>گواستنەوەی فەرمانبەر</translation>
     </message>
     <message>
@@ -8191,18 +8906,22 @@
     </message>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the employee transfer branch sheet.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
         <source>الفرع الجديد</source>
+        <extracomment>A text of the employee transfer branch sheet.</extracomment>
         <translation>لقی نوێ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the employee transfer branch sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>نقل</source>
+        <extracomment>A button of the employee transfer branch sheet.</extracomment>
         <translation>گواستنەوە</translation>
     </message>
     <message>
@@ -8225,34 +8944,42 @@
     <name>corvantile::EomChampionCard</name>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
     <message>
         <source>التقييم</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>هەڵسەنگاندن</translation>
     </message>
     <message>
         <source>إحصائيات الأداء</source>
+        <extracomment>A label of the eom champion card.</extracomment>
         <translation>ئاماری کارکرد</translation>
     </message>
     <message>
         <source>النقاط</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>خاڵەکان</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الالتزام بالموعد</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>لە کاتدا</translation>
     </message>
     <message>
         <source>ساعات العمل</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>کاتژمێری کار</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>A text of the eom champion card.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
 </context>
@@ -8260,6 +8987,7 @@
     <name>corvantile::EomPodiumSection</name>
     <message>
         <source>موظف الشهر</source>
+        <extracomment>A label of the eom podium section.</extracomment>
         <translation>کارمەندی مانگ</translation>
     </message>
 </context>
@@ -8295,6 +9023,7 @@
     </message>
     <message>
         <source>تم بنجاح</source>
+        <extracomment>A text of the face camera capture flow.</extracomment>
         <translation>بە سەرکەوتوویی ئەنجامدرا</translation>
     </message>
     <message>
@@ -8311,6 +9040,7 @@
     </message>
     <message>
         <source>حسناً</source>
+        <extracomment>A button of the face camera capture flow.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
@@ -8319,6 +9049,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the face camera capture flow.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -8331,66 +9062,69 @@
     </message>
     <message>
         <source>كيف اضيف موظف جديد؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اضيف موظف جديد؟</translation>
     </message>
     <message>
         <source>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</source>
-        <translation type="unfinished"></translation>
+        <translation>من الصفحة الرئيسية اختر إضافة موظف، ثم املأ البيانات المطلوبة واحفظ. يمكنك أيضاً الوصول من تبويب الموظفين.</translation>
     </message>
     <message>
         <source>كيف اعرض مكافأة للموظف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اعرض مكافأة للموظف؟</translation>
     </message>
     <message>
         <source>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الإجراء السريع «صرف مكافأة» من لوحة الفرع، أو من الإدارة المالية بعد اختيار الموظف.</translation>
     </message>
     <message>
         <source>كيف اخصم من راتب الموظف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف اخصم من راتب الموظف؟</translation>
     </message>
     <message>
         <source>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</source>
-        <translation type="unfinished"></translation>
+        <translation>من الإجراءات السريعة اختر «خصم راتب»، حدد الموظف والمبلغ والسبب ثم أكد العملية.</translation>
     </message>
     <message>
         <source>الأسئلة الشائعة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the faq page.</extracomment>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>ابحث...</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A field&apos;s placeholder of the faq page.</extracomment>
+        <translation>ابحث...</translation>
     </message>
     <message>
         <source>لا توجد نتائج</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
 </context>
 <context>
     <name>corvantile::FinanceMovementCard</name>
     <message>
         <source>خيارات</source>
+        <extracomment>A name a screen reader reads of the finance movement card.</extracomment>
         <translation>هەڵبژاردەکان</translation>
     </message>
     <message>
         <source>مكافأة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the finance movement card.</extracomment>
+        <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the finance movement card.</extracomment>
+        <translation>خصم</translation>
     </message>
     <message>
         <source>عرض</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement card. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>حذف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the finance movement card. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -8402,11 +9136,11 @@
     </message>
     <message>
         <source>مُطبَّق في صرف الراتب</source>
-        <translation type="unfinished"></translation>
+        <translation>مُطبَّق في صرف الراتب</translation>
     </message>
     <message>
         <source>لم يُطبَّق في صرف بعد</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبَّق في صرف بعد</translation>
     </message>
 </context>
 <context>
@@ -8417,6 +9151,7 @@
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>A job title of the financial management screen.</extracomment>
         <translation>بەڕێوەبەری لق</translation>
     </message>
 </context>
@@ -8424,6 +9159,7 @@
     <name>corvantile::FinancialManagementPage</name>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>A text of the financial management page.</extracomment>
         <translation>بەڕێوەبردنی دارایی</translation>
     </message>
     <message>
@@ -8436,6 +9172,7 @@
     </message>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A label of the financial management page.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -8447,6 +9184,7 @@
     <name>corvantile::FinancialReportPage</name>
     <message>
         <source>التقرير المالي</source>
+        <extracomment>A title of the financial report page.</extracomment>
         <translation>ڕاپۆرتی دارایی</translation>
     </message>
     <message>
@@ -8459,22 +9197,37 @@
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
         <source>الصافي المستحق</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>پوختەی پێویست</translation>
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A chip of the financial report page.
+----------
+A text of the financial report page.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
@@ -8490,10 +9243,12 @@
     <name>corvantile::GranularDatePickerDialog</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the granular date picker dialog.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
         <source>إلغاء التصفية</source>
+        <extracomment>A text of the granular date picker dialog.</extracomment>
         <translation>هەڵوەشاندنەوەی فلتەر</translation>
     </message>
     <message>
@@ -8526,13 +9281,13 @@
     </message>
     <message>
         <source>تطبيق</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the granular date picker dialog. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>إزالة التصفية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the granular date picker dialog. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>إزالة التصفية</translation>
     </message>
     <message>
         <source>السنة السابقة</source>
@@ -8552,11 +9307,12 @@
     </message>
     <message>
         <source>الشاشة الرئيسية قيد الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة الرئيسية قيد الإنشاء</translation>
     </message>
     <message>
         <source>الفروع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the home placeholder page.</extracomment>
+        <translation>الفروع</translation>
     </message>
 </context>
 <context>
@@ -8564,99 +9320,103 @@
     <message>
         <source>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً على الأقل أو «كل الموظفين»</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
 </context>
 <context>
     <name>corvantile::InstantFingerprintDurationChip</name>
     <message>
         <source>%1 د</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint duration chip. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>%1 د</translation>
     </message>
 </context>
 <context>
     <name>corvantile::InstantFingerprintLogController</name>
     <message>
         <source>اليوم</source>
+        <extracomment>A text of the instant fingerprint log screen.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>مسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>قيد الانتظار</translation>
     </message>
     <message>
         <source>موظف —</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log screen. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>موظف —</translation>
     </message>
 </context>
 <context>
     <name>corvantile::InstantFingerprintLogPage</name>
     <message>
         <source>اختيار التاريخ</source>
+        <extracomment>A tooltip of the instant fingerprint log page.</extracomment>
         <translation>هەڵبژاردنی بەروار</translation>
     </message>
     <message>
         <source>نسبة المسجّلين</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>نسبة المسجّلين</translation>
     </message>
     <message>
         <source>من إجمالي طلبات هذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من إجمالي طلبات هذا اليوم</translation>
     </message>
     <message>
         <source>مسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.
+----------
+A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مسجّل</translation>
     </message>
     <message>
         <source>لم يسجّل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>لم يسجّل</translation>
     </message>
     <message>
         <source>قيد الانتظار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint log page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>قيد الانتظار</translation>
     </message>
     <message>
         <source>المدة: %1 د</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدة: %1 د</translation>
     </message>
     <message>
         <source>سجل البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل البصمة الفورية</translation>
     </message>
     <message>
         <source>لا توجد طلبات بصمة فورية في هذا اليوم</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طلبات بصمة فورية في هذا اليوم</translation>
     </message>
     <message>
         <source>الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the instant fingerprint log page.</extracomment>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>
@@ -8664,72 +9424,72 @@
     <message>
         <source>طلب تحقق فوري من الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلب تحقق فوري من الموظفين</translation>
     </message>
     <message>
         <source>يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يُرسل إشعاراً للموظفين المختارين لإجراء بصمة الوجه خلال المدة المحددة. من لم يستجب يُخصم حسب الإعدادات.</translation>
     </message>
     <message>
         <source>سجل البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجل البصمة الفورية</translation>
     </message>
     <message>
         <source>مدة الاستجابة</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مدة الاستجابة</translation>
     </message>
     <message>
         <source>من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من الآن حتى انتهاء المهلة (مثلاً 5 دقائق)</translation>
     </message>
     <message>
         <source>الموظفون</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الموظفون</translation>
     </message>
     <message>
         <source>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر موظفاً واحداً أو أكثر، أو كل الموظفين</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>مبلغ الخصم (اختياري)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الخصم (اختياري)</translation>
     </message>
     <message>
         <source>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إن تركته فارغاً يُخصم حسب (خصم الدقيقة × مدة المهلة) لكل موظف</translation>
     </message>
     <message>
         <source>مثال: 5000</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A field&apos;s placeholder of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مثال: 5000</translation>
     </message>
     <message>
         <source>جاري الإرسال…</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>جاري الإرسال…</translation>
     </message>
     <message>
         <source>إرسال البصمة الفورية</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>بصمة فورية</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the instant fingerprint page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>بصمة فورية</translation>
     </message>
 </context>
 <context>
@@ -8741,11 +9501,11 @@
     </message>
     <message>
         <source>تم إرسال البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال البصمة الفورية</translation>
     </message>
     <message>
         <source>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُلبت البصمة من %1 موظفاً، ووصل إشعار لـ %2 منهم. المهلة %3 دقيقة.</translation>
     </message>
 </context>
 <context>
@@ -8757,29 +9517,33 @@
     </message>
     <message>
         <source>البصمة الفورية</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the instant fingerprint verify page.</extracomment>
+        <translation>البصمة الفورية</translation>
     </message>
     <message>
         <source>ضع وجهك داخل الإطار للتحقق الفوري</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع وجهك داخل الإطار للتحقق الفوري</translation>
     </message>
     <message>
         <source>تأكيد البصمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the instant fingerprint verify page.</extracomment>
+        <translation>تأكيد البصمة</translation>
     </message>
     <message>
         <source>المتبقي: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the instant fingerprint verify page.</extracomment>
+        <translation>المتبقي: %1</translation>
     </message>
     <message>
         <source>تم التحقق من البصمة الفورية بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحقق من البصمة الفورية بنجاح</translation>
     </message>
 </context>
 <context>
     <name>corvantile::LanguagePickerSheet</name>
     <message>
         <source>اختر اللغة</source>
+        <extracomment>A text of the language picker sheet.</extracomment>
         <translation>زمان هەڵبژێرە</translation>
     </message>
     <message>
@@ -8791,22 +9555,27 @@
     <name>corvantile::LeaveDetailSheet</name>
     <message>
         <source>تفاصيل الإجازة</source>
+        <extracomment>A title of the leave detail sheet.</extracomment>
         <translation>وردەکاری مۆڵەت</translation>
     </message>
     <message>
         <source>نوع الإجازة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>جۆری مۆڵەت</translation>
     </message>
     <message>
         <source>الفترة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>ماوە</translation>
     </message>
     <message>
         <source>الحالة</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>دۆخ</translation>
     </message>
     <message>
         <source>النوع</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>جۆر</translation>
     </message>
     <message>
@@ -8815,14 +9584,17 @@
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A heading of the leave detail sheet.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave detail sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -8849,6 +9621,7 @@
     <name>corvantile::LeaveEmployeePickerSheet</name>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -8869,6 +9642,7 @@
     </message>
     <message>
         <source>جاري التحميل...</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>بارکردن...</translation>
     </message>
     <message>
@@ -8885,6 +9659,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave employee picker sheet.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>
@@ -8892,10 +9667,12 @@
     <name>corvantile::LeaveEmployeesMultiPickerSheet</name>
     <message>
         <source>الموظفون</source>
+        <extracomment>A text of the leave employees multi picker sheet.</extracomment>
         <translation>فەرمانبەران</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the leave employees multi picker sheet.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
@@ -8912,6 +9689,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave employees multi picker sheet.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -8923,6 +9701,7 @@
     <name>corvantile::LeaveLogEntryDelegate</name>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave log entry delegate.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -8931,10 +9710,14 @@
     </message>
     <message>
         <source>سبب الرفض: </source>
+        <extracomment>A text of the leave log entry delegate.</extracomment>
         <translation>هۆکاری ڕەتکردن: </translation>
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A text of the leave log entry delegate.
+----------
+A label of the leave log entry delegate.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
 </context>
@@ -8942,6 +9725,9 @@
     <name>corvantile::LeaveLogPage</name>
     <message>
         <source>سجل الإجازات</source>
+        <extracomment>A label of the leave log page.
+----------
+A text of the leave log page.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -8950,26 +9736,38 @@
     </message>
     <message>
         <source>معتمدة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>پەسەندکراو</translation>
     </message>
     <message>
         <source>مرفوضة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>ڕەتکراوە</translation>
     </message>
     <message>
         <source>ملغاة</source>
+        <extracomment>A text of the leave log page.
+----------
+A chip of the leave log page.</extracomment>
         <translation>هەڵوەشاو</translation>
     </message>
     <message>
         <source>الفلاتر الحالية</source>
+        <extracomment>A label of the leave log page.</extracomment>
         <translation>فلتەرە ئێستاییەکان</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
         <source>حسب الموظف</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>بە گوێرەی فەرمانبەر</translation>
     </message>
     <message>
@@ -8978,6 +9776,7 @@
     </message>
     <message>
         <source>كل الحالات</source>
+        <extracomment>A chip of the leave log page.</extracomment>
         <translation>هەموو دۆخەکان</translation>
     </message>
     <message>
@@ -9017,18 +9816,22 @@
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the leave paid question sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>A text of the leave paid question sheet.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the leave paid question sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>موافقة</source>
+        <extracomment>A button of the leave paid question sheet.</extracomment>
         <translation>پەسەندکردن</translation>
     </message>
 </context>
@@ -9036,10 +9839,14 @@
     <name>corvantile::LeavePeriodActionSheet</name>
     <message>
         <source>تفاصيل الإجازة</source>
+        <extracomment>A label of the leave period admin sheet.
+----------
+A button of the leave period admin sheet.</extracomment>
         <translation>وردەکاری مۆڵەت</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A button of the leave period admin sheet.</extracomment>
         <translation>دەستکاری</translation>
     </message>
 </context>
@@ -9058,10 +9865,12 @@
     <name>corvantile::LeavePeriodEditSheet</name>
     <message>
         <source>إلغاء الإجازة</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>هەڵوەشاندنەوەی مۆڵەت</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -9070,10 +9879,12 @@
     </message>
     <message>
         <source>تعديل الإجازة</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>دەستکاری مۆڵەت</translation>
     </message>
     <message>
         <source>تاريخ الإجازة</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>بەرواری مۆڵەت</translation>
     </message>
     <message>
@@ -9082,18 +9893,22 @@
     </message>
     <message>
         <source>إلى تاريخ</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>تا بەرواری</translation>
     </message>
     <message>
         <source>وقت البداية</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>کاتی دەستپێک</translation>
     </message>
     <message>
         <source>وقت النهاية</source>
+        <extracomment>A text of the leave period admin sheet.</extracomment>
         <translation>کاتی کۆتایی</translation>
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
@@ -9102,6 +9917,7 @@
     </message>
     <message>
         <source>حفظ التعديل</source>
+        <extracomment>A label of the leave period admin sheet.</extracomment>
         <translation>پاشەکەوتکردنی دەستکاری</translation>
     </message>
 </context>
@@ -9109,6 +9925,7 @@
     <name>corvantile::LeaveRejectionSheet</name>
     <message>
         <source>رفض الطلب</source>
+        <extracomment>A label of the leave rejection sheet.</extracomment>
         <translation>ڕەتکردنەوەی داواکاری</translation>
     </message>
     <message>
@@ -9117,10 +9934,12 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the leave rejection sheet.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>رفض</source>
+        <extracomment>A button of the leave rejection sheet.</extracomment>
         <translation>ڕەتکردنەوە</translation>
     </message>
 </context>
@@ -9128,14 +9947,17 @@
     <name>corvantile::LeaveRequestsInboxController</name>
     <message>
         <source>إجازة يومية</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
         <source>إجازة زمنية</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
         <source>قيد المراجعة</source>
+        <extracomment>A text of the leave requests inbox screen.</extracomment>
         <translation>لە ژێر پێداچوونەوە</translation>
     </message>
     <message>
@@ -9163,6 +9985,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -9171,6 +9994,7 @@
     </message>
     <message>
         <source>المرفق</source>
+        <extracomment>A label of the leave requests inbox page.</extracomment>
         <translation>پێوەكراو</translation>
     </message>
     <message>
@@ -9179,14 +10003,17 @@
     </message>
     <message>
         <source>رفض</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>ڕەتکردنەوە</translation>
     </message>
     <message>
         <source>موافقة</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>پەسەندکردن</translation>
     </message>
     <message>
         <source>طلبات الإجازات</source>
+        <extracomment>A text of the leave requests inbox page.</extracomment>
         <translation>داواکارییەکانی مۆڵەت</translation>
     </message>
 </context>
@@ -9194,6 +10021,7 @@
     <name>corvantile::LeaveTimedRequestController</name>
     <message>
         <source>ص</source>
+        <extracomment>A text of the leave timed request screen.</extracomment>
         <translation>پ.ن</translation>
     </message>
     <message>
@@ -9217,6 +10045,7 @@
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -9233,6 +10062,7 @@
     </message>
     <message>
         <source>تاريخ الإجازة</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>بەرواری مۆڵەت</translation>
     </message>
     <message>
@@ -9241,6 +10071,7 @@
     </message>
     <message>
         <source>وقت البداية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>کاتی دەستپێک</translation>
     </message>
     <message>
@@ -9249,6 +10080,7 @@
     </message>
     <message>
         <source>وقت النهاية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>کاتی کۆتایی</translation>
     </message>
     <message>
@@ -9261,10 +10093,12 @@
     </message>
     <message>
         <source>الآلية</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>میکانیزم</translation>
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the leave timed request page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
     <message>
@@ -9282,10 +10116,12 @@
     <name>corvantile::LeavesPage</name>
     <message>
         <source>الإجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتەکان</translation>
     </message>
     <message>
         <source>أنواع الإجازات</source>
+        <extracomment>A label of the leaves page.</extracomment>
         <translation>جۆرەکانی مۆڵەت</translation>
     </message>
     <message>
@@ -9294,6 +10130,7 @@
     </message>
     <message>
         <source>طلبات الإجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>داواکارییەکانی مۆڵەت</translation>
     </message>
     <message>
@@ -9302,6 +10139,7 @@
     </message>
     <message>
         <source>سجل الاجازات</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>تۆماری مۆڵەتەکان</translation>
     </message>
     <message>
@@ -9310,6 +10148,7 @@
     </message>
     <message>
         <source>الإجازة اليومية</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
@@ -9322,6 +10161,7 @@
     </message>
     <message>
         <source>الإجازة الزمنية</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
@@ -9334,6 +10174,7 @@
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the leaves page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -9369,6 +10210,7 @@
     </message>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the login screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -9400,6 +10242,7 @@
     <name>corvantile::LoginFeedbackDialog</name>
     <message>
         <source>حسناً</source>
+        <extracomment>A label of the login feedback dialog.</extracomment>
         <translation>باشە</translation>
     </message>
 </context>
@@ -9411,6 +10254,7 @@
     </message>
     <message>
         <source>البريد الالكتروني</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>ئیمەیڵ</translation>
     </message>
     <message>
@@ -9419,6 +10263,7 @@
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>وشەی نهێنی</translation>
     </message>
     <message>
@@ -9427,14 +10272,17 @@
     </message>
     <message>
         <source>تسجيل الدخول</source>
+        <extracomment>A label of the login page.</extracomment>
         <translation>چوونەژوورەوە</translation>
     </message>
     <message>
         <source>حساب مؤسسة</source>
+        <extracomment>A chip of the login page.</extracomment>
         <translation>هەژماری دامەزراوە</translation>
     </message>
     <message>
         <source>حساب موظف</source>
+        <extracomment>A chip of the login page.</extracomment>
         <translation>هەژماری فەرمانبەر</translation>
     </message>
     <message>
@@ -9478,6 +10326,7 @@
     </message>
     <message>
         <source> موظف محدّد</source>
+        <extracomment>A text of the manager grant leave screen.</extracomment>
         <translation> فەرمانبەر هەڵبژێردراو</translation>
     </message>
     <message>
@@ -9487,7 +10336,7 @@
     <message>
         <source>اختر الفرع من الشاشة الرئيسية أولاً</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر الفرع من الشاشة الرئيسية أولاً</translation>
     </message>
 </context>
 <context>
@@ -9498,10 +10347,12 @@
     </message>
     <message>
         <source>براتب</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
@@ -9514,10 +10365,12 @@
     </message>
     <message>
         <source>الموظفون</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>فەرمانبەران</translation>
     </message>
     <message>
         <source>من تاريخ</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>لە بەرواری</translation>
     </message>
     <message>
@@ -9526,6 +10379,7 @@
     </message>
     <message>
         <source>إلى تاريخ</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>تا بەرواری</translation>
     </message>
     <message>
@@ -9534,6 +10388,7 @@
     </message>
     <message>
         <source>اجازة</source>
+        <extracomment>A text of the manager grant leave page.</extracomment>
         <translation>مۆڵەت</translation>
     </message>
 </context>
@@ -9546,41 +10401,46 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the me profile screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>تغيير صورة الملف الشخصي غير متاح لهذا الدور</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير صورة الملف الشخصي غير متاح لهذا الدور</translation>
     </message>
     <message>
         <source>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحديد ملف الموظف المرتبط بهذا الحساب</translation>
     </message>
     <message>
         <source>تعذر اختيار الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر اختيار الصورة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the me profile screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم تحديث الصورة الشخصية</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الصورة الشخصية</translation>
     </message>
 </context>
 <context>
     <name>corvantile::MonthPickerDialog</name>
     <message>
         <source>اختر الشهر</source>
+        <extracomment>A label of the month picker dialog.</extracomment>
         <translation>مانگ هەڵبژێرە</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the month picker dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the month picker dialog.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
 </context>
@@ -9588,6 +10448,7 @@
     <name>corvantile::MonthlyFinancialTableModel</name>
     <message>
         <source>الموظف</source>
+        <extracomment>A text of the monthly financial table model.</extracomment>
         <translation>فەرمانبەر</translation>
     </message>
     <message>
@@ -9608,6 +10469,7 @@
     </message>
     <message>
         <source>المتبقي</source>
+        <extracomment>A text of the monthly financial table model.</extracomment>
         <translation>ماوە</translation>
     </message>
 </context>
@@ -9631,10 +10493,12 @@
     </message>
     <message>
         <source>تصدير</source>
+        <extracomment>A title of the monthly report screen.</extracomment>
         <translation>هەناردەکردن</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A text of the monthly report screen.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
@@ -9647,27 +10511,27 @@
     </message>
     <message>
         <source>صرف راتب جديد</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب جديد</translation>
     </message>
     <message>
         <source>صرف راتب — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف راتب — %1</translation>
     </message>
     <message>
         <source>لم يُحدَّد الموظف.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد الموظف.</translation>
     </message>
     <message>
         <source>أدخل مبلغاً صالحاً للصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مبلغاً صالحاً للصرف</translation>
     </message>
     <message>
         <source>تم تسجيل الصرف بنجاح</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الصرف بنجاح</translation>
     </message>
     <message>
         <source>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت المكافآت أو الخصومات لهذا الشهر، راجع المبلغ ثم أكّد الصرف مجدداً</translation>
     </message>
 </context>
 <context>
@@ -9679,81 +10543,95 @@
     </message>
     <message>
         <source>فترة الراتب: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فترة الراتب: %1</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the new salary payout page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.</extracomment>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.</extracomment>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>أجر اليوميات (أيام بإكمال الدخول والخروج)</source>
-        <translation type="unfinished"></translation>
+        <translation>أجر اليوميات (أيام بإكمال الدخول والخروج)</translation>
     </message>
     <message>
         <source>الراتب الاساسي</source>
-        <translation type="unfinished"></translation>
+        <translation>الراتب الاساسي</translation>
     </message>
     <message>
         <source>%1 يوم × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم × %2</translation>
     </message>
     <message>
         <source>اجمالي الخصومات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.</extracomment>
+        <translation>اجمالي الخصومات</translation>
     </message>
     <message>
         <source>اجمالي المكافآت</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.</extracomment>
+        <translation>اجمالي المكافآت</translation>
     </message>
     <message>
         <source>المدفوع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.</extracomment>
+        <translation>المدفوع</translation>
     </message>
     <message>
         <source>تطبيق الخصومات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the new salary payout page.
+----------
+A label of the new salary payout page.</extracomment>
+        <translation>تطبيق الخصومات</translation>
     </message>
     <message>
         <source>يُخصم من الصافي مبلغ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخصم من الصافي مبلغ %1</translation>
     </message>
     <message>
         <source>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُخصم من الصافي مبلغ الخصومات لهذا الشهر</translation>
     </message>
     <message>
         <source>المبلغ المقترح (صافي)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المقترح (صافي)</translation>
     </message>
     <message>
         <source>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسجَّل الصرف في الخادم بتاريخ %1 (توقيت المنظمة)</translation>
     </message>
     <message>
         <source>مبلغ الصرف (د.ع)</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الصرف (د.ع)</translation>
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A field&apos;s placeholder of the new salary payout page.</extracomment>
+        <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>تأكيد الصرف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the new salary payout page.
+----------
+A text of the new salary payout page.</extracomment>
+        <translation>تأكيد الصرف</translation>
     </message>
 </context>
 <context>
     <name>corvantile::NotificationSettingsController</name>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A notice&apos;s title of the notification settings screen.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
@@ -9765,6 +10643,7 @@
     <name>corvantile::NotificationSettingsPage</name>
     <message>
         <source>الإشعارات</source>
+        <extracomment>A title of the notification settings page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
     <message>
@@ -9793,33 +10672,37 @@
     </message>
     <message>
         <source>الآن</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the notifications screen.</extracomment>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>منذ %1 دقيقة</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 دقيقة</translation>
     </message>
     <message>
         <source>منذ %1 ساعة</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 ساعة</translation>
     </message>
     <message>
         <source>منذ %1 يوم</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 يوم</translation>
     </message>
 </context>
 <context>
     <name>corvantile::NotificationsPage</name>
     <message>
         <source>غير مقروءة</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>نەخوێندراو</translation>
     </message>
     <message>
         <source>النظام</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>سیستەم</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -9828,6 +10711,7 @@
     </message>
     <message>
         <source>الاشعارات</source>
+        <extracomment>A text of the notifications page.</extracomment>
         <translation>ئاگادارکردنەوەکان</translation>
     </message>
 </context>
@@ -9835,6 +10719,7 @@
     <name>corvantile::OnboardingPage</name>
     <message>
         <source>التالي</source>
+        <extracomment>A text of the onboarding page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
@@ -9863,10 +10748,12 @@
     </message>
     <message>
         <source>إنشاء الحساب</source>
+        <extracomment>A text of the onboarding page.</extracomment>
         <translation>دروستکردنی هەژمار</translation>
     </message>
     <message>
         <source>تخطي</source>
+        <extracomment>A label of the onboarding page.</extracomment>
         <translation>تێپەڕاندن</translation>
     </message>
 </context>
@@ -9874,6 +10761,7 @@
     <name>corvantile::OrganizationSignupPage</name>
     <message>
         <source>البريد متاح</source>
+        <extracomment>A label of the organization signup page.</extracomment>
         <translation>بەردەستە</translation>
     </message>
     <message>
@@ -9886,6 +10774,7 @@
     </message>
     <message>
         <source>انشاء حساب</source>
+        <extracomment>A text of the organization signup page.</extracomment>
         <translation>دروستکردنی هەژمار</translation>
     </message>
     <message>
@@ -9902,6 +10791,7 @@
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>A label of the organization signup page.</extracomment>
         <translation>وشەی نهێنی</translation>
     </message>
     <message>
@@ -9919,7 +10809,7 @@
     <message>
         <source>يرجى ادخال المعلومات بدقة لانشاء الحساب</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يرجى ادخال المعلومات بدقة لانشاء الحساب</translation>
     </message>
 </context>
 <context>
@@ -9957,6 +10847,7 @@
     <name>corvantile::OwnPositionLocator</name>
     <message>
         <source>إذن الموقع</source>
+        <extracomment>A title of the own position locator.</extracomment>
         <translation>مۆڵەتی شوێن</translation>
     </message>
     <message>
@@ -10013,6 +10904,7 @@
     </message>
     <message>
         <source>الإعدادات</source>
+        <extracomment>A text of the own position locator.</extracomment>
         <translation>ڕێکخستنەکان</translation>
     </message>
 </context>
@@ -10025,23 +10917,25 @@
     </message>
     <message>
         <source>إلغاء تسجيل الصرف؟</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تسجيل الصرف؟</translation>
     </message>
     <message>
         <source>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُعاد المكافآت والخصومات المرتبطة بهذا الصرف لتُسوَّى في عملية لاحقة. لا يمكن التراجع من التطبيق.</translation>
     </message>
     <message>
         <source>سبب الإلغاء (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <translation>سبب الإلغاء (اختياري)</translation>
     </message>
     <message>
         <source>رجوع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the payout cancel dialog.</extracomment>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>إلغاء الصرف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the payout cancel dialog.</extracomment>
+        <translation>إلغاء الصرف</translation>
     </message>
 </context>
 <context>
@@ -10053,39 +10947,44 @@
     </message>
     <message>
         <source>تعديل عملية الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل عملية الصرف</translation>
     </message>
     <message>
         <source>المبلغ المدفوع (د.ع)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المدفوع (د.ع)</translation>
     </message>
     <message>
         <source>شهر المستحقات (الفترة)</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر المستحقات (الفترة)</translation>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the payout edit dialog.</extracomment>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the payout edit dialog.</extracomment>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد الشهر الذي يُحتسب عليه الصرف في التقرير المالي.</translation>
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the payout edit dialog.</extracomment>
+        <translation>ملاحظة (اختياري)</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the payout edit dialog.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حفظ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the payout edit dialog.</extracomment>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -10097,105 +10996,120 @@
     </message>
     <message>
         <source>الاسم يجب أن يكون حرفين على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم يجب أن يكون حرفين على الأقل</translation>
     </message>
     <message>
         <source>المسمى يجب أن يكون حرفين على الأقل</source>
-        <translation type="unfinished"></translation>
+        <translation>المسمى يجب أن يكون حرفين على الأقل</translation>
     </message>
     <message>
         <source>اسم المؤسسة مطلوب (حرفان على الأقل)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المؤسسة مطلوب (حرفان على الأقل)</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the personal info page.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>الملف الشخصي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the personal info page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>حفظ التغييرات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the personal info page.</extracomment>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>الصورة الشخصية · اضغط للعرض</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة الشخصية · اضغط للعرض</translation>
     </message>
     <message>
         <source>جارٍ رفع الصورة...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ رفع الصورة...</translation>
     </message>
     <message>
         <source>تغيير الصورة</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الصورة</translation>
     </message>
     <message>
         <source>الاسم الكامل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>الاسم الكامل</translation>
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>المسمى الوظيفي</translation>
     </message>
     <message>
         <source>اسم الشركة / المؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الشركة / المؤسسة</translation>
     </message>
     <message>
         <source>الفرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>الفرع</translation>
     </message>
     <message>
         <source>عنوان الفرع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>عنوان الفرع</translation>
     </message>
     <message>
         <source>الراتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>الراتب</translation>
     </message>
     <message>
         <source>أوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>أوقات الدوام</translation>
     </message>
     <message>
         <source>ملاحظات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>الاسم الظاهر</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the personal info page.</extracomment>
+        <translation>الاسم الظاهر</translation>
     </message>
     <message>
         <source>تغيير كلمة المرور</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>corvantile::PoolRewardCard</name>
     <message>
         <source>بدون مكافأة</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>بێ پاداشت</translation>
     </message>
     <message>
@@ -10208,6 +11122,7 @@
     </message>
     <message>
         <source>عدد النقاط</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>ژمارەی خاڵ</translation>
     </message>
     <message>
@@ -10216,6 +11131,7 @@
     </message>
     <message>
         <source>مكافأة الإنجاز</source>
+        <extracomment>A text of the pool reward card.</extracomment>
         <translation>پاداشتی تەواوکردن</translation>
     </message>
 </context>
@@ -10239,71 +11155,84 @@
     </message>
     <message>
         <source>تعديل شروط الخصوصية</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل شروط الخصوصية</translation>
     </message>
     <message>
         <source>العنوان</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A field&apos;s placeholder of the privacy policy page.</extracomment>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>اكتب الشروط هنا...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الشروط هنا...</translation>
     </message>
     <message>
         <source>حفظ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the privacy policy page.
+----------
+A text of the privacy policy page.</extracomment>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>العنوان مطلوب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the privacy policy page.</extracomment>
+        <translation>العنوان مطلوب</translation>
     </message>
     <message>
         <source>تم حفظ الشروط</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الشروط</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the privacy policy page.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the privacy policy page.
+----------
+A tooltip of the privacy policy page.</extracomment>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>هل تريد حذف شروط الخصوصية والأمان؟</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف شروط الخصوصية والأمان؟</translation>
     </message>
     <message>
         <source>تم حذف الشروط</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف الشروط</translation>
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the privacy policy page.</extracomment>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>شروط الخصوصية والأمان</source>
-        <translation type="unfinished"></translation>
+        <translation>شروط الخصوصية والأمان</translation>
     </message>
     <message>
         <source>تاريخ التحديث: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التحديث: %1</translation>
     </message>
     <message>
         <source>إدارة الحساب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the privacy policy page.</extracomment>
+        <translation>إدارة الحساب</translation>
     </message>
     <message>
         <source>خصوصية المعلومات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the privacy policy page.</extracomment>
+        <translation>خصوصية المعلومات</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the privacy policy page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد شروط حالياً.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شروط حالياً.</translation>
     </message>
 </context>
 <context>
@@ -10315,15 +11244,17 @@
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the procedure rule card.</extracomment>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>حذف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the procedure rule card.</extracomment>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>مبلغ الخصم الفوري</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ الخصم الفوري</translation>
     </message>
 </context>
 <context>
@@ -10335,39 +11266,41 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rule form screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rule form screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>إدخال غير صحيح</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال غير صحيح</translation>
     </message>
     <message>
         <source>معرّف الفرع غير متوفر</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الفرع غير متوفر</translation>
     </message>
     <message>
         <source>أدخل سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل سبب الخصم</translation>
     </message>
     <message>
         <source>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الدقائق يجب أن تكون أرقامًا فقط بين 1 و 1440 (بدون حروف أو رموز). مثال: 5 أو 10 أو 15 أو 90</translation>
     </message>
     <message>
         <source>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ يجب أن يكون أرقامًا فقط (يمكن فصل الآلاف بفاصلة). مثال: 5000 أو 15000 أو 25,000</translation>
     </message>
     <message>
         <source>تم حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديلات</translation>
     </message>
     <message>
         <source>تم إنشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء القاعدة</translation>
     </message>
 </context>
 <context>
@@ -10379,71 +11312,76 @@
     </message>
     <message>
         <source>تعديل القاعدة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the procedure rule form page.</extracomment>
+        <translation>تعديل القاعدة</translation>
     </message>
     <message>
         <source>اضافة قاعدة جديدة</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافة قاعدة جديدة</translation>
     </message>
     <message>
         <source>نوع القاعدة: الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القاعدة: الوصول</translation>
     </message>
     <message>
         <source>نوع القاعدة: المغادرة</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القاعدة: المغادرة</translation>
     </message>
     <message>
         <source>سبب الخصم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the procedure rule form page.</extracomment>
+        <translation>سبب الخصم</translation>
     </message>
     <message>
         <source>مثال: تأخر الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: تأخر الوصول</translation>
     </message>
     <message>
         <source>مثال: مغادرة مبكرة</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: مغادرة مبكرة</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>انشاء القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>انشاء القاعدة</translation>
     </message>
     <message>
         <source>الحد الأدنى للتأخير</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للتأخير</translation>
     </message>
     <message>
         <source>الحد الأدنى للمغادرة المبكرة</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للمغادرة المبكرة</translation>
     </message>
     <message>
         <source>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الدقائق بعد بداية الدوام يُعد تأخراً يخضع لهذا الخصم.</translation>
     </message>
     <message>
         <source>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق بالدقائق بين وقت انتهاء الدوام المحفوظ ووقت مغادرة الموظف الفعلي (مغادرة قبل الوقت المعتمد).</translation>
     </message>
     <message>
         <source>دقيقة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rule form page.</extracomment>
+        <translation>دقيقة</translation>
     </message>
     <message>
         <source>مقدار الخصم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the procedure rule form page.</extracomment>
+        <translation>مقدار الخصم</translation>
     </message>
     <message>
         <source>المبلغ بالدينار العراقي.</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ بالدينار العراقي.</translation>
     </message>
     <message>
         <source>د.ع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rule form page.</extracomment>
+        <translation>د.ع</translation>
     </message>
 </context>
 <context>
@@ -10455,51 +11393,53 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rules screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the procedure rules screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدد الفرع. افتح الصفحة من لوحة الفرع.</translation>
     </message>
     <message>
         <source>%1 (%2 د)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 د)</translation>
     </message>
     <message>
         <source>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذه القاعدة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1»؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف القاعدة المحددة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1 قواعد؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القاعدة</translation>
     </message>
     <message>
         <source>تم حذف القاعدة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف القاعدة</translation>
     </message>
     <message>
         <source>حذف القواعد</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القواعد</translation>
     </message>
     <message>
         <source>تم حذف %1 قواعد</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف %1 قواعد</translation>
     </message>
 </context>
 <context>
@@ -10511,36 +11451,43 @@
     </message>
     <message>
         <source>قواعد الاجراءات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the procedure rules page.</extracomment>
+        <translation>قواعد الاجراءات</translation>
     </message>
     <message>
         <source>%1 محدد</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the procedure rules page.</extracomment>
+        <translation>%1 محدد</translation>
     </message>
     <message>
         <source>إلغاء التحديد</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التحديد</translation>
     </message>
     <message>
         <source>حذف المحدد</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the procedure rules page.</extracomment>
+        <translation>حذف المحدد</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the procedure rules page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد قواعد بعد.
 اضغط + لإضافة قاعدة.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قواعد بعد.
+اضغط + لإضافة قاعدة.</translation>
     </message>
     <message>
         <source>المغادرة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the procedure rules page.</extracomment>
+        <translation>المغادرة</translation>
     </message>
     <message>
         <source>الوصول</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tab of the procedure rules page.</extracomment>
+        <translation>الوصول</translation>
     </message>
 </context>
 <context>
@@ -10575,6 +11522,7 @@
     </message>
     <message>
         <source>مهمة مكررة</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ئەرکی دووبارەبوو</translation>
     </message>
     <message>
@@ -10583,10 +11531,12 @@
     </message>
     <message>
         <source>نوع التكرار</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>جۆری دووبارەبوونەوە</translation>
     </message>
     <message>
         <source>أسبوعياً</source>
+        <extracomment>A text of the recurring task card.</extracomment>
         <translation>هەفتانە</translation>
     </message>
     <message>
@@ -10595,6 +11545,7 @@
     </message>
     <message>
         <source>عدد الأسابيع</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ژمارەی هەفتەکان</translation>
     </message>
     <message>
@@ -10607,14 +11558,17 @@
     </message>
     <message>
         <source>تحديد الكل</source>
+        <extracomment>A button of the recurring task card.</extracomment>
         <translation>هەڵبژاردنی هەموو</translation>
     </message>
     <message>
         <source>مسح</source>
+        <extracomment>A button of the recurring task card.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
         <source>أيام الأسبوع</source>
+        <extracomment>A label of the recurring task card.</extracomment>
         <translation>ڕۆژەکانی هەفتە</translation>
     </message>
 </context>
@@ -10622,6 +11576,7 @@
     <name>corvantile::RecurringTaskScopeDialog</name>
     <message>
         <source>مهمة مكررة</source>
+        <extracomment>A text of the recurring task scope dialog.</extracomment>
         <translation>ئەرکی دووبارەبووەوە</translation>
     </message>
     <message>
@@ -10634,6 +11589,7 @@
     </message>
     <message>
         <source> مواعيد</source>
+        <extracomment>A text of the recurring task scope dialog.</extracomment>
         <translation> کات</translation>
     </message>
     <message>
@@ -10654,6 +11610,7 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the recurring task scope dialog.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
 </context>
@@ -10661,6 +11618,7 @@
     <name>corvantile::RegisterController</name>
     <message>
         <source>متابعة</source>
+        <extracomment>A text of the register screen.</extracomment>
         <translation>بەردەوامبوون</translation>
     </message>
     <message>
@@ -10685,6 +11643,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A notice&apos;s title of the register screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -10724,6 +11683,7 @@
     <name>corvantile::RewardPointsSettingsController</name>
     <message>
         <source>تنبيه</source>
+        <extracomment>A text of the reward points settings screen.</extracomment>
         <translation>ئاگادارکردنەوە</translation>
     </message>
     <message>
@@ -10732,6 +11692,7 @@
     </message>
     <message>
         <source>تم</source>
+        <extracomment>A text of the reward points settings screen.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -10743,6 +11704,7 @@
     <name>corvantile::RewardPointsSettingsPage</name>
     <message>
         <source>تخصيص النقاط</source>
+        <extracomment>A title of the reward points settings page.</extracomment>
         <translation>ڕێکخستنی خاڵەکان</translation>
     </message>
     <message>
@@ -10755,6 +11717,7 @@
     </message>
     <message>
         <source>مثال: 1000</source>
+        <extracomment>A text of the reward points settings page.</extracomment>
         <translation>نموونە: 1000</translation>
     </message>
     <message>
@@ -10763,6 +11726,7 @@
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>A button of the reward points settings page.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -10779,19 +11743,19 @@
     </message>
     <message>
         <source>تعذر جلب الراتب الأساسي من الخادم</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر جلب الراتب الأساسي من الخادم</translation>
     </message>
     <message>
         <source>أدخل مبلغاً صالحاً</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مبلغاً صالحاً</translation>
     </message>
     <message>
         <source>تم حفظ التعديل</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التعديل</translation>
     </message>
     <message>
         <source>تم إلغاء تسجيل الصرف</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء تسجيل الصرف</translation>
     </message>
 </context>
 <context>
@@ -10803,127 +11767,142 @@
     </message>
     <message>
         <source>الاثنين</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>%1، %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>مثال توضيحي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>مثال توضيحي</translation>
     </message>
     <message>
         <source>تجريبي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية</translation>
     </message>
     <message>
         <source>الحركات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>الحركات</translation>
     </message>
     <message>
         <source>الرواتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>الرواتب</translation>
     </message>
     <message>
         <source>اختيار الفترة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the salary summary log page.</extracomment>
+        <translation>اختيار الفترة</translation>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
         <source>إزالة تصفية التقويم</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة تصفية التقويم</translation>
     </message>
     <message>
         <source>عمليات صرف أخرى (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات صرف أخرى (%1)</translation>
     </message>
     <message>
         <source>سجل عمليات الصرف (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل عمليات الصرف (%1)</translation>
     </message>
     <message>
         <source>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عملية صرف في هذه الفترة؛ يعرض الكارد أعلاه ملخص الشهر الحالي.</translation>
     </message>
     <message>
         <source>عملية ناجحة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>عملية ناجحة</translation>
     </message>
     <message>
         <source>ملخص الشهر</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص الشهر</translation>
     </message>
     <message>
         <source>اجمالي الراتب: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمالي الراتب: %1</translation>
     </message>
     <message>
         <source>المبلغ المدفوع</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>المبلغ المدفوع</translation>
     </message>
     <message>
         <source>المبلغ المتبقي</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>المبلغ المتبقي</translation>
     </message>
     <message>
         <source>خيارات الصرف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the salary summary log page.</extracomment>
+        <translation>خيارات الصرف</translation>
     </message>
     <message>
         <source>تعديل الصرف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>تعديل الصرف</translation>
     </message>
     <message>
         <source>إلغاء التسجيل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>إلغاء التسجيل</translation>
     </message>
     <message>
         <source>صرف راتب</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the salary summary log page.</extracomment>
+        <translation>صرف راتب</translation>
     </message>
     <message>
         <source> — ملغاة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation> — ملغاة</translation>
     </message>
     <message>
         <source>مستحقات: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the salary summary log page.</extracomment>
+        <translation>مستحقات: %1</translation>
     </message>
     <message>
         <source>إجمالي السجلات: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي السجلات: %1</translation>
     </message>
 </context>
 <context>
@@ -10931,31 +11910,32 @@
     <message>
         <source>تم تحديد جميع الموظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديد جميع الموظفين</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>تم تحديد %1 موظفين</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديد %1 موظفين</translation>
     </message>
     <message>
         <source>تم التحديد</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the selectable employee section. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تم التحديد</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the selectable employee section. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>تحديد الكل</source>
         <comment>the check box</comment>
+        <extracomment>A name a screen reader reads of the selectable employee section.</extracomment>
         <translation>هەموو دیاری بکە</translation>
     </message>
 </context>
@@ -10968,53 +11948,56 @@
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the send alert screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>اكمل المهام المطلوبة</source>
-        <translation type="unfinished"></translation>
+        <translation>اكمل المهام المطلوبة</translation>
     </message>
     <message>
         <source>يرجى اكمال المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اكمال المهام</translation>
     </message>
     <message>
         <source>تم تحديث المهام</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث المهام</translation>
     </message>
     <message>
         <source>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</source>
-        <translation type="unfinished"></translation>
+        <translation>اجتماع طارئ في غرفة الاجتماعات خلال 15 دقيقة</translation>
     </message>
     <message>
         <source>يرجى خفض الصوت</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى خفض الصوت</translation>
     </message>
     <message>
         <source>اجتماع طارئ الآن</source>
-        <translation type="unfinished"></translation>
+        <translation>اجتماع طارئ الآن</translation>
     </message>
     <message>
         <source>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكير: موعد الاجتماع اليوم الساعة 10:00 صباحا</translation>
     </message>
     <message>
         <source>تم الإرسال مع استثناءات:
 عدد من وصلهم التنبيه: %1 من %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإرسال مع استثناءات:
+عدد من وصلهم التنبيه: %1 من %2
+</translation>
     </message>
     <message>
         <source>يرجى تحديد الموظفين أولاً</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد الموظفين أولاً</translation>
     </message>
     <message>
         <source>يرجى كتابة رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى كتابة رسالة التنبيه</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع</translation>
     </message>
 </context>
 <context>
@@ -11026,27 +12009,33 @@
     </message>
     <message>
         <source>ارسال تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the send alert page.
+----------
+A label of the send alert page.</extracomment>
+        <translation>ارسال تنبيه</translation>
     </message>
     <message>
         <source>رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A heading of the send alert page.</extracomment>
+        <translation>رسالة التنبيه</translation>
     </message>
     <message>
         <source>تحديد الموظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A heading of the send alert page.</extracomment>
+        <translation>تحديد الموظف</translation>
     </message>
     <message>
         <source>حدد الموظفين المعنيين</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الموظفين المعنيين</translation>
     </message>
     <message>
         <source>ادخل رسالة التنبيه</source>
-        <translation type="unfinished"></translation>
+        <translation>ادخل رسالة التنبيه</translation>
     </message>
     <message>
         <source>تنبيهات سريعة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A heading of the send alert page.</extracomment>
+        <translation>تنبيهات سريعة</translation>
     </message>
 </context>
 <context>
@@ -11058,11 +12047,11 @@
     </message>
     <message>
         <source>تم إرسال التنبيه!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال التنبيه!</translation>
     </message>
     <message>
         <source>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة بنجاح إلى الموظفين المحددين.</translation>
     </message>
 </context>
 <context>
@@ -11085,10 +12074,12 @@
     </message>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the signup company info page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>معلومات الشركة</source>
+        <extracomment>A text of the signup company info page.</extracomment>
         <translation>زانیاری کۆمپانیا</translation>
     </message>
     <message>
@@ -11097,6 +12088,7 @@
     </message>
     <message>
         <source>اسم الشركة</source>
+        <extracomment>A label of the signup company info page.</extracomment>
         <translation>ناوی کۆمپانیا</translation>
     </message>
     <message>
@@ -11108,6 +12100,7 @@
     <name>corvantile::SignupLocationPage</name>
     <message>
         <source>%1m</source>
+        <extracomment>A text of the signup location page.</extracomment>
         <translation>%1 مەتر</translation>
     </message>
     <message>
@@ -11120,30 +12113,37 @@
     </message>
     <message>
         <source>نصف القطر</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>نیو پێوانە (ڕادیا)</translation>
     </message>
     <message>
         <source>5m</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>5 مەتر</translation>
     </message>
     <message>
         <source>500m</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>500 مەتر</translation>
     </message>
     <message>
         <source>الموقع المحدد</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>شوێنی دیاریکراو</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>A label of the signup location page.</extracomment>
         <translation>دەستکاری</translation>
     </message>
     <message>
         <source>اتمام الاعداد</source>
+        <extracomment>A button of the signup location page.</extracomment>
         <translation>تەواوکردنی ڕێکخستن</translation>
     </message>
     <message>
         <source>معلومات الفرع</source>
+        <extracomment>A text of the signup location page.</extracomment>
         <translation>زانیاری لق</translation>
     </message>
     <message>
@@ -11163,10 +12163,12 @@
     <name>corvantile::SignupManagerInfoPage</name>
     <message>
         <source>التالي</source>
+        <extracomment>A button of the signup manager info page.</extracomment>
         <translation>دواتر</translation>
     </message>
     <message>
         <source>المعلومات الشخصية</source>
+        <extracomment>A text of the signup manager info page.</extracomment>
         <translation>زانیاری کەسی</translation>
     </message>
     <message>
@@ -11175,6 +12177,7 @@
     </message>
     <message>
         <source>الاسم الكامل</source>
+        <extracomment>A text of the signup manager info page.</extracomment>
         <translation>ناوی تەواو</translation>
     </message>
     <message>
@@ -11191,19 +12194,20 @@
     </message>
     <message>
         <source>رقم الهاتف</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the signup manager info page.</extracomment>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>المسمى الوظيفي</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stays Arabic in the Kurdish interface too. A text of the signup manager info page.</extracomment>
+        <translation>المسمى الوظيفي</translation>
     </message>
 </context>
 <context>
     <name>corvantile::SignupSetupAppBar</name>
     <message>
         <source>اعداد الحساب</source>
+        <extracomment>A text of the signup setup app bar.</extracomment>
         <translation>ڕێکخستنی هەژمار</translation>
     </message>
 </context>
@@ -11227,6 +12231,7 @@
     </message>
     <message>
         <source>المتابعة</source>
+        <extracomment>A button of the signup success page.</extracomment>
         <translation>بەردەوامبوون</translation>
     </message>
 </context>
@@ -11250,7 +12255,8 @@
     </message>
     <message>
         <source>المتابعة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the success page.</extracomment>
+        <translation>المتابعة</translation>
     </message>
 </context>
 <context>
@@ -11262,27 +12268,32 @@
     </message>
     <message>
         <source>إغلاق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the support center page.</extracomment>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>مرحبا  👋</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the support center page.</extracomment>
+        <translation>مرحبا  👋</translation>
     </message>
     <message>
         <source>كيف يمكننا مساعدتك</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يمكننا مساعدتك</translation>
     </message>
     <message>
         <source>رسائل الدعم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the support center page.</extracomment>
+        <translation>رسائل الدعم</translation>
     </message>
     <message>
         <source>الاسئلة الشائعة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the support center page.</extracomment>
+        <translation>الاسئلة الشائعة</translation>
     </message>
     <message>
         <source>ادخل للبحث</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A field&apos;s placeholder of the support center page.</extracomment>
+        <translation>ادخل للبحث</translation>
     </message>
 </context>
 <context>
@@ -11294,25 +12305,28 @@
     </message>
     <message>
         <source>هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعليق الموظف «%1»؟ لن يستطيع تسجيل الدخول حتى يُفعَّل مجدداً.</translation>
     </message>
     <message>
         <source>تأكيد تعليق الحساب</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد تعليق الحساب</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the suspend employee confirm dialog.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعليق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the suspend employee confirm dialog.</extracomment>
+        <translation>تعليق</translation>
     </message>
 </context>
 <context>
     <name>corvantile::TaskCompleteForm</name>
     <message>
         <source>إكمال المهمة</source>
+        <extracomment>A title of the task complete form.</extracomment>
         <translation>تەواوکردنی ئەرک</translation>
     </message>
     <message>
@@ -11321,6 +12335,7 @@
     </message>
     <message>
         <source>ملاحظة (اختياري)</source>
+        <extracomment>A field&apos;s placeholder of the task complete form.</extracomment>
         <translation>تێبینی (ئارەزوومەندانە)</translation>
     </message>
     <message>
@@ -11329,14 +12344,19 @@
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the task complete form.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>تأكيد الإكمال</source>
+        <extracomment>A button of the task complete form.
+----------
+A text of the task complete form.</extracomment>
         <translation>پشتڕاستکردنەوەی تەواوکردن</translation>
     </message>
     <message>
         <source>خطأ</source>
+        <extracomment>A notice&apos;s title of the task complete form.</extracomment>
         <translation>هەڵە</translation>
     </message>
     <message>
@@ -11352,6 +12372,7 @@
     </message>
     <message>
         <source>صورة الإثبات</source>
+        <extracomment>A label of the task completion submission block.</extracomment>
         <translation>وێنەی بەڵگە</translation>
     </message>
     <message>
@@ -11360,6 +12381,7 @@
     </message>
     <message>
         <source>الوصف المرفوع</source>
+        <extracomment>A label of the task completion submission block.</extracomment>
         <translation>وەسفی بارکراو</translation>
     </message>
 </context>
@@ -11367,12 +12389,13 @@
     <name>corvantile::TaskCreateButton</name>
     <message>
         <source>انشاء مهمة</source>
+        <extracomment>A label of the task create button.</extracomment>
         <translation>دروستکردنی ئەرک</translation>
     </message>
     <message>
         <source>حفظ التعديلات</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the task create button. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>حفظ التعديلات</translation>
     </message>
 </context>
 <context>
@@ -11384,23 +12407,26 @@
     </message>
     <message>
         <source>بيانات المهمة غير صالحة</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المهمة غير صالحة</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم إلغاء الخصم المرجعي لهذه المهمة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الخصم المرجعي لهذه المهمة</translation>
     </message>
     <message>
         <source>خطأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details screen.</extracomment>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>موظف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details screen.</extracomment>
+        <translation>موظف</translation>
     </message>
 </context>
 <context>
@@ -11412,65 +12438,76 @@
     </message>
     <message>
         <source>تعديل</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the task details page.</extracomment>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>تفاصيل المهمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details page.</extracomment>
+        <translation>تفاصيل المهمة</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the task details page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>الوصف</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the task details page.</extracomment>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>لا يوجد وصف.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد وصف.</translation>
     </message>
     <message>
         <source>المخطط الزمني</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the task details page.</extracomment>
+        <translation>المخطط الزمني</translation>
     </message>
     <message>
         <source>حسناً</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the task details page.</extracomment>
+        <translation>حسناً</translation>
     </message>
     <message>
         <source>غرامة التأخير المحتملة (مرجعية): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غرامة التأخير المحتملة (مرجعية): %1</translation>
     </message>
     <message>
         <source>إلغاء الخصم المرجعي (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الخصم المرجعي (%1)</translation>
     </message>
     <message>
         <source>تنفّذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفّذ من قبل</translation>
     </message>
     <message>
         <source>تم الإنشاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details page.</extracomment>
+        <translation>تم الإنشاء</translation>
     </message>
     <message>
         <source>موعد الاستحقاق</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details page.</extracomment>
+        <translation>موعد الاستحقاق</translation>
     </message>
     <message>
         <source>تم الإكمال</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details page.</extracomment>
+        <translation>تم الإكمال</translation>
     </message>
     <message>
         <source>الحالة الحالية</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task details page.</extracomment>
+        <translation>الحالة الحالية</translation>
     </message>
 </context>
 <context>
     <name>corvantile::TaskDueRow</name>
     <message>
         <source>ص</source>
+        <extracomment>A text of the task due row.</extracomment>
         <translation>ب.ن</translation>
     </message>
     <message>
@@ -11487,7 +12524,7 @@
     </message>
     <message>
         <source>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.</translation>
     </message>
 </context>
 <context>
@@ -11499,11 +12536,11 @@
     </message>
     <message>
         <source>%1 مهام نشطة</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مهام نشطة</translation>
     </message>
     <message>
         <source>لا مهام نشطة</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام نشطة</translation>
     </message>
 </context>
 <context>
@@ -11515,23 +12552,25 @@
     </message>
     <message>
         <source>سجل المهام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task history page.</extracomment>
+        <translation>سجل المهام</translation>
     </message>
     <message>
         <source>بحث عن اسم موظف</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن اسم موظف</translation>
     </message>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد موظفون في هذا الفرع.</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the task history page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>قائمة الموظفين (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الموظفين (%1)</translation>
     </message>
 </context>
 <context>
@@ -11543,15 +12582,15 @@
     </message>
     <message>
         <source>تسليم متأخر</source>
-        <translation type="unfinished"></translation>
+        <translation>تسليم متأخر</translation>
     </message>
     <message>
         <source>تنفذ من قبل</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفذ من قبل</translation>
     </message>
     <message>
         <source>ينتهي عند</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي عند</translation>
     </message>
 </context>
 <context>
@@ -11563,51 +12602,56 @@
     </message>
     <message>
         <source>مكتملة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task log list model.</extracomment>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>متأخرة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task log list model.</extracomment>
+        <translation>متأخرة</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task log list model.</extracomment>
+        <translation>قيد التنفيذ</translation>
     </message>
     <message>
         <source>لم تبدأ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task log list model.</extracomment>
+        <translation>لم تبدأ</translation>
     </message>
 </context>
 <context>
     <name>corvantile::TaskVisitLocationPickerPage</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A label of the task visit location picker page.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
         <source>ابحث عن موقع (بغداد، الحلة...)</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن موقع (بغداد، الحلة...)</translation>
     </message>
     <message>
         <source>مسح البحث</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A tooltip of the task visit location picker page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>مسح البحث</translation>
     </message>
     <message>
         <source>الموقع المختار</source>
-        <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the task visit location picker page. Stays Arabic in the Kurdish interface too.</extracomment>
+        <translation>الموقع المختار</translation>
     </message>
     <message>
         <source>اضغط على الخريطة لتحديد الموقع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على الخريطة لتحديد الموقع</translation>
     </message>
     <message>
         <source>نطاق التحقق: %1m</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نطاق التحقق: %1m</translation>
     </message>
 </context>
 <context>
@@ -11619,45 +12663,53 @@
     </message>
     <message>
         <source>جهاز البصمة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the terminal setup card screen.</extracomment>
+        <translation>جهاز البصمة</translation>
     </message>
     <message>
         <source>الاسم والرقم التسلسلي مطلوبان</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم والرقم التسلسلي مطلوبان</translation>
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A notice&apos;s title of the terminal setup card screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تم ربط جهاز البصمة بالفرع</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ربط جهاز البصمة بالفرع</translation>
     </message>
 </context>
 <context>
     <name>corvantile::TimePickerDialog</name>
     <message>
         <source>إلغاء</source>
+        <extracomment>A button of the time picker dialog.</extracomment>
         <translation>پاشگەزبوونەوە</translation>
     </message>
     <message>
         <source>حسنًا</source>
+        <extracomment>A button of the time picker dialog.</extracomment>
         <translation>باشە</translation>
     </message>
     <message>
         <source>اختر الوقت</source>
+        <extracomment>A label of the time picker dialog.</extracomment>
         <translation>کات هەڵبژێرە</translation>
     </message>
     <message>
         <source>ص</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>ب.ن</translation>
     </message>
     <message>
         <source>م</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>د.ن</translation>
     </message>
     <message>
         <source>الساعة التالية</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>کاتژمێری دواتر</translation>
     </message>
     <message>
@@ -11666,6 +12718,7 @@
     </message>
     <message>
         <source>الدقيقة التالية</source>
+        <extracomment>A text of the time picker dialog.</extracomment>
         <translation>خولەکی دواتر</translation>
     </message>
     <message>
@@ -11682,7 +12735,8 @@
     </message>
     <message>
         <source>الخطوات</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the usage guide detail page.</extracomment>
+        <translation>الخطوات</translation>
     </message>
 </context>
 <context>
@@ -11694,33 +12748,35 @@
     </message>
     <message>
         <source>دليل الاستخدام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the usage guide page.</extracomment>
+        <translation>دليل الاستخدام</translation>
     </message>
     <message>
         <source>اختر القسم الذي تريد معرفة خطواته</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر القسم الذي تريد معرفة خطواته</translation>
     </message>
 </context>
 <context>
     <name>corvantile::VisitTaskFaceCapturePage</name>
     <message>
         <source>تأكيد</source>
+        <extracomment>A button of the visit task face capture page.</extracomment>
         <translation>دڵنیاکردنەوە</translation>
     </message>
     <message>
         <source>زيارة مندوب — %1</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زيارة مندوب — %1</translation>
     </message>
     <message>
         <source>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.</translation>
     </message>
     <message>
         <source>تم تسجيل الوصول والحضور بنجاح</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الوصول والحضور بنجاح</translation>
     </message>
 </context>
 <context>
@@ -11732,19 +12788,20 @@
     </message>
     <message>
         <source>مواقع الزيارة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A label of the visit task stops widget.</extracomment>
+        <translation>مواقع الزيارة</translation>
     </message>
     <message>
         <source>نطاق: %1 م</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق: %1 م</translation>
     </message>
     <message>
         <source>تسجيل الوصول لهذا الموقع</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الوصول لهذا الموقع</translation>
     </message>
     <message>
         <source>اقترب من الموقع لتسجيل الوصول</source>
-        <translation type="unfinished"></translation>
+        <translation>اقترب من الموقع لتسجيل الوصول</translation>
     </message>
 </context>
 <context>
@@ -11756,23 +12813,25 @@
     </message>
     <message>
         <source>تم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work schedule screen.</extracomment>
+        <translation>تم</translation>
     </message>
     <message>
         <source>تنبيه</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work schedule screen.</extracomment>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل يوم عمل واحداً على الأقل في جدول الأسبوع.</translation>
     </message>
     <message>
         <source>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ أوقات وجدول أيام الدوام للمؤسسة</translation>
     </message>
     <message>
         <source>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق أوقات %1 على بقية أيام الدوام المفعّلة.</translation>
     </message>
 </context>
 <context>
@@ -11784,67 +12843,72 @@
     </message>
     <message>
         <source>اوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A title of the work schedule page.</extracomment>
+        <translation>اوقات الدوام</translation>
     </message>
     <message>
         <source>جدولة اوقات الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة اوقات الدوام</translation>
     </message>
     <message>
         <source>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط وقت البداية أو النهاية لفتح منتقي الوقت. من القائمة ⋮: تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة.</translation>
     </message>
     <message>
         <source>حفظ اوقات العمل</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ اوقات العمل</translation>
     </message>
     <message>
         <source>مجموع ساعات العمل اسبوعيا</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع ساعات العمل اسبوعيا</translation>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the work schedule page.</extracomment>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>أوقات الدوام العامة (للمؤسسة)</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقات الدوام العامة (للمؤسسة)</translation>
     </message>
     <message>
         <source>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول أدناه.</translation>
     </message>
     <message>
         <source>بداية الدوام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work schedule page.</extracomment>
+        <translation>بداية الدوام</translation>
     </message>
     <message>
         <source>نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the work schedule page.</extracomment>
+        <translation>نهاية الدوام</translation>
     </message>
     <message>
         <source>حفظ الأوقات العامة</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الأوقات العامة</translation>
     </message>
     <message>
         <source>خيارات اليوم</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A name a screen reader reads of the work schedule page.</extracomment>
+        <translation>خيارات اليوم</translation>
     </message>
     <message>
         <source>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق أوقات هذا اليوم على بقية الأيام المفعّلة</translation>
     </message>
     <message>
         <source>لا يوجد عمل في هذا اليوم</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عمل في هذا اليوم</translation>
     </message>
     <message>
         <source>وقت بدء الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت بدء الدوام</translation>
     </message>
     <message>
         <source>وقت نهاية الدوام</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت نهاية الدوام</translation>
     </message>
 </context>
 <context>
@@ -11856,15 +12920,18 @@
     </message>
     <message>
         <source>اختيار التاريخ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A text of the calendar dialog.</extracomment>
+        <translation>اختيار التاريخ</translation>
     </message>
     <message>
         <source>إلغاء</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the calendar dialog.</extracomment>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>حسنًا</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A button of the calendar dialog.</extracomment>
+        <translation>حسنًا</translation>
     </message>
 </context>
 </TS>

@@ -56,9 +56,9 @@ QList<CatalogEntry> readCatalog(const QString &path)
     return xml.hasError() ? QList<CatalogEntry> {} : entries;
 }
 
-QString translated(const char *context, const char *source)
+QString translated(const char *context, const char *source, const char *disambiguation)
 {
-    return QCoreApplication::translate(context, source);
+    return QCoreApplication::translate(context, source, disambiguation);
 }
 
 } // namespace
@@ -70,75 +70,71 @@ class TextCatalogTest final : public QObject
 private Q_SLOTS:
     void cleanup() { platform::followInterfaceLanguage(QLocale(QLocale::Arabic)); }
 
-    // Every text is translated, or marked (itself or its whole context) as staying Arabic and left empty; no mark
-    // stands on a translated text.
-    void everyTextIsTranslatedOrStaysArabicByDesign()
+    // Every text is finished: translated, or marked (itself or its whole context) as staying Arabic with the Arabic
+    // itself as its translation; so an unfinished entry is a text still to translate. No mark stands on a text
+    // translated into Kurdish.
+    void everyTextIsTranslatedOrFinishedInArabic()
     {
         const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
         QVERIFY(entries.size() > 1000);
         QSet<QString> arabicContexts;
         for (const CatalogEntry &entry : entries)
-            if (entry.source.isEmpty() && entry.comment == kStaysArabic)
+            if (entry.source.isEmpty() && entry.comment.contains(kStaysArabic))
                 arabicContexts.insert(entry.context);
         QStringList wrong;
         for (const CatalogEntry &entry : entries) {
-            const bool staysArabic = entry.comment == kStaysArabic || arabicContexts.contains(entry.context);
+            const bool staysArabic = entry.comment.contains(kStaysArabic) || arabicContexts.contains(entry.context);
             if (!entry.source.isEmpty()
-                && (entry.unfinished != staysArabic || entry.translation.isEmpty() != staysArabic))
+                && (entry.unfinished || entry.translation.isEmpty()
+                    || (staysArabic && entry.translation != entry.source)))
                 wrong.append(entry.context + u": "_s + entry.source);
         }
         QVERIFY2(wrong.isEmpty(),
-            qPrintable(u"untranslated and unmarked, or marked and translated:\n"_s + wrong.join(u'\n')));
-    }
-
-    // The compiled catalog leaves out what stays Arabic, and a translator that finds no entry for a disambiguated
-    // text answers with the same words' entry without one: that must not be a Kurdish translation.
-    void noTextStaysArabicBesideATranslatedTwin()
-    {
-        const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
-        QSet<QString> translatedPlain;
-        for (const CatalogEntry &entry : entries)
-            if (entry.disambiguation.isEmpty() && !entry.unfinished && !entry.translation.isEmpty())
-                translatedPlain.insert(entry.context + u'\n' + entry.source);
-        QStringList wrong;
-        for (const CatalogEntry &entry : entries) {
-            if (!entry.disambiguation.isEmpty() && entry.unfinished
-                && translatedPlain.contains(entry.context + u'\n' + entry.source))
-                wrong.append(entry.context + u": "_s + entry.source + u" ("_s + entry.disambiguation + u')');
-        }
-        QVERIFY2(wrong.isEmpty(), qPrintable(u"shown in Kurdish through its twin:\n"_s + wrong.join(u'\n')));
+            qPrintable(u"unfinished, or marked as staying Arabic and translated (scripts/update-texts finishes the "
+                       "marked ones):\n"_s
+                + wrong.join(u'\n')));
     }
 
     void textsFollowTheInterfaceLanguage_data()
     {
         QTest::addColumn<QByteArray>("context");
         QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("disambiguation");
         QTest::addColumn<QString>("kurdish");
         QTest::newRow("a translated text") << "corvantile::LanguagePickerSheet"_ba
-                                           << "تم تغيير اللغة"_ba << u"زمان گۆڕدرا"_s;
+                                           << "تم تغيير اللغة"_ba << QByteArray() << u"زمان گۆڕدرا"_s;
         QTest::newRow("a text with a place for a number") << "FinancialReportExport"_ba
-                                                          << "من %1 إلى %2"_ba << u"لە %1 بۆ %2"_s;
-        QTest::newRow("one Arabic text, two meanings") << "corvantile::DeductionsLogPage"_ba
-                                                       << "إلغاء التحديد"_ba << u"هەڵوەشاندنەوەی هەڵبژاردن"_s;
+                                                          << "من %1 إلى %2"_ba << QByteArray() << u"لە %1 بۆ %2"_s;
+        QTest::newRow("one Arabic text, two meanings")
+            << "corvantile::DeductionsLogPage"_ba
+            << "إلغاء التحديد"_ba << QByteArray() << u"هەڵوەشاندنەوەی هەڵبژاردن"_s;
         QTest::newRow("a failure of the server's, Arabic by design")
             << "ServerFailures"_ba
-            << "فشل جلب الإشعارات"_ba << u"فشل جلب الإشعارات"_s;
-        QTest::newRow("an Arabic-only screen") << "corvantile::InstantFingerprintPage"_ba
-                                               << "إرسال البصمة الفورية"_ba << u"إرسال البصمة الفورية"_s;
+            << "فشل جلب الإشعارات"_ba << QByteArray() << u"فشل جلب الإشعارات"_s;
+        QTest::newRow("an Arabic-only screen")
+            << "corvantile::InstantFingerprintPage"_ba
+            << "إرسال البصمة الفورية"_ba << QByteArray() << u"إرسال البصمة الفورية"_s;
+        QTest::newRow("Arabic beside a translated twin") << "corvantile::BranchDashboardTab"_ba
+                                                         << "اليوم"_ba
+                                                         << "the legend's tasks due today"_ba << u"اليوم"_s;
+        QTest::newRow("the twin itself") << "corvantile::BranchDashboardTab"_ba
+                                         << "اليوم"_ba << QByteArray() << u"ئەمڕۆ"_s;
     }
     void textsFollowTheInterfaceLanguage()
     {
         QFETCH(QByteArray, context);
         QFETCH(QByteArray, source);
+        QFETCH(QByteArray, disambiguation);
         QFETCH(QString, kurdish);
         const QString arabic = QString::fromUtf8(source);
-        QCOMPARE(translated(context.constData(), source.constData()), arabic);
+        const char *which = disambiguation.isEmpty() ? nullptr : disambiguation.constData();
+        QCOMPARE(translated(context.constData(), source.constData(), which), arabic);
         QVERIFY(platform::followInterfaceLanguage(QLocale(QLocale::CentralKurdish)));
         QVERIFY(corvantile::interfaceIsKurdish());
-        QCOMPARE(translated(context.constData(), source.constData()), kurdish);
+        QCOMPARE(translated(context.constData(), source.constData(), which), kurdish);
         QVERIFY(platform::followInterfaceLanguage(QLocale(QLocale::Arabic)));
         QVERIFY(!corvantile::interfaceIsKurdish());
-        QCOMPARE(translated(context.constData(), source.constData()), arabic);
+        QCOMPARE(translated(context.constData(), source.constData(), which), arabic);
     }
 };
 

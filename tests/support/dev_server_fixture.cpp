@@ -67,6 +67,11 @@ const devserver::ServerClock &DevServerFixture::clock() const
     return _server->clock();
 }
 
+bool DevServerFixture::hasRoute(const std::string &method, const std::string &path) const
+{
+    return _server->hasRoute(method, path);
+}
+
 std::vector<devserver::RecordedRequest> DevServerFixture::recordedRequests() const
 {
     return _server->recordedRequests();

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] int port() const;
     [[nodiscard]] QString dbPath() const;
     [[nodiscard]] const devserver::ServerClock &clock() const;
+    // Whether the stand-in's router has a route for the method whose pattern matches the whole path.
+    [[nodiscard]] bool hasRoute(const std::string &method, const std::string &path) const;
 
     // With recordRequests: every request so far, and the last one with this method and path.
     [[nodiscard]] std::vector<devserver::RecordedRequest> recordedRequests() const;

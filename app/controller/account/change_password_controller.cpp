@@ -30,6 +30,7 @@ QCoro::Task<> ChangePasswordController::submit()
     const QString current = currentPassword.peek();
     const QString next = newPassword.peek();
     const QString repeated = confirmPassword.peek();
+    //: A text of the change password screen.
     const QString attention = tr("تنبيه");
     // A field of blanks only counts as not filled in; otherwise the texts are checked and sent as typed.
     if (current.trimmed().isEmpty() || next.trimmed().isEmpty() || repeated.trimmed().isEmpty()) {
@@ -51,6 +52,7 @@ QCoro::Task<> ChangePasswordController::submit()
         co_await _auth.changePassword(current, next);
         if (!self)
             co_return;
+        //: A notice's title of the change password screen.
         showAlert(tr("تم"), tr("تم تغيير كلمة المرور بنجاح"));
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeRoute(formRoute);
@@ -59,6 +61,7 @@ QCoro::Task<> ChangePasswordController::submit()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
+        //: A notice's title of the change password screen.
         showAlert(tr("خطأ"), displayMessage(e));
     }
     isSubmitting.set(false);
@@ -66,6 +69,7 @@ QCoro::Task<> ChangePasswordController::submit()
 
 QCoro::Task<> ChangePasswordController::requestRecovery()
 {
+    //: A text of the change password screen.
     co_await openSupportRecovery(tr("تنبيه"));
 }
 

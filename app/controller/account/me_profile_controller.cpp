@@ -31,6 +31,7 @@ namespace {
 
 QString attention()
 {
+    //: A text of the me profile screen.
     return MeProfileController::tr("تنبيه");
 }
 
@@ -215,6 +216,7 @@ QCoro::Task<> MeProfileController::_uploadPicked(QString path)
             images.evict(oldUrl);
         if (!newUrl.isEmpty() && newUrl != oldUrl)
             images.evict(newUrl);
+        //: A notice's title of the me profile screen.
         showAlert(tr("تم"), tr("تم تحديث الصورة الشخصية"));
     } catch (...) {
         if (!self)

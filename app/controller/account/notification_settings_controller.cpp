@@ -85,6 +85,7 @@ QCoro::Task<> NotificationSettingsController::save(std::optional<bool> managerOn
             shared->applyMeProfile(std::move(saved));
         if (!self)
             co_return;
+        //: A notice's title of the notification settings screen.
         showAlert(tr("الإشعارات"), tr("تم حفظ إعدادات الإشعارات"), 2000ms);
     } catch (...) {
         if (!self)

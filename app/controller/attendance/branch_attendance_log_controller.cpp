@@ -60,6 +60,7 @@ QCoro::Task<QList<BranchAttendanceLogRow>> BranchAttendanceLogController::_loadB
             row.id = proxy;
             const QString name = admin.fullName.value_or(QString()).trimmed();
             row.displayName = name.isEmpty() ? admin.email : name;
+            //: A label of the branch attendance log screen.
             row.roleLabel = tr("مدير فرع");
             if (admin.createdAt)
                 row.createdAtUtc = admin.createdAt->toUTC();
@@ -119,6 +120,7 @@ QCoro::Task<> BranchAttendanceLogController::load()
             BranchAttendanceLogRow row;
             row.id = employee.id;
             row.displayName = employee.fullName.isEmpty() ? u"—"_s : employee.fullName;
+            //: A label of the branch attendance log screen.
             row.roleLabel = employee.jobTitle.isEmpty() ? tr("موظف") : employee.jobTitle;
             row.createdAtUtc = employee.createdAt;
             row.workStart = employee.effectiveWorkStartTime;

@@ -31,6 +31,7 @@ using Kind = AttendancePresenceKind;
 
 QString alertTitle()
 {
+    //: A text of the daily attendance summary screen.
     return DailyAttendanceSummaryController::tr("تنبيه");
 }
 

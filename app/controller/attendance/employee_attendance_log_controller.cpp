@@ -92,7 +92,7 @@ std::optional<ManagerDayAttendanceContext> EmployeeAttendanceLogController::mana
         return std::nullopt;
     return managerDayContextFromLogDay(day.row.checkInText, day.row.checkOutText, _subject.name, day.hasCheckIn,
         day.hasCheckOut, _delegate, day.row.date > OrganizationTimezone::orgTodayDateOnly(),
-        day.row.statusText == u"إجازة"_s, day.row.date.toIsoDate(), _workEnd, workStartHhmm());
+        day.row.status == AttendanceDayStatus::leave, day.row.date.toIsoDate(), _workEnd, workStartHhmm());
 }
 
 void EmployeeAttendanceLogController::_clearDerived()
@@ -217,6 +217,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerAdd(QString workDate, QStr
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee attendance log screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)
@@ -233,6 +234,7 @@ QCoro::Task<> EmployeeAttendanceLogController::managerCancel(QString workDate, Q
             co_await loadData();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee attendance log screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)

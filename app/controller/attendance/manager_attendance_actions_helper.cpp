@@ -1,5 +1,7 @@
 #include "controller/attendance/manager_attendance_actions_helper.h"
 
+#include "utils/app_colors.h"
+
 #include "platform/navigator.h"
 #include "platform/snackbar.h"
 
@@ -20,10 +22,11 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
+    //: A title of the manager attendance actions helper.
     snackbar.title = QCoreApplication::translate("ManagerAttendanceActions", "تم بنجاح");
     snackbar.message = message;
-    snackbar.background = QColor(0xEA, 0xFB, 0xF2);
-    snackbar.textColor = QColor(0x16, 0x65, 0x34);
+    snackbar.background = AppColors::successBackground();
+    snackbar.textColor = AppColors::forest();
     navigator->showSnackbar(snackbar);
 }
 

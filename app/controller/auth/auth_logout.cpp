@@ -21,6 +21,7 @@ QCoro::Task<bool> AuthLogout::confirm()
 {
     co_return co_await AuthPrompts::current().confirmSignOut(
         QCoreApplication::translate("AuthLogout", "هل تريد تسجيل الخروج من الحساب؟"),
+        //: A text of the auth logout.
         QCoreApplication::translate("AuthLogout", "إلغاء"), QCoreApplication::translate("AuthLogout", "تسجيل الخروج"));
 }
 

@@ -115,6 +115,7 @@ QString LoginController::sanitizeLoginError(const QString &text)
 
 QCoro::Task<> LoginController::_showMissingInput(QString message)
 {
+    //: A text of the login screen.
     co_await AuthPrompts::current().showFeedback(AuthPrompts::Feedback::notice, tr("تنبيه"), message);
 }
 

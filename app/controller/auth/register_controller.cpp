@@ -109,6 +109,7 @@ double RegisterController::roundedSliderRadius(double value)
 
 QString RegisterController::step1PrimaryButtonLabel() const
 {
+    //: A text of the register screen.
     return tr("متابعة");
 }
 
@@ -292,6 +293,7 @@ QCoro::Task<> RegisterController::resendOtp()
         co_return;
     }
     startResendCooldown();
+    //: A notice's title of the register screen.
     showAlert(tr("تم"), tr("تم طلب إعادة إرسال الرمز"));
 }
 

@@ -11,19 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kRedPill(0xFF, 0xEB, 0xEE);
-const QColor kRedText(0xC6, 0x28, 0x28);
-const QColor kOrangePill(0xFF, 0xF3, 0xE0);
-const QColor kOrangeText(0xE6, 0x51, 0x00);
-const QColor kGreenPill(0xE8, 0xF5, 0xE9);
-const QColor kGreenText(0x2E, 0x7D, 0x32);
-const QColor kBluePill(0xE3, 0xF2, 0xFD);
-const QColor kQuietPill(0xF8, 0xFA, 0xFC);
-const QColor kLoadingPill(0xF1, 0xF5, 0xF9);
-
 BranchDashboardInsights::Badge loadingBadge()
 {
-    return {u"…"_s, kLoadingPill, AppColors::bodyText(), true};
+    return {u"…"_s, AppColors::subtleBorder(), AppColors::bodyText(), true};
 }
 
 } // namespace
@@ -44,12 +34,20 @@ BranchDashboardInsights::Badge BranchDashboardInsights::tasksBadge(
     if (loading)
         return loadingBadge();
     if (openAll == 0)
-        return {QCoreApplication::translate("BranchDashboardInsights", "لا يوجد"), kQuietPill, AppColors::bodyText()};
+        //: A text of the branch dashboard insights.
+        return {QCoreApplication::translate("BranchDashboardInsights", "لا يوجد"), AppColors::pageBackground(),
+            AppColors::bodyText()};
     if (overdueToday > 0)
-        return {QCoreApplication::translate("BranchDashboardInsights", "متأخرة"), kRedPill, kRedText};
+        //: A text of the branch dashboard insights.
+        return {QCoreApplication::translate("BranchDashboardInsights", "متأخرة"), AppColors::redTint(),
+            AppColors::redDark()};
     if (openToday < 1)
-        return {QCoreApplication::translate("BranchDashboardInsights", "لاحقاً"), kOrangePill, kOrangeText};
-    return {QCoreApplication::translate("BranchDashboardInsights", "اليوم"), kBluePill, AppColors::primary()};
+        //: A text of the branch dashboard insights.
+        return {QCoreApplication::translate("BranchDashboardInsights", "لاحقاً"), AppColors::lateBackground(),
+            AppColors::late()};
+    //: A text of the branch dashboard insights.
+    return {QCoreApplication::translate("BranchDashboardInsights", "اليوم"), AppColors::illustrationBg(),
+        AppColors::primary()};
 }
 
 BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(
@@ -58,16 +56,22 @@ BranchDashboardInsights::Badge BranchDashboardInsights::attendanceBadge(
     if (loading)
         return loadingBadge();
     if (headcount < 1)
-        return {u"—"_s, kQuietPill, AppColors::bodyText()};
+        return {u"—"_s, AppColors::pageBackground(), AppColors::bodyText()};
     if (absent >= 1)
+        //: A text of the branch dashboard insights.
         return {QString::number(absent) + u" "_s + QCoreApplication::translate("BranchDashboardInsights", "غائب"),
-            kRedPill, kRedText};
+            AppColors::redTint(), AppColors::redDark()};
     if (late < 1)
-        return {QCoreApplication::translate("BranchDashboardInsights", "مكتمل"), kGreenPill, kGreenText};
+        //: A text of the branch dashboard insights.
+        return {QCoreApplication::translate("BranchDashboardInsights", "مكتمل"), AppColors::greenTint(),
+            AppColors::greenDark()};
     if (late == 1)
-        return {QCoreApplication::translate("BranchDashboardInsights", "متأخر"), kOrangePill, kOrangeText};
-    return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"), kOrangePill,
-        kOrangeText};
+        //: A text of the branch dashboard insights.
+        return {QCoreApplication::translate("BranchDashboardInsights", "متأخر"), AppColors::lateBackground(),
+            AppColors::late()};
+    //: A text of the branch dashboard insights.
+    return {QString::number(late) + QCoreApplication::translate("BranchDashboardInsights", " متأخرين"),
+        AppColors::lateBackground(), AppColors::late()};
 }
 
 platform::ChartSections BranchDashboardInsights::tasksSections(int overdue, int dueToday, int completed)

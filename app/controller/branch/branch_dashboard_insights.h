@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/app_colors.h"
+
 #include "platform/chart_section.h"
 
 #include <QColor>
@@ -37,10 +39,10 @@ public:
     // Present, late and absent, each only above 0; one grey section without headcount or without any of them.
     [[nodiscard]] static platform::ChartSections attendanceSections(int headcount, int present, int late, int absent);
 
-    [[nodiscard]] static QColor emptySection() { return QColor(0xE2, 0xE8, 0xF0); }
-    [[nodiscard]] static QColor overdueColour() { return QColor(0xDC, 0x26, 0x26); }
-    [[nodiscard]] static QColor completedColour() { return QColor(0x16, 0xA3, 0x4A); }
-    [[nodiscard]] static QColor lateColour() { return QColor(0xE6, 0x51, 0x00); }
+    [[nodiscard]] static QColor emptySection() { return AppColors::border(); }
+    [[nodiscard]] static QColor overdueColour() { return AppColors::error(); }
+    [[nodiscard]] static QColor completedColour() { return AppColors::success(); }
+    [[nodiscard]] static QColor lateColour() { return AppColors::late(); }
 };
 
 } // namespace corvantile

@@ -16,8 +16,10 @@ QString BranchDashboardWording::tasksLine(qint64 openToday, qint64 openAll)
                    "BranchDashboardWording", "لا مهام غير منجزة مستحقة اليوم · إجمالي غير المكتملة: ")
             + all;
     if (openToday == openAll)
+        //: A text of the branch dashboard wording.
         return QCoreApplication::translate("BranchDashboardWording", "اليوم: ") + today
             + QCoreApplication::translate("BranchDashboardWording", " مهمة غير منجزة");
+    //: A text of the branch dashboard wording.
     return QCoreApplication::translate("BranchDashboardWording", "اليوم: ") + today
         + QCoreApplication::translate("BranchDashboardWording", " غير منجزة · إجمالي غير المكتملة: ") + all;
 }
@@ -40,6 +42,7 @@ QString BranchDashboardWording::lateLine(qint64 lateCount, const QStringList &na
     const QString second = kept.size() >= 2 ? kept.at(1) : kFailed;
     // "and 0 others" says nothing: two late with one known name stop at the placeholder.
     if (lateCount == 2)
+        //: A text of the branch dashboard wording.
         return QCoreApplication::translate("BranchDashboardWording", "%1، %2").arg(kept.first(), second);
     return QCoreApplication::translate("BranchDashboardWording", "%1، %2 و %3 آخرين")
         .arg(kept.first(), second, QString::number(lateCount - 2));

@@ -10,14 +10,19 @@ QString branchEmployeePresenceLabel(BranchEmployeePresence presence)
 {
     switch (presence) {
     case BranchEmployeePresence::present:
+        //: A text of the branch employee presence label.
         return QCoreApplication::translate("BranchEmployeePresenceLabel", "حاضر");
     case BranchEmployeePresence::absent:
+        //: A text of the branch employee presence label.
         return QCoreApplication::translate("BranchEmployeePresenceLabel", "غائب");
     case BranchEmployeePresence::late:
+        //: A text of the branch employee presence label.
         return QCoreApplication::translate("BranchEmployeePresenceLabel", "متأخر");
     case BranchEmployeePresence::vacation:
+        //: A text of the branch employee presence label.
         return QCoreApplication::translate("BranchEmployeePresenceLabel", "مجاز");
     case BranchEmployeePresence::suspended:
+        //: A text of the branch employee presence label.
         return QCoreApplication::translate("BranchEmployeePresenceLabel", "معلق");
     }
     return {};

@@ -215,6 +215,7 @@ QCoro::Task<> BranchHomeController::onLogoutTap()
 QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
 {
     BranchPrompts &prompts = BranchPrompts::current();
+    //: A text of the branch home actions.
     const QString cancel = tr("إلغاء");
     const QString message = tr("سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، "
                                "إشعارات، وغيرها). لا يمكن التراجع.")
@@ -241,6 +242,7 @@ QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
     }
     closeProgress();
     if (failure) {
+        //: A notice's title of the branch home actions.
         showAlert(tr("فشل الحذف"), displayMessage(failure));
         co_return;
     }

@@ -655,6 +655,7 @@ void BranchHomeController::openBranchPicker()
 {
     const QList<BranchItem> branches = allBranches();
     if (branches.size() <= 1) {
+        //: A notice's title of the branch home screen.
         showAlert(tr("الفروع"), tr("لديك فرع واحد فقط حالياً"));
         return;
     }

@@ -42,6 +42,7 @@ QString ymd(const CivilDate &date)
 
 QString successTitle()
 {
+    //: A text of the branch roster screen.
     return BranchRosterController::tr("تم");
 }
 
@@ -527,9 +528,11 @@ void BranchRosterController::_patchEmployeesPresenceFallback(
         QString label;
         switch (decided.reason) {
         case Reason::suspended:
+            //: A label of the branch roster screen.
             label = tr("معلق");
             break;
         case Reason::onLeave:
+            //: A label of the branch roster screen.
             label = tr("مجاز");
             break;
         case Reason::noCheckIn:

@@ -62,6 +62,7 @@ bool hasAccessToken()
 
 QString successTitle()
 {
+    //: A text of the branch task board screen.
     return BranchTaskBoardController::tr("تم");
 }
 
@@ -358,8 +359,11 @@ QCoro::Task<> BranchTaskBoardController::confirmAndDeleteTask(BranchTaskItem ite
     } else {
         const QString title = item.title.trimmed();
         const QString question = title.isEmpty() ? tr("هل تريد حذف هذه المهمة؟") : tr("هل تريد حذف «%1»؟").arg(title);
+        //: A heading of the branch task board screen.
         const QString heading = tr("حذف المهمة");
+        //: A text of the branch task board screen.
         const QString cancel = tr("إلغاء");
+        //: A text of the branch task board screen.
         const QString confirm = tr("حذف");
         const bool confirmed = co_await CommonPrompts::current().confirmDeletion(heading, question, cancel, confirm);
         if (!self || !confirmed)

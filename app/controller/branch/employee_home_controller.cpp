@@ -57,6 +57,7 @@ const QString kDefaultEnd = u"17:00"_s;
 
 QString fallbackEmployeeName()
 {
+    //: A text of the employee home screen.
     return EmployeeHomeController::tr("موظف");
 }
 
@@ -192,6 +193,7 @@ void EmployeeHomeController::_updateGreeting()
 {
     // The device's own hour, not the organisation's.
     const int hour = platform::Clock::nowUtc().toLocalTime().time().hour();
+    //: A text of the employee home screen.
     greeting.set(hour > 11 ? tr("مساء الخير") : tr("صباح الخير"));
 }
 
@@ -442,6 +444,7 @@ QString EmployeeHomeController::formatWorkedDuration(const QDateTime &from, cons
     const qint64 seconds = from.secsTo(to);
     if (seconds < 0)
         return kDash;
+    //: A text of the employee home screen.
     //: Stays Arabic in the Kurdish interface too.
     return tr("%1:%2 س").arg(seconds / 3600).arg((seconds % 3600) / 60);
 }
@@ -454,13 +457,16 @@ QString EmployeeHomeController::formatRemain(std::chrono::seconds remaining)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = (seconds % 3600) / 60;
     if (hours > 0 && minutes > 0)
+        //: A text of the employee home screen.
         //: Stays Arabic in the Kurdish interface too.
         return tr("%1س %2د").arg(hours).arg(minutes);
     if (hours > 0)
+        //: A text of the employee home screen.
         //: Stays Arabic in the Kurdish interface too.
         return tr("%1س").arg(hours);
     if (minutes < 1)
         return tr("أقل من دقيقة");
+    //: A text of the employee home screen.
     //: Stays Arabic in the Kurdish interface too.
     return tr("%1د").arg(minutes);
 }
@@ -825,6 +831,7 @@ QCoro::Task<> EmployeeHomeController::_submitChecked(QString attendanceType)
             showAlert(tr("يجب أن تكون داخل نطاق العمل لتسجيل الانصراف."));
     } catch (const std::exception &e) {
         if (self)
+            //: A notice's title of the employee home screen.
             showAlert(tr("خطأ"), displayMessage(e));
     }
 }

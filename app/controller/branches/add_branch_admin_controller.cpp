@@ -35,6 +35,7 @@ namespace {
 
 QString attention()
 {
+    //: A text of the add branch admin screen.
     return AddBranchAdminController::tr("تنبيه");
 }
 
@@ -113,6 +114,7 @@ QString AddBranchAdminController::passwordLabel() const
 
 QString AddBranchAdminController::saveLabel() const
 {
+    //: A text of the add branch admin screen.
     return isEditing() ? tr("حفظ التعديلات") : tr("إضافة مدير الفرع");
 }
 
@@ -263,6 +265,7 @@ QCoro::Task<> AddBranchAdminController::_checkEmail(QString value, std::optional
 std::optional<QString> AddBranchAdminController::validateName(const QString &text) const
 {
     if (text.trimmed().isEmpty())
+        //: A text of the add branch admin screen.
         return tr("الاسم مطلوب");
     return std::nullopt;
 }
@@ -271,6 +274,7 @@ std::optional<QString> AddBranchAdminController::validateEmail(const QString &te
 {
     const QString value = text.trimmed();
     if (value.isEmpty())
+        //: A text of the add branch admin screen.
         return tr("البريد مطلوب");
     if (!value.contains(u'@'))
         return tr("أدخل بريد صحيح");
@@ -323,6 +327,7 @@ QCoro::Task<> AddBranchAdminController::pickImage()
     std::optional<QString> failure;
     try {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        //: A text of the add branch admin screen.
         QList<platform::FileFilter> filters {{tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         picked = co_await picker->pickFile(std::move(filters));
     } catch (...) {

@@ -21,6 +21,7 @@ namespace {
 
 void warn(const QString &message)
 {
+    //: A notice's title of the add edit branch screen.
     showAlert(AddEditBranchController::tr("تنبيه"), message);
 }
 
@@ -142,6 +143,7 @@ QCoro::Task<> AddEditBranchController::submit()
             co_await list->refreshFromApi(true);
         }
         // The form's route (and this controller with it) goes now: nothing of this object is touched after.
+        //: A text of the add edit branch screen.
         const QString done = tr("تم");
         const QString message = editing ? tr("تم تحديث الفرع") : tr("تمت إضافة الفرع");
         if (!self)

@@ -33,12 +33,16 @@ QString normalizedEmail(const QString &email)
 QString actionWord(const QString &action)
 {
     if (action == u"create"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("إضافة");
     if (action == u"update"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("تعديل");
     if (action == u"delete"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("حذف");
     if (action == u"cancel"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("إلغاء");
     return action;
 }
@@ -46,10 +50,13 @@ QString actionWord(const QString &action)
 QString entityWord(const QString &type)
 {
     if (type == u"employees"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("موظف");
     if (type == u"tasks"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("مهمة");
     if (type == u"finance_payout"_s)
+        //: A text of the branch admin actions log screen.
         return BranchAdminActionsLogController::tr("صرف راتب");
     return type;
 }

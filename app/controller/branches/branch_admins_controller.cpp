@@ -137,10 +137,12 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     const bool activate = !admin.isActive;
     const QString question = activate ? tr("هل تريد تفعيل حساب مدير الفرع (%1)؟").arg(admin.email)
                                       : tr("هل تريد تعليق حساب مدير الفرع (%1)؟").arg(admin.email);
+    //: A label of the branch admins screen.
     const QString confirmLabel = activate ? tr("تفعيل") : tr("تعليق");
     const CommonPrompts::DialogKind confirmKind
         = activate ? CommonPrompts::DialogKind::success : CommonPrompts::DialogKind::danger;
     const bool confirmed
+        //: A text of the branch admins screen.
         = co_await CommonPrompts::current().confirmInDialog(question, tr("إلغاء"), confirmLabel, confirmKind);
     if (!self || !confirmed || isClosed())
         co_return;
@@ -172,6 +174,7 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
     const QString question
         = tr("حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف.").arg(admin.email);
     const bool confirmed = co_await CommonPrompts::current().confirmInDialog(
+        //: A text of the branch admins screen.
         question, tr("إلغاء"), tr("حذف نهائي"), CommonPrompts::DialogKind::danger);
     if (!self || !confirmed || isClosed())
         co_return;

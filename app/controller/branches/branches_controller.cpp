@@ -228,6 +228,7 @@ QCoro::Task<> BranchesController::deleteBranchConfirmed(BranchItem branch)
     co_await refreshFromApi(true);
     if (!self)
         co_return;
+    //: A notice's title of the branches screen.
     showAlert(tr("تم"), tr("تم حذف الفرع"));
     Q_EMIT deleteFinished();
 }

@@ -40,6 +40,7 @@ QString unavailableNumberMessage()
 
 QList<platform::FileFilter> imageFilters()
 {
+    //: A text of the add employee screen.
     return {{AddEmployeeController::tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
 }
 
@@ -340,6 +341,7 @@ QCoro::Task<> AddEmployeeController::_checkEmployeeNumber()
     // An answer for a number that has been changed since is dropped: the change scheduled its own check.
     if (employeeNumberField.peek().trimmed() == number) {
         employeeNumberAvailable.set(available);
+        //: A text of the add employee screen.
         employeeNumberMessage.set(!available ? QString() : *available ? tr("متاح") : unavailableNumberMessage());
     }
     isCheckingEmployeeNumber.set(false);
@@ -351,6 +353,7 @@ QString AddEmployeeController::pageTitle() const
         return tr("تعديل بيانات الموظف");
     if (isCopyFromEmployee())
         return tr("إضافة موظف (من نسخة)");
+    //: A text of the add employee screen.
     return tr("اضافة موظف");
 }
 
@@ -383,18 +386,25 @@ QString AddEmployeeController::weekdayShortLabel(int row)
 {
     switch (row) {
     case 0:
+        //: A text of the add employee screen.
         return tr("الأحد");
     case 1:
+        //: A text of the add employee screen.
         return tr("الإثنين");
     case 2:
+        //: A text of the add employee screen.
         return tr("الثلاثاء");
     case 3:
+        //: A text of the add employee screen.
         return tr("الأربعاء");
     case 4:
+        //: A text of the add employee screen.
         return tr("الخميس");
     case 5:
+        //: A text of the add employee screen.
         return tr("الجمعة");
     case 6:
+        //: A text of the add employee screen.
         return tr("السبت");
     default:
         return u"—"_s;
@@ -848,6 +858,7 @@ QCoro::Task<> AddEmployeeController::_saveCreate(bool addAnother)
 QCoro::Task<> AddEmployeeController::_confirmCreated(bool addAnother)
 {
     const QString text = addAnother ? tr("تم الحفظ — يمكنك إضافة موظف آخر") : tr("تم حفظ بيانات الموظف");
+    //: A text of the add employee screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, text, tr("تم"));
 }
 
@@ -1013,6 +1024,7 @@ QCoro::Task<> AddEmployeeController::_refuse(EmployeeFormRefusal refused)
 
 QCoro::Task<> AddEmployeeController::_error(QString message)
 {
+    //: A text of the add employee screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, std::move(message), tr("خطأ"));
 }
 

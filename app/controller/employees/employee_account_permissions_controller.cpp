@@ -117,6 +117,7 @@ void EmployeeAccountPermissionsController::onClose()
 
 QString EmployeeAccountPermissionsController::pageTitle()
 {
+    //: A text of the employee account permissions screen.
     //: Stays Arabic in the Kurdish interface too.
     return tr("تعديل الصلاحيات");
 }
@@ -150,6 +151,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     if (!self)
         co_return;
     if (failure) {
+        //: A text of the employee account permissions screen.
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
         if (!self)
             co_return;
@@ -345,6 +347,7 @@ QString EmployeeAccountPermissionsController::_validationRefusal() const
 {
     if (isBranchAdminAccount.peek()) {
         if (emailField.peek().trimmed().isEmpty())
+            //: A text of the employee account permissions screen.
             return tr("البريد مطلوب");
         if (selectedBranchIds.peek().isEmpty())
             return tr("اختر فرع واحد على الأقل");
@@ -460,6 +463,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::save()
 
 QCoro::Task<> EmployeeAccountPermissionsController::_dialogWarning(QString message)
 {
+    //: A text of the employee account permissions screen.
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, std::move(message), tr("تنبيه"));
 }
 
@@ -468,6 +472,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogInfo()
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::info,
         //: Stays Arabic in the Kurdish interface too.
         tr("تم تغيير نوع الحساب أو بيانات الدخول. سيُطلب من المستخدم إعادة تسجيل الدخول."),
+        //: A text of the employee account permissions screen.
         //: Stays Arabic in the Kurdish interface too.
         tr("تم الحفظ"));
 }
@@ -477,6 +482,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_dialogSuccess()
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success,
         //: Stays Arabic in the Kurdish interface too.
         tr("تم تحديث الصلاحيات بنجاح."),
+        //: A text of the employee account permissions screen.
         //: Stays Arabic in the Kurdish interface too.
         tr("تم الحفظ"));
 }

@@ -30,6 +30,7 @@ std::optional<QString> nonBlank(const std::optional<QString> &text)
 
 QString onOffText(bool on)
 {
+    //: A text of the employee bulk apply screen.
     return on ? AddEmployeeController::tr("مفعّل") : AddEmployeeController::tr("غير مفعّل");
 }
 
@@ -72,6 +73,7 @@ QString EmployeeBulkApplyController::fieldLabel(EmployeeBulkApplyField field) co
     case EmployeeBulkApplyField::checkOutDeduction:
         return AddEmployeeController::tr("خصم المغادرة بالدقيقة (انصراف)");
     case EmployeeBulkApplyField::workTimes:
+        //: A text of the employee bulk apply screen.
         return AddEmployeeController::tr("وقت الدوام");
     case EmployeeBulkApplyField::workingWeekdays:
         return AddEmployeeController::tr("أيام عمل الموظف");
@@ -115,6 +117,7 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
         return dashWhenEmpty(form.allowedEarlyCheckoutMinutesField.peek());
     case EmployeeBulkApplyField::salary: {
         const QString kind
+            //: A text of the employee bulk apply screen.
             = form.isMonthlySalary.peek() ? AddEmployeeController::tr("شهري") : AddEmployeeController::tr("يومي");
         const QString amount = form.salaryField.peek().trimmed();
         return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
@@ -133,6 +136,7 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
         }
         return names.isEmpty() ? u"—"_s
                                : names.join(
+                                   //: A text of the employee bulk apply screen.
                                    //: Stays Arabic in the Kurdish interface too.
                                    AddEmployeeController::tr("، "));
     }

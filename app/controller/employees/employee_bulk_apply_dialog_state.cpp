@@ -123,6 +123,7 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
     QPointer self(this);
     if (submitting.peek() || !_form)
         co_return;
+    //: A title of the employee bulk apply dialog state.
     const QString warningTitle = tr("تنبيه");
     if (const std::optional<QString> refusal = _bulkApply.refusal(_field)) {
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::warning, *refusal, warningTitle);
@@ -148,11 +149,13 @@ QCoro::Task<> EmployeeBulkApplyDialogState::submit()
         co_return;
     if (failure) {
         submitting.set(false);
+        //: A text of the employee bulk apply dialog state.
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("خطأ"));
         co_return;
     }
     const QString number = QString::number(count);
     const QString message = tr("تم تحديث %1 موظف").arg(number);
+    //: A title of the employee bulk apply dialog state.
     const QString title = tr("تطبيق التعديل");
     Q_EMIT closeRequested();
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success, message, title);

@@ -150,7 +150,7 @@ std::optional<ManagerDayAttendanceContext> EmployeeProfileAttendanceController::
     const EmployeeProfileAttendanceState &s = state.peek();
     const auto [hasCheckIn, hasCheckOut] = _dayCheckFlags(row.date);
     return managerDayContextFromLogDay(row.checkInText, row.checkOutText, _inputs.name, hasCheckIn, hasCheckOut,
-        s.delegate, row.date > OrganizationTimezone::orgTodayDateOnly(), row.statusText == u"إجازة",
+        s.delegate, row.date > OrganizationTimezone::orgTodayDateOnly(), row.status == AttendanceDayStatus::leave,
         row.date.toIsoDate(), s.workEnd, s.workStart);
 }
 
@@ -178,6 +178,7 @@ QCoro::Task<> EmployeeProfileAttendanceController::_correct(QString day, QString
             co_await load();
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the employee profile attendance screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)

@@ -120,11 +120,13 @@ QCoro::Task<> EmployeeProfileController::setEmployeeActive(bool activate)
         //: Stays Arabic in the Kurdish interface too.
         const QString suspended = tr("تم تعليق الموظف");
         showAlert(
+            //: A notice's title of the employee profile screen.
             //: Stays Arabic in the Kurdish interface too.
             QCoreApplication::translate("EmployeeActivationAlert", "تم"), activate ? activated : suspended);
     } catch (const std::exception &failure) {
         if (self)
             showAlert(
+                //: A notice's title of the employee profile screen.
                 //: Stays Arabic in the Kurdish interface too.
                 QCoreApplication::translate("EmployeeActivationAlert", "تنبيه"), displayMessage(failure));
     }
@@ -148,6 +150,7 @@ QCoro::Task<> EmployeeProfileController::editEmployee()
     co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::success,
         //: Stays Arabic in the Kurdish interface too.
         tr("تم تحديث بيانات الموظف بنجاح."),
+        //: A text of the employee profile screen.
         //: Stays Arabic in the Kurdish interface too.
         tr("تم بنجاح"));
 }
@@ -157,6 +160,7 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
     const EmployeeProfileState &now = state.peek();
     if (!now.record || now.syncBusy)
         co_return;
+    //: A text of the employee profile screen.
     const QString warning = tr("تنبيه");
     if (!now.record->faceEncodingSaved) {
         showAlert(warning, tr("سجّل بصمة الوجه أولاً قبل المزامنة مع الجهاز"));
@@ -170,6 +174,7 @@ QCoro::Task<> EmployeeProfileController::syncToTerminal()
             record.employeeNumber, record.faceEnrollmentImageUrl.value_or(QString()), record.fullName);
         if (self) {
             if (result.ok || result.queuedOnServer)
+                //: A notice's title of the employee profile screen.
                 showAlert(tr("تم"), aifacePushUserMessage(result), kTerminalSuccessDuration);
             else
                 showAlert(warning, aifacePushUserMessage(result));

@@ -3,6 +3,7 @@
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
+#include "utils/app_colors.h"
 
 #include "platform/detach.h"
 
@@ -64,6 +65,7 @@ QString InstantFingerprintLogController::ymd(const CivilDate &date)
 QString InstantFingerprintLogController::dateLabel(const CivilDate &day, const CivilDate &today)
 {
     if (day == today)
+        //: A text of the instant fingerprint log screen.
         return tr("اليوم");
     return twoDigits(day.day) + u'/' + twoDigits(day.month) + u'/' + QString::number(day.year);
 }
@@ -79,13 +81,16 @@ QString InstantFingerprintLogController::timeHm(const QDateTime &instant)
 InstantFingerprintLogController::StatusStyle InstantFingerprintLogController::statusStyle(const QString &status)
 {
     if (status == u"completed"_s)
+        //: A text of the instant fingerprint log screen.
         //: Stays Arabic in the Kurdish interface too.
-        return {tr("مسجّل"), QColor(0x04, 0x78, 0x57), QColor(0xEC, 0xFD, 0xF5), QColor(0x10, 0xB9, 0x81)};
+        return {tr("مسجّل"), AppColors::emeraldText(), AppColors::emeraldBackground(), AppColors::emeraldBright()};
     if (status == u"missed"_s)
+        //: A text of the instant fingerprint log screen.
         //: Stays Arabic in the Kurdish interface too.
-        return {tr("لم يسجّل"), QColor(0xB4, 0x23, 0x18), QColor(0xFE, 0xF2, 0xF2), QColor(0xEF, 0x44, 0x44)};
+        return {tr("لم يسجّل"), AppColors::failureText(), AppColors::redBackground(), AppColors::redVivid()};
+    //: A text of the instant fingerprint log screen.
     //: Stays Arabic in the Kurdish interface too.
-    return {tr("قيد الانتظار"), QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xF5, 0x9E, 0x0B)};
+    return {tr("قيد الانتظار"), AppColors::amberText(), AppColors::amberBackground(), AppColors::amber()};
 }
 
 InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringLook(
@@ -95,11 +100,11 @@ InstantFingerprintLogController::RingLook InstantFingerprintLogController::ringL
     look.percent = std::clamp(summary.completedPercent, 0, 100);
     look.fraction = summary.total < 1 ? 0.0 : look.percent / 100.0;
     if (look.percent >= 80)
-        look.colour = QColor(0x10, 0xB9, 0x81);
+        look.colour = AppColors::emeraldBright();
     else if (look.percent >= 50)
-        look.colour = QColor(0x0F, 0x76, 0x6E);
+        look.colour = AppColors::teal();
     else
-        look.colour = QColor(0xF5, 0x9E, 0x0B);
+        look.colour = AppColors::amber();
     return look;
 }
 
@@ -107,6 +112,7 @@ InstantFingerprintLogItem InstantFingerprintLogController::skeletonItem(int inde
 {
     InstantFingerprintLogItem item;
     item.id = u"sk-"_s + QString::number(index);
+    //: A text of the instant fingerprint log screen.
     //: Stays Arabic in the Kurdish interface too.
     item.employeeName = tr("موظف —");
     item.jobTitle = u"—"_s;

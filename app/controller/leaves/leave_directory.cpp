@@ -19,6 +19,7 @@ namespace corvantile {
 QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(std::optional<QString> branchId, bool includeBranchAdmins)
 {
     const LeaveDirectoryLabels labels {QCoreApplication::translate("LeaveDirectory", "موظف (دور افتراضي)"),
+        //: A text of the leave directory.
         QCoreApplication::translate("LeaveDirectory", "مدير فرع")};
     if (branchId && branchId->trimmed().isEmpty())
         branchId.reset();

@@ -35,14 +35,17 @@ LeaveRequestsInboxController::~LeaveRequestsInboxController() = default;
 QString LeaveRequestsInboxController::kindLabel(const QString &kind)
 {
     if (isDailyLeaveKind(kind))
+        //: A text of the leave requests inbox screen.
         return tr("إجازة يومية");
     if (isTimedLeaveKind(kind))
+        //: A text of the leave requests inbox screen.
         return tr("إجازة زمنية");
     return kind;
 }
 
 QString LeaveRequestsInboxController::statusLabel()
 {
+    //: A text of the leave requests inbox screen.
     return tr("قيد المراجعة");
 }
 

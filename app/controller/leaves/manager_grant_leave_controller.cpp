@@ -38,6 +38,7 @@ QString ManagerGrantLeaveController::employeesSummary(bool all, const QList<Leav
         return tr("اختر موظفاً أو أكثر");
     if (people.size() == 1)
         return people.first().name + u" · "_s + people.first().roleLabel;
+    //: A text of the manager grant leave screen.
     return QString::number(people.size()) + tr(" موظف محدّد");
 }
 

@@ -228,18 +228,28 @@ NotificationUiItem NotificationsController::_mapRow(const NotificationListRow &r
     item.timeText = _timeAgoAr(row.createdAt);
     item.isUnread = !row.isRead;
     item.sentToEveryone = !row.recipientUserId || row.recipientUserId->isEmpty();
-    if (item.sentToEveryone) {
+    // The server keeps no kind: an alert is told by the title as it was stored (managers' alerts carry
+    // "تنبيه من الإدارة").
+    if (item.sentToEveryone)
+        item.kind = NotificationKind::toEveryone;
+    else if (row.title.contains(u"خطأ"_s) || row.title.contains(u"تنبيه"_s))
+        item.kind = NotificationKind::alert;
+    switch (item.kind) {
+    case NotificationKind::toEveryone:
         item.icon = u"megaphone"_s;
-        item.foreground = QColor(0xE6, 0x51, 0x00);
-        item.background = QColor(0xFF, 0xF3, 0xE0);
-    } else if (row.title.contains(u"خطأ"_s) || row.title.contains(u"تنبيه"_s)) {
+        item.foreground = AppColors::late();
+        item.background = AppColors::lateBackground();
+        break;
+    case NotificationKind::alert:
         item.icon = u"error_outline"_s;
-        item.foreground = QColor(0xC6, 0x28, 0x28);
-        item.background = QColor(0xFF, 0xEB, 0xEE);
-    } else {
+        item.foreground = AppColors::redDark();
+        item.background = AppColors::redTint();
+        break;
+    case NotificationKind::plain:
         item.icon = u"bell"_s;
         item.foreground = AppColors::primary();
-        item.background = QColor(0xE3, 0xF2, 0xFD);
+        item.background = AppColors::illustrationBg();
+        break;
     }
     return item;
 }
@@ -251,6 +261,7 @@ QString NotificationsController::_timeAgoAr(const QDateTime &createdAt)
     const microseconds elapsed = platform::Clock::now().time_since_epoch() - created;
     const auto minutes = duration_cast<std::chrono::minutes>(elapsed).count();
     if (minutes < 1)
+        //: A text of the notifications screen.
         return tr("الآن");
     if (minutes < 60)
         return tr("منذ %1 دقيقة").arg(minutes);

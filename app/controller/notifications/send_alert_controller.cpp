@@ -25,6 +25,7 @@ namespace {
 
 QString alertTitle()
 {
+    //: A text of the send alert screen.
     return SendAlertController::tr("تنبيه");
 }
 

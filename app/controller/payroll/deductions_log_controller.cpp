@@ -86,6 +86,7 @@ QString DeductionsLogController::formatIqd(double amount)
 
 QStringList DeductionsLogController::periodLabels()
 {
+    //: A text of the deductions log screen.
     return {tr("اليوم"), tr("آخر 3 أيام"), tr("هذا الأسبوع"), tr("هذا الشهر"), tr("الكل")};
 }
 
@@ -99,6 +100,7 @@ QString DeductionsLogController::calendarFilterLabel(const std::optional<Deducti
             .arg(filter->year);
     if (filter->month)
         return salaryMonthLabel(*filter->month) + u' ' + QString::number(filter->year);
+    //: A text of the deductions log screen.
     return tr("سنة ") + QString::number(filter->year);
 }
 
@@ -115,6 +117,7 @@ QString DeductionsLogController::activeFilterLabel() const
     QStringList parts;
     const std::optional<DeductionsCalendarFilter> &filter = calendar.get();
     if (filter)
+        //: A text of the deductions log screen.
         parts.append(tr("نتائج: ") + calendarFilterLabel(filter));
     else
         parts.append(periodLabels().value(periodIndex.get()));
@@ -217,6 +220,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
         const QString fullName = admin.fullName.value_or(QString()).trimmed();
         const QString name = fullName.isEmpty() ? admin.email : fullName;
         names.insert(proxy, name);
+        //: A text of the deductions log screen.
         people.append(LeavePickedEmployee {proxy, name, tr("مدير فرع"), admin.profileImageUrl});
     }
     QSet<QString> seen;
@@ -429,6 +433,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     const QString count = QString::number(ids.size());
     deleting.set(true);
     const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
+        //: A text of the deductions log screen.
         tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف %1 خصم؟").arg(count), tr("إلغاء"), tr("حذف"));
     if (!self)
         co_return;
@@ -446,6 +451,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
             co_return;
         loading.set(false);
         deleting.set(false);
+        //: A notice's title of the deductions log screen.
         showAlert(tr("تنبيه"), displayMessage(failure));
         co_return;
     }
@@ -456,6 +462,7 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     if (!self)
         co_return;
     deleting.set(false);
+    //: A notice's title of the deductions log screen.
     showAlert(tr("تم"), tr("تم حذف %1 خصم").arg(QString::number(deleted)));
 }
 

@@ -33,6 +33,7 @@ namespace {
 
 QString attention()
 {
+    //: A text of the finance entry screen.
     return FinanceEntryTexts::tr("تنبيه");
 }
 
@@ -81,6 +82,7 @@ FinanceEntryTexts FinanceEntryTexts::of(FinanceMovementKind kind)
 
 QString FinanceEntryTexts::otherReason()
 {
+    //: A text of the finance entry screen.
     return tr("غير ذلك");
 }
 
@@ -283,6 +285,7 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
         if (!self)
             co_return;
         Workspace::send(WorkspaceNotice::financeChanged);
+        //: A text of the finance entry screen.
         notifyTop(FinanceEntryTexts::tr("تم"), words.success);
         // Closing the pages removes this controller on the next turn of the event loop, not at once.
         if (platform::Navigator *navigator = platform::Navigator::current())

@@ -44,12 +44,14 @@ void FinanceMovementActions::openTask(const QString &taskId)
 
 QString FinanceMovementActions::noun(FinanceMovementKind kind)
 {
+    //: A text of the finance movement actions.
     return kind == FinanceMovementKind::bonus ? tr("المكافأة") : tr("الخصم");
 }
 
 QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform::RefreshAction onChanged)
 {
     const QString what = noun(movement.kind);
+    //: A text of the finance movement actions.
     const QString attention = tr("تنبيه");
     // The service would complete without a request for a blank id; that is no deletion.
     if (movement.id.trimmed().isEmpty()) {
@@ -57,6 +59,7 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
         co_return;
     }
     const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
+        //: A text of the finance movement actions.
         tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف هذا %1؟").arg(what), tr("إلغاء"), tr("حذف"));
     if (!confirmed)
         co_return;
@@ -68,6 +71,7 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
             co_await finance.deleteDeduction(movement.id);
         if (onChanged)
             co_await onChanged();
+        //: A text of the finance movement actions.
         notify(tr("تم"), tr("تم حذف %1").arg(what));
     } catch (const std::exception &e) {
         notify(attention, displayMessage(e));

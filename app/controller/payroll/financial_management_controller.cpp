@@ -143,6 +143,7 @@ QCoro::Task<QList<EmployeeListRow>> FinancialManagementController::_loadBranchMa
     QList<EmployeeListRow> built;
     try {
         const QList<BranchAdminUser> admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+        //: A job title of the financial management screen.
         const QString jobTitle = tr("مدير فرع");
         for (const BranchAdminUser &admin : admins) {
             const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();

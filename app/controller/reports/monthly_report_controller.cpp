@@ -35,7 +35,9 @@ QCoro::Task<std::optional<MonthlyReportController::FileKind>> MonthlyReportContr
     QPointer self(this);
     QStringList labels = files == FileSet::summary ? QStringList {tr("PDF — ملخص عام"), tr("Excel — ملخص عام")}
                                                    : QStringList {tr("PDF — تفصيلي"), tr("Excel — تفصيلي")};
+    //: A title of the monthly report screen.
     const QString title = tr("تصدير");
+    //: A text of the monthly report screen.
     const QString cancel = tr("إلغاء");
     const std::optional<int> chosen
         = co_await CommonPrompts::current().chooseRow(title, std::move(labels), cancel, asSheet);

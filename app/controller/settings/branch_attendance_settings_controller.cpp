@@ -165,6 +165,7 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
         if (platform::Navigator *navigator = platform::Navigator::current()) {
             navigator->closeRoute(_pageRoute, QVariant(true));
             platform::Snackbar done;
+            //: A title of the branch attendance settings screen.
             done.title = tr("تم الحفظ");
             done.message = tr("تم تحديث إعدادات الحضور للفرع");
             done.background = AppColors::success();
@@ -175,6 +176,7 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
     } catch (...) {
         if (!self)
             co_return;
+        //: A notice's title of the branch attendance settings screen.
         showAlert(tr("خطأ"), displayMessage(std::current_exception()));
     }
     saving.set(false);

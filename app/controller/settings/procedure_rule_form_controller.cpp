@@ -25,11 +25,13 @@ namespace {
 
 QString doneTitle()
 {
+    //: A text of the procedure rule form screen.
     return ProcedureRuleFormController::tr("تم");
 }
 
 QString warningTitle()
 {
+    //: A text of the procedure rule form screen.
     return ProcedureRuleFormController::tr("تنبيه");
 }
 

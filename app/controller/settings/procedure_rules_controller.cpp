@@ -26,11 +26,13 @@ namespace {
 
 QString doneTitle()
 {
+    //: A text of the procedure rules screen.
     return ProcedureRulesController::tr("تم");
 }
 
 QString warningTitle()
 {
+    //: A text of the procedure rules screen.
     return ProcedureRulesController::tr("تنبيه");
 }
 
@@ -189,6 +191,7 @@ QCoro::Task<> ProcedureRulesController::confirmDelete(ProcedureRuleRow row)
 {
     QPointer self(this);
     const std::optional<bool> answer
+        //: A text of the procedure rules screen.
         = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القاعدة"), deleteMessage(row.title));
     if (!self || answer != std::optional<bool>(true))
         co_return;
@@ -213,6 +216,7 @@ QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
         co_return;
     QPointer self(this);
     const std::optional<bool> answer
+        //: A text of the procedure rules screen.
         = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القواعد"), deleteSelectedMessage(count));
     if (!self || answer != std::optional<bool>(true))
         co_return;

@@ -30,6 +30,7 @@ void notifyTop(const QString &title, const QString &message)
 
 QString attentionTitle()
 {
+    //: A text of the reward points settings screen.
     return RewardPointsSettingsController::tr("تنبيه");
 }
 
@@ -89,6 +90,7 @@ QCoro::Task<> RewardPointsSettingsController::save()
     saving.set(true);
     try {
         (void)co_await _api.patchRewardPoints(*price);
+        //: A text of the reward points settings screen.
         notifyTop(tr("تم"), tr("تم حفظ إعدادات النقاط"));
         if (!self)
             co_return;

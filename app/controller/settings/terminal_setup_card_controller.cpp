@@ -26,6 +26,7 @@ TerminalSetupCardController::~TerminalSetupCardController() = default;
 
 QString TerminalSetupCardController::defaultName()
 {
+    //: A text of the terminal setup card screen.
     return tr("جهاز البصمة");
 }
 
@@ -106,6 +107,7 @@ QCoro::Task<> TerminalSetupCardController::save()
     expanded.set(false);
     if (_onLinked)
         _onLinked();
+    //: A notice's title of the terminal setup card screen.
     showAlert(tr("تم"), tr("تم ربط جهاز البصمة بالفرع"), std::chrono::milliseconds(4000));
     if (self)
         co_await load();

@@ -25,11 +25,13 @@ namespace {
 
 QString doneTitle()
 {
+    //: A text of the work schedule screen.
     return WorkScheduleController::tr("تم");
 }
 
 QString warningTitle()
 {
+    //: A text of the work schedule screen.
     return WorkScheduleController::tr("تنبيه");
 }
 

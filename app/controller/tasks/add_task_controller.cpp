@@ -124,8 +124,10 @@ bool AddTaskController::isEditing() const
 QString AddTaskController::pageTitle() const
 {
     if (isEditing())
+        //: A text of the add task screen.
         //: Stays Arabic in the Kurdish interface too.
         return tr("تعديل المهمة");
+    //: A text of the add task screen.
     return tr("اضافة مهمة");
 }
 
@@ -167,6 +169,7 @@ void AddTaskController::_showPastDueDialog() const
     CommonPrompts::current().showNotice(tr("وقت غير صالح"),
         tr("لا يمكن اختيار موعد تسليم في الماضي. اختر تاريخ اليوم أو لاحقاً، ووقتاً بعد الوقت الحالي عندما يكون التاريخ "
            "هو اليوم."),
+        //: A text of the add task screen.
         tr("حسناً"));
 }
 
@@ -374,6 +377,7 @@ QString AddTaskController::_visitStopShortLabel(const std::optional<QString> &ad
 {
     QString text = address.value_or(QString()).trimmed();
     if (text.isEmpty())
+        //: A text of the add task screen.
         //: Stays Arabic in the Kurdish interface too.
         return tr("موقع %1").arg(position + 1);
     if (text.size() > 80)
@@ -453,6 +457,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     QSet<QString> seen;
     for (const TaskAssignee &row : list)
         seen.insert(row.id);
+    //: A title of the add task screen.
     const QString managerTitle = tr("مدير فرع");
     const auto addOne = [&](const QString &proxyId, const QString &name, const std::optional<QString> &image) {
         if (proxyId.isEmpty() || seen.contains(proxyId))
@@ -846,6 +851,7 @@ QCoro::Task<> AddTaskController::_finishSaved(
     submitting.set(false);
     closeForm(_pageRoute, result);
     if (successMessage)
+        //: A notice's title of the add task screen.
         showAlert(tr("تم"), *successMessage);
     co_return;
 }

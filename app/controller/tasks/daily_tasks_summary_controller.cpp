@@ -143,6 +143,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         co_return;
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
+        //: A notice's title of the daily tasks summary screen.
         showAlert(tr("تنبيه"), tr("تعذر تحديد الفرع. افتح الملخص من لوحة الفرع."));
         co_return;
     }
@@ -161,6 +162,7 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         items.set(itemsDueOn(tasks.items, employees.items, OrganizationTimezone::orgTodayDateOnly()));
     } catch (const std::exception &failure) {
         if (self)
+            //: A notice's title of the daily tasks summary screen.
             showAlert(tr("تنبيه"), displayMessage(failure));
     }
     if (self)

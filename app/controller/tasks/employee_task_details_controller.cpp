@@ -6,6 +6,7 @@
 #include "core/display_message.h"
 #include "service_layer/attendance_gps.h"
 #include "service_layer/tasks_api_service.h"
+#include "utils/app_colors.h"
 
 #include "platform/controller_registry.h"
 #include "platform/detach.h"
@@ -44,10 +45,9 @@ QCoro::Task<QString> sendVisitCheckIn(
     co_return EmployeeTaskDetailsController::tr("تم تسجيل الوصول والحضور بنجاح");
 }
 
-const QColor kSuccessGreen(0x38, 0x8E, 0x3C);
-
 QString errorTitle()
 {
+    //: A text of the employee task details screen.
     return EmployeeTaskDetailsController::tr("خطأ");
 }
 
@@ -57,9 +57,10 @@ void showSuccess(const QString &message)
     if (!navigator)
         return;
     platform::Snackbar snackbar;
+    //: A title of the employee task details screen.
     snackbar.title = EmployeeTaskDetailsController::tr("تم");
     snackbar.message = message;
-    snackbar.background = kSuccessGreen;
+    snackbar.background = AppColors::successSnackbar();
     snackbar.textColor = QColor(Qt::white);
     navigator->showSnackbar(snackbar);
 }
@@ -86,6 +87,7 @@ EmployeeTaskDetailsController::~EmployeeTaskDetailsController() = default;
 
 QString EmployeeTaskDetailsController::genericName()
 {
+    //: A text of the employee task details screen.
     return tr("موظف");
 }
 
@@ -148,6 +150,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     TaskCompletionFormRequest request;
     request.pickImage = []() -> QCoro::Task<std::optional<QString>> {
         auto picker = platform::PluginRegistry::instance().require<platform::FilePickerService>();
+        //: A text of the employee task details screen.
         const QList<platform::FileFilter> filters {{tr("صور"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s}}};
         co_return co_await picker->pickFile(filters);
     };

@@ -117,6 +117,7 @@ QCoro::Task<> EmployeeTaskLogController::openAddTask()
 {
     const std::optional<QString> branchId = resolveBranchIdForAddTask();
     if (!branchId) {
+        //: A notice's title of the employee task log screen.
         showAlert(tr("تنبيه"), tr("لم يُعرف الفرع لإضافة مهمة."));
         co_return;
     }

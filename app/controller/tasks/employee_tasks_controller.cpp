@@ -71,8 +71,10 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
             if (!self || ticket != _loadTicket)
                 co_return;
             const QString name = own.items.isEmpty() ? QString() : own.items.first().fullName.trimmed();
+            //: A text of the employee tasks screen.
             displayName.set(name.isEmpty() ? tr("موظف") : name);
         } else {
+            //: A text of the employee tasks screen.
             displayName.set(tr("إدارة المهام"));
             co_await _loadEmployeesDirectoryIfPossible(ticket);
             if (!self || ticket != _loadTicket)

@@ -3,6 +3,7 @@
 #include "core/display_message.h"
 #include "routes.h"
 #include "service_layer/tasks_api_service.h"
+#include "utils/app_colors.h"
 
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -72,11 +73,13 @@ QCoro::Task<> TaskDetailsController::waiveDeduction()
             co_return;
         _applyAnswer(std::move(row));
         waiving.set(false);
-        showSnackbar(tr("تم"), tr("تم إلغاء الخصم المرجعي لهذه المهمة"), QColor(0x1B, 0x5E, 0x20));
+        //: A text of the task details screen.
+        showSnackbar(tr("تم"), tr("تم إلغاء الخصم المرجعي لهذه المهمة"), AppColors::forestDark());
     } catch (...) {
         if (!self)
             co_return;
         waiving.set(false);
+        //: A text of the task details screen.
         showSnackbar(tr("خطأ"), displayMessage(std::current_exception()), std::nullopt);
     }
 }

@@ -25,6 +25,7 @@ public:
     explicit TaskDetailsController(const QVariant &argument, QObject *parent = nullptr);
     ~TaskDetailsController() override;
 
+    //: A text of the task details screen.
     [[nodiscard]] static QString genericName() { return tr("موظف"); }
 
     platform::Observable<bool> waiving {false};

@@ -21,20 +21,24 @@ QString AttendanceSummaryEmployee::statusLabelAr() const
         if (isDeparture) {
             if (lateMinutes)
                 return QCoreApplication::translate("AttendanceSummary", "انصراف متأخر %1 د").arg(*lateMinutes);
+            //: A text of the attendance summary employee.
             return QCoreApplication::translate("AttendanceSummary", "انصراف متأخر");
         }
         if (lateMinutes)
             return QCoreApplication::translate("AttendanceSummary", "متأخر %1 دقائق").arg(*lateMinutes);
+        //: A text of the attendance summary employee.
         return QCoreApplication::translate("AttendanceSummary", "متأخر");
     case AttendancePresenceKind::absent:
         return isDeparture ? QCoreApplication::translate("AttendanceSummary", "لم يُسجَّل انصراف")
                            : QCoreApplication::translate("AttendanceSummary", "غائب");
     case AttendancePresenceKind::onLeave:
+        //: A text of the attendance summary employee.
         return QCoreApplication::translate("AttendanceSummary", "مجاز");
     case AttendancePresenceKind::delegatePresent:
         return isDeparture ? QCoreApplication::translate("AttendanceSummary", "مندوب — لا يُطلب انصراف")
                            : QCoreApplication::translate("AttendanceSummary", "مندوب — حضر");
     case AttendancePresenceKind::suspended:
+        //: A text of the attendance summary employee.
         return QCoreApplication::translate("AttendanceSummary", "معلق");
     }
     return {};

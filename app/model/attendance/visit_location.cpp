@@ -78,6 +78,7 @@ QString VisitLocation::displayLabel(qsizetype index) const
 {
     if (label && !label->trimmed().isEmpty())
         return label->trimmed();
+    //: A text of the visit location.
     return QCoreApplication::translate("VisitLocation", "موقع %1").arg(index + 1);
 }
 

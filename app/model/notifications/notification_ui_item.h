@@ -5,6 +5,10 @@
 
 namespace corvantile {
 
+// What a row of the inbox is, which gives its icon and colours: a copy of a notification to everyone, a
+// notification whose stored title names an error or an alert, or any other.
+enum class NotificationKind { toEveryone, alert, plain };
+
 // One row of the notifications inbox as it is shown.
 struct NotificationUiItem
 {
@@ -12,6 +16,7 @@ struct NotificationUiItem
     QString title;
     QString body;
     QString timeText;
+    NotificationKind kind = NotificationKind::plain;
     // An icon of assets/icons, without ".svg".
     QString icon;
     QColor background;

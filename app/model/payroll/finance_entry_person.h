@@ -44,6 +44,7 @@ template <FinanceMovementKind Kind> struct FinanceEntryPerson
         const QString fullName = admin.fullName.value_or(QString()).trimmed();
         const QString name = fullName.isEmpty() ? admin.email : fullName;
         return {admin.proxyEmployeeId.value_or(QString()).trimmed(), name,
+            //: A text of the finance entry person.
             QCoreApplication::translate("FinanceEntryPerson", "مدير فرع"), admin.email, financeEntryInitials(name)};
     }
 };

@@ -43,6 +43,7 @@ bool FinanceMovement::appliedInSalaryPayout() const
 QString FinanceMovement::formattedAmountSigned() const
 {
     const QString sign = kind == FinanceMovementKind::bonus ? u"+ "_s : u"- "_s;
+    //: A text of the finance movement.
     return sign + QCoreApplication::translate("FinanceMovement", "%1 د.ع").arg(groupedWholeAmount(std::fabs(amount)));
 }
 

@@ -80,6 +80,7 @@ void AccountSalaryCard::build(QWidget *content)
     titleRow->addWidget(chevron);
     layout->addLayout(titleRow);
 
+    //: A text of the account salary card.
     infoRow(layout, tr("الراتب الأساسي"), formatSalaryAmount(_profile().salary), AppColors::appBarTitle(),
         u"baseSalaryValue"_s);
 
@@ -90,6 +91,7 @@ void AccountSalaryCard::build(QWidget *content)
         due = u"..."_s;
     else if (_controller && !failure && _controller->dueAmount())
         due = formatSalaryAmount(_controller->dueAmount());
+    //: A text of the account salary card.
     infoRow(layout, tr("الراتب المستحق"), due, AppColors::primary(), u"dueSalaryValue"_s);
 
     if (failure) {

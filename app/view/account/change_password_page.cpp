@@ -118,6 +118,7 @@ void ChangePasswordPage::build(QWidget *content)
     kit::setTextFont(question, 13);
     kit::setTextColour(question, AppColors::bodyText());
     auto *recovery = new QPushButton(
+        //: A button of the change password page.
         //: Stays Arabic in the Kurdish interface too.
         tr("طلب الاسترداد"), content);
     recovery->setObjectName(u"recoveryLink"_s);

@@ -170,6 +170,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.backgroundColor = AppColors::pageBackground();
+    //: A text of the employee profile account page.
     page->addWidget(new CorvantileAppBar(tr("حسابي"), bar, content));
 
     const std::optional<MeProfile> &profile = controller.profile.get();
@@ -191,6 +192,7 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             text->setObjectName(u"errorText"_s);
             text->setAlignment(Qt::AlignCenter);
             page->addWidget(text);
+            //: A button of the employee profile account page.
             auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
             retry->setObjectName(u"retryButton"_s);
             kit::makeFilled(retry, AppColors::primary(), 10);
@@ -220,22 +222,29 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     column->addWidget(_salaryCard(body));
 
     const QString code = LocaleController::find().languageCode();
+    //: A text of the employee profile account page.
     column->addWidget(menuSection(u"settingsSection"_s, tr("الإعدادات"),
         {{u"languageRow"_s, LanguageDisplayLabels::menuWord(code), LanguageDisplayLabels::activeLanguageName(code),
              u"language"_s, AppColors::primary(), AppColors::selectedBackground(),
              [] { platform::detach(nullptr, showLanguagePickerSheet()); }},
+            //: A text of the employee profile account page.
             {u"notificationsRow"_s, tr("الإشعارات"), {}, u"bell"_s, AppColors::orange(), AppColors::orangeBackground(),
                 [] { pushRoute(routes::accountNotificationSettings); }}},
         body));
+    //: A text of the employee profile account page.
     column->addWidget(menuSection(u"infoSection"_s, tr("المعلومات والحساب"),
         {{u"attendanceRow"_s, tr("سجل الحضور والانصراف"), {}, u"clock"_s, AppColors::success(),
              AppColors::successBackground(), [] { pushRoute(routes::employeeMyAttendance); }},
+            //: A text of the employee profile account page.
             {u"personalInfoRow"_s, tr("المعلومات الشخصية"), {}, u"person"_s, AppColors::violet(),
                 AppColors::violetBackground(), [] { pushRoute(routes::branchPersonalInfo); }}},
         body));
+    //: A text of the employee profile account page.
     column->addWidget(menuSection(u"helpSection"_s, tr("المساعدة والدعم"),
+        //: A text of the employee profile account page.
         {{u"usageGuideRow"_s, tr("دليل الاستخدام"), {}, u"menu_book"_s, AppColors::cyan(), AppColors::cyanBackground(),
              [] { pushRoute(routes::usageGuide); }},
+            //: A text of the employee profile account page.
             {u"privacyRow"_s, tr("شروط الخصوصية"), {}, u"shield_check"_s, AppColors::greenDeep(),
                 AppColors::emeraldBackground(), [] { pushRoute(routes::privacyPolicy); }}},
         body));
@@ -296,12 +305,15 @@ QWidget *EmployeeProfileAccountPage::_personalInfoCard(QWidget *parent)
     auto *person = new QLabel(box);
     person->setPixmap(assetIcon(u"person"_s, AppColors::titleText(), 18, box->devicePixelRatioF()));
     heading->addWidget(person);
+    //: A label of the employee profile account page.
     heading->addWidget(label(tr("المعلومات الشخصية"), 15, 800, AppColors::titleText().name(), box), 1);
     column->addLayout(heading);
     const QString phone = profile.phone.value_or(QString()).trimmed();
     const QString number = profile.employeeNumber.value_or(QString());
     column->addWidget(infoRow(
+        //: A text of the employee profile account page.
         u"phoneValue"_s, tr("رقم الهاتف"), phone.isEmpty() ? u"—"_s : phone, AppColors::titleText().name(), box));
+    //: A text of the employee profile account page.
     column->addWidget(infoRow(u"employeeNumberValue"_s, tr("معرف الموظف"), number.trimmed().isEmpty() ? u"—"_s : number,
         AppColors::primary().name(), box));
     return box;

@@ -67,6 +67,7 @@ FaqPage::~FaqPage() = default;
 void FaqPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the faq page.
     options.title = tr("الأسئلة الشائعة");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = false;
@@ -77,6 +78,7 @@ void FaqPage::build(QWidget *content)
 
     auto *search = new QLineEdit(content);
     search->setObjectName(u"faqSearch"_s);
+    //: A field's placeholder of the faq page.
     search->setPlaceholderText(tr("ابحث..."));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);

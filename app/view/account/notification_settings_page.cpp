@@ -45,6 +45,7 @@ ToggleCard *toggleCard(const QString &name, const QString &title, const QString 
 void NotificationSettingsPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the notification settings page.
     options.title = tr("الإشعارات");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = false;

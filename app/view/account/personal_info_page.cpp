@@ -224,6 +224,7 @@ QCoro::Task<> PersonalInfoPage::save()
     if (!saved || !self)
         co_return;
     if (platform::Navigator *navigator = platform::Navigator::current())
+        //: A text of the personal info page.
         navigator->showSnackbar(tr("تم"), tr("تم حفظ التعديلات"));
     exitEdit();
 }
@@ -245,6 +246,7 @@ void PersonalInfoPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     if (profile && !roles::isEmployee(profile->role)) {
+        //: A button of the personal info page.
         auto *action = new QPushButton(editing ? tr("إلغاء") : tr("تعديل"));
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         action->setEnabled(!saving);
@@ -253,6 +255,7 @@ void PersonalInfoPage::build(QWidget *content)
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
     }
+    //: A text of the personal info page.
     page->addWidget(new CorvantileAppBar(tr("الملف الشخصي"), bar, content));
 
     if (!profile) {
@@ -270,6 +273,7 @@ void PersonalInfoPage::build(QWidget *content)
             text->setAlignment(Qt::AlignCenter);
             text->setWordWrap(true);
             page->addWidget(text);
+            //: A button of the personal info page.
             auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
             retry->setObjectName(u"retryButton"_s);
             connect(retry, &QPushButton::clicked, &c,
@@ -294,6 +298,7 @@ void PersonalInfoPage::build(QWidget *content)
     page->addWidget(scroll, 1);
 
     if (!roles::isEmployee(profile->role) && editing && dirty) {
+        //: A button of the personal info page.
         auto *saveBar = new QPushButton(saving ? u"…"_s : tr("حفظ التغييرات"), content);
         saveBar->setObjectName(u"saveButton"_s);
         saveBar->setEnabled(!saving);
@@ -330,23 +335,31 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     column->addWidget(change, 0, Qt::AlignHCenter);
 
     const QString job = norm(profile.jobTitle);
+    //: A text of the personal info page.
     column->addWidget(infoField(u"fullNameValue"_s, tr("الاسم الكامل"), profile.displayName(), body));
+    //: A text of the personal info page.
     column->addWidget(infoField(u"phoneValue"_s, tr("رقم الهاتف"), dashIfEmpty(profile.phone), body));
     column->addWidget(
+        //: A text of the personal info page.
         infoField(u"jobTitleValue"_s, tr("المسمى الوظيفي"), job.isEmpty() ? roles::label(profile.role) : job, body));
     column->addWidget(infoField(u"organizationValue"_s, tr("اسم الشركة / المؤسسة"),
         profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
     if (!roles::isManagerRole(profile.role)) {
+        //: A text of the personal info page.
         column->addWidget(infoField(u"branchValue"_s, tr("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(
+            //: A text of the personal info page.
             infoField(u"branchAddressValue"_s, tr("عنوان الفرع"), dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
+        //: A text of the personal info page.
         column->addWidget(infoField(u"salaryValue"_s, tr("الراتب"), formatSalaryAmount(profile.salary), body));
     if (!norm(profile.workStartTime).isEmpty() || !norm(profile.workEndTime).isEmpty())
+        //: A text of the personal info page.
         column->addWidget(infoField(u"workTimesValue"_s, tr("أوقات الدوام"),
             dashIfEmpty(profile.workStartTime) + u" → "_s + dashIfEmpty(profile.workEndTime), body));
     if (!norm(profile.notes).isEmpty())
+        //: A text of the personal info page.
         column->addWidget(infoField(u"notesValue"_s, tr("ملاحظات"), norm(profile.notes), body));
     column->addStretch(1);
 }
@@ -398,21 +411,28 @@ void PersonalInfoPage::_buildEdit(const MeProfile &profile, QWidget *body)
             QTimer::singleShot(0, input, [input] { input->setFocus(); });
         column->addWidget(box);
     };
+    //: A text of the personal info page.
     field(kName, tr("الاسم الظاهر"), false);
+    //: A text of the personal info page.
     field(kPhone, tr("رقم الهاتف"), false);
+    //: A text of the personal info page.
     field(kJob, tr("المسمى الوظيفي"), false);
     if (roles::isOrgAdmin(profile.role))
         field(kOrganization, tr("اسم الشركة / المؤسسة"), false);
     else if (roles::isBranchAdmin(profile.role))
         column->addWidget(infoField(u"organizationValue"_s, tr("اسم الشركة / المؤسسة"),
             profile.organizationName.isEmpty() ? u"—"_s : profile.organizationName, body));
+    //: A text of the personal info page.
     field(kNotes, tr("ملاحظات"), true);
     if (!roles::isManagerRole(profile.role)) {
+        //: A text of the personal info page.
         column->addWidget(infoField(u"branchValue"_s, tr("الفرع"), dashIfEmpty(profile.branchName), body));
         column->addWidget(
+            //: A text of the personal info page.
             infoField(u"branchAddressValue"_s, tr("عنوان الفرع"), dashIfEmpty(profile.branchAddress), body));
     }
     if (profile.salary)
+        //: A text of the personal info page.
         column->addWidget(infoField(u"salaryValue"_s, tr("الراتب"), formatSalaryAmount(profile.salary), body));
     auto *password = new QPushButton(tr("تغيير كلمة المرور"), body);
     password->setObjectName(u"changePasswordLink"_s);

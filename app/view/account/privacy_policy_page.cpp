@@ -91,6 +91,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     column->addLayout(header);
     auto *title = new QLineEdit(current.title, sheet);
     title->setObjectName(u"editorTitle"_s);
+    //: A field's placeholder of the privacy policy page.
     title->setPlaceholderText(tr("العنوان"));
     column->addWidget(title);
     auto *body = new QPlainTextEdit(current.body, sheet);
@@ -99,6 +100,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     body->setMinimumHeight(body->fontMetrics().lineSpacing() * 8 + 12);
     body->setMaximumHeight(320);
     column->addWidget(body);
+    //: A button of the privacy policy page.
     auto *save = new QPushButton(tr("حفظ"), sheet);
     save->setObjectName(u"editorSave"_s);
     save->setMinimumHeight(44);
@@ -106,6 +108,7 @@ QCoro::Task<> PrivacyPolicyPage::openEditor()
     kit::setTextFont(save, 0, QFont::ExtraBold);
     connect(&_controller->saving, &platform::ObservableBase::changed, save, [saving = &_controller->saving, save] {
         save->setEnabled(!saving->peek());
+        //: A text of the privacy policy page.
         save->setText(saving->peek() ? u"…"_s : tr("حفظ"));
     });
     connect(save, &QPushButton::clicked, this,
@@ -122,6 +125,7 @@ QCoro::Task<> PrivacyPolicyPage::_save(QWidget *sheet, QString title, QString bo
     if (!self || outcome.kind == PrivacyPolicyController::Outcome::busy)
         co_return;
     if (outcome.kind == PrivacyPolicyController::Outcome::titleMissing) {
+        //: A text of the privacy policy page.
         (void)co_await showAppDialog(AppDialogKind::warning, tr("العنوان مطلوب"), {});
         co_return;
     }
@@ -142,12 +146,14 @@ QCoro::Task<> PrivacyPolicyPage::confirmDelete()
         co_return;
     QPointer self(this);
     AppDialogAction cancel;
+    //: A label of the privacy policy page.
     cancel.label = tr("إلغاء");
     cancel.onPressed = [] {
         if (auto *n = platform::Navigator::current())
             n->pop(false);
     };
     AppDialogAction remove;
+    //: A label of the privacy policy page.
     remove.label = tr("حذف");
     remove.primary = true;
     remove.kind = AppDialogKind::danger;
@@ -186,6 +192,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         auto *edit = new QToolButton;
         edit->setObjectName(u"editPolicyButton"_s);
         edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::primary(), 20, devicePixelRatioF())));
+        //: A tooltip of the privacy policy page.
         edit->setToolTip(tr("تعديل"));
         edit->setAccessibleName(edit->toolTip());
         edit->setEnabled(!saving);
@@ -193,6 +200,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         auto *remove = new QToolButton;
         remove->setObjectName(u"deletePolicyButton"_s);
         remove->setIcon(QIcon(assetIcon(u"delete"_s, AppColors::error(), 20, devicePixelRatioF())));
+        //: A tooltip of the privacy policy page.
         remove->setToolTip(tr("حذف"));
         remove->setAccessibleName(remove->toolTip());
         remove->setEnabled(!saving);
@@ -237,7 +245,9 @@ void PrivacyPolicyPage::build(QWidget *content)
     if (!loading && !error) {
         auto *cards = new QHBoxLayout;
         cards->setSpacing(platform::px(10));
+        //: A text of the privacy policy page.
         cards->addWidget(new TopPolicyCard(tr("إدارة الحساب"), u"account_settings"_s, AppColors::primary(), body), 1);
+        //: A text of the privacy policy page.
         cards->addWidget(new TopPolicyCard(tr("خصوصية المعلومات"), u"security"_s, AppColors::blueBright(), body), 1);
         column->addLayout(cards);
     }
@@ -253,6 +263,7 @@ void PrivacyPolicyPage::build(QWidget *content)
         message->setObjectName(u"errorText"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
+        //: A button of the privacy policy page.
         auto *retry = new QPushButton(tr("إعادة المحاولة"), body);
         retry->setObjectName(u"retryButton"_s);
         connect(

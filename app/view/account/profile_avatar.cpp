@@ -56,6 +56,7 @@ QWidget *avatar(const std::optional<QString> &url, int side, bool round, QWidget
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(u"avatarButton"_s);
+    //: A name a screen reader reads of the profile avatar.
     button->setAccessibleName(QCoreApplication::translate("ProfileAvatar", "تغيير الصورة"));
     button->setToolTip(button->accessibleName());
     button->setFixedSize(side, side);
@@ -105,6 +106,7 @@ void ProfileAvatar::openPreview(const std::optional<QString> &url)
     auto *close = new QPushButton(content);
     close->setObjectName(u"avatarPreviewClose"_s);
     close->setIcon(QIcon(assetIcon(u"close"_s, Qt::white, 18, content->devicePixelRatioF())));
+    //: A tooltip of the profile avatar.
     //: Stays Arabic in the Kurdish interface too.
     close->setToolTip(QCoreApplication::translate("ProfileAvatar", "إغلاق"));
     close->setAccessibleName(close->toolTip());

@@ -42,6 +42,7 @@ void SupportCenterPage::build(QWidget *content)
     auto *close = new QPushButton(content);
     close->setObjectName(u"closeButton"_s);
     close->setIcon(QIcon(assetIcon(u"close"_s, AppColors::titleText(), 20, content->devicePixelRatioF())));
+    //: A tooltip of the support center page.
     close->setToolTip(tr("إغلاق"));
     close->setAccessibleName(close->toolTip());
     close->setFlat(true);
@@ -50,6 +51,7 @@ void SupportCenterPage::build(QWidget *content)
             navigator->pop();
     });
     list->addWidget(close, 0, Qt::AlignLeft);
+    //: A label of the support center page.
     auto *hello = new QLabel(tr("مرحبا  👋"), content);
     hello->setAlignment(Qt::AlignCenter);
     kit::setTextFont(hello, 20, QFont::Black);
@@ -62,10 +64,12 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(how);
     // Where the support messages should lead is not decided yet.
     auto *messages = new TopNavTile(
+        //: A text of the support center page.
         tr("رسائل الدعم"), u"help_outline"_s, AppColors::selectedBackground(), AppColors::primary(), [] {}, content);
     messages->setObjectName(u"supportMessagesTile"_s);
     list->addWidget(messages);
     auto *faq = new TopNavTile(
+        //: A text of the support center page.
         tr("الاسئلة الشائعة"), u"list_bulleted"_s, AppColors::successBackground(), AppColors::success(),
         [] {
             if (platform::Navigator *navigator = platform::Navigator::current())
@@ -76,6 +80,7 @@ void SupportCenterPage::build(QWidget *content)
     list->addWidget(faq);
     auto *search = new QLineEdit(content);
     search->setObjectName(u"supportSearch"_s);
+    //: A field's placeholder of the support center page.
     search->setPlaceholderText(tr("ادخل للبحث"));
     search->setFixedHeight(52);
     search->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);

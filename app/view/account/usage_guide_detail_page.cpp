@@ -78,6 +78,7 @@ void UsageGuideDetailPage::build(QWidget *content)
     auto *list = new QVBoxLayout(steps);
     list->setContentsMargins(px(14), pxHeight(14), px(14), pxHeight(10));
     list->setSpacing(pxHeight(4));
+    //: A label of the usage guide detail page.
     list->addWidget(helpcard::text(tr("الخطوات"), 16, AppColors::titleText(), QFont::Bold, steps));
     for (int i = 0; i < _topic.steps.size(); ++i)
         list->addWidget(stepRow(i + 1, _topic.steps.at(i), steps));

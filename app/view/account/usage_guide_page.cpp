@@ -68,6 +68,7 @@ UsageGuidePage::~UsageGuidePage() = default;
 
 void UsageGuidePage::build(QWidget *content)
 {
+    //: A text of the usage guide page.
     QVBoxLayout *column = usageguide::scaffold(content, tr("دليل الاستخدام"), u"usageGuideBody"_s, pxHeight(10));
     QWidget *body = column->parentWidget();
 

@@ -185,6 +185,7 @@ void AttendanceCard::_placeholder(QWidget *card)
     top->addStretch(1);
     column->addLayout(top);
     column->addWidget(
+        //: A text of the attendance card.
         textLine(u"attendanceCardTitle"_s, tr("تسجيل الحضور"), 20, AppColors::titleText(), QFont::Bold, card));
     auto *blank = new platform::SkeletonBox(_shimmer, px(8), card);
     blank->setObjectName(u"attendanceStatusSkeleton"_s);
@@ -224,6 +225,7 @@ void AttendanceCard::_actionState(QWidget *card, bool isCheckIn)
         top->addWidget(workSitePresencePill(c, px(300), card));
     }
     column->addLayout(top);
+    //: A text of the attendance card.
     column->addWidget(textLine(u"attendanceCardTitle"_s, isCheckIn ? tr("تسجيل الحضور") : tr("حضورك مسجّل اليوم"), 20,
         AppColors::titleText(), QFont::Bold, card));
 

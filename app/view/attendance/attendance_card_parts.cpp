@@ -118,6 +118,7 @@ QString workSiteLabel(EmployeeWorkSitePresence presence)
 {
     switch (presence) {
     case EmployeeWorkSitePresence::inside:
+        //: A text of the attendance card parts.
         return QCoreApplication::translate("AttendanceCardParts", "في الموقع");
     case EmployeeWorkSitePresence::outside:
         return QCoreApplication::translate("AttendanceCardParts", "لست في الموقع");
@@ -233,6 +234,7 @@ QWidget *dayCompleteSuccessPanel(const QString &duration, QWidget *parent)
     column->setContentsMargins(px(16), px(18), px(16), px(18));
     column->setSpacing(px(8));
     column->addWidget(iconLabel(u"verified"_s, AppColors::primary(), 56, panel), 0, Qt::AlignHCenter);
+    //: A label of the attendance card parts.
     MyText *well = line(QCoreApplication::translate("AttendanceCardParts", "أحسنت!"), 20, AppColors::titleText(),
         QFont::Bold, panel, Qt::AlignHCenter);
     well->setObjectName(u"dayCompleteTitle"_s);

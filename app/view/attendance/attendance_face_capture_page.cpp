@@ -32,6 +32,7 @@ QCoro::Task<> runOnDone(std::function<QCoro::Task<>()> onDone)
 
 QString AttendanceFaceCapturePage::actionLabel(const QString &attendanceType)
 {
+    //: A text of the attendance face capture page.
     return attendanceType == u"check_in"_s ? tr("تسجيل الحضور") : tr("تسجيل الانصراف");
 }
 

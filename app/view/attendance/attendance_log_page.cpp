@@ -191,6 +191,7 @@ AttendanceLogPage::~AttendanceLogPage() = default;
 void AttendanceLogPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the attendance log page.
     options.title = tr("سجل الحضور");
     options.background = AppColors::workspaceBackground();
     options.scrolls = false;
@@ -224,6 +225,7 @@ QLayout *AttendanceLogPage::_headingRow(QWidget *parent)
     _refresh = new QPushButton(parent);
     _refresh->setObjectName(u"attendanceRefresh"_s);
     _refresh->setIcon(QIcon(assetIcon(u"sync"_s, AppColors::primary(), 20, devicePixelRatioF())));
+    //: A tooltip of the attendance log page.
     _refresh->setToolTip(tr("تحديث"));
     _refresh->setAccessibleName(_refresh->toolTip());
     _refresh->setFlat(true);
@@ -291,6 +293,7 @@ QWidget *AttendanceLogPage::_messageBox(QWidget *parent)
     kit::setTextFont(_message, platform::pxFont(15));
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
+    //: A button of the attendance log page.
     _retry = new QPushButton(tr("إعادة المحاولة"), box);
     _retry->setObjectName(u"attendanceRetry"_s);
     kit::makeFilled(_retry, AppColors::primary(), platform::px(10));
@@ -312,8 +315,10 @@ AttendanceLogPage::Pill AttendanceLogPage::absencePill(qint64 absentWorkdays)
 {
     const QColor grey = AppColors::neutralLine();
     if (absentWorkdays <= 0)
+        //: A text of the attendance log page.
         return {tr("لا غياب"), AppColors::success(), QColor(Qt::white), grey};
     if (absentWorkdays == 1)
+        //: A text of the attendance log page.
         return {tr("يوم غياب"), AppColors::neutralText(), QColor(Qt::white), grey};
     return {tr("%1 أيام غياب").arg(absentWorkdays), AppColors::failureText(), AppColors::roseWash(),
         QColor(Qt::transparent)};

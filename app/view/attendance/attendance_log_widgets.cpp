@@ -85,10 +85,13 @@ QString AttendanceMonthCalendarGrid::kindTooltip(AttendanceCalendarKind kind)
 {
     switch (kind) {
     case AttendanceCalendarKind::offDay:
+        //: A text of the attendance log widgets.
         return tr("عطلة المؤسسة");
     case AttendanceCalendarKind::employeeOffDay:
+        //: A text of the attendance log widgets.
         return tr("عطلة الموظف");
     case AttendanceCalendarKind::leave:
+        //: A text of the attendance log widgets.
         return tr("إجازة");
     default:
         return {};

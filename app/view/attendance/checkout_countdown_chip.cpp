@@ -61,10 +61,12 @@ void CheckoutCountdownChip::build(QWidget *content)
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else if (remaining.isEmpty()) {
+        //: A chip of the checkout countdown chip.
         MyText *text = chipText(tr("متبقي…"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);
     } else {
+        //: A chip of the checkout countdown chip.
         MyText *text = chipText(tr("متبقي"), 14, AppColors::primary(), QFont::DemiBold, chip);
         text->setObjectName(u"checkoutChipText"_s);
         row->addWidget(text);

@@ -33,7 +33,9 @@ public:
         QColor statusColor;
         QString checkInText;
         QString checkOutText;
+        //: A title of the employee attendance day record card.
         QString checkInTitle = EmployeeAttendanceDayRecordCard::tr("تسجيل الحضور");
+        //: A title of the employee attendance day record card.
         QString checkOutTitle = EmployeeAttendanceDayRecordCard::tr("تسجيل الانصراف");
         QString noTotalText = EmployeeAttendanceDayRecordCard::tr("اجمالي: لا يوجد");
         std::optional<ManagerDayAttendanceContext> managerContext;

@@ -163,6 +163,7 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
         auto *message = new MyText(*error, 15, styled(AppColors::bodyText(), {}, Qt::AlignCenter), box);
         message->setObjectName(u"logError"_s);
         errorColumn->addWidget(message);
+        //: A button of the employee attendance log page.
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"logRetry"_s);
         kit::makeFilled(retry, AppColors::primary(), platform::px(10));
@@ -212,6 +213,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *previous = new QToolButton(box);
     previous->setObjectName(u"previousMonth"_s);
     previous->setArrowType(Qt::RightArrow);
+    //: A tooltip of the employee attendance log page.
     previous->setToolTip(tr("الشهر السابق"));
     previous->setAccessibleName(previous->toolTip());
     auto *title = new QPushButton(c.monthTitle(), box);
@@ -222,6 +224,7 @@ QWidget *EmployeeAttendanceLogPage::_monthHeader(QWidget *parent)
     auto *next = new QToolButton(box);
     next->setObjectName(u"nextMonth"_s);
     next->setArrowType(Qt::LeftArrow);
+    //: A tooltip of the employee attendance log page.
     next->setToolTip(tr("الشهر التالي"));
     next->setAccessibleName(next->toolTip());
     next->setEnabled(c.canGoToNextMonth());
@@ -242,6 +245,7 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
+    //: A text of the employee attendance log page.
     column->addWidget(new MyText(tr("ملخص الشهر"), 18, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
     column->addWidget(_monthHeader(panel));
     QFrame *calendar = whiteBox(u"calendarBox"_s, panel);
@@ -251,14 +255,18 @@ QWidget *EmployeeAttendanceLogPage::_summaryPanel(QWidget *parent)
     auto *counters = new QGridLayout;
     counters->setSpacing(platform::px(10));
     counters->addWidget(
+        //: A text of the employee attendance log page.
         summaryBox(u"onTimeBox"_s, tr("حاضر"), month.onTimeDays, AppColors::greenTint(), AppColors::success(), panel),
         0, 0);
     counters->addWidget(
+        //: A text of the employee attendance log page.
         summaryBox(u"lateBox"_s, tr("متأخر"), month.lateDays, AppColors::amberBackground(), AppColors::amber(), panel),
         0, 1);
     counters->addWidget(
+        //: A text of the employee attendance log page.
         summaryBox(u"absentBox"_s, tr("غائب"), month.absentDays, AppColors::redSoft(), AppColors::errorText(), panel),
         1, 0);
+    //: A text of the employee attendance log page.
     counters->addWidget(summaryBox(u"leaveBox"_s, tr("إجازة"), month.leaveDays, AppColors::violetBackground(),
                             AppColors::deepPurple(), panel),
         1, 1);
@@ -274,6 +282,7 @@ QWidget *EmployeeAttendanceLogPage::_logPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(platform::px(12));
+    //: A text of the employee attendance log page.
     column->addWidget(new MyText(tr("سجل الحضور"), 16, styled(AppColors::appBarTitle(), QFont::ExtraBold), panel));
     QFrame *chips = whiteBox(u"filterChips"_s, panel);
     auto *chipRow = new QHBoxLayout(chips);
@@ -359,7 +368,9 @@ void EmployeeAttendanceLogPage::_pickMonth()
     options.firstDate = _controller->pickFirstDate();
     options.lastDate = _controller->pickLastDate();
     options.helpText = tr("اختر تاريخاً (يُعرض الشهر كاملاً)");
+    //: A button of the employee attendance log page.
     options.cancelText = tr("إلغاء");
+    //: A button of the employee attendance log page.
     options.confirmText = tr("اختيار");
     options.accent = AppColors::primary();
     QPointer<EmployeeAttendanceLogController> controller(_controller);

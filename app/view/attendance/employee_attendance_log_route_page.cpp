@@ -48,6 +48,7 @@ EmployeeAttendanceLogSubject EmployeeAttendanceLogRoutePage::subjectFrom(const Q
     const std::optional<QVariant> name = firstOf(map, {u"name"_s});
     subject.name = name ? name->toString() : QString();
     if (subject.name.isEmpty())
+        //: A text of the employee attendance log route page.
         subject.name = tr("موظف");
     const std::optional<QVariant> role = firstOf(map, {u"role"_s});
     subject.role = role ? role->toString() : QString();
@@ -75,6 +76,7 @@ EmployeeAttendanceLogRoutePage::EmployeeAttendanceLogRoutePage(const QVariant &a
         return;
     }
     PageFrame::Options options;
+    //: A title of the employee attendance log route page.
     options.title = tr("سجل الحضور");
     options.background = AppColors::workspaceBackground();
     options.scrolls = false;

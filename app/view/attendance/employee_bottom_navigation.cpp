@@ -56,8 +56,11 @@ void EmployeeBottomNavigation::build(QWidget *content)
         QString label;
         QString icon;
     } destinations[] = {
+        //: A text of the employee bottom navigation.
         {tr("الرئيسية"), u"house"_s},
+        //: A text of the employee bottom navigation.
         {tr("المهام"), u"clipboard_list"_s},
+        //: A text of the employee bottom navigation.
         {tr("حسابي"), u"ellipsis"_s},
     };
     QColor indicator = AppColors::primary();

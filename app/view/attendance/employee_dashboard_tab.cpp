@@ -178,6 +178,7 @@ void EmployeeDashboardTab::build(QWidget *content)
     for (const Kind kind : {Kind::instantFingerprintBanner, Kind::attendanceArea, Kind::delegateHint, Kind::faceHint})
         column->addWidget(new EmployeeDashboardSection(kind, _controller, shimmer, body));
     column->addSpacing(px(20));
+    //: A label of the employee dashboard tab.
     auto *heading = text(u"quickAccessHeading"_s, tr("الوصول السريع"), 17, AppColors::titleText(), QFont::Bold, body);
     column->addWidget(heading);
     column->addSpacing(px(10));
@@ -215,6 +216,7 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
 
     auto *bell = new TapTile(header);
     bell->setObjectName(u"notificationsBell"_s);
+    //: A name a screen reader reads of the employee dashboard tab.
     bell->setAccessibleName(tr("الإشعارات"));
     bell->setToolTip(bell->accessibleName());
     bell->setFixedSize(px(42), px(42));
@@ -250,6 +252,7 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
     const QString unreadText
         = unread == 0 ? tr("لا توجد تنبيهات غير مقروءة") : tr("لديك %1 تنبيهاً غير مقروء").arg(QString::number(unread));
     QPointer<EmployeeHomeController> controller = _controller;
+    //: A text of the employee dashboard tab.
     const QList<QuickAction> actions {
         {u"tasksTile"_s, tr("مهامك"), tasksText, !c.tasksLoaded.get(), AppColors::selectedBackground(),
             AppColors::primary(), u"warning"_s,
@@ -257,12 +260,15 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
                 if (controller)
                     controller->setNavIndex(1);
             }},
+        //: A text of the employee dashboard tab.
         {u"notificationsTile"_s, tr("تنبيهاتك"), unreadText, !c.notificationsLoaded.get(),
             AppColors::successBackground(), AppColors::success(), u"bell"_s,
             [] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread()); }},
+        //: A text of the employee dashboard tab.
         {u"myAttendanceTile"_s, tr("سجل حضوري"), tr("عرض تسجيلات الدخول والخروج والموقع"), false,
             AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,
             [] { pushRoute(routes::employeeMyAttendance); }},
+        //: A text of the employee dashboard tab.
         {u"bonusesDeductionsTile"_s, tr("المكافآت والخصومات"), tr("سجل مخصص — مكافآتك وخصوماتك مع التصفّح"), false,
             AppColors::roseBackground(), AppColors::error(), u"credit_card"_s,
             [] { pushRoute(routes::employeeBonusesDeductions); }},

@@ -92,8 +92,10 @@ void EmployeeMyAttendanceModel::appendRows(const QList<AttendanceListRow> &rows)
 QString EmployeeMyAttendanceModel::typeLabel(const QString &type)
 {
     if (type == u"check_in"_s)
+        //: A text of the employee my attendance model.
         return tr("تسجيل حضور");
     if (type == u"check_out"_s)
+        //: A text of the employee my attendance model.
         return tr("تسجيل انصراف");
     return type;
 }

@@ -139,6 +139,7 @@ void EmployeeMyAttendancePage::_syncTop()
 
     CorvantileAppBar::Options options;
     options.leading = CorvantileAppBar::leadingBack();
+    //: A text of the employee my attendance page.
     auto *appBar = new CorvantileAppBar(tr("سجل حضوري"), options, this);
     appBar->setObjectName(u"myAttendanceAppBar"_s);
     if (_appBar) {
@@ -149,6 +150,7 @@ void EmployeeMyAttendancePage::_syncTop()
     }
     _appBar = appBar;
 
+    //: A label of the employee my attendance page.
     _switch->setLabels(tr("هذا الأسبوع"), tr("هذا الشهر"));
     _switch->setSelected(mode == MyAttendanceRange::week ? 0 : (mode == MyAttendanceRange::month ? 1 : -1));
 
@@ -156,6 +158,7 @@ void EmployeeMyAttendancePage::_syncTop()
     QString pickedText;
     if (picked)
         pickedText = AppTimeFormat::ymdSlash(QDateTime(picked->toQDate(), QTime(0, 0), QTimeZone::utc()), false);
+    //: A tooltip of the employee my attendance page.
     _calendar->setToolTip(dayMode ? pickedText : tr("اختيار يوم"));
     _calendar->setAccessibleName(_calendar->toolTip());
     const QColor iconColour = dayMode ? AppColors::primary() : AppColors::bodyText();
@@ -176,6 +179,7 @@ void EmployeeMyAttendancePage::_syncTop()
         auto *holder = new QWidget(this);
         auto *row = new QHBoxLayout(holder);
         row->setContentsMargins(px(20), 0, px(20), px(6));
+        //: A text of the employee my attendance page.
         auto *line = new MyText(tr("عرض يوم: ") + pickedText, 13, style, holder);
         line->setObjectName(u"pickedDayLine"_s);
         row->addWidget(line);
@@ -200,6 +204,7 @@ void EmployeeMyAttendancePage::_syncBody()
         MyText *message = grey(*error, 15, _errorPage);
         message->setObjectName(u"myAttendanceError"_s);
         column->addWidget(message, 0, Qt::AlignHCenter);
+        //: A text of the employee my attendance page.
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, _errorPage);
         retry->setObjectName(u"myAttendanceRetry"_s);

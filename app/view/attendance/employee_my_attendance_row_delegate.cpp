@@ -94,6 +94,7 @@ void EmployeeMyAttendanceRowDelegate::paint(
     const QString position = index.data(EmployeeMyAttendanceModel::PositionRole).toString();
     if (!position.isEmpty())
         // Isolated, so that right to left the latitude still comes first.
+        //: A label of the employee my attendance row delegate.
         line(tr("موقع مسجّل: ") + QChar(0x2066) + position + QChar(0x2069), AppColors::bodyText());
     painter->restore();
 }

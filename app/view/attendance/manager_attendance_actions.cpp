@@ -40,14 +40,18 @@ QString menuText(MenuAction action)
 {
     switch (action) {
     case MenuAction::addIn:
+        //: A text of the manager attendance actions.
         return QCoreApplication::translate("ManagerAttendanceActions", "إضافة حضور");
     case MenuAction::cancelIn:
+        //: A text of the manager attendance actions.
         return QCoreApplication::translate("ManagerAttendanceActions", "إلغاء حضور");
     case MenuAction::addOut:
+        //: A text of the manager attendance actions.
         return QCoreApplication::translate("ManagerAttendanceActions", "إضافة انصراف");
     case MenuAction::cancelOut:
         break;
     }
+    //: A text of the manager attendance actions.
     return QCoreApplication::translate("ManagerAttendanceActions", "إلغاء انصراف");
 }
 
@@ -139,6 +143,7 @@ QWidget *managerAttendanceDayMenuButton(const std::optional<QString> &busyKey,
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::grayStrong(), 20, button->devicePixelRatioF())));
+    //: A tooltip of the manager attendance actions.
     button->setToolTip(QCoreApplication::translate("ManagerAttendanceActions", "إجراءات"));
     button->setAccessibleName(button->toolTip());
     kit::makeIconButton(button, {AppColors::subtleBorder(), QColor(), platform::pxRadius(10), 0});
@@ -184,6 +189,7 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     fieldRow->setContentsMargins(14, 8, 14, 8);
     QLabel *clock = iconLabel(u"clock"_s, AppColors::primary(), 20, field);
     auto *texts = new QVBoxLayout;
+    //: A label of the manager attendance actions.
     auto *caption = new QLabel(QCoreApplication::translate("ManagerAttendanceActions", "وقت التسجيل"), field);
     caption->setObjectName(u"managerAddTimeCaption"_s);
     kit::setTextColour(caption, AppColors::bodyText());
@@ -201,8 +207,10 @@ QCoro::Task<std::optional<QString>> showManagerAddRecordDialog(
     column->addWidget(field);
 
     auto *buttons = new QHBoxLayout;
+    //: A button of the manager attendance actions.
     auto *confirm = new QPushButton(QCoreApplication::translate("ManagerAttendanceActions", "إضافة"), card);
     confirm->setObjectName(u"managerAddConfirm"_s);
+    //: A button of the manager attendance actions.
     auto *cancel = new QPushButton(QCoreApplication::translate("ManagerAttendanceActions", "إلغاء"), card);
     cancel->setObjectName(u"managerAddCancel"_s);
     kit::makeFilled(confirm, AppColors::primary(), platform::px(12));
@@ -248,8 +256,10 @@ QCoro::Task<bool> showManagerCancelRecordDialog(QString title, QString employeeN
             navigator->pop(result);
     };
     QList<AppDialogAction> actions;
+    //: A text of the manager attendance actions.
     actions.append(AppDialogAction {QCoreApplication::translate("ManagerAttendanceActions", "تأكيد الإلغاء"),
         [close] { close(true); }, true, AppDialogKind::danger});
+    //: A text of the manager attendance actions.
     actions.append(AppDialogAction {QCoreApplication::translate("ManagerAttendanceActions", "إلغاء"),
         [close] { close(false); }, false, std::nullopt});
     const QString message

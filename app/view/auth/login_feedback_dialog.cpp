@@ -72,6 +72,7 @@ LoginFeedbackDialog::LoginFeedbackDialog(
     column->addWidget(messageText);
 
     column->addSpacing(pxHeight(22));
+    //: A label of the login feedback dialog.
     const QString label = tr("حسناً");
     auto *ok = new QPushButton(label, this);
     ok->setObjectName(u"loginFeedbackOkButton"_s);

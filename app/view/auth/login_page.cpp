@@ -141,6 +141,7 @@ void LoginPage::build(QWidget *content)
     column->addWidget(_accountTypeToggle(*login, columnWidget));
     column->addSpacing(pxHeight(18));
 
+    //: A label of the login page.
     auto *identifierLabel = label(organization ? tr("البريد الالكتروني") : tr("معرف الموظف"), 14,
         AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(u"identifierLabel"_s);
@@ -156,6 +157,7 @@ void LoginPage::build(QWidget *content)
     column->addWidget(identifierField);
     column->addSpacing(pxHeight(16));
 
+    //: A label of the login page.
     auto *passwordLabel = label(tr("كلمة المرور"), 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     passwordLabel->setObjectName(u"passwordLabel"_s);
     column->addWidget(passwordLabel);
@@ -172,6 +174,7 @@ void LoginPage::build(QWidget *content)
     column->addSpacing(pxHeight(22));
 
     const bool loading = login->isLoading.get();
+    //: A label of the login page.
     const QString signInLabel = tr("تسجيل الدخول");
     auto *signIn = new QPushButton(loading ? QString() : signInLabel, columnWidget);
     signIn->setObjectName(u"signInButton"_s);
@@ -269,8 +272,10 @@ QWidget *LoginPage::_accountTypeToggle(LoginController &login, QWidget *parent)
         row->addWidget(button, 1);
     };
     // First in a right-to-left row: the organisation chip on the right.
+    //: A chip of the login page.
     chip(u"organizationChip"_s, tr("حساب مؤسسة"), organization, wasOrganization,
         [&login] { login.selectOrganization(); });
+    //: A chip of the login page.
     chip(u"employeeChip"_s, tr("حساب موظف"), !organization, !wasOrganization, [&login] { login.selectEmployee(); });
     return box;
 }

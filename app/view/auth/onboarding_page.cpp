@@ -58,6 +58,7 @@ OnboardingPage::~OnboardingPage() = default;
 
 QList<OnboardingPage::Slide> OnboardingPage::slidesFrom()
 {
+    //: A text of the onboarding page.
     const QString next = tr("التالي");
     return {
         Slide {u":/assets/onboarding/page1.svg"_s, tr("تتبع الحضور بكفاءة"),
@@ -66,6 +67,7 @@ QList<OnboardingPage::Slide> OnboardingPage::slidesFrom()
             tr("نظّم مشاريعك ومهامك اليومية باستخدام واجهة سهلة الاستخدام مصممة للوضوح والسرعة"), next},
         Slide {u":/assets/onboarding/page3.svg"_s, tr("مكافآت وخصومات فورية"),
             tr("امنح المكافآت أو طبق الخصومات بناءً على الأداء، مع توثيق كامل لكل حركة مالية لضمان انضباط العمل"),
+            //: A text of the onboarding page.
             tr("إنشاء الحساب")},
     };
 }
@@ -133,6 +135,7 @@ QWidget *OnboardingPage::_topRow(int current, QWidget *parent)
         layout->addWidget(back);
     }
     layout->addStretch(1);
+    //: A label of the onboarding page.
     const QString skipLabel = tr("تخطي");
     auto *skip = new QPushButton(skipLabel, row);
     skip->setObjectName(u"onboardingSkipButton"_s);

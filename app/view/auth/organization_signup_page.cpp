@@ -45,6 +45,7 @@ void availabilityLine(RegisterController &c, QWidget *content)
     QString text;
     QColor colour = AppColors::mutedText();
     if (available == true) {
+        //: A label of the organization signup page.
         text = OrganizationSignupPage::tr("البريد متاح");
         colour = AppColors::success();
     } else if (available == false) {
@@ -105,6 +106,7 @@ void OrganizationSignupPage::build(QWidget *content)
     RegisterController &c = *controller;
     CorvantileAppBar::Options barOptions;
     barOptions.leading = CorvantileAppBar::leadingBack();
+    //: A text of the organization signup page.
     auto *bar = new CorvantileAppBar(tr("انشاء حساب"), barOptions, content);
     auto *next = signup::primaryButton(c.step1PrimaryButtonLabel(), 52, false, content);
     next->setObjectName(u"signupContinueButton"_s);
@@ -122,6 +124,7 @@ void OrganizationSignupPage::build(QWidget *content)
     availability->setObjectName(u"emailAvailabilityLine"_s);
     column->addWidget(availability);
     column->addSpacing(pxHeight(14));
+    //: A label of the organization signup page.
     signup::labelledField(column, signup::fieldLabel(tr("كلمة المرور"), parent),
         passwordField(
             c.passwordController(), c.obscurePassword, [&c] { c.toggleObscurePassword(); }, tr("اضف كلمة مرور"),

@@ -160,12 +160,15 @@ void SignupCompanyInfoPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
+    //: A button of the signup company info page.
     auto *next = signup::primaryButton(tr("التالي"), 52, false, content);
     next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToLocationStep(); });
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(2, content), next);
     QWidget *parent = column->parentWidget();
+    //: A text of the signup company info page.
     signup::intro(column, tr("معلومات الشركة"), tr("أخبرنا المزيد عن عملك لمساعدتنا في تخصيص تجربتك في كورفانتيل"));
+    //: A label of the signup company info page.
     signup::labelledInput(column, tr("اسم الشركة"), c.companyNameController(), tr("ادخل اسم الشركة، المؤسسة"),
         u"building"_s, u"companyNameEdit"_s);
     column->addSpacing(pxHeight(16));

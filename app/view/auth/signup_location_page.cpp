@@ -57,6 +57,7 @@ void openPicker(RegisterController &c)
 QString radiusText(double metres)
 {
     const QString number = QString::number(qRound(metres));
+    //: A text of the signup location page.
     return SignupLocationPage::tr("%1m").arg(number);
 }
 
@@ -141,6 +142,7 @@ QWidget *radiusSection(RegisterController &c, QWidget *parent)
     column->setSpacing(pxHeight(6));
     auto *head = new QHBoxLayout;
     head->addWidget(
+        //: A label of the signup location page.
         signup::text(SignupLocationPage::tr("نصف القطر"), 14, AppColors::appBarTitle(), QFont::DemiBold, section));
     head->addStretch(1);
     head->addWidget(new LiveSection([&c](QWidget *content) { radiusPill(c, content); }, section));
@@ -167,8 +169,10 @@ QWidget *radiusSection(RegisterController &c, QWidget *parent)
         [&c](int step) { c.branchRadiusMeters.set(RegisterController::roundedSliderRadius(step * 5.0)); });
     column->addWidget(slider);
     auto *bounds = new QHBoxLayout;
+    //: A label of the signup location page.
     bounds->addWidget(signup::text(SignupLocationPage::tr("5m"), 12, AppColors::bodyText(), QFont::Normal, section));
     bounds->addStretch(1);
+    //: A label of the signup location page.
     bounds->addWidget(signup::text(SignupLocationPage::tr("500m"), 12, AppColors::bodyText(), QFont::Normal, section));
     column->addLayout(bounds);
     return section;
@@ -185,8 +189,10 @@ QWidget *locationSummaryCard(RegisterController &c, platform::LatLng point, QWid
     titleRow->setSpacing(px(6));
     titleRow->addWidget(signup::icon(u"location_pin"_s, AppColors::primary(), px(18), box));
     titleRow->addWidget(
+        //: A label of the signup location page.
         signup::text(SignupLocationPage::tr("الموقع المحدد"), 15, AppColors::appBarTitle(), QFont::Bold, box));
     titleRow->addStretch(1);
+    //: A label of the signup location page.
     const QString editLabel = SignupLocationPage::tr("تعديل");
     auto *edit = new QPushButton(editLabel, box);
     edit->setObjectName(u"editLocationButton"_s);
@@ -219,6 +225,7 @@ void finishButton(RegisterController &c, QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
+    //: A button of the signup location page.
     auto *button = signup::primaryButton(SignupLocationPage::tr("اتمام الاعداد"), 52, c.isSubmitting.get(), content);
     button->setObjectName(u"finishSetupButton"_s);
     QObject::connect(button, &QPushButton::clicked, &c, [&c] { platform::detach(&c, c.completeBranchSetup()); });
@@ -244,6 +251,7 @@ void SignupLocationPage::build(QWidget *content)
     auto *finish = new LiveSection([&c](QWidget *section) { finishButton(c, section); }, content);
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(3, content), finish);
     QWidget *parent = column->parentWidget();
+    //: A text of the signup location page.
     signup::intro(column, tr("معلومات الفرع"), tr("حدد موقع فرعك وقم بضبط دائرة المنطقة الآمنة لتتبع حضور الموظفين"));
     signup::labelledInput(column, tr("اسم فرع الشركة"), c.branchNameController(),
         tr("مثال: الفرع الرئيسي، فرع بغداد..."), u"building"_s, u"branchNameEdit"_s);

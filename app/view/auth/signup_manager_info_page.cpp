@@ -28,10 +28,12 @@ void SignupManagerInfoPage::build(QWidget *content)
     if (!controller)
         return;
     RegisterController &c = *controller;
+    //: A button of the signup manager info page.
     auto *next = signup::primaryButton(tr("التالي"), 52, false, content);
     next->setObjectName(u"signupNextButton"_s);
     connect(next, &QPushButton::clicked, &c, [&c] { c.goToCompanyInfo(); });
     QVBoxLayout *column = signup::scaffold(content, signup::stepBar(1, content), next);
+    //: A text of the signup manager info page.
     signup::intro(column, tr("المعلومات الشخصية"),
         tr("نطلب هذه المعلومات لتخصيص تجربتك كمدير للنظام ولتظهر في التقارير الرسمية للمؤسسة"));
 
@@ -44,13 +46,16 @@ void SignupManagerInfoPage::build(QWidget *content)
         QString name;
         Qt::InputMethodHints keyboard;
     };
+    //: A text of the signup manager info page.
     const Field fields[] = {
         {tr("الاسم الكامل"), &c.managerFullNameController(), tr("ادخل اسمك الكامل"), u"person"_s,
             u"managerFullNameEdit"_s, Qt::ImhNone},
         {//: Stays Arabic in the Kurdish interface too.
+         //: A text of the signup manager info page.
             tr("رقم الهاتف"), &c.managerPhoneController(), tr("ادخل رقم هاتفك الشخصي"), u"phone"_s,
             u"managerPhoneEdit"_s, Qt::ImhDialableCharactersOnly},
         {//: Stays Arabic in the Kurdish interface too.
+         //: A text of the signup manager info page.
             tr("المسمى الوظيفي"), &c.managerJobTitleController(), tr("ما دورك داخل الشركة؟"), u"briefcase"_s,
             u"managerJobTitleEdit"_s, Qt::ImhNone},
     };

@@ -127,6 +127,7 @@ void SignupSuccessPage::build(QWidget *content)
     column->addWidget(new SignupSuccessBurst(columnWidget), 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(18));
     auto *heading
+        //: A label of the signup success page.
         = signup::text(tr("حسابك جاهز!"), 28, AppColors::primary(), QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
     heading->setObjectName(u"successHeading"_s);
     column->addWidget(heading);
@@ -136,6 +137,7 @@ void SignupSuccessPage::build(QWidget *content)
     column->addSpacing(pxHeight(22));
     column->addWidget(statusCard(columnWidget));
     column->addStretch(1);
+    //: A button of the signup success page.
     auto *button = signup::primaryButton(tr("المتابعة"), 54, false, columnWidget);
     button->setObjectName(u"successContinueButton"_s);
     connect(button, &QPushButton::clicked, this, [] { onContinue(); });

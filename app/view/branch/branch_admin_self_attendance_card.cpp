@@ -71,6 +71,7 @@ void BranchAdminSelfAttendanceCard::build(QWidget *content)
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
+    //: A text of the branch admin self attendance card.
     auto *title = new MyText(tr("تسجيل الحضور"), 15, titleStyle, card);
     title->setObjectName(u"selfAttendanceTitle"_s);
     texts->addWidget(title);

@@ -25,7 +25,6 @@
 #include "platform/skeleton_box.h"
 #include "platform/view_environment.h"
 
-#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,6 +173,7 @@ void BranchDashboardTab::build(QWidget *content)
     }
 
     column->addWidget(
+        //: A label of the branch dashboard tab.
         text(body, u"quickActionsTitle"_s, tr("الوصول السريع"), 17, AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_quickActions(body));
     column->addWidget(_employeeOfMonthBar(body));
@@ -215,6 +215,7 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     buttonRow->addWidget(logo);
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
+    //: A label of the branch dashboard tab.
     names->addWidget(text(branchButton, u"currentBranchCaption"_s, tr("الفرع الحالي"), 12, AppColors::bodyText()));
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(px(6));
@@ -236,6 +237,7 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
 
     auto *bell = new TapTile(header);
     bell->setObjectName(u"notificationsBell"_s);
+    //: A name a screen reader reads of the branch dashboard tab.
     bell->setAccessibleName(tr("الإشعارات"));
     bell->setToolTip(bell->accessibleName());
     bell->setFixedSize(px(44), px(44));
@@ -317,6 +319,7 @@ QWidget *BranchDashboardTab::_donut(QPointer<platform::DonutChart> &donut, const
     hole->addStretch(1);
     hole->addWidget(
         text(donut, u"donutCentre"_s, centre, 16, AppColors::primary(), QFont::ExtraBold), 0, Qt::AlignHCenter);
+    //: A label of the branch dashboard tab.
     hole->addWidget(text(donut, u"donutCaption"_s, tr("اليوم"), 11, AppColors::bodyText()), 0, Qt::AlignHCenter);
     hole->addStretch(1);
     donut->setSections(sections);
@@ -360,15 +363,18 @@ QWidget *BranchDashboardTab::_tasksCard(QWidget *parent, bool loading)
         row->addWidget(_donut(
             _tasksDonut, Insights::tasksSections(overdue, dueToday, completed), QString::number(openToday), shell));
         figures->addWidget(text(shell, u"figureTitle"_s,
+            //: A label of the branch dashboard tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("المهام النشطة"), 14, AppColors::bodyText(), QFont::DemiBold));
         figures->addWidget(
             text(shell, u"figureNumber"_s, QString::number(openToday), 30, AppColors::appBarTitle(), QFont::ExtraBold));
+        //: A text of the branch dashboard tab.
         //: Stays Arabic in the Kurdish interface too.
         const QList<std::tuple<QColor, QString, int>> legend {{Insights::overdueColour(), tr("متأخرة"), overdue},
-            // A context of its own: a translator falls back to the donut caption's Kurdish for the same words.
+            //: A text of the branch dashboard tab.
             //: Stays Arabic in the Kurdish interface too.
-            {AppColors::primary(), QCoreApplication::translate("BranchDashboardLegend", "اليوم"), dueToday},
+            {AppColors::primary(), tr("اليوم", "the legend's tasks due today"), dueToday},
+            //: A text of the branch dashboard tab.
             //: Stays Arabic in the Kurdish interface too.
             {Insights::completedColour(), tr("مكتملة"), completed}};
         for (const auto &[colour, label, count] : legend) {
@@ -430,10 +436,13 @@ QWidget *BranchDashboardTab::_attendanceCard(QWidget *parent, bool loading)
             tr("حضور أو إجازة"), 14, AppColors::bodyText(), QFont::DemiBold));
         figures->addWidget(text(shell, u"figureNumber"_s, percent, 30, AppColors::appBarTitle(), QFont::ExtraBold));
         if (headcount > 0) {
+            //: A text of the branch dashboard tab.
             //: Stays Arabic in the Kurdish interface too.
             const QList<std::tuple<QColor, QString, int>> legend {{Insights::completedColour(), tr("حاضر"), present},
+                //: A text of the branch dashboard tab.
                 //: Stays Arabic in the Kurdish interface too.
                 {Insights::lateColour(), tr("متأخر"), late},
+                //: A text of the branch dashboard tab.
                 //: Stays Arabic in the Kurdish interface too.
                 {Insights::overdueColour(), tr("غائب"), absent}};
             for (const auto &[colour, label, count] : legend) {
@@ -512,6 +521,7 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     row->addWidget(iconSquare(bar, Shape::Trophy, AppColors::amberSoft(), amber));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
+    //: A label of the branch dashboard tab.
     lines->addWidget(text(bar, u"eomTitle"_s, tr("موظف الشهر"), 15, AppColors::appBarTitle(), QFont::Bold));
     const bool loading = c.eomPreviewLoading.get();
     const QString leader = c.eomLeaderName.get().value_or(QString()).trimmed();
@@ -519,6 +529,7 @@ QWidget *BranchDashboardTab::_employeeOfMonthBar(QWidget *parent) const
     if (loading)
         second = u"..."_s;
     else if (!leader.isEmpty())
+        //: A text of the branch dashboard tab.
         second = tr("المتصدر: ") + leader;
     else
         second = tr("عرض الترتيب والإحصائيات");

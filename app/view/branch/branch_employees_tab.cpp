@@ -46,7 +46,9 @@ namespace {
 
 QStringList filterLabels()
 {
+    //: A text of the branch employees tab.
     return {BranchEmployeesTab::tr("الكل"), BranchEmployeesTab::tr("حاضر"), BranchEmployeesTab::tr("غائب"),
+        //: A text of the branch employees tab.
         BranchEmployeesTab::tr("متأخر"), BranchEmployeesTab::tr("مجاز"), BranchEmployeesTab::tr("معلق")};
 }
 
@@ -167,15 +169,18 @@ void BranchEmployeesTab::_buildTop()
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
+    //: A text of the branch employees tab.
     auto *title = new MyText(tr("ادارة الموظفين"), 20, titleStyle, _top);
     title->setObjectName(u"employeesTabTitle"_s);
     header->addWidget(title, 1);
     QPushButton *add
         = branchlisttab::squareIconButton(u"addEmployeeButton"_s, QIcon(u":/assets/user-plus.svg"_s), _top);
+    //: A name a screen reader reads of the branch employees tab.
     add->setAccessibleName(tr("إضافة موظف"));
     add->setToolTip(add->accessibleName());
     QPushButton *anchor
         = branchlisttab::squareIconButton(u"anchorDateButton"_s, QIcon(u":/assets/calendar-clock.svg"_s), _top);
+    //: A name a screen reader reads of the branch employees tab.
     anchor->setAccessibleName(tr("اختيار يوم"));
     anchor->setToolTip(anchor->accessibleName());
     header->addWidget(add);

@@ -204,6 +204,7 @@ void BranchMoreTab::build(QWidget *content)
     column->setContentsMargins(px(kSideMargin), px(20), px(kSideMargin), px(24));
     column->setSpacing(px(kGap));
 
+    //: A label of the branch more tab.
     column->addWidget(label(body, u"moreTitle"_s, tr("المزيد"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
     const QList<BranchHomeKeys::MoreSection> sections = BranchHomeKeys::moreSections(branchAdministrator);
     column->addWidget(label(body, u"moreSubtitle"_s,
@@ -266,6 +267,7 @@ QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) 
                               13, AppColors::errorText(), QFont::Normal, 3),
             0, Qt::AlignHCenter);
         auto *retry = new QPushButton(
+            //: A button of the branch more tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("إعادة المحاولة"), shell);
         retry->setObjectName(u"profileRetry"_s);
@@ -328,6 +330,7 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     kit::paintCard(chip, {AppColors::selectedBackground(), QColor(), px(10), 0});
     auto *chipLayout = new QHBoxLayout(chip);
     chipLayout->setContentsMargins(px(10), px(6), px(10), px(6));
+    //: A text of the branch more tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString branchLine = tr("الفرع: %1").arg(branchName);
     chipLayout->addWidget(label(chip, u"profileBranch"_s, branchName.isEmpty() ? profile.organizationName : branchLine,
@@ -336,6 +339,7 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
     column->addWidget(divider(box));
 
     QWidget *info = _actionRow(
+        //: A text of the branch more tab.
         box, u"personalInfoAction"_s, int(Shape::Person), AppColors::primary(), tr("المعلومات الشخصية"), false);
     connect(qobject_cast<TapTile *>(info), &TapTile::tapped, _controller.data(),
         [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });

@@ -49,6 +49,7 @@ BranchPickerSheet::BranchPickerSheet(const QList<BranchItem> &branches, const QS
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
+    //: A text of the branch picker sheet.
     auto *title = new MyText(tr("اختر الفرع"), 18, titleStyle, this);
     title->setObjectName(u"branchPickerTitle"_s);
     column->addWidget(title);

@@ -31,11 +31,16 @@ struct NavItem
 
 QList<NavItem> navItems()
 {
+    //: A text of the branch side navigation.
     return {
         {BranchSideNavigation::tr("الرئيسية"), BranchGlyph::Shape::House},
+        //: A text of the branch side navigation.
         {BranchSideNavigation::tr("الموظفين"), BranchGlyph::Shape::Users},
+        //: A text of the branch side navigation.
         {BranchSideNavigation::tr("المهام"), BranchGlyph::Shape::Clipboard},
+        //: A text of the branch side navigation.
         {BranchSideNavigation::tr("الإحصائيات"), BranchGlyph::Shape::Chart},
+        //: A text of the branch side navigation.
         {BranchSideNavigation::tr("المزيد"), BranchGlyph::Shape::Ellipsis},
     };
 }

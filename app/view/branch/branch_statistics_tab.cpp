@@ -170,6 +170,7 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
     column->setSpacing(px(14));
 
     column->addWidget(
+        //: A label of the branch statistics tab.
         label(hub, u"statisticsTitle"_s, tr("الإحصائيات"), 22, AppColors::appBarTitle(), QFont::ExtraBold));
     column->addWidget(label(hub, u"statisticsSubtitle"_s, tr("تقارير شهرية وأرقام أداء الفرع"), 14,
         AppColors::bodyText(), QFont::Normal, 2));
@@ -202,11 +203,14 @@ void BranchStatisticsTab::_buildHub(QWidget *content)
         }
         column->addWidget(_previewTotals(hub, width >= kWideFrom));
     }
+    //: A label of the branch statistics tab.
     column->addWidget(label(hub, u"reportsSectionTitle"_s, tr("التقارير الشهرية"), ReportUiTypography::sectionTitle(),
         AppColors::appBarTitle(), QFont::Bold));
     column->addWidget(_entryCard(hub, u"financialReportEntry"_s, int(Shape::Wallet), AppColors::primaryTint(),
+        //: A text of the branch statistics tab.
         tr("التقرير المالي"), tr("ملخص شهري للرواتب والخصومات والمكافآت"), &BranchStatisticsController::openFinancial));
     column->addWidget(_entryCard(hub, u"attendanceReportEntry"_s, int(Shape::Calendar), AppColors::greenWash(),
+        //: A text of the branch statistics tab.
         tr("تقرير الحضور"), tr("ملخص شهري لنسب الحضور والتأخر والغياب"), &BranchStatisticsController::openAttendance));
     column->addStretch(1);
 }
@@ -222,6 +226,7 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     const auto arrow = [&](const QString &name, Shape shape, int step) {
         auto *button = new TapTile(bar);
         button->setObjectName(name);
+        //: A name a screen reader reads of the branch statistics tab.
         button->setAccessibleName(step < 0 ? tr("الشهر السابق") : tr("الشهر التالي"));
         button->setToolTip(button->accessibleName());
         button->setFixedSize(px(36), px(36));
@@ -238,6 +243,7 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     row->addStretch(1);
     row->addWidget(new BranchGlyph(Shape::Calendar, 18, AppColors::primary(), bar));
     row->addWidget(label(bar, u"statisticsMonthLabel"_s,
+        //: A label of the branch statistics tab.
         tr("اختر الشهر") + u": "_s + u"%1 / %2"_s.arg(c.year.get()).arg(c.month.get(), 2, 10, QLatin1Char('0')), 15,
         AppColors::primary(), QFont::Bold));
     row->addStretch(1);

@@ -55,13 +55,18 @@ void drawIcon(QPainter &painter, const QRect &box, const QString &name, const QC
 BranchTaskCardDelegate::StatusStyle BranchTaskCardDelegate::statusStyle(const QString &status)
 {
     if (status == u"in_progress"_s)
+        //: A text of the branch task card delegate.
         return {tr("قيد التنفيذ"), AppColors::steel()};
     if (status == u"completed"_s)
+        //: A text of the branch task card delegate.
         return {tr("مكتملة"), AppColors::greenDark()};
     if (status == u"overdue"_s)
+        //: A text of the branch task card delegate.
         return {tr("المتأخرة"), AppColors::late()};
     if (status == u"pending"_s)
+        //: A text of the branch task card delegate.
         return {tr("في الانتظار"), AppColors::blueDeep()};
+    //: A text of the branch task card delegate.
     return {tr("في الانتظار"), AppColors::bodyText()};
 }
 
@@ -136,6 +141,7 @@ void BranchTaskCardDelegate::paint(
     tint.setAlphaF(0.10F);
     right = drawChip(p, right, top, style.label, style.colour, tint) - px(6);
     if (item.status == u"completed"_s && item.completedLate)
+        //: A chip of the branch task card delegate.
         drawChip(p, right, top, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground());
     int left = card.left() + px(14);
     if (!selecting) {
@@ -163,6 +169,7 @@ void BranchTaskCardDelegate::paint(
     drawText(p, who, tr("تنفذ من قبل"), 11, QFont::Normal, AppColors::mutedText());
     drawText(p, who.translated(0, px(18)), item.assigneeName, 13, QFont::Bold, AppColors::secondaryText());
     const QRect due(card.left() + px(14), picture.top(), half - px(8), px(18));
+    //: A text of the branch task card delegate.
     drawText(p, due, tr("ينتهي عند"), 11, QFont::Normal, AppColors::mutedText(), Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, due.translated(0, px(18)), item.dueLabel, 13, QFont::Bold, AppColors::secondaryText(),
         Qt::AlignLeft | Qt::AlignVCenter);

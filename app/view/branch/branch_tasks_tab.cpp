@@ -50,13 +50,17 @@ namespace {
 
 QStringList taskFilterLabels()
 {
+    //: A text of the branch tasks tab.
     return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"), BranchTasksTab::tr("قيد التنفيذ"),
+        //: A text of the branch tasks tab.
         BranchTasksTab::tr("مكتملة")};
 }
 
 QStringList taskPeriodLabels()
 {
+    //: A text of the branch tasks tab.
     return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"), BranchTasksTab::tr("هذا الأسبوع"),
+        //: A text of the branch tasks tab.
         BranchTasksTab::tr("هذا الشهر")};
 }
 
@@ -121,6 +125,7 @@ BranchTasksTab::BranchTasksTab(BranchHomeController *home, BranchTaskBoardContro
 
     _add = new QPushButton(this);
     _add->setObjectName(u"addTaskButton"_s);
+    //: A name a screen reader reads of the branch tasks tab.
     _add->setAccessibleName(tr("إضافة مهمة"));
     _add->setToolTip(_add->accessibleName());
     _add->setCursor(Qt::PointingHandCursor);
@@ -212,6 +217,7 @@ QWidget *BranchTasksTab::_buildHeader()
     row->setSpacing(px(8));
     if (_selectionMode) {
         QPushButton *close = iconButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), header);
+        //: A tooltip of the branch tasks tab.
         close->setToolTip(tr("إلغاء التحديد"));
         close->setEnabled(!_deleting);
         connect(close, &QPushButton::clicked, this, &BranchTasksTab::exitSelectionMode);
@@ -223,6 +229,7 @@ QWidget *BranchTasksTab::_buildHeader()
     if (_selectionMode) {
         QPushButton *remove
             = iconButton(u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), header);
+        //: A tooltip of the branch tasks tab.
         remove->setToolTip(tr("حذف المحدد"));
         remove->setEnabled(!_deleting);
         connect(remove, &QPushButton::clicked, this, [this] { platform::detach(this, deleteSelectedTasks()); });
@@ -241,6 +248,7 @@ QWidget *BranchTasksTab::_buildHeader()
         person->setPixmap(assetIcon(
             u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
         line->addWidget(person);
+        //: A label of the branch tasks tab.
         line->addWidget(text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
         auto *arrow = new QLabel(chip);
         arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
@@ -261,6 +269,7 @@ QWidget *BranchTasksTab::_buildHeader()
         row->addWidget(chip);
     }
     QPushButton *calendar = iconButton(u"taskAnchorDateButton"_s, u"calendar"_s, AppColors::primary(), header);
+    //: A name a screen reader reads of the branch tasks tab.
     calendar->setAccessibleName(tr("اختيار يوم"));
     calendar->setToolTip(calendar->accessibleName());
     connect(calendar, &QPushButton::clicked, this, [this] {
@@ -355,9 +364,12 @@ void BranchTasksTab::_rebuildTop()
 QString BranchTasksTab::titleText() const
 {
     if (!_selectionMode)
+        //: A text of the branch tasks tab.
         return tr("ادارة المهام");
     if (_selectedIds.isEmpty())
+        //: A text of the branch tasks tab.
         return tr("تحديد");
+    //: A text of the branch tasks tab.
     return QString::number(_selectedIds.size()) + tr(" محدد");
 }
 
@@ -581,6 +593,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
     QPointer self(this);
     const QString count = QString::number(ids.size());
     auto *dialog
+        //: A text of the branch tasks tab.
         = new EmployeeDeleteConfirmDialog(tr("حذف المهام"), tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count), nullptr);
     QPointer<platform::Navigator> nav(navigator);
     connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
@@ -607,6 +620,7 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_await c->refreshTasksPaging(true);
         if (!self)
             co_return;
+        //: A notice's title of the branch tasks tab.
         showAlert(tr("تم"), tr("تم حذف %1 مهمة").arg(count));
     } catch (const std::exception &e) {
         if (!self)
@@ -624,6 +638,7 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
         co_return;
     QPointer self(this);
     EmployeePickerSheet::Options options;
+    //: A text of the branch tasks tab.
     options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
         tr("لا يوجد موظفون في هذا الفرع."), tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     const std::optional<EmployeePickerOption> picked

@@ -73,10 +73,14 @@ StatusColours statusColours(Kind kind)
 QStringList chipLabels(bool departure)
 {
     const QString present
+        //: A text of the daily attendance summary page.
         = departure ? DailyAttendanceSummaryPage::tr("منصرف") : DailyAttendanceSummaryPage::tr("حاضر");
     const QString absent
+        //: A text of the daily attendance summary page.
         = departure ? DailyAttendanceSummaryPage::tr("لم ينصرف") : DailyAttendanceSummaryPage::tr("غائب");
+    //: A text of the daily attendance summary page.
     return {DailyAttendanceSummaryPage::tr("الكل"), present, absent, DailyAttendanceSummaryPage::tr("متأخر"),
+        //: A text of the daily attendance summary page.
         DailyAttendanceSummaryPage::tr("مجاز"), DailyAttendanceSummaryPage::tr("معلق")};
 }
 
@@ -157,10 +161,13 @@ void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
     const bool departure = _controller->isDepartureTab();
     const QStringList labels = chipLabels(departure);
     if (_controller->totalHeadcount() > 0) {
+        //: A label of the daily attendance summary page.
         inside->addWidget(text(tr("توزيع الحالات"), 13, AppColors::secondaryText(), QFont::Bold, card));
         const QList<DailySummaryCount> counts {{_controller->summaryPresent(), AppColors::success(), labels.at(1)},
+            //: A text of the daily attendance summary page.
             {_controller->summaryLate(), AppColors::late(), tr("متأخر")},
             {_controller->summaryAbsent(), AppColors::error(), labels.at(2)},
+            //: A text of the daily attendance summary page.
             {_controller->summaryOnLeave(), AppColors::skyDark(), tr("مجاز")}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
@@ -205,17 +212,20 @@ void DailyAttendanceSummaryPage::_buildTiles(QWidget *card)
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryPresent()), labels.at(1),
                         AppColors::greenDark(), AppColors::greenTint(), card),
         0, 0);
+    //: A text of the daily attendance summary page.
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryLate()), tr("متأخر"), AppColors::late(),
                         AppColors::lateBackground(), card),
         0, 1);
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryAbsent()), labels.at(2),
                         AppColors::redDark(), AppColors::redTint(), card),
         1, 0);
+    //: A text of the daily attendance summary page.
     grid->addWidget(dailysummary::countTile(QString::number(_controller->summaryOnLeave()), tr("مجاز"),
                         AppColors::skyDark(), AppColors::skyTint(), card),
         1, 1);
     if (const int suspended = _controller->summarySuspended(); suspended > 0) {
         grid->addWidget(dailysummary::countTile(
+                            //: A text of the daily attendance summary page.
                             QString::number(suspended), tr("معلق"), AppColors::error(), AppColors::redSoft(), card),
             2, 0, 1, 2);
     }
@@ -228,12 +238,14 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
+    //: A label of the daily attendance summary page.
     column->addWidget(text(tr("سجل اليوم"), 16, AppColors::titleText(), 800, box));
     column->addWidget(text(tr("حالة الوصول والانصراف لموظفي الفرع اليوم"), 13, AppColors::bodyText(), 500, box));
 
     auto *tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
+        //: A text of the daily attendance summary page.
         auto *tab = new SummarySegment(i == 0 ? tr("الوصول") : tr("الانصراف"), AppColors::bodyText(), box);
         tab->setObjectName(u"attendanceSideTab"_s);
         connect(tab, &SummarySegment::tapped, this, [this, i] {

@@ -101,14 +101,18 @@ DailyTasksSummaryPage::BadgeStyle DailyTasksSummaryPage::badgeStyleFor(DailyTask
 {
     switch (status) {
     case DailyTaskStatus::inProgress:
+        //: A text of the daily tasks summary page.
         return {tr("قيد التنفيذ"), AppColors::mix(Qt::white, AppColors::primary(), 0.12), AppColors::primary()};
     case DailyTaskStatus::paused:
+        //: A text of the daily tasks summary page.
         return {tr("متأخرة"), AppColors::redTint(), AppColors::redDark()};
     case DailyTaskStatus::completed:
+        //: A text of the daily tasks summary page.
         return {tr("مكتملة"), AppColors::greenTint(), AppColors::greenDark()};
     case DailyTaskStatus::pending:
         break;
     }
+    //: A text of the daily tasks summary page.
     return {tr("لم تبدأ"), AppColors::subtleBorder(), AppColors::bodyText()};
 }
 
@@ -137,10 +141,15 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
         return;
     }
     if (_controller->totalTasks() > 0) {
+        //: A label of the daily tasks summary page.
         inside->addWidget(text(tr("توزيع المهام"), 13, AppColors::secondaryText(), QFont::Bold, card));
+        //: A text of the daily tasks summary page.
         const QList<DailySummaryCount> counts {{_controller->completedCount(), AppColors::success(), tr("مكتملة")},
+            //: A text of the daily tasks summary page.
             {_controller->inProgressCount(), AppColors::primary(), tr("قيد التنفيذ")},
+            //: A text of the daily tasks summary page.
             {_controller->overdueCount(), AppColors::error(), tr("متأخرة")},
+            //: A text of the daily tasks summary page.
             {_controller->pendingCount(), AppColors::mutedText(), tr("لم تبدأ")}};
         inside->addWidget(dailysummary::distribution(counts, card));
         inside->addWidget(dailysummary::statusBarChart(counts, card));
@@ -165,6 +174,7 @@ void DailyTasksSummaryPage::_buildCompletion(QWidget *card, bool loading)
     const int total = _controller->totalTasks();
     const QString counted = dailysummary::kLeftToRightMark + QString::number(_controller->completedCount()) + u" / "_s
         + QString::number(total);
+    //: A label of the daily tasks summary page.
     QLabel *ratio = text(total > 0 ? tr("مكتملة %1").arg(counted) : tr("لا مهام مستحقة اليوم بعد"), 13,
         AppColors::bodyText(), QFont::Medium, card);
     ratio->setObjectName(u"tasksCompletionLine"_s);
@@ -183,16 +193,20 @@ void DailyTasksSummaryPage::_buildTiles(QWidget *card)
         return dailysummary::countTile(
             QString::number(value), label, AppColors::titleText(), background, card, icon, iconColour);
     };
+    //: A text of the daily tasks summary page.
     grid->addWidget(tile(_controller->completedCount(), tr("مكتملة"), AppColors::greenTint(), u"check_circle"_s,
                         AppColors::greenDark()),
         0, 0);
+    //: A text of the daily tasks summary page.
     grid->addWidget(tile(_controller->inProgressCount(), tr("قيد التنفيذ"), AppColors::illustrationBg(), u"task_alt"_s,
                         AppColors::primary()),
         0, 1);
     grid->addWidget(
+        //: A text of the daily tasks summary page.
         tile(_controller->overdueCount(), tr("متأخرة"), AppColors::redTint(), u"warning_amber"_s, AppColors::redDark()),
         1, 0);
     grid->addWidget(
+        //: A text of the daily tasks summary page.
         tile(_controller->pendingCount(), tr("لم تبدأ"), AppColors::pageBackground(), u"bell"_s, AppColors::bodyText()),
         1, 1);
     static_cast<QVBoxLayout *>(card->layout())->addLayout(grid);
@@ -207,6 +221,7 @@ QWidget *DailyTasksSummaryPage::_listColumn()
     column->addWidget(new LiveSection([this](QWidget *content) { _buildHeader(content); }, box));
     auto *segments = new QHBoxLayout;
     segments->setSpacing(px(6));
+    //: A text of the daily tasks summary page.
     const QStringList labels {tr("الكل"), tr("قيد التنفيذ"), tr("مكتملة")};
     for (int i = 0; i < labels.size(); ++i) {
         auto *segment = new SummarySegment(labels.at(i), kFilterUnselected, box);
@@ -235,6 +250,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     row->setContentsMargins(0, 0, 0, 0);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
+    //: A label of the daily tasks summary page.
     titles->addWidget(text(tr("مهام اليوم"), 16, AppColors::titleText(), 800, content));
     titles->addWidget(
         text(tr("ما يستحق تنفيذه اليوم حسب تقويم بغداد لموعد الاستحقاق"), 12, AppColors::bodyText(), 500, content));
@@ -251,6 +267,7 @@ void DailyTasksSummaryPage::_buildHeader(QWidget *content)
     person->setPixmap(
         assetIcon(u"person"_s, active ? AppColors::primary() : AppColors::mutedText(), px(18), devicePixelRatioF()));
     line->addWidget(person);
+    //: A label of the daily tasks summary page.
     line->addWidget(text(tr("الموظف"), 13, AppColors::secondaryText(), QFont::Bold, chip));
     auto *arrow = new QLabel(chip);
     arrow->setPixmap(assetIcon(u"chevron_down"_s, AppColors::bodyText(), px(16), devicePixelRatioF()));
@@ -278,6 +295,7 @@ QCoro::Task<> DailyTasksSummaryPage::pickEmployee()
         co_return;
     QPointer self(this);
     EmployeePickerSheet::Options options;
+    //: A text of the daily tasks summary page.
     options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
         tr("لا يوجد موظفون في هذا الفرع."), tr("لا توجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     options.allRowWithNoResult = true;
@@ -388,6 +406,7 @@ QWidget *DailyTasksSummaryPage::_taskCard(const DailyTaskItem &item, bool skelet
         assignee->addWidget(new TaskAssigneeAvatar(item.assigneeName, item.assigneeImageUrl, 16, card));
         assignee->addWidget(text(item.assigneeName, 13, AppColors::secondaryText(), 600, card), 1);
         who->addLayout(assignee);
+        //: A label of the daily tasks summary page.
         when->addWidget(text(tr("ينتهي عند"), 11, AppColors::mutedText(), 500, card));
         QLabel *due = text(item.dueLabel, 13, AppColors::secondaryText(), 600, card);
         due->setObjectName(u"taskDueLabel"_s);

@@ -46,6 +46,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(8));
+    //: A button of the employee delete confirm dialog.
     const QString cancelText = tr("إلغاء");
     _cancel = new QPushButton(cancelText, this);
     _cancel->setObjectName(u"employeeDeleteCancel"_s);
@@ -53,6 +54,7 @@ EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(
     _cancel->setDefault(true);
     _cancel->setFont(appFontFor(cancelText, platform::pxFont(14), QFont::DemiBold));
     kit::makeTextButton(_cancel, AppColors::primary(), {px(14), px(8)});
+    //: A text of the employee delete confirm dialog.
     const QString deleteText = tr("حذف");
     _delete = new QPushButton(deleteText, this);
     _delete->setObjectName(u"employeeDeleteConfirm"_s);

@@ -36,9 +36,11 @@ QLabel *entryMark(const QString &icon, const QColor &colour, QWidget *parent)
 
 QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeItem &employee)
 {
+    //: A text of the employee row menu.
     return {
         {u"edit"_s, tr("تعديل"), AppColors::primary(), true, u"edit"_s},
         {u"permissions"_s,
+            //: A text of the employee row menu.
             //: Stays Arabic in the Kurdish interface too.
             tr("تعديل الصلاحيات"), AppColors::primary(), true, u"security"_s},
         {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true, u"payments"_s},

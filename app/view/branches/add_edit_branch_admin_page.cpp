@@ -241,10 +241,13 @@ QWidget *AddEditBranchAdminPage::_tabBar(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
+    //: A text of the add edit branch admin page.
     //: Stays Arabic in the Kurdish interface too.
     const QStringList labels {tr("البيانات الشخصية"),
+        //: A text of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("المالية والحضور"),
+        //: A text of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الحساب والفروع")};
     for (int index = 0; index < labels.size(); ++index) {
@@ -320,6 +323,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
         }
         auto *plus = new QToolButton(holder);
         plus->setObjectName(u"branchAdminPickImage"_s);
+        //: A name a screen reader reads of the add edit branch admin page.
         plus->setAccessibleName(tr("اختيار صورة"));
         plus->setToolTip(plus->accessibleName());
         plus->setCursor(Qt::PointingHandCursor);
@@ -339,9 +343,11 @@ QWidget *AddEditBranchAdminPage::_personalTab()
     caption.color = AppColors::bodyText();
     caption.textAlign = Qt::AlignHCenter;
     column->addWidget(new MyText(
+        //: A text of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("صورة (اختياري)"), 12, caption, box));
     column->addWidget(fieldLabel(
+        //: A label of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الاسم"), box));
     AuthInputField::Options nameOptions;
@@ -352,6 +358,7 @@ QWidget *AddEditBranchAdminPage::_personalTab()
     name->setObjectName(u"branchAdminName"_s);
     column->addWidget(name);
     column->addWidget(fieldLabel(
+        //: A label of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("رقم الهاتف"), box));
     AuthInputField::Options phoneOptions;
@@ -374,8 +381,10 @@ QWidget *AddEditBranchAdminPage::_financeTab()
     auto *segments = new QHBoxLayout(track);
     segments->setContentsMargins(px(4), px(4), px(4), px(4));
     segments->setSpacing(px(4));
+    //: A chip of the add edit branch admin page.
     auto *monthly = new SegmentChip(tr("شهري"), _ctl->isMonthly.peek(), track);
     monthly->setObjectName(u"salaryMonthlyChip"_s);
+    //: A chip of the add edit branch admin page.
     auto *daily = new SegmentChip(tr("يومي"), !_ctl->isMonthly.peek(), track);
     daily->setObjectName(u"salaryDailyChip"_s);
     segments->addWidget(monthly, 1);
@@ -474,6 +483,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
             row->setSpacing(px(12));
             row->addWidget(
                 timeTile(
+                    //: A text of the add edit branch admin page.
                     tr("وقت الوصول"), AppTimeFormat::time12hFromTimeOfDay(ctl->arrival.get()), u"arrivalTile"_s,
                     [ctl] {
                         if (ctl)
@@ -483,6 +493,7 @@ QWidget *AddEditBranchAdminPage::_financeTab()
                 1);
             row->addWidget(
                 timeTile(
+                    //: A text of the add edit branch admin page.
                     tr("وقت المغادرة"), AppTimeFormat::time12hFromTimeOfDay(ctl->departure.get()), u"departureTile"_s,
                     [ctl] {
                         if (ctl)
@@ -507,6 +518,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
     QWidget *account = card(nullptr, &first);
     const QPointer<AddBranchAdminController> ctl = _ctl;
     first->addWidget(fieldLabel(
+        //: A label of the add edit branch admin page.
         //: Stays Arabic in the Kurdish interface too.
         tr("البريد الإلكتروني"), account));
     AuthInputField::Options mail;
@@ -537,6 +549,7 @@ QWidget *AddEditBranchAdminPage::_accountTab()
                 MyText::Style style;
                 style.color = *available ? AppColors::success() : AppColors::errorText();
                 style.fontWeight = QFont::DemiBold;
+                //: A text of the add edit branch admin page.
                 //: Stays Arabic in the Kurdish interface too.
                 const QString free = tr("متاح");
                 //: Stays Arabic in the Kurdish interface too.

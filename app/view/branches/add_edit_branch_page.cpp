@@ -128,6 +128,7 @@ void AddEditBranchPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A title of the add edit branch page.
     const QString title = c.isEditing() ? tr("تعديل فرع") : tr("اضافة فرع");
     page->addWidget(new CorvantileAppBar(title, bar, content));
 
@@ -225,6 +226,7 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     stack->addWidget(_preview, 0, 0);
     auto *edit = new QToolButton(mapBox);
     edit->setObjectName(u"previewMyLocationButton"_s);
+    //: A name a screen reader reads of the add edit branch page.
     edit->setAccessibleName(tr("تعديل الموقع"));
     edit->setToolTip(edit->accessibleName());
     edit->setEnabled(pickerOpens);
@@ -245,8 +247,10 @@ QWidget *AddEditBranchPage::_locationSummaryCard(QWidget *parent, double latitud
     auto *header = new QHBoxLayout;
     header->setContentsMargins(px(14), px(4), px(14), 0);
     header->addWidget(glyph(MapGlyph::PlaceCheck, AppColors::primary(), px(20), card));
+    //: A text of the add edit branch page.
     header->addWidget(new MyText(tr("الموقع المحدد"), 15, textStyle(AppColors::titleText(), QFont::Bold), card));
     header->addStretch(1);
+    //: A label of the add edit branch page.
     const QString editLabel = tr("تعديل");
     auto *editText = new QPushButton(editLabel, card);
     editText->setObjectName(u"editLocationButton"_s);
@@ -284,6 +288,7 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     layout->setContentsMargins(px(14), px(4), px(14), 0);
     layout->setSpacing(px(4));
     auto *row = new QHBoxLayout;
+    //: A text of the add edit branch page.
     row->addWidget(new MyText(tr("نصف القطر"), 14, textStyle(AppColors::secondaryText(), QFont::DemiBold), block));
     row->addStretch(1);
     row->addWidget(new LiveSection(
@@ -311,8 +316,10 @@ QWidget *AddEditBranchPage::_radiusBlock(QWidget *parent)
     layout->addWidget(slider);
     auto *ends = new QHBoxLayout;
     const MyText::Style endStyle = textStyle(AppColors::mutedText());
+    //: A text of the add edit branch page.
     ends->addWidget(new MyText(tr("5m"), 12, endStyle, block));
     ends->addStretch(1);
+    //: A text of the add edit branch page.
     ends->addWidget(new MyText(tr("500m"), 12, endStyle, block));
     layout->addLayout(ends);
     return block;
@@ -330,6 +337,7 @@ void AddEditBranchPage::_buildSaveBar(QWidget *content)
     auto *layout = new QVBoxLayout(bar);
     layout->setContentsMargins(px(16), px(12), px(16), px(16));
     const bool busy = c->isSubmitting.get();
+    //: A label of the add edit branch page.
     const QString label = c->isEditing() ? tr("حفظ") : tr("اضافة");
     auto *save = new QPushButton(busy ? QString() : label, bar);
     save->setObjectName(u"saveBranchButton"_s);

@@ -81,6 +81,7 @@ QWidget *BranchAdminActionsLogBody::_filterCard(QWidget *parent)
                 controller->clearBranchAdminFilter();
         };
     return new BranchAdminFilterCard(
+        //: A text of the branch admin actions log body.
         label.isEmpty() ? tr("الكل") : label,
         [controller] {
             if (controller)
@@ -166,6 +167,7 @@ QWidget *BranchAdminActionsLogBody::_message(QWidget *parent, const QString &tex
     shown->setObjectName(u"actionsLogMessage"_s);
     layout->addWidget(shown);
     if (retry) {
+        //: A button of the branch admin actions log body.
         QPushButton *button = parts::filledButton(u"actionsLogRetry"_s, tr("إعادة المحاولة"), 40, holder);
         const QPointer<BranchAdminActionsLogController> controller = _controller;
         connect(button, &QPushButton::clicked, holder, [controller] {

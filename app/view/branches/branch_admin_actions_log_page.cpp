@@ -50,6 +50,7 @@ void BranchAdminActionsLogPage::build(QWidget *content)
     bar.leading = CorvantileAppBar::leadingBack();
     auto *calendar = new QToolButton;
     calendar->setObjectName(u"actionsLogDateButton"_s);
+    //: A tooltip of the branch admin actions log page.
     calendar->setToolTip(tr("تاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setAutoRaise(true);

@@ -69,7 +69,9 @@ BranchAdminAttendanceRecordCompact::BranchAdminAttendanceRecordCompact(const QSt
     auto *times = new QHBoxLayout;
     times->setSpacing(px(8));
     times->addWidget(
+        //: A text of the branch admin attendance record compact.
         timeField(tr("تسجيل الحضور"), checkIn, u"login"_s, AppColors::success(), u"checkInField"_s, this), 1);
+    //: A text of the branch admin attendance record compact.
     times->addWidget(timeField(tr("تسجيل الانصراف"), checkOut, u"timer"_s, color, u"checkOutField"_s, this), 1);
     column->addLayout(times);
 }

@@ -116,6 +116,7 @@ QWidget *BranchAdminAttendanceSection::_summaryCard(QWidget *parent)
         MyText *text = parts::text(*error, 14, AppColors::error(), box, {}, 0, Qt::AlignCenter);
         text->setObjectName(u"attendanceError"_s);
         column->addWidget(text);
+        //: A button of the branch admin attendance section.
         QPushButton *retry = parts::linkButton(u"attendanceRetry"_s, tr("إعادة المحاولة"), box);
         const QPointer<BranchAdminAttendanceController> guarded = _controller;
         connect(retry, &QPushButton::clicked, box, [guarded] {
@@ -159,9 +160,13 @@ QWidget *BranchAdminAttendanceSection::_summaryLoaded(QWidget *parent)
     column->addWidget(bar);
     auto *cards = new QHBoxLayout;
     cards->setSpacing(px(8));
+    //: A text of the branch admin attendance section.
     cards->addWidget(miniCard(u"miniOnTime"_s, tr("حاضر"), stats.onTimeDays, AppColors::success(), holder), 1);
+    //: A text of the branch admin attendance section.
     cards->addWidget(miniCard(u"miniLate"_s, tr("متأخر"), stats.lateDays, AppColors::late(), holder), 1);
+    //: A text of the branch admin attendance section.
     cards->addWidget(miniCard(u"miniAbsent"_s, tr("غائب"), stats.absentDays, AppColors::error(), holder), 1);
+    //: A text of the branch admin attendance section.
     cards->addWidget(miniCard(u"miniLeave"_s, tr("إجازة"), stats.leaveDays, AppColors::deepPurple(), holder), 1);
     column->addLayout(cards);
     return holder;
@@ -199,6 +204,7 @@ void BranchAdminAttendanceSection::openFullLog()
     EmployeeAttendanceLogSubject subject;
     subject.employeeId = _controller->employeeId();
     subject.name = _name;
+    //: A text of the branch admin attendance section.
     subject.role = tr("مدير فرع");
     subject.profileImageUrl = _profileImageUrl;
     (void)navigator->pushPage(

@@ -104,6 +104,7 @@ QString BranchAdminCard::displayName(const BranchAdminUser &admin)
 
 QString BranchAdminCard::branchesLine(const QStringList &names)
 {
+    //: A text of the branch admin card.
     return tr("الفروع: %1").arg(names.isEmpty() ? u"—"_s : names.join(u"، "_s));
 }
 
@@ -149,6 +150,7 @@ QWidget *BranchAdminCard::_texts()
     MyText::Style pillStyle;
     pillStyle.color = active ? AppColors::greenDark() : AppColors::late();
     pillStyle.fontWeight = QFont::ExtraBold;
+    //: A text of the branch admin card.
     auto *pill = new MyText(active ? tr("فعال") : tr("معلّق"), 11.5, pillStyle, column);
     pill->setObjectName(u"branchAdminStatus"_s);
     pill->setContentsMargins(px(8), px(2), px(8), px(2));
@@ -179,6 +181,7 @@ QWidget *BranchAdminCard::_menuButton()
 {
     auto *button = new QToolButton(this);
     button->setObjectName(u"branchAdminMenuButton"_s);
+    //: A tooltip of the branch admin card.
     button->setToolTip(tr("خيارات"));
     button->setAccessibleName(button->toolTip());
     button->setAutoRaise(true);
@@ -203,14 +206,19 @@ QMenu *BranchAdminCard::buildMenu()
         + u"; border-radius: 10px; padding: 4px; } corvantile--TapTile:hover { background: "_s
         + AppColors::grayBackground().name() + u"; }"_s);
     const QColor ink = AppColors::secondaryText();
+    //: A text of the branch admin card.
     menuItem(menu, u"edit"_s, u"edit"_s, tr("تعديل"), ink, [this] { Q_EMIT editRequested(); });
+    //: A text of the branch admin card.
     menuItem(menu, u"permissions"_s, u"admin_panel"_s, tr("تعديل الصلاحيات"), ink,
         [this] { Q_EMIT permissionsRequested(); });
     if (_admin.isActive)
+        //: A text of the branch admin card.
         menuItem(menu, u"toggle"_s, u"pause"_s, tr("تعليق"), AppColors::late(), [this] { Q_EMIT toggleRequested(); });
     else
+        //: A text of the branch admin card.
         menuItem(menu, u"toggle"_s, u"play"_s, tr("تفعيل"), AppColors::success(), [this] { Q_EMIT toggleRequested(); });
     menuItem(
+        //: A text of the branch admin card.
         menu, u"delete"_s, u"delete"_s, tr("حذف نهائي"), AppColors::errorText(), [this] { Q_EMIT deleteRequested(); });
     return menu;
 }

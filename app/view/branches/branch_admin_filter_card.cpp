@@ -54,6 +54,7 @@ BranchAdminFilterCard::BranchAdminFilterCard(
     line->addWidget(square);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
+    //: A label of the branch admin filter card.
     column->addWidget(parts::text(tr("مدير الفرع"), 12, AppColors::bodyText(), this));
     MyText *shown = parts::text(label, 14, AppColors::titleText(), this, QFont::Bold, 1);
     shown->setObjectName(u"filterLabel"_s);

@@ -124,6 +124,7 @@ QWidget *BranchAdminFinanceSection::_titleLine(QWidget *parent)
     line->addWidget(
         parts::text(daily ? tr("ملخص أجر الشهر (يوميات)") : tr("ملخص الراتب الشهري"), 12, AppColors::bodyText(), row),
         1);
+    //: A button of the branch admin finance section.
     QPushButton *log = parts::linkButton(u"salaryLogLink"_s, tr("عرض السجل"), row);
     connect(log, &QPushButton::clicked, this, [this] { openSalaryLog(SalarySummaryTab::salaries); });
     line->addWidget(log);
@@ -194,8 +195,10 @@ QWidget *BranchAdminFinanceSection::_movements(QWidget *parent)
     column->setSpacing(px(8));
     const EmployeeFinancialProfileState s = _controller ? _controller->state.get() : EmployeeFinancialProfileState {};
     auto *head = new QHBoxLayout;
+    //: A label of the branch admin finance section.
     head->addWidget(parts::text(tr("الخصومات والمكافآت"), 15, AppColors::titleText(), holder, QFont::Bold), 1);
     if (!s.loading && !s.error && !s.movements.isEmpty()) {
+        //: A button of the branch admin finance section.
         QPushButton *all = parts::linkButton(u"movementsAllLink"_s, tr("عرض الكل"), holder);
         connect(all, &QPushButton::clicked, this, [this] { openSalaryLog(SalarySummaryTab::deductions); });
         head->addWidget(all);
@@ -232,6 +235,7 @@ void BranchAdminFinanceSection::openSalaryLog(SalarySummaryTab tab)
         return;
     (void)SalarySummaryLogPage::open(*navigator,
         SalarySummaryLogRequest {_controller->employeeId(), BranchAdminProfileController::displayName(_admin),
+            //: A text of the branch admin finance section.
             tr("مدير فرع"), tab, _admin.profileImageUrl});
 }
 

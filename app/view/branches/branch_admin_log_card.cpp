@@ -79,6 +79,7 @@ BranchAdminLogCard::BranchAdminLogCard(
 
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(u"logMenuButton"_s);
+    //: A tooltip of the branch admin log card.
     menuButton->setToolTip(tr("خيارات"));
     menuButton->setAccessibleName(menuButton->toolTip());
     menuButton->setAutoRaise(true);
@@ -87,6 +88,7 @@ BranchAdminLogCard::BranchAdminLogCard(
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(menuButton);
     QAction *details
+        //: A text of the branch admin log card.
         = menu->addAction(QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), tr("تفاصيل"));
     details->setData(u"details"_s);
     connect(details, &QAction::triggered, this, &BranchAdminLogCard::openDetails);
@@ -111,6 +113,7 @@ QString BranchAdminLogCard::iconFor(const QString &action)
 
 QString BranchAdminLogCard::actorLine(const BranchAdminActionLogRow &row)
 {
+    //: A text of the branch admin log card.
     return tr("المدير: %1").arg(blank(row.actorName) ? row.actorEmail : row.actorName->trimmed());
 }
 
@@ -118,6 +121,7 @@ QString BranchAdminLogCard::employeeLine(const BranchAdminActionLogRow &row)
 {
     if (blank(row.employeeNumber))
         return {};
+    //: A label of the branch admin log card.
     QString line = tr("الموظف: %1").arg(row.employeeNumber->trimmed());
     if (!blank(row.employeeName))
         line += u" — "_s + row.employeeName->trimmed();

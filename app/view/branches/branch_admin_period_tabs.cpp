@@ -89,6 +89,7 @@ void BranchAdminPeriodTabs::paintEvent(QPaintEvent *)
     const QRectF fill(this->width() - (_position + 1) * width + 3, 3, width - 6, height() - 6);
     filled.addRoundedRect(fill, radius - 2, radius - 2);
     painter.fillPath(filled, AppColors::primary());
+    //: A text of the branch admin period tabs.
     const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
     for (int i = 0; i < 3; ++i) {
         const double closeness = std::max(0.0, 1.0 - std::abs(_position - i));

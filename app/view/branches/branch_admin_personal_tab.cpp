@@ -76,6 +76,7 @@ BranchAdminPersonalTab::BranchAdminPersonalTab(
     column->setContentsMargins(px(16), px(14), px(16), px(20));
     column->setSpacing(px(12));
     auto *editRow = new QHBoxLayout;
+    //: A button of the branch admin personal tab.
     QPushButton *edit = parts::filledButton(u"editInfoButton"_s, tr("تعديل المعلومات"), 42, inner);
     connect(edit, &QPushButton::clicked, this, [this] {
         if (_actions.editInfo)
@@ -115,13 +116,20 @@ QWidget *BranchAdminPersonalTab::_infoCard(const BranchAdminUser &admin, QWidget
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(14), px(14), px(4));
     column->setSpacing(0);
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("الاسم"), orDash(admin.fullName), box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("البريد"), admin.email, box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("الهاتف"), orDash(admin.phone), box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("الدور"), tr("مدير فرع"), box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("الحالة"), admin.isActive ? tr("فعال") : tr("معلق"), box));
     column->addWidget(
+        //: A text of the branch admin personal tab.
         dataRow(tr("الفروع"), admin.branchNames.isEmpty() ? u"-"_s : admin.branchNames.join(u"، "_s), box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("تاريخ الإنشاء"), fmtDate(admin.createdAt), box));
     return box;
 }
@@ -156,7 +164,9 @@ QWidget *BranchAdminPersonalTab::_timesCard(const BranchAdminPersonalTabData &sh
     QFrame *box = card(u"workTimesCard"_s, parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(14), px(14), px(4));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("وقت الحضور"), fmtHhmm(shown.workStart), box));
+    //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("وقت الانصراف"), fmtHhmm(shown.workEnd), box));
     return box;
 }

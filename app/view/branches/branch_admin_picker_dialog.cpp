@@ -156,6 +156,7 @@ QString BranchAdminPickerDialog::rowTitle(const BranchAdminUser &admin)
 
 QString BranchAdminPickerDialog::rowSubtitle(const BranchAdminUser &admin)
 {
+    //: A text of the branch admin picker dialog.
     return admin.branchNames.isEmpty() ? tr("مدير فرع") : admin.branchNames.first();
 }
 
@@ -174,6 +175,7 @@ void BranchAdminPickerDialog::_fillRows()
         return;
     }
     auto *all = new PickerRow(
+        //: A text of the branch admin picker dialog.
         tr("الكل"), tr("عرض كل مدراء الفروع"), std::nullopt, u"group"_s,
         [this] {
             _choose(BranchAdminFilterChoice {true, std::nullopt, QString()});

@@ -149,6 +149,7 @@ QWidget *BranchAdminProfilePage::_header(QWidget *parent)
         BranchAdminProfileController::displayName(admin), 18, AppColors::titleText(), card, QFont::Bold, 2);
     name->setObjectName(u"profileName"_s);
     column->addWidget(name);
+    //: A label of the branch admin profile page.
     column->addWidget(parts::text(tr("مدير فرع"), 13, AppColors::bodyText(), card));
     column->addStretch(1);
     line->addLayout(column, 1);
@@ -168,9 +169,12 @@ QWidget *BranchAdminProfilePage::_tabBar(QWidget *parent)
                         "transparent; background: transparent; } QTabBar::tab:selected { color: %4; "
                         "border-bottom: 2px solid %4; }"_s.arg(QString::number(px(10)), QString::number(px(14)),
                             AppColors::bodyText().name(), AppColors::primary().name()));
+    //: A tab of the branch admin profile page.
     tabs->addTab(tr("ملف شخصي"));
+    //: A tab of the branch admin profile page.
     tabs->addTab(tr("الادارة المالية"));
     if (_controller->attendanceEnabled.get())
+        //: A tab of the branch admin profile page.
         tabs->addTab(tr("سجل الحضور"));
     tabs->setCurrentIndex(std::min(_tab, tabs->count() - 1));
     connect(tabs, &QTabBar::currentChanged, this,
@@ -224,6 +228,7 @@ QWidget *BranchAdminProfilePage::_attendanceTab(QWidget *parent)
 {
     const bool busy = _controller->isBusy.get();
     if (!_attendance || _controller->proxyEmployeeId.get().value_or(QString()).isEmpty())
+        //: A text of the branch admin profile page.
         return padded(new BranchAdminRepairCard(tr("سجل الحضور"),
                           tr("لا يوجد سجل حضور متاح حتى الآن. يمكنك تهيئة السجل الآن."), busy, [this] { _repair(); }),
             parent);

@@ -35,6 +35,7 @@ BranchAdminRepairCard::BranchAdminRepairCard(
     column->addWidget(shownTitle);
     column->addWidget(parts::text(note, 13, AppColors::bodyText(), this));
     QPushButton *button
+        //: A button of the branch admin repair card.
         = parts::filledButton(u"repairButton"_s, busy ? tr("جاري التهيئة...") : tr("تهيئة سجل المدير"), 44, this);
     button->setEnabled(!busy);
     connect(button, &QPushButton::clicked, this, [repair = std::move(onRepair)] {

@@ -194,6 +194,7 @@ QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text, bool r
     column->addWidget(label);
     if (retry) {
         auto *button = new QPushButton(
+            //: A button of the branch admins page.
             //: Stays Arabic in the Kurdish interface too.
             tr("إعادة المحاولة"), box);
         button->setObjectName(u"branchAdminsRetry"_s);

@@ -28,6 +28,7 @@ namespace {
 
 QString activeChip()
 {
+    //: A text of the branch card delegate.
     return BranchCardDelegate::tr("نشط");
 }
 
@@ -296,6 +297,7 @@ void BranchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     p.fillRect(g.divider, AuthInputField::fieldBorder());
 
+    //: A text of the branch card delegate.
     const QString count = tr("%1 موظف").arg(branch.employees);
     p.setFont(_font(count, kCountSize, QFont::DemiBold));
     p.setPen(AppColors::bodyText());

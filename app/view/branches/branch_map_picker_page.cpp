@@ -81,6 +81,7 @@ QColor circleFill()
 QString metresText(double metres)
 {
     const QString digits = QString::number(std::lround(metres));
+    //: A text of the branch map picker page.
     return BranchMapPickerPage::tr("%1m").arg(digits);
 }
 
@@ -186,6 +187,7 @@ QWidget *BranchMapPickerPage::_topBar(QWidget *parent)
     bar->setObjectName(u"mapPickerTopBar"_s);
     auto *row = new QGridLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
+    //: A text of the branch map picker page.
     auto *title = new MyText(tr("تحديد الموقع"), 18, centred(textStyle(AppColors::titleText(), QFont::Bold)), bar);
     title->setObjectName(u"mapPickerTitle"_s);
     row->addWidget(title, 0, 0, Qt::AlignCenter);
@@ -273,6 +275,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
 
     auto *radiusRow = new QHBoxLayout;
     radiusRow->addWidget(
+        //: A text of the branch map picker page.
         new MyText(tr("نصف القطر"), 15, textStyle(AppColors::secondaryText(), QFont::DemiBold), panel));
     radiusRow->addStretch(1);
     radiusRow->addWidget(new LiveSection([this](QWidget *content) { _buildRadiusChip(content); }, panel));
@@ -294,6 +297,7 @@ QWidget *BranchMapPickerPage::_panel(QWidget *parent)
     ends->addWidget(new MyText(metresText(kGeofenceMaxRadiusMeters), 12, endStyle, panel));
     layout->addLayout(ends);
 
+    //: A label of the branch map picker page.
     const QString label = tr("تأكيد الموقع");
     auto *confirm = new QPushButton(label, panel);
     confirm->setObjectName(u"mapConfirmButton"_s);
@@ -319,6 +323,7 @@ void BranchMapPickerPage::_buildAddress(QWidget *content)
     icon->setAutoRaise(true);
     icon->setEnabled(false);
     head->addWidget(icon);
+    //: A text of the branch map picker page.
     head->addWidget(new MyText(tr("العنوان الحالي"), 14, textStyle(AppColors::bodyText(), QFont::DemiBold), content));
     head->addStretch(1);
     layout->addLayout(head);

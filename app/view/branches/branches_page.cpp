@@ -96,6 +96,7 @@ void BranchesPage::build(QWidget *content)
     layout->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the branches page.
     layout->addWidget(new CorvantileAppBar(tr("الفروع"), bar, content));
     if (!_controller()) {
         layout->addStretch(1);
@@ -207,6 +208,7 @@ QWidget *BranchesPage::_addButton(QWidget *parent)
 {
     auto *add = new QToolButton(parent);
     add->setObjectName(u"branchesAddButton"_s);
+    //: A text of the branches page.
     const QString name = tr("إضافة فرع");
     add->setAccessibleName(name);
     add->setToolTip(name);

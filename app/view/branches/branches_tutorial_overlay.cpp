@@ -84,7 +84,9 @@ QString BranchesTutorialOverlay::title(int step)
     if (step == 0)
         return tr("للدخول إلى الفرع");
     if (step == 1)
+        //: A text of the branches tutorial overlay.
         return tr("تحديث البيانات");
+    //: A text of the branches tutorial overlay.
     return tr("حذف الفرع");
 }
 
@@ -161,12 +163,14 @@ QWidget *BranchesTutorialOverlay::_buttons(QWidget *parent)
     row->setContentsMargins(px(16), pxHeight(8), px(16), pxHeight(14));
     row->setSpacing(px(8));
     if (_step < kSteps - 1) {
+        //: A button of the branches tutorial overlay.
         auto *next = button(u"tutorialNext"_s, tr("التالي"), true, buttons);
         connect(next, &QPushButton::clicked, this, [this] {
             if (_actions.next)
                 _actions.next();
         });
         row->addWidget(next, 1);
+        //: A button of the branches tutorial overlay.
         auto *skip = button(u"tutorialSkip"_s, tr("تخطي"), false, buttons);
         connect(skip, &QPushButton::clicked, this, [this] {
             if (_actions.skip)
@@ -174,6 +178,7 @@ QWidget *BranchesTutorialOverlay::_buttons(QWidget *parent)
         });
         row->addWidget(skip);
     } else {
+        //: A button of the branches tutorial overlay.
         auto *finish = button(u"tutorialFinish"_s, tr("حسنا"), true, buttons);
         connect(finish, &QPushButton::clicked, this, [this] {
             if (_actions.finish)

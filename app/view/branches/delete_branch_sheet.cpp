@@ -82,6 +82,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::Bold;
     titleStyle.textAlign = Qt::AlignHCenter;
+    //: A text of the delete branch sheet.
     auto *title = new MyText(tr("حذف الفرع؟"), 18, titleStyle, this);
     title->setObjectName(u"deleteBranchTitle"_s);
     column->addWidget(title);
@@ -94,6 +95,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     text->setObjectName(u"deleteBranchMessage"_s);
     column->addWidget(text);
 
+    //: A label of the delete branch sheet.
     const QString deleteLabel = tr("حذف");
     auto *confirm = new QPushButton(deleteLabel, this);
     confirm->setObjectName(u"deleteBranchConfirm"_s);
@@ -104,6 +106,7 @@ DeleteBranchSheet::DeleteBranchSheet(const BranchItem &branch, QWidget *parent)
     connect(confirm, &QPushButton::clicked, this, &DeleteBranchSheet::confirmed);
     column->addWidget(confirm);
 
+    //: A label of the delete branch sheet.
     const QString cancelLabel = tr("إلغاء");
     auto *cancel = new QPushButton(cancelLabel, this);
     cancel->setObjectName(u"deleteBranchCancel"_s);

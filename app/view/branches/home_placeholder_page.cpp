@@ -42,6 +42,7 @@ void HomePlaceholderPage::build(QWidget *content)
     auto *note = new MyText(tr("الشاشة الرئيسية قيد الإنشاء"), 18, style, content);
     note->setObjectName(u"homePlaceholderText"_s);
     column->addWidget(note);
+    //: A label of the home placeholder page.
     const QString label = tr("الفروع");
     auto *open = new QPushButton(label, content);
     open->setObjectName(u"homeBranchesButton"_s);

@@ -152,6 +152,7 @@ QWidget *labelled(const QString &label, QWidget *field, QWidget *parent)
 QLabel *currencyText(QWidget *parent = nullptr)
 {
     auto *label = new QLabel(
+        //: A label of the add employee page.
         //: Stays Arabic in the Kurdish interface too.
         AddEmployeePage::tr("د.ع"), parent);
     makeBold(label);
@@ -414,6 +415,7 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    //: A text of the add employee page.
     const QStringList titles {tr("المعلومات الشخصية"), tr("التفاصيل المالية"), tr("تفاصيل الدخول")};
     auto *group = new QButtonGroup(inner);
     for (int i = 0; i < titles.size(); ++i) {
@@ -499,7 +501,9 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     phoneOptions.keyboardType = Qt::ImhDialableCharactersOnly;
     auto *phone = new AuthInputField(c->phoneField, u"07xxxxxxxxx"_s, phoneOptions);
     phone->setProperty("formField", u"phoneField"_s);
+    //: A label of the add employee page.
     layout->addWidget(new DesktopFormRow(labelled(tr("اسم الموظف"), name, nullptr),
+        //: A label of the add employee page.
         labelled(tr("رقم الهاتف"), phone, nullptr), DesktopFormRow::kFormRowBreakpoint, box));
 
     AuthInputField::Options jobOptions;
@@ -517,6 +521,7 @@ QWidget *AddEmployeePage::_mainFormCard(QWidget *parent)
     // Side by side only where both hints show whole: the Kurdish job title's is long.
     const double breakpoint = std::max(DesktopFormRow::kFormRowBreakpoint,
         DesktopFormRow::breakpointForColumns(std::max(job->wholeHintWidth(), day->wholeHintWidth())));
+    //: A label of the add employee page.
     layout->addWidget(new DesktopFormRow(labelled(tr("المسمى الوظيفي"), job, nullptr),
         labelled(tr("تاريخ أول يوم مباشرة"), day, nullptr), breakpoint, box));
     return box;
@@ -555,6 +560,7 @@ void AddEmployeePage::_buildPhoto(QWidget *content)
     add->setObjectName(u"pickProfilePhotoButton"_s);
     add->setFixedSize(px(34), px(34));
     add->setCursor(Qt::PointingHandCursor);
+    //: A text of the add employee page.
     const QString pick = tr("اختيار صورة");
     add->setToolTip(pick);
     add->setAccessibleName(pick);
@@ -575,6 +581,7 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
     header->addWidget(glyph(u"folder"_s, AppColors::primary(), 22, content), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
+    //: A text of the add employee page.
     texts->addWidget(new MyText(tr("صور المستمسكات"), 15, textStyle(AppColors::titleText(), QFont::Bold), content));
     texts->addWidget(note(tr("اختياري — يمكنك اختيار أكثر من صورة"), content));
     header->addLayout(texts, 1);
@@ -597,6 +604,7 @@ void AddEmployeePage::_buildIdDocuments(QWidget *content)
         grid->setColumnStretch(perLine, 1);
         layout->addWidget(wrap);
     }
+    //: A button of the add employee page.
     auto *add = new QPushButton(tr("إضافة صور"), content);
     add->setObjectName(u"addIdDocumentsButton"_s);
     add->setCursor(Qt::PointingHandCursor);
@@ -731,6 +739,7 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
 {
     AddEmployeeController *c = &_c();
     auto *layout = column(content, 0, 10);
+    //: A label of the add employee page.
     layout->addWidget(fieldLabel(tr("نوع الراتب"), content));
     const bool monthly = c->isMonthlySalary.get();
     auto *track = new QWidget(content);
@@ -740,9 +749,11 @@ void AddEmployeePage::_buildSalaryKind(QWidget *content)
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
     auto *monthlyChip = new SegmentChip(
+        //: A chip of the add employee page.
         tr("شهري"), monthly, [c] { c->isMonthlySalary.set(true); }, track);
     monthlyChip->setObjectName(u"salaryMonthlyChip"_s);
     auto *dailyChip = new SegmentChip(
+        //: A chip of the add employee page.
         tr("يومي"), !monthly, [c] { c->isMonthlySalary.set(false); }, track);
     dailyChip->setObjectName(u"salaryDailyChip"_s);
     row->addWidget(monthlyChip, 1);
@@ -789,6 +800,7 @@ void AddEmployeePage::_buildFlexibleHours(QWidget *content)
         return;
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhFormattedNumbersOnly;
+    //: A text of the add employee page.
     auto *hours = new AuthInputField(c->flexibleHoursField, tr("مثال: 8"), options, nullptr);
     hours->setProperty("formField", u"flexibleHoursField"_s);
     layout->addWidget(labelled(tr("عدد ساعات الدوام"), hours, content));
@@ -807,6 +819,7 @@ QWidget *AddEmployeePage::_systemTab(QWidget *parent)
         AuthInputField::Options options;
         options.keyboardType = Qt::ImhDigitsOnly;
         options.suffix = marks::fieldSuffix(c, field, nullptr, nullptr);
+        //: A text of the add employee page.
         auto *input = new AuthInputField(value, tr("مثال: 10"), options);
         input->setProperty("formField", name);
         return input;
@@ -842,6 +855,7 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
     texts->addWidget(new MyText(
+        //: A text of the add employee page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نوع الموظف"), 14, textStyle(AppColors::titleText(), QFont::Bold), box));
     //: Stays Arabic in the Kurdish interface too.
@@ -855,6 +869,7 @@ void AddEmployeePage::_buildEmployeeType(QWidget *content)
     auto *toggle = new ToggleSwitch(box);
     toggle->setObjectName(u"delegateSwitch"_s);
     toggle->setLabel(
+        //: A label of the add employee page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نوع الموظف"));
     toggle->setChecked(delegate);
@@ -876,16 +891,19 @@ void AddEmployeePage::_buildSchedule(QWidget *content)
     if (!flexible) {
         (void)c->workStart.get();
         (void)c->workEnd.get();
+        //: A label of the add employee page.
         layout->addWidget(fieldLabel(tr("وقت الدوام"), content));
         auto *times = new QWidget;
         auto *row = new QHBoxLayout(times);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(px(10));
         row->addWidget(timeFieldTile(
+                           //: A text of the add employee page.
                            u"arrivalTile"_s, tr("وقت الوصول"), c->arrivalTimeLabel(), true,
                            [c] { platform::detach(c, c->pickArrival()); }, times),
             1);
         row->addWidget(timeFieldTile(
+                           //: A text of the add employee page.
                            u"departureTile"_s, tr("وقت المغادرة"), c->departureTimeLabel(), true,
                            [c] { platform::detach(c, c->pickDeparture()); }, times),
             1);
@@ -937,10 +955,12 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
     auto *titleLine = new QHBoxLayout;
     titleLine->setSpacing(px(8));
     titleLine->addWidget(new MyText(
+        //: A text of the add employee page.
         //: Stays Arabic in the Kurdish interface too.
         tr("بصمة فورية"), 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     QColor pillTint = AppColors::primary();
     pillTint.setAlphaF(0.12F);
+    //: A label of the add employee page.
     auto *status = new QLabel(on ? tr("مفعّل") : tr("غير مفعّل"), header);
     status->setObjectName(u"autoIfpStatusPill"_s);
     makeBold(status);
@@ -993,11 +1013,13 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
             r->addWidget(new MyText(text, 14, textStyle(AppColors::titleText(), QFont::Bold), line), 1);
             return line;
         };
+        //: A text of the add employee page.
         const QString sendTime = tr("وقت الإرسال");
         bodyLayout->addWidget(caption(sendTime));
         bodyLayout->addWidget(timeFieldTile(
             u"autoIfpTimeTile"_s, sendTime, c->autoIfpTimeLabel(), false,
             [c] { platform::detach(c, c->pickAutoIfpTime()); }, body));
+        //: A text of the add employee page.
         bodyLayout->addWidget(caption(tr("أيام الإرسال")));
         auto *days = new EmployeeWorkingWeekdaysPicker(
             c->autoIfpWeekdayToggles.get(), [c](int r, bool value) { c->toggleAutoIfpWeekday(r, value); });
@@ -1052,6 +1074,7 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         deductionOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
         deductionOptions.groupsThousands = true;
         auto *deduction = new AuthInputField(c->autoIfpDeductionField,
+            //: A text of the add employee page.
             //: Stays Arabic in the Kurdish interface too.
             tr("مثال: 5000"), deductionOptions, body);
         deduction->setProperty("formField", u"autoIfpDeductionField"_s);
@@ -1066,6 +1089,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     AddEmployeeController *c = &_c();
     auto *idColumn = new QWidget;
     auto *idLayout = column(idColumn, 0, 6);
+    //: A label of the add employee page.
     idLayout->addWidget(fieldLabel(tr("معرف الموظف"), idColumn));
     auto *grey = new QWidget(idColumn);
     grey->setObjectName(u"employeeIdBox"_s);
@@ -1074,6 +1098,7 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     greyRow->setContentsMargins(0, 0, px(10), 0);
     AuthInputField::Options idOptions;
     idOptions.suffix = glyph(u"at_sign"_s, AppColors::mutedText(), 18);
+    //: A text of the add employee page.
     auto *number = new AuthInputField(c->employeeNumberField, tr("مثال: EMP123"), idOptions, grey);
     number->setProperty("formField", u"employeeNumberField"_s);
     number->setStyleSheet(u"background: transparent;"_s);
@@ -1116,6 +1141,7 @@ void AddEmployeePage::_buildAvailability(QWidget *content)
         ring->setColor(color);
         layout->addWidget(ring);
     }
+    //: A text of the add employee page.
     auto *text = new MyText(checking ? tr("جارٍ التحقق...") : message, 12, textStyle(color, QFont::DemiBold), content);
     text->setObjectName(u"employeeNumberAvailability"_s);
     layout->addWidget(text, 1);
@@ -1186,10 +1212,12 @@ void AddEmployeePage::_buildBottomActions(QWidget *content, int width)
         return button;
     };
     if (c->isEditing()) {
+        //: A text of the add employee page.
         innerLayout->addWidget(filled(tr("حفظ التغييرات"), u"saveChangesButton"_s, false));
         return;
     }
     QPushButton *again = filled(tr("حفظ && اضافة اخر"), u"saveAndAddAnotherButton"_s, true);
+    //: A button of the add employee page.
     auto *save = new QPushButton(tr("حفظ"));
     save->setObjectName(u"saveButton"_s);
     save->setEnabled(!saving);

@@ -325,12 +325,15 @@ QWidget *EmployeeAccountPermissionsPage::_accountTypeCard()
     QWidget *card = sectionCard(u"accountTypeCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
     column->addWidget(heading(
+        //: A heading of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نوع الحساب"), card));
     column->addWidget(segment(
         u"accountTypeSegment"_s,
+        //: A text of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("موظف"),
+        //: A text of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مدير فرع"), !_ctl->isBranchAdminAccount.peek(),
         [ctl](bool employee) {
@@ -349,6 +352,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     const QPointer<Ctl> ctl = _ctl;
     QVBoxLayout *first = nullptr;
     QWidget *login = sectionCard(u"adminLoginCard"_s, &first);
+    //: A label of the employee account permissions page.
     first->addWidget(fieldLabel(tr("البريد الإلكتروني"), login));
     AuthInputField::Options mail;
     mail.keyboardType = Qt::ImhEmailCharactersOnly;
@@ -365,6 +369,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
             const std::optional<bool> available = ctl->emailAvailable.get();
             const bool checking = ctl->checkingEmail.get();
             content->setVisible(available || checking);
+            //: A text of the employee account permissions page.
             const QString shown = available ? (*available ? tr("متاح") : tr("غير متاح (مستخدم مسبقاً)")) : u"..."_s;
             const bool green = available && *available;
             MyText *line = text(shown, 12.5, green ? AppColors::success() : AppColors::errorText(), true, content);
@@ -412,6 +417,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     QWidget *switches = sectionCard(u"adminSwitchesCard"_s, &third);
     third->addWidget(toggleRow(
         u"attendanceSwitch"_s,
+        //: A text of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("حضور وانصراف"),
         //: Stays Arabic in the Kurdish interface too.
@@ -424,6 +430,7 @@ QList<QWidget *> EmployeeAccountPermissionsPage::_adminSignInCards()
     third->addWidget(divider(switches));
     third->addWidget(toggleRow(
         u"tasksSwitch"_s,
+        //: A text of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("المهام"),
         //: Stays Arabic in the Kurdish interface too.
@@ -459,6 +466,7 @@ QWidget *EmployeeAccountPermissionsPage::_leaveManageCard()
     QWidget *card = sectionCard(u"leaveManageCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
     column->addWidget(heading(
+        //: A heading of the employee account permissions page.
         //: Stays Arabic in the Kurdish interface too.
         tr("إدارة الإجازات"), card));
     column->addWidget(note(
@@ -525,6 +533,7 @@ QWidget *EmployeeAccountPermissionsPage::_colleagueList(QWidget *parent)
     auto *clear = new QToolButton(box);
     clear->setObjectName(u"colleagueSearchClear"_s);
     clear->setCursor(Qt::PointingHandCursor);
+    //: A tooltip of the employee account permissions page.
     clear->setToolTip(tr("إلغاء"));
     clear->setAutoRaise(true);
     clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(18), box->devicePixelRatioF())));
@@ -608,8 +617,10 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     QVBoxLayout *column = nullptr;
     QWidget *card = sectionCard(u"financeCard"_s, &column);
     const QPointer<Ctl> ctl = _ctl;
+    //: A heading of the employee account permissions page.
     column->addWidget(heading(tr("المالية والحضور"), card));
     auto *salaryType = segment(
+        //: A text of the employee account permissions page.
         u"salaryTypeSegment"_s, tr("شهري"), tr("يومي"), _ctl->isMonthlySalary.peek(),
         [ctl](bool monthly) {
             if (ctl)
@@ -644,6 +655,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
                 return;
             }
             row->addWidget(timeTile(
+                               //: A text of the employee account permissions page.
                                tr("وقت الوصول"), ctl->arrival.get(), u"arrivalTile"_s,
                                [ctl] {
                                    if (ctl)
@@ -652,6 +664,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
                                content),
                 1);
             row->addWidget(timeTile(
+                               //: A text of the employee account permissions page.
                                tr("وقت المغادرة"), ctl->departure.get(), u"departureTile"_s,
                                [ctl] {
                                    if (ctl)
@@ -697,6 +710,7 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     hoursColumn->addWidget(fieldLabel(tr("عدد ساعات الدوام"), hours));
     AuthInputField::Options decimal;
     decimal.keyboardType = Qt::ImhFormattedNumbersOnly;
+    //: A text of the employee account permissions page.
     auto *hoursField = new AuthInputField(_ctl->flexibleRequiredHoursField, tr("مثال: 8"), decimal, hours);
     hoursField->setObjectName(u"flexibleHours"_s);
     hoursColumn->addWidget(hoursField);
@@ -714,6 +728,7 @@ QWidget *EmployeeAccountPermissionsPage::_saveBar(QWidget *parent)
     bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(px(16), px(12), px(16), px(12));
+    //: A button of the employee account permissions page.
     auto *save = new QPushButton(tr("حفظ"), bar);
     save->setObjectName(u"permissionsSave"_s);
     save->setCursor(Qt::PointingHandCursor);

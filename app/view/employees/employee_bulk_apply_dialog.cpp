@@ -128,6 +128,7 @@ QWidget *EmployeeBulkApplyDialog::_header()
     row->addWidget(tile, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(2));
+    //: A text of the employee bulk apply dialog.
     texts->addWidget(new MyText(tr("تطبيق التعديل"), 17, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     const QString label = _state->bulkApply().fieldLabel(_state->field());
     auto *fieldLabel = new MyText(label, 13, textStyle(AppColors::bodyText()), header);
@@ -153,6 +154,7 @@ QWidget *EmployeeBulkApplyDialog::_previewBox()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(12), px(10), px(12), px(10));
     column->setSpacing(px(4));
+    //: A text of the employee bulk apply dialog.
     column->addWidget(new MyText(tr("القيمة الحالية"), 12, textStyle(AppColors::bodyText()), box));
     const QString preview = _state->bulkApply().fieldPreview(_state->field());
     auto *value = new MyText(preview, 15, textStyle(AppColors::titleText(), QFont::Bold), box);
@@ -221,6 +223,7 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, px(4), 0, 0);
     row->setSpacing(px(10));
+    //: A button of the employee bulk apply dialog.
     _apply = new QPushButton(tr("تطبيق"), bar);
     _apply->setObjectName(u"bulkApplyButton"_s);
     _apply->setCursor(Qt::PointingHandCursor);
@@ -234,6 +237,7 @@ QWidget *EmployeeBulkApplyDialog::_buttons()
     _applyRing->hide();
     ringRow->addWidget(_applyRing, 0, Qt::AlignCenter);
     connect(_apply, &QPushButton::clicked, this, [this] { platform::detach(_state, _state->submit()); });
+    //: A button of the employee bulk apply dialog.
     _cancel = new QPushButton(tr("إلغاء"), bar);
     _cancel->setObjectName(u"bulkApplyCancelButton"_s);
     _cancel->setCursor(Qt::PointingHandCursor);
@@ -251,6 +255,7 @@ void EmployeeBulkApplyDialog::_syncSubmitting()
     const bool busy = _state->submitting.peek();
     for (QWidget *widget : std::initializer_list<QWidget *> {_allTile, _chosenTile, _apply, _cancel, _close})
         widget->setEnabled(!busy);
+    //: A text of the employee bulk apply dialog.
     _apply->setText(busy ? QString() : tr("تطبيق"));
     _applyRing->setVisible(busy);
     if (platform::Navigator *navigator = platform::Navigator::current())

@@ -29,6 +29,7 @@ namespace {
 
 QString applyText()
 {
+    //: A text of the employee bulk apply marks.
     return QCoreApplication::translate("EmployeeBulkApplyMarks", "تطبيق التعديل");
 }
 
@@ -41,6 +42,7 @@ QWidget *pill(bool on, QWidget *parent)
 {
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
+    //: A label of the employee bulk apply marks.
     auto *label = new QLabel(on ? QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل")
                                 : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"),
         parent);

@@ -55,6 +55,7 @@ EmployeeProfileAttendanceTab::~EmployeeProfileAttendanceTab() = default;
 
 void EmployeeProfileAttendanceTab::build(QWidget *content)
 {
+    //: A column heading of the employee profile attendance tab.
     QWidget *summary = profileparts::summaryColumn(tr("ملخص الحضور"), _summaryCard(content), content);
     profileparts::tabColumns(content, summary, _recentColumn(content));
 }
@@ -66,6 +67,7 @@ QFrame *EmployeeProfileAttendanceTab::_summaryCard(QWidget *parent)
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"attendanceSummaryLoading"_s, 28, box), 1);
     } else if (s.error || !s.stats) {
+        //: A button of the employee profile attendance tab.
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"attendanceRetryButton"_s);
         retry->setFlat(true);
@@ -102,9 +104,12 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
     column->addWidget(profileparts::rateBox(percent, fraction, tr("نسبة الحضور أو الإجازة"), countLine, box));
     const auto count = [](qint64 value) { return static_cast<int>(value); };
     if (stats.workDays > 0) {
+        //: A label of the employee profile attendance tab.
         column->addWidget(dailysummary::text(tr("توزيع الأيام"), 13, kGrey, QFont::Bold, box));
         QWidget *bar = dailysummary::distribution(
+            //: A text of the employee profile attendance tab.
             {{count(stats.onTimeDays), kGreen, tr("حاضر")}, {count(stats.lateDays), kOrange, tr("متأخر")},
+                //: A text of the employee profile attendance tab.
                 {count(stats.absentDays), kRed, tr("غائب")}, {count(stats.leaveDays), kViolet, tr("إجازة")}},
             box);
         bar->setObjectName(u"attendanceDistribution"_s);
@@ -112,15 +117,19 @@ QWidget *EmployeeProfileAttendanceTab::_summaryLoaded(const EmployeeMonthAttenda
     }
     auto *grid = new QGridLayout;
     grid->setSpacing(px(8));
+    //: A text of the employee profile attendance tab.
     grid->addWidget(profileparts::miniCard(u"attendanceOnTime"_s, tr("حاضر"), QString::number(stats.onTimeDays), kGreen,
                         AppColors::greenTint(), u"check_circle"_s, box),
         0, 0);
+    //: A text of the employee profile attendance tab.
     grid->addWidget(profileparts::miniCard(u"attendanceLate"_s, tr("متأخر"), QString::number(stats.lateDays), kOrange,
                         AppColors::lateBackground(), u"clock"_s, box),
         0, 1);
+    //: A text of the employee profile attendance tab.
     grid->addWidget(profileparts::miniCard(u"attendanceAbsent"_s, tr("غائب"), QString::number(stats.absentDays), kRed,
                         AppColors::redTint(), u"event_busy"_s, box),
         1, 0);
+    //: A text of the employee profile attendance tab.
     grid->addWidget(profileparts::miniCard(u"attendanceLeave"_s, tr("إجازة"), QString::number(stats.leaveDays), kViolet,
                         AppColors::purpleTint(), u"calendar_today"_s, box),
         1, 1);

@@ -108,6 +108,7 @@ QWidget *EmployeeProfileFinanceTab::_summaryColumn(QWidget *parent)
     layout->setSpacing(px(10));
     layout->addWidget(profileparts::columnHeader(
         title,
+        //: A column heading of the employee profile finance tab.
         //: Stays Arabic in the Kurdish interface too.
         tr("عرض السجل"), u"openSalaryLogButton"_s, [this] { openSalaryLog(false); }, column));
     layout->addWidget(_summaryCard(column));
@@ -148,6 +149,7 @@ QWidget *EmployeeProfileFinanceTab::_summaryCard(QWidget *parent)
     column->addWidget(divider(box));
     //: Stays Arabic in the Kurdish interface too.
     const QString dailyBase = tr("أجر اليوميات (دخول وخروج)");
+    //: A text of the employee profile finance tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString monthlyBase = tr("الراتب الاساسي");
     summaryRow(column, u"financeBase"_s, daily ? dailyBase : monthlyBase, formatMoney(f.base), kSlate);
@@ -222,12 +224,15 @@ QWidget *EmployeeProfileFinanceTab::_movementsColumn(QWidget *parent)
     layout->setSpacing(px(8));
     if (!s.loading && !s.error && !s.movements.isEmpty()) {
         layout->addWidget(profileparts::columnHeader(
+            //: A column heading of the employee profile finance tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("الخصومات والمكافآت"),
+            //: A column heading of the employee profile finance tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("عرض الكل"), u"showAllMovementsButton"_s, [this] { openSalaryLog(true); }, column));
     } else {
         layout->addWidget(dailysummary::text(
+            //: A label of the employee profile finance tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("الخصومات والمكافآت"), 15, AppColors::titleText(), QFont::Bold, column));
     }

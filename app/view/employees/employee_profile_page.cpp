@@ -204,6 +204,7 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
 
 QWidget *EmployeeProfilePage::_tabBar(QWidget *parent)
 {
+    //: A text of the employee profile page.
     const std::array<QString, 4> labels {
         tr("الملف الشخصي"), tr("الادارة المالية"), tr("الحضور والانصراف"), tr("المهام")};
     auto *bar = new QWidget(parent);
@@ -245,6 +246,7 @@ QWidget *EmployeeProfilePage::_body(QWidget *parent)
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
         column->addWidget(profileparts::message(u"profileError"_s, *s.error, 15, AppColors::titleText(), box));
+        //: A button of the employee profile page.
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"profileRetryButton"_s);
         retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));

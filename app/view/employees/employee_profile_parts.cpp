@@ -86,6 +86,7 @@ QWidget *recentColumn(
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(px(8));
+    //: A column heading of the employee profile parts.
     layout->addWidget(columnHeader(spec.title, QCoreApplication::translate("EmployeeProfileParts", "عرض السجل"),
         spec.logButtonName, spec.openLog, column));
     const QString scrollName = spec.name + u"Scroll"_s;
@@ -145,6 +146,7 @@ QWidget *rateBox(int percent, double fraction, const QString &title, const QStri
     row->setContentsMargins(px(12), px(12), px(12), px(12));
     row->setSpacing(px(12));
     row->addWidget(dailysummary::completionRing(
+        //: A text of the employee profile parts.
         percent, fraction, box, QCoreApplication::translate("EmployeeProfileParts", "شهري")));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));

@@ -155,13 +155,16 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     const QString phone = record.phone.value_or(QString()).trimmed();
     if (phone.isEmpty()) {
         dataRow(column, u"phoneValue"_s,
+            //: A text of the employee profile personal tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("رقم الهاتف"),
+            //: A text of the employee profile personal tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("لا يوجد"));
     } else {
         auto *row = new QHBoxLayout;
         row->addWidget(dailysummary::text(
+            //: A label of the employee profile personal tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("رقم الهاتف"), 14, kRowLabel, QFont::Normal, box));
         row->addStretch(1);
@@ -183,20 +186,27 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
         column->addLayout(row);
     }
     dataRow(column, u"salaryValue"_s,
+        //: A text of the employee profile personal tab.
         //: Stays Arabic in the Kurdish interface too.
         tr("الراتب"), formatMoney(record.salary));
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString daily = tr("يومي");
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString monthly = tr("شهري");
     dataRow(column, u"salaryTypeValue"_s,
+        //: A text of the employee profile personal tab.
         //: Stays Arabic in the Kurdish interface too.
         tr("نوع الراتب"), record.salaryType == u"daily" ? daily : monthly);
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString active = tr("فعال");
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString suspended = tr("معلق");
     dataRow(column, u"statusValue"_s,
+        //: A text of the employee profile personal tab.
         //: Stays Arabic in the Kurdish interface too.
         tr("الحالة"), record.isActive ? active : suspended,
         record.isActive ? AppColors::success() : AppColors::error());
@@ -205,6 +215,7 @@ QWidget *EmployeeProfilePersonalTab::_infoCard(QWidget *parent)
     const QString notes = record.notes.value_or(QString()).trimmed();
     if (!notes.isEmpty())
         dataRow(column, u"notesValue"_s,
+            //: A text of the employee profile personal tab.
             //: Stays Arabic in the Kurdish interface too.
             tr("ملاحظات"), notes);
     return box;
@@ -216,8 +227,10 @@ QWidget *EmployeeProfilePersonalTab::_accountButton(QWidget *parent)
         return nullptr;
     const EmployeeProfileState &s = _controller.state.get();
     const bool active = s.record->isActive;
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString suspend = tr("تعليق الحساب");
+    //: A text of the employee profile personal tab.
     //: Stays Arabic in the Kurdish interface too.
     const QString activate = tr("تفعيل الحساب");
     QPushButton *button = active ? outlinedButton(u"accountButton"_s, suspend, u"pause"_s, AppColors::errorText(),

@@ -86,8 +86,10 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
     heading->setContentsMargins(px(16), px(8), px(16), px(4));
     column->addWidget(heading);
     QPushButton *call = sheetRow(
+        //: A text of the employee profile phone actions.
         u"phoneCallRow"_s, QCoreApplication::translate("EmployeeProfilePhoneActions", "اتصال"), u"phone"_s, content);
     QPushButton *copy = sheetRow(u"phoneCopyRow"_s,
+        //: A text of the employee profile phone actions.
         QCoreApplication::translate("EmployeeProfilePhoneActions", "نسخ الرقم"), u"content_copy"_s, content);
     QObject::connect(
         call, &QPushButton::clicked, content, [navigator, content] { navigator->closeOverlay(content, u"call"_s); });
@@ -112,6 +114,7 @@ QCoro::Task<> showPhoneOptionsSheet(QObject &owner, QString copyText, QString di
 void copyPhoneNumber(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
+    //: A notice's title of the employee profile phone actions.
     showAlert(QCoreApplication::translate("EmployeeProfilePhoneActions", "تم"),
         QCoreApplication::translate("EmployeeProfilePhoneActions", "تم نسخ الرقم"));
 }
@@ -125,6 +128,7 @@ QCoro::Task<> openPhoneDialer(QObject &owner, QString number)
         co_return;
     const auto launcher = platform::PluginRegistry::instance().find<platform::UrlLauncherService>();
     if (!launcher || !launcher->openUrl(QUrl(*link)))
+        //: A notice's title of the employee profile phone actions.
         showAlert(QCoreApplication::translate("EmployeeProfilePhoneActions", "تنبيه"),
             QCoreApplication::translate("EmployeeProfilePhoneActions", "تعذّر فتح تطبيق الاتصال"));
 }

@@ -50,13 +50,17 @@ struct BadgeStyle
 BadgeStyle badgeStyle(const QString &effectiveStatus)
 {
     if (effectiveStatus == u"completed")
+        //: A text of the employee profile tasks tab.
         return {
             EmployeeProfileTasksTab::tr("مكتملة"), AppColors::greenDark(), AppColors::greenTint(), u"check_circle"_s};
     if (effectiveStatus == u"overdue")
+        //: A text of the employee profile tasks tab.
         return {EmployeeProfileTasksTab::tr("متأخرة"), AppColors::redDark(), AppColors::redTint(), u"warning_amber"_s};
     if (effectiveStatus == u"in_progress")
+        //: A text of the employee profile tasks tab.
         return {EmployeeProfileTasksTab::tr("قيد التنفيذ"), AppColors::primary(), AppColors::primaryWash(),
             u"play_circle"_s};
+    //: A text of the employee profile tasks tab.
     return {EmployeeProfileTasksTab::tr("لم تبدأ"), kGrey, AppColors::pageBackground(), u"bell"_s};
 }
 
@@ -83,6 +87,7 @@ EmployeeProfileTasksTab::~EmployeeProfileTasksTab() = default;
 
 void EmployeeProfileTasksTab::build(QWidget *content)
 {
+    //: A column heading of the employee profile tasks tab.
     QWidget *summary = profileparts::summaryColumn(tr("ملخص المهام"), _summaryCard(content), content);
     profileparts::tabColumns(content, summary, _recentColumn(content));
 }
@@ -94,6 +99,7 @@ QFrame *EmployeeProfileTasksTab::_summaryCard(QWidget *parent)
     if (s.loading) {
         column->addWidget(profileparts::spinner(u"tasksSummaryLoading"_s, 28, box), 1);
     } else if (s.error) {
+        //: A button of the employee profile tasks tab.
         auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
         retry->setObjectName(u"tasksRetryButton"_s);
         kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(10));
@@ -121,10 +127,15 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     advice->setWordWrap(true);
     column->addWidget(advice);
     if (month.total > 0) {
+        //: A label of the employee profile tasks tab.
         column->addWidget(dailysummary::text(tr("توزيع المهام"), 13, kGrey, QFont::Bold, box));
+        //: A text of the employee profile tasks tab.
         QWidget *bar = dailysummary::distribution({{month.completed, AppColors::success(), tr("مكتملة")},
+                                                      //: A text of the employee profile tasks tab.
                                                       {month.inProgress, AppColors::blueDark(), tr("قيد التنفيذ")},
+                                                      //: A text of the employee profile tasks tab.
                                                       {month.overdue, AppColors::error(), tr("متأخرة")},
+                                                      //: A text of the employee profile tasks tab.
                                                       {month.notStarted, AppColors::mutedText(), tr("لم تبدأ")}},
             box);
         bar->setObjectName(u"tasksDistribution"_s);
@@ -132,11 +143,14 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
     }
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(5));
+    //: A text of the employee profile tasks tab.
     pair->addWidget(profileparts::miniCard(u"tasksCompleted"_s, tr("مكتملة"), QString::number(month.completed),
         AppColors::success(), AppColors::greenMist(), u"check_circle"_s, box));
+    //: A text of the employee profile tasks tab.
     pair->addWidget(profileparts::miniCard(u"tasksInProgress"_s, tr("قيد التنفيذ"), QString::number(month.inProgress),
         AppColors::blueDark(), AppColors::primaryWash(), u"inbox"_s, box));
     column->addLayout(pair);
+    //: A text of the employee profile tasks tab.
     column->addWidget(profileparts::miniCard(u"tasksOverdue"_s, tr("متأخرة"), QString::number(month.overdue),
         AppColors::error(), AppColors::redTint(), u"warning_amber"_s, box));
     return box;
@@ -144,6 +158,7 @@ QWidget *EmployeeProfileTasksTab::_summaryLoaded(const ProfileTaskMonth &month, 
 
 QWidget *EmployeeProfileTasksTab::_recentColumn(QWidget *parent)
 {
+    //: A text of the employee profile tasks tab.
     const profileparts::RecentColumn spec {u"tasksRecent"_s, tr("أحدث المهام"), u"openTaskLogButton"_s,
         [this] { openFullLog(); }, profileparts::reloadOf(_controller)};
     return profileparts::recentColumn(
@@ -185,6 +200,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     chips->addWidget(chip(u"taskStatusChip"_s, style.label, style.foreground, style.background, card));
     if (task.status == u"completed" && task.completedLate)
         chips->addWidget(
+            //: A chip of the employee profile tasks tab.
             chip(u"taskLateChip"_s, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground(), card));
     chips->addStretch(1);
     texts->addLayout(chips);
@@ -214,6 +230,7 @@ QWidget *EmployeeProfileTasksTab::_taskCard(const TaskListRow &task, QWidget *pa
     who->addLayout(person);
     lower->addLayout(who, 1);
     auto *due = new QVBoxLayout;
+    //: A label of the employee profile tasks tab.
     QLabel *dueCaption = dailysummary::text(tr("ينتهي عند"), 11, kGrey, QFont::Normal, card);
     dueCaption->setAlignment(Qt::AlignLeft);
     kit::setTextColour(dueCaption, kGrey);

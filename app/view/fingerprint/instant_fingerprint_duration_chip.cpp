@@ -22,6 +22,7 @@ InstantFingerprintDurationChip::InstantFingerprintDurationChip(int minutes, bool
 {
     setObjectName(u"durationChip%1"_s.arg(minutes));
     setText(
+        //: A text of the instant fingerprint duration chip.
         //: Stays Arabic in the Kurdish interface too.
         tr("%1 د").arg(minutes));
     setCursor(Qt::PointingHandCursor);

@@ -117,6 +117,7 @@ QWidget *InstantFingerprintLogPage::_calendarButton(QWidget *parent)
 {
     auto *calendar = new QToolButton(parent);
     calendar->setObjectName(u"calendarButton"_s);
+    //: A tooltip of the instant fingerprint log page.
     calendar->setToolTip(tr("اختيار التاريخ"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setAutoRaise(true);
@@ -189,6 +190,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(6));
     texts->addWidget(label(
+        //: A label of the instant fingerprint log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نسبة المسجّلين"), 17, AppColors::titleText(), QFont::Black, box));
     texts->addWidget(label(
@@ -224,6 +226,7 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     percent->setObjectName(u"ringPercent"_s);
     inside->addWidget(percent, 0, Qt::AlignHCenter);
     inside->addWidget(label(
+                          //: A label of the instant fingerprint log page.
                           //: Stays Arabic in the Kurdish interface too.
                           tr("مسجّل"), 11, AppColors::bodyText(), QFont::Medium, ringWidget),
         0, Qt::AlignHCenter);
@@ -235,15 +238,18 @@ QWidget *InstantFingerprintLogPage::_summaryCard(QWidget *parent) const
     stats->setSpacing(px(10));
     stats->addWidget(miniStat(u"statCompleted"_s, u"check_circle"_s, AppColors::emeraldBorder(), summary.completed,
 
+                         //: A text of the instant fingerprint log page.
                          //: Stays Arabic in the Kurdish interface too.
                          tr("مسجّل"), box),
         1);
     stats->addWidget(miniStat(u"statMissed"_s, u"cancel"_s, AppColors::redLight(), summary.missed,
+                         //: A text of the instant fingerprint log page.
                          //: Stays Arabic in the Kurdish interface too.
                          tr("لم يسجّل"), box),
         1);
     stats->addWidget(miniStat(u"statPending"_s, u"hourglass"_s, AppColors::amberBorder(), summary.pending,
 
+                         //: A text of the instant fingerprint log page.
                          //: Stays Arabic in the Kurdish interface too.
                          tr("قيد الانتظار"), box),
         1);
@@ -290,9 +296,12 @@ QWidget *InstantFingerprintLogPage::_filterBar(QWidget *parent) const
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
     const QStringList captions = {//: Stays Arabic in the Kurdish interface too.
+        //: A text of the instant fingerprint log page.
         tr("الكل"),
+        //: A text of the instant fingerprint log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مسجّل"),
+        //: A text of the instant fingerprint log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("لم يسجّل")};
     const int chosen = _controller->statusFilter.get();

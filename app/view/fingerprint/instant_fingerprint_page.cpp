@@ -95,6 +95,7 @@ InstantFingerprintPage::~InstantFingerprintPage() = default;
 void InstantFingerprintPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the instant fingerprint page.
     //: Stays Arabic in the Kurdish interface too.
     options.title = tr("بصمة فورية");
     options.background = AppColors::workspaceBackground();
@@ -182,6 +183,7 @@ QWidget *InstantFingerprintPage::_durationSection(QWidget *parent)
 {
     QVBoxLayout *content = nullptr;
     QWidget *card = sectionCard(u"durationSection"_s,
+        //: A text of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مدة الاستجابة"),
         //: Stays Arabic in the Kurdish interface too.
@@ -209,6 +211,7 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
     QVBoxLayout *content = nullptr;
     QHBoxLayout *titleRow = nullptr;
     QWidget *card = sectionCard(u"employeeSection"_s,
+        //: A text of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الموظفون"),
         //: Stays Arabic in the Kurdish interface too.
@@ -287,6 +290,7 @@ QWidget *InstantFingerprintPage::_deductionSection(QWidget *parent)
     input->setInputMethodHints(Qt::ImhDigitsOnly);
     input->setValidator(new NumberFieldValidator(u"[0-9]"_s, NumberFieldValidator::Grouping::thousands, input));
     input->setPlaceholderText(
+        //: A field's placeholder of the instant fingerprint page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مثال: 5000"));
     kit::makeField(input, {});
@@ -333,6 +337,7 @@ void InstantFingerprintPage::_buildSubmitButton(QWidget *content)
     } else {
         row->addWidget(iconLabel(u"bell_ring"_s, Qt::white, px(20), button), 0, Qt::AlignVCenter);
     }
+    //: A text of the instant fingerprint page.
     //: Stays Arabic in the Kurdish interface too.
     const QString sendingText = tr("جاري الإرسال…");
     //: Stays Arabic in the Kurdish interface too.

@@ -60,8 +60,10 @@ InstantFingerprintVerifyPage::InstantFingerprintVerifyPage(QWidget *parent)
     const int seconds = controller ? controller->remaining.peek() : 0;
 
     FaceCameraCaptureFlow::Options options;
+    //: A title of the instant fingerprint verify page.
     options.title = tr("البصمة الفورية");
     options.hint = tr("ضع وجهك داخل الإطار للتحقق الفوري");
+    //: A button of the instant fingerprint verify page.
     options.actionLabel = tr("تأكيد البصمة");
     options.resolution = platform::CameraResolution::High;
     options.successText = tr(kSuccessText);
@@ -106,6 +108,7 @@ QWidget *InstantFingerprintVerifyPage::_remainBox(int seconds)
     MyText::Style textStyle;
     textStyle.color = AppColors::titleText();
     textStyle.fontWeight = QFont::Bold;
+    //: A text of the instant fingerprint verify page.
     auto *text = new MyText(tr("المتبقي: %1").arg(formatRemain(seconds)), 15, textStyle, box);
     text->setObjectName(u"remainText"_s);
     row->addWidget(text, 1);

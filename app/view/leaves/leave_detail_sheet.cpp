@@ -100,6 +100,7 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
     handle->setFixedSize(px(44), px(5));
     kit::paintCard(handle, {AppColors::border(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
+    //: A title of the leave detail sheet.
     const QString title = tr("تفاصيل الإجازة");
     auto *titleLabel = detailLabel(title, 18, QFont::Black, AppColors::appBarTitle(), card);
     titleLabel->setObjectName(u"leaveDetailTitle"_s);
@@ -112,19 +113,25 @@ LeaveDetailSheet::LeaveDetailSheet(LeaveDetailViewData viewData, QWidget *parent
         jobLabel->setObjectName(u"leaveDetailJobTitle"_s);
         column->addWidget(jobLabel);
     }
+    //: A text of the leave detail sheet.
     _addRow(card, tr("نوع الإجازة"), _data.kindLabel);
+    //: A text of the leave detail sheet.
     _addRow(card, tr("الفترة"), _data.dateLine);
     if (_data.statusLabel)
+        //: A text of the leave detail sheet.
         _addRow(card, tr("الحالة"), *_data.statusLabel);
     if (const std::optional<QString> paid = paidLabel(_data.isPaid))
+        //: A text of the leave detail sheet.
         _addRow(card, tr("النوع"), *paid);
     if (const QString note = _data.note.value_or(QString()).trimmed(); !note.isEmpty())
         _addRow(card, tr("ملاحظة على الإجازة"), note);
+    //: A heading of the leave detail sheet.
     const QString heading = tr("المرفق");
     column->addWidget(detailLabel(heading, 15, QFont::Bold, AppColors::appBarTitle(), card));
     const int inner = std::min(window.width(), 4000) - 2 * px(16) - 2 * px(18) - 2;
     column->addWidget(_attachmentArea(card, inner));
 
+    //: A text of the leave detail sheet.
     const QString cancel = tr("إلغاء");
     _cancel = new QPushButton(cancel, card);
     _cancel->setObjectName(u"leaveDetailCancel"_s);
@@ -152,6 +159,7 @@ std::optional<QString> LeaveDetailSheet::paidLabel(std::optional<bool> isPaid)
 {
     if (!isPaid)
         return std::nullopt;
+    //: A text of the leave detail sheet.
     return *isPaid ? tr("براتب") : tr("بدون راتب");
 }
 

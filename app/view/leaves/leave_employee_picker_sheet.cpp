@@ -36,6 +36,7 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     , _loader(new LeaveDirectoryLoader(std::move(options), this))
 {
     const bool admins = _loader->options().includeBranchAdmins;
+    //: A text of the leave employee picker sheet.
     _model = new LeaveDirectoryModel(LeaveDirectoryModel::AllRow {tr("الكل"), tr("عرض الكل")}, this);
     _filter = new LeaveDirectoryFilterModel(_model, this);
     leave_picker::stylePanel(this, u"leaveEmployeePickerSheet"_s, kHeightShare);
@@ -106,6 +107,7 @@ void LeaveEmployeePickerSheet::_show()
     const bool loading = _loader->loading.peek();
     _search->setEnabled(!loading);
     if (loading) {
+        //: A text of the leave employee picker sheet.
         leave_picker::setSearchHint(_search, tr("جاري التحميل..."));
         _status->showLoading(tr("جاري تحميل القائمة..."));
         _body->setCurrentWidget(_status);
@@ -117,6 +119,7 @@ void LeaveEmployeePickerSheet::_show()
     // has put the focus in the sheet meanwhile.
     focusOnOpen(_search);
     if (const std::optional<QString> &error = _loader->error.peek()) {
+        //: A text of the leave employee picker sheet.
         _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);
         return;

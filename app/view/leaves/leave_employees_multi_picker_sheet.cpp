@@ -49,9 +49,11 @@ LeaveEmployeesMultiPickerSheet::LeaveEmployeesMultiPickerSheet(LeaveDirectoryLoa
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
+    //: A text of the leave employees multi picker sheet.
     auto *title = new MyText(tr("الموظفون"), 18, titleStyle, this);
     title->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(title, 1);
+    //: A button of the leave employees multi picker sheet.
     const QString confirmText = tr("تأكيد");
     _confirm = new QPushButton(confirmText, this);
     _confirm->setObjectName(u"leavePickerConfirm"_s);
@@ -137,6 +139,7 @@ void LeaveEmployeesMultiPickerSheet::_show()
     }
     const bool none = _filter->matchCount() == 0;
     if (const std::optional<QString> &error = _loader->error.peek(); error && none) {
+        //: A text of the leave employees multi picker sheet.
         _status->showError(*error, tr("إعادة المحاولة"));
         _body->setCurrentWidget(_status);
         return;

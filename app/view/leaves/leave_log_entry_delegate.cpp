@@ -59,6 +59,7 @@ std::optional<QString> paidLine(const LeaveLogEntry &entry)
 {
     if (!showsPaid(entry))
         return std::nullopt;
+    //: A text of the leave log entry delegate.
     return *entry.isPaid ? LeaveLogEntryDelegate::tr("براتب") : LeaveLogEntryDelegate::tr("بدون راتب");
 }
 
@@ -66,6 +67,7 @@ std::optional<QString> reasonLine(const LeaveLogEntry &entry)
 {
     if (!showsReason(entry))
         return std::nullopt;
+    //: A text of the leave log entry delegate.
     return LeaveLogEntryDelegate::tr("سبب الرفض: ") + entry.rejectionReason->trimmed();
 }
 
@@ -117,6 +119,7 @@ QStringList LeaveLogEntryDelegate::cardLines(const LeaveLogEntry &entry)
     if (const std::optional<QString> reason = reasonLine(entry))
         lines.append(*reason);
     if (hasAttachment(entry))
+        //: A text of the leave log entry delegate.
         lines.append(tr("المرفق"));
     return lines;
 }
@@ -212,6 +215,7 @@ void LeaveLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         top += px(38);
     }
     if (hasAttachment(entry)) {
+        //: A label of the leave log entry delegate.
         const QString label = tr("المرفق");
         painter->drawPixmap(
             QPoint(right - px(18), top + px(2)), assetIcon(u"attach"_s, AppColors::primary(), px(18), ratio));

@@ -170,6 +170,7 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     titleRow->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(px(2));
+    //: A label of the leave log page.
     titles->addWidget(passiveLabel(tr("سجل الإجازات"), 17, QFont::ExtraBold, Qt::white, box));
     titles->addWidget(passiveLabel(tr("معتمدة ومرفوضة وملغاة — مع فلترة بالموظف والتاريخ والحالة"), 12, QFont::Normal,
         QColor(255, 255, 255, 220), box));
@@ -178,11 +179,14 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     auto *pills = new QHBoxLayout;
     pills->setSpacing(px(8));
     pills->addWidget(
+        //: A text of the leave log page.
         statPill(u"leaveLogApproved"_s, tr("معتمدة"), counts, &LeaveLogCounts::approved, AppColors::forest(), box), 1);
     pills->addWidget(
+        //: A text of the leave log page.
         statPill(u"leaveLogRejected"_s, tr("مرفوضة"), counts, &LeaveLogCounts::rejected, AppColors::failureText(), box),
         1);
     pills->addWidget(
+        //: A text of the leave log page.
         statPill(u"leaveLogCancelled"_s, tr("ملغاة"), counts, &LeaveLogCounts::cancelled, AppColors::slateText(), box),
         1);
     column->addLayout(pills);
@@ -198,6 +202,7 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(8));
+    //: A label of the leave log page.
     column->addWidget(passiveLabel(tr("الفلاتر الحالية"), 14, QFont::Bold, AppColors::appBarTitle(), box));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
@@ -250,8 +255,10 @@ QWidget *LeaveLogPage::_filterBar(QWidget *parent)
         if (controller)
             controller->showEverybody();
     };
+    //: A chip of the leave log page.
     chip(u"leaveLogChipAll"_s, u"group"_s, tr("الكل"), !person, everybody, {});
     chip(
+        //: A chip of the leave log page.
         u"leaveLogChipEmployee"_s, u"person"_s, person ? person->name : tr("حسب الموظف"), person.has_value(),
         [controller] {
             if (controller)
@@ -309,9 +316,13 @@ QWidget *LeaveLogPage::_statusRow(QWidget *parent)
         });
         line->addWidget(tile);
     };
+    //: A chip of the leave log page.
     chip(u"leaveLogStatusAll"_s, tr("كل الحالات"), LeaveLogStatusFilter::all, AppColors::primary());
+    //: A chip of the leave log page.
     chip(u"leaveLogStatusApproved"_s, tr("معتمدة"), LeaveLogStatusFilter::approved, kApproved);
+    //: A chip of the leave log page.
     chip(u"leaveLogStatusRejected"_s, tr("مرفوضة"), LeaveLogStatusFilter::rejected, kRejected);
+    //: A chip of the leave log page.
     chip(u"leaveLogStatusCancelled"_s, tr("ملغاة"), LeaveLogStatusFilter::cancelled, kCancelled);
     line->addStretch(1);
     return row;
@@ -383,6 +394,7 @@ void LeaveLogPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the leave log page.
     page->addWidget(new CorvantileAppBar(tr("سجل الإجازات"), bar, content));
 
     QAbstractScrollArea *scroller = _list(_header(content), content);

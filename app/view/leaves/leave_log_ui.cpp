@@ -11,8 +11,10 @@ QString LeaveLogUi::kindLabel(const std::optional<QString> &kind)
     if (!kind || kind->isEmpty())
         return QCoreApplication::translate("LeaveLogUi", "يوم إجازة مسجّل في النظام");
     if (*kind == u"daily"_s || *kind == u"daily_paid"_s || *kind == u"daily_unpaid"_s)
+        //: A text of the leave log ui.
         return QCoreApplication::translate("LeaveLogUi", "إجازة يومية");
     if (*kind == u"timed"_s)
+        //: A text of the leave log ui.
         return QCoreApplication::translate("LeaveLogUi", "إجازة زمنية");
     return *kind;
 }
@@ -30,9 +32,12 @@ QString LeaveLogUi::dateLine(const EmployeeLeavePeriodRow &period)
 QString LeaveLogUi::statusLabel(const LeaveLogEntry &entry)
 {
     if (entry.isRejected())
+        //: A text of the leave log ui.
         return QCoreApplication::translate("LeaveLogUi", "مرفوض");
     if (entry.isCancelled())
+        //: A text of the leave log ui.
         return QCoreApplication::translate("LeaveLogUi", "ملغاة");
+    //: A text of the leave log ui.
     return QCoreApplication::translate("LeaveLogUi", "مقبول");
 }
 

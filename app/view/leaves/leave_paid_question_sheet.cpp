@@ -49,11 +49,15 @@ LeavePaidQuestionSheet::LeavePaidQuestionSheet(const QString &employeeName, QWid
         column->addWidget(row);
         return row;
     };
+    //: A text of the leave paid question sheet.
     _paidRow = choice(u"leavePaidChoice"_s, tr("براتب"), true);
+    //: A text of the leave paid question sheet.
     _unpaidRow = choice(u"leaveUnpaidChoice"_s, tr("بدون راتب"), false);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
+    //: A button of the leave paid question sheet.
     _cancel = leave_sheet::button(tr("إلغاء"), u"leavePaidCancel"_s, QColor(), card);
+    //: A button of the leave paid question sheet.
     _approve = leave_sheet::button(tr("موافقة"), u"leavePaidApprove"_s, AppColors::primary(), card);
     _approve->setDefault(true);
     buttons->addWidget(_cancel, 1);

@@ -36,11 +36,13 @@ const QColor kDanger = AppColors::error();
 
 QString cancelLeaveLabel()
 {
+    //: A text of the leave period admin sheet.
     return LeavePeriodEditSheet::tr("إلغاء الإجازة");
 }
 
 QString cancelLabel()
 {
+    //: A text of the leave period admin sheet.
     return LeavePeriodEditSheet::tr("إلغاء");
 }
 
@@ -121,6 +123,7 @@ LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row
     QVBoxLayout *column = leave_sheet::card(this, u"leavePeriodActions"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
+    //: A label of the leave period admin sheet.
     column->addWidget(leave_sheet::label(tr("تفاصيل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(row.employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QLabel *period = leave_sheet::label(LeaveLogUi::kindLabel(row.leaveKind) + u" · "_s + LeaveLogUi::dateLine(row), 13,
@@ -132,10 +135,12 @@ LeavePeriodActionSheet::LeavePeriodActionSheet(const EmployeeLeavePeriodRow &row
         paidLine->setObjectName(u"leavePeriodActionsPaid"_s);
         column->addWidget(paidLine);
     }
+    //: A button of the leave period admin sheet.
     QPushButton *details = iconButton(tr("تفاصيل الإجازة"), u"leavePeriodDetails"_s, u"info"_s, QColor(), card);
     column->addWidget(details);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(px(10));
+    //: A button of the leave period admin sheet.
     QPushButton *edit = iconButton(tr("تعديل"), u"leavePeriodEdit"_s, u"edit"_s, QColor(), card);
     QPushButton *cancel = iconButton(cancelLeaveLabel(), u"leavePeriodCancel"_s, u"close"_s, kDanger, card);
     pair->addWidget(edit, 1);
@@ -196,6 +201,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     QVBoxLayout *column = leave_sheet::card(content, u"leavePeriodEdit"_s);
     QWidget *card = column->parentWidget();
     column->addWidget(handle(card), 0, Qt::AlignHCenter);
+    //: A label of the leave period admin sheet.
     column->addWidget(leave_sheet::label(tr("تعديل الإجازة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(c.row().employeeName, 15, QFont::Bold, AppColors::primary(), card));
     QPointer<LeavePeriodEditController> controller(_controller);
@@ -205,22 +211,28 @@ void LeavePeriodEditSheet::build(QWidget *content)
                 platform::detach(controller, step(*controller));
         };
     };
+    //: A text of the leave period admin sheet.
     column->addWidget(_tapRow(u"leaveEditStart"_s, c.isTimed() ? tr("تاريخ الإجازة") : tr("من تاريخ"),
         c.startDay.get().toString(Qt::ISODate), card,
         run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
     if (c.isDaily())
+        //: A text of the leave period admin sheet.
         column->addWidget(_tapRow(u"leaveEditEnd"_s, tr("إلى تاريخ"), c.endDay.get().toString(Qt::ISODate), card,
             run([](LeavePeriodEditController &edit) { return edit.pickEndDate(); })));
     if (c.isTimed()) {
+        //: A text of the leave period admin sheet.
         column->addWidget(_tapRow(u"leaveEditStartTime"_s, tr("وقت البداية"), hhmmFromTimeOfDay(c.startTime.get()),
             card, run([](LeavePeriodEditController &edit) { return edit.pickTime(true); })));
+        //: A text of the leave period admin sheet.
         column->addWidget(_tapRow(u"leaveEditEndTime"_s, tr("وقت النهاية"), hhmmFromTimeOfDay(c.endTime.get()), card,
             run([](LeavePeriodEditController &edit) { return edit.pickTime(false); })));
     }
     auto *paidRow = new QHBoxLayout;
+    //: A label of the leave period admin sheet.
     paidRow->addWidget(leave_sheet::label(tr("براتب"), 14, QFont::DemiBold, AppColors::appBarTitle(), card), 1);
     auto *paid = new ToggleSwitch(card);
     paid->setObjectName(u"leaveEditPaid"_s);
+    //: A label of the leave period admin sheet.
     paid->setLabel(tr("براتب"));
     paid->setChecked(c.paid.get());
     connect(paid, &ToggleSwitch::toggled, _controller, [controller](bool on) {
@@ -246,6 +258,7 @@ void LeavePeriodEditSheet::build(QWidget *content)
     });
     column->addWidget(note);
     const bool busy = c.saving.get();
+    //: A label of the leave period admin sheet.
     const QString saveLabel = tr("حفظ التعديل");
     QPushButton *save
         = leave_sheet::button(busy ? QString() : saveLabel, u"leaveEditSave"_s, AppColors::primary(), card);

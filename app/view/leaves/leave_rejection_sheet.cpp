@@ -31,6 +31,7 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     handle->setFixedSize(px(44), px(5));
     kit::paintCard(handle, {AppColors::border(), QColor(), px(3), 0});
     column->addWidget(handle, 0, Qt::AlignHCenter);
+    //: A label of the leave rejection sheet.
     column->addWidget(leave_sheet::label(tr("رفض الطلب"), 17, QFont::ExtraBold, AppColors::appBarTitle(), card));
     column->addWidget(leave_sheet::label(employeeName, 15, QFont::Bold, AppColors::primary(), card));
     const QString hint = tr("سبب الرفض (اختياري)");
@@ -46,7 +47,9 @@ LeaveRejectionSheet::LeaveRejectionSheet(const QString &employeeName, QWidget *p
     column->addWidget(_reason);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(px(10));
+    //: A button of the leave rejection sheet.
     _cancel = leave_sheet::button(tr("إلغاء"), u"leaveRejectionCancel"_s, QColor(), card);
+    //: A button of the leave rejection sheet.
     _reject = leave_sheet::button(tr("رفض"), u"leaveRejectionConfirm"_s, AppColors::error(), card);
     _reject->setDefault(true);
     buttons->addWidget(_cancel, 1);

@@ -135,6 +135,7 @@ QWidget *LeaveRequestsInboxPage::_errorBox(const QString &message, QWidget *pare
     label->setObjectName(u"inboxErrorText"_s);
     inner->addWidget(label);
     column->addWidget(box);
+    //: A text of the leave requests inbox page.
     const QString retryText = tr("إعادة المحاولة");
     auto *retry = new QPushButton(retryText, holder);
     retry->setObjectName(u"inboxRetry"_s);
@@ -226,6 +227,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
         auto *mark = new QHBoxLayout;
         mark->setSpacing(px(6));
         mark->addWidget(icon(u"attach"_s, AppColors::primary(), 16, upper));
+        //: A label of the leave requests inbox page.
         QLabel *attached = passiveLabel(tr("المرفق"), 13, QFont::Bold, AppColors::primary(), upper);
         attached->setObjectName(u"leaveRequestAttachment"_s);
         mark->addWidget(attached);
@@ -243,6 +245,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     column->addWidget(divider);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(px(10));
+    //: A text of the leave requests inbox page.
     const QString rejectText = tr("رفض");
     auto *reject = new QPushButton(rejectText, card);
     reject->setObjectName(u"leaveRequestReject"_s);
@@ -251,6 +254,7 @@ QWidget *LeaveRequestsInboxPage::_card(const LeaveRequestRow &request, bool busy
     reject->setMinimumHeight(px(40));
     reject->setFont(appFontFor(rejectText, platform::pxFont(14), QFont::Bold));
     paintButton(reject, AppColors::surface(), AppColors::error(), AppColors::redBorder());
+    //: A text of the leave requests inbox page.
     const QString approveText = tr("موافقة");
     auto *approve = new QPushButton(busy ? QString() : approveText, card);
     approve->setObjectName(u"leaveRequestApprove"_s);
@@ -282,6 +286,7 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the leave requests inbox page.
     page->addWidget(new CorvantileAppBar(tr("طلبات الإجازات"), bar, content));
 
     auto *scroll = new QScrollArea;

@@ -145,6 +145,7 @@ void LeaveTimedRequestPage::build(QWidget *content)
 {
     LeaveTimedRequestController &c = *_controller;
     const PageFrame frame
+        //: A text of the leave timed request page.
         = leavePageFrame(content, tr("إجازة زمنية"), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
@@ -159,19 +160,23 @@ void LeaveTimedRequestPage::build(QWidget *content)
     const bool branchAdmin = TokenStorage::userRole() == u"branch_admin"_s;
     const std::optional<LeavePickedEmployee> person = c.picked.get();
     column->addWidget(
+        //: A text of the leave timed request page.
         _pickerRow(u"timedLeaveEmployeeRow"_s, branchAdmin ? tr("اختيار الموظف") : tr("اختيار الموظف/مدير الفرع"),
             person            ? person->name + u" · "_s + person->roleLabel
                 : branchAdmin ? tr("اختر الموظف")
                               : tr("اختر الموظف أو مدير الفرع"),
             c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
+    //: A text of the leave timed request page.
     column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"), day ? dayLabel(*day) : tr("اختر التاريخ"),
         false, holder, run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
+    //: A text of the leave timed request page.
     column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, tr("وقت البداية"),
         start ? LeaveTimedRequestController::formatTime(*start) : tr("اختر وقت البداية"), false, holder,
         run(&LeaveTimedRequestController::pickStartTime)));
     const std::optional<QTime> end = c.endTime.get();
+    //: A text of the leave timed request page.
     column->addWidget(_pickerRow(u"timedLeaveEndRow"_s, tr("وقت النهاية"),
         end ? LeaveTimedRequestController::formatTime(*end) : tr("اختر وقت النهاية"), false, holder,
         run(&LeaveTimedRequestController::pickEndTime)));
@@ -180,10 +185,12 @@ void LeaveTimedRequestPage::build(QWidget *content)
                                  "- وسط الدوام: خروج + دخول\n"
                                  "- إلى نهاية الدوام: بصمة واحدة تُحسب انصرافاً\n"
                                  "- من بداية الدوام: بصمة واحدة (دخول بعد الإجازة)");
+    //: A text of the leave timed request page.
     column->addWidget(_card(u"timedLeaveMechanismCard"_s, tr("الآلية"),
         passiveLabel(mechanism, 13, QFont::Normal, AppColors::secondaryText(), holder), holder));
     column->addStretch(1);
 
+    //: A text of the leave timed request page.
     leaveSubmitFooter(frame, u"timedLeave"_s, tr("اجازة"), !c.submitting.get(), false, px(kMaxContentWidth),
         run(&LeaveTimedRequestController::submit));
 }

@@ -151,6 +151,7 @@ void LeavesPage::_openChosen()
 
 void LeavesPage::build(QWidget *content)
 {
+    //: A text of the leaves page.
     const PageFrame frame = leavePageFrame(content, tr("الإجازات"), u"leavesBody"_s, px(720), px(12));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
@@ -164,6 +165,7 @@ void LeavesPage::build(QWidget *content)
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(px(14), px(12), px(14), px(12));
     infoColumn->setSpacing(px(6));
+    //: A label of the leaves page.
     infoColumn->addWidget(passiveLabel(tr("أنواع الإجازات"), 15, QFont::Bold, AppColors::appBarTitle(), info));
     infoColumn->addWidget(
         passiveLabel(tr("اختر نوع الإجازة المناسبة. الإجازة اليومية لها خياران (براتب / بدون راتب). الإجازة "
@@ -174,6 +176,7 @@ void LeavesPage::build(QWidget *content)
     if (isManager()) {
         const Workspace *workspace = Workspace::current();
         const bool pending = workspace && workspace->hasPendingLeaveRequests.get();
+        //: A text of the leaves page.
         column->addWidget(_linkCard(u"leavesRequestsLink"_s, u"pending_actions"_s, tr("طلبات الإجازات"),
             tr("طلبات الموظفين — موافقة أو رفض"), pending, holder, [this] {
                 // The inbox refreshes the pending marker itself when it closes.
@@ -181,17 +184,21 @@ void LeavesPage::build(QWidget *content)
                     platform::detach(this, navigator->push(routes::branchLeaveRequests));
             }));
     }
+    //: A text of the leaves page.
     column->addWidget(_linkCard(u"leavesLogLink"_s, u"event_note"_s, tr("سجل الاجازات"),
         tr("عرض الإجازات وفلترتها بالموظف/مدير الفرع أو التاريخ"), false, holder, [this] {
             if (auto *navigator = platform::Navigator::current())
                 platform::detach(this, navigator->push(routes::branchLeavesLog));
         }));
+    //: A text of the leaves page.
     column->addWidget(_choiceCard(u"leavesDailyChoice"_s, tr("الإجازة اليومية"),
         tr("حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."), LeaveChoice::daily, tr("إجازة يومية"), holder));
+    //: A text of the leaves page.
     column->addWidget(_choiceCard(u"leavesTimedChoice"_s, tr("الإجازة الزمنية"),
         tr("لمدة معينة (مثلاً من تاريخ إلى تاريخ)."), LeaveChoice::timed, tr("اختيار الإجازة الزمنية"), holder));
     column->addStretch(1);
 
+    //: A text of the leaves page.
     leaveSubmitFooter(frame, u"leaves"_s, tr("اجازة"), true, false, px(720), [this] {
         _openChosen();
     })->setObjectName(u"leavesOpen"_s);

@@ -106,7 +106,9 @@ QWidget *ManagerGrantLeavePage::_paidCard(QWidget *parent)
         connect(row, &TapTile::tapped, _controller, [controller = _controller, value] { controller->paid.set(value); });
         column->addWidget(row);
     };
+    //: A text of the manager grant leave page.
     option(u"grantPaidRow"_s, tr("براتب"), paid, true);
+    //: A text of the manager grant leave page.
     option(u"grantUnpaidRow"_s, tr("بدون راتب"), !paid, false);
     return box;
 }
@@ -134,19 +136,23 @@ void ManagerGrantLeavePage::build(QWidget *content)
                 platform::detach(controller, (controller->*step)());
         };
     };
+    //: A text of the manager grant leave page.
     column->addWidget(_pickerRow(u"grantEmployeesRow"_s, tr("الموظفون"), c.employeesSummary(), holder,
         run(&ManagerGrantLeaveController::pickEmployees)));
     const std::optional<QDate> start = c.startDay.get();
     const std::optional<QDate> end = c.endDay.get();
+    //: A text of the manager grant leave page.
     column->addWidget(_pickerRow(u"grantStartRow"_s, tr("من تاريخ"),
         start ? ManagerGrantLeaveController::dayLabel(*start) : tr("اختر بداية الإجازة"), holder,
         run(&ManagerGrantLeaveController::pickStart)));
+    //: A text of the manager grant leave page.
     column->addWidget(_pickerRow(u"grantEndRow"_s, tr("إلى تاريخ"),
         end ? ManagerGrantLeaveController::dayLabel(*end) : tr("اختر نهاية الإجازة"), holder,
         run(&ManagerGrantLeaveController::pickEnd)));
     column->addWidget(_paidCard(holder));
     column->addStretch(1);
 
+    //: A text of the manager grant leave page.
     leaveSubmitFooter(frame, u"grant"_s, tr("اجازة"), true, c.submitting.get(), px(kMaxContentWidth),
         run(&ManagerGrantLeaveController::submit));
 }

@@ -74,10 +74,13 @@ QString NotificationsPage::tabLabel(int index)
 {
     switch (index) {
     case NotificationsController::kTabUnread:
+        //: A text of the notifications page.
         return tr("غير مقروءة");
     case NotificationsController::kTabSystem:
+        //: A text of the notifications page.
         return tr("النظام");
     default:
+        //: A text of the notifications page.
         return tr("الكل");
     }
 }
@@ -106,6 +109,7 @@ QWidget *NotificationsPage::_appBar()
     bar.leading = leading;
     bar.leadingWidth = 96;
     bar.backgroundColor = kBackground;
+    //: A text of the notifications page.
     return new CorvantileAppBar(tr("الاشعارات"), bar, this);
 }
 

@@ -61,8 +61,10 @@ void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
     MyText::Style style;
     style.color = all ? AppColors::primary() : AppColors::bodyText();
     style.fontWeight = all ? QFont::Bold : QFont::Medium;
+    //: A text of the selectable employee section.
     //: Stays Arabic in the Kurdish interface too.
     const QString selected = tr("تم التحديد");
+    //: A text of the selectable employee section.
     //: Stays Arabic in the Kurdish interface too.
     const QString selectAll = tr("تحديد الكل");
     auto *caption = new MyText(all ? selected : selectAll, _options.selectAllDesignFontSize, style, content);
@@ -70,6 +72,7 @@ void SelectableEmployeeSection::buildSelectAllRow(QWidget *content) const
     row->addWidget(caption);
     auto *box = new QCheckBox(content);
     box->setObjectName(u"selectAllBox"_s);
+    //: A name a screen reader reads of the selectable employee section.
     box->setAccessibleName(tr("تحديد الكل", "the check box"));
     box->setToolTip(box->accessibleName());
     box->setChecked(all);

@@ -96,6 +96,7 @@ SendAlertPage::~SendAlertPage() = default;
 void SendAlertPage::build(QWidget *content)
 {
     PageFrame::Options options;
+    //: A title of the send alert page.
     options.title = tr("ارسال تنبيه");
     options.background = kPageBackground;
     options.margins = QMargins(px(16), px(16), px(16), 0);
@@ -109,6 +110,7 @@ void SendAlertPage::build(QWidget *content)
     QVBoxLayout *stack = frame.column();
     stack->addWidget(_employeeSection(body));
     stack->addSpacing(px(6));
+    //: A heading of the send alert page.
     stack->addWidget(heading(tr("رسالة التنبيه"), body));
     stack->addWidget(_messageField(body));
     stack->addWidget(new LiveSection([this](QWidget *section) { _buildQuickTemplates(section); }, body));
@@ -124,6 +126,7 @@ QWidget *SendAlertPage::_employeeSection(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(10));
     auto *top = new QHBoxLayout;
+    //: A heading of the send alert page.
     top->addWidget(heading(tr("تحديد الموظف"), section), 1);
     top->addWidget(new LiveSection([this](QWidget *row) { _employees->buildSelectAllRow(row); }, section));
     column->addLayout(top);
@@ -223,6 +226,7 @@ void SendAlertPage::_buildQuickTemplates(QWidget *content)
     const QString message = _controller->messageText.get().trimmed();
     if (!SendAlertController::offersTemplates(message))
         return;
+    //: A heading of the send alert page.
     auto *title = heading(tr("تنبيهات سريعة"), content);
     title->setObjectName(u"quickTemplatesTitle"_s);
     column->addWidget(title);
@@ -270,6 +274,7 @@ void SendAlertPage::_buildSendButton(QWidget *content)
         ring->setFixedSize(px(22), px(22));
         row->addWidget(ring);
     } else {
+        //: A label of the send alert page.
         auto *caption = label(tr("ارسال تنبيه"), 18, Qt::white, QFont::Bold, button);
         caption->setObjectName(u"sendCaption"_s);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -110,23 +110,29 @@ QCoro::Task<std::optional<DeductionsFilterChoice>> showFilterDialog(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(px(18), px(16), px(18), px(18));
     column->setSpacing(px(10));
+    //: A title of the deductions log dialogs.
     column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "تصفية السجل"),
         u"deductionsFilterClose"_s, body, [closeWith] { closeWith(std::nullopt); }));
     column->addWidget(filterDialogRow(u"deductionsPersonRow"_s, u"person"_s,
+        //: A text of the deductions log dialogs.
         QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
+        //: A text of the deductions log dialogs.
         state.personName.value_or(QCoreApplication::translate("DeductionsLogDialogs", "الكل")),
         state.personName.has_value(), choose(DeductionsFilterChoice::Action::person), {}, body));
     const bool calendar = !state.calendarLabel.isEmpty();
     column->addWidget(filterDialogRow(u"deductionsDateRow"_s, u"calendar"_s,
         QCoreApplication::translate("DeductionsLogDialogs", "تصفية حسب التاريخ"),
+        //: A text of the deductions log dialogs.
         calendar ? state.calendarLabel : QCoreApplication::translate("DeductionsLogDialogs", "كل الفترات"), calendar,
         choose(DeductionsFilterChoice::Action::date),
         calendar ? std::function<void()>(choose(DeductionsFilterChoice::Action::clearDate)) : std::function<void()>(),
         body));
     if (calendar)
         column->addWidget(
+            //: A chip of the deductions log dialogs.
             calendarPeriodChip(QCoreApplication::translate("DeductionsLogDialogs", "نتائج: ") + state.calendarLabel,
                 choose(DeductionsFilterChoice::Action::date), choose(DeductionsFilterChoice::Action::clearDate), body));
+    //: A label of the deductions log dialogs.
     QLabel *heading = text(QCoreApplication::translate("DeductionsLogDialogs", "اختر الفترة"), 14, QFont::Bold,
         AppColors::appBarTitle(), body);
     heading->setContentsMargins(0, px(6), 0, 0);
@@ -157,7 +163,9 @@ QCoro::Task<std::optional<LeavePickedEmployee>> pickPerson(
         std::min(px(kPickerMaxHeight), navigator.view() ? navigator.view()->height() - px(48) : px(kPickerMaxHeight)));
     QPointer<platform::Navigator> target(&navigator);
     auto *model = new LeaveDirectoryModel(
+        //: A text of the deductions log dialogs.
         LeaveDirectoryModel::AllRow {QCoreApplication::translate("DeductionsLogDialogs", "الكل"),
+            //: A text of the deductions log dialogs.
             QCoreApplication::translate("DeductionsLogDialogs", "عرض الكل")},
         card);
     model->setEntries(std::move(directory));
@@ -165,6 +173,7 @@ QCoro::Task<std::optional<LeavePickedEmployee>> pickPerson(
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(10));
+    //: A title of the deductions log dialogs.
     column->addLayout(titleRow(QCoreApplication::translate("DeductionsLogDialogs", "الموظف"),
         u"deductionsPickerClose"_s, card, [target, card] {
             if (target)

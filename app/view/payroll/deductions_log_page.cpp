@@ -187,6 +187,7 @@ QCoro::Task<> DeductionsLogPage::pickPerson()
     std::optional<LeavePickedEmployee> person;
     const QList<LeavePickedEmployee> directory = _controller->directory.peek();
     if (directory.isEmpty()) {
+        //: A notice's title of the deductions log page.
         showAlert(tr("تنبيه"), tr("لا يوجد موظفون أو مدراء فروع متاحون"));
     } else {
         person = co_await deductions_log::pickPerson(*navigator, directory);
@@ -232,6 +233,7 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         const bool all = c.allFilterItemsSelected();
         QToolButton *toggle = barAction(u"deductionsSelectAll"_s,
             selectingAll ? QString() : (all ? u"deselect"_s : u"select_all"_s), AppColors::appBarTitle(),
+            //: A text of the deductions log page.
             all ? tr("إلغاء التحديد", "deselect all") : tr("تحديد الكل"), !selectingAll && !loading, parent);
         if (selectingAll) {
             auto *ring = smallRing(u"deductionsSelectAllBusy"_s, 18, toggle);
@@ -242,12 +244,14 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
                 platform::detach(controller, controller->toggleSelectAll());
         });
         QToolButton *remove = barAction(
+            //: A text of the deductions log page.
             u"deductionsDeleteSelected"_s, u"delete"_s, kDanger, tr("حذف المحدد"), !selectingAll && !deleting, parent);
         connect(remove, &QToolButton::clicked, _controller, [controller] {
             if (controller)
                 platform::detach(controller, controller->deleteSelected());
         });
         QToolButton *clear = barAction(u"deductionsClearSelection"_s, u"close"_s, AppColors::appBarTitle(),
+            //: A text of the deductions log page.
             tr("إلغاء التحديد"), !selectingAll, parent);
         connect(clear, &QToolButton::clicked, _controller, &DeductionsLogController::clearSelection);
         bar.actions = {toggle, remove, clear};
@@ -292,9 +296,11 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
                 platform::detach(self, self->openFilterDialog());
         };
     column->addWidget(deductions_log::filterCard(
+        //: A text of the deductions log page.
         tr("فلترة"), c.activeFilterLabel(), c.calendar.get().has_value(), loading, std::move(openFilter), box));
     if (!loading && !failed && !c.items().isEmpty()) {
         QLabel *count
+            //: A label of the deductions log page.
             = text(tr("إجمالي السجلات: ") + QString::number(total), 12, QFont::DemiBold, AppColors::bodyText(), box);
         count->setObjectName(u"deductionsRecordsLine"_s);
         column->addWidget(count);
@@ -310,6 +316,7 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
         headingRow->addWidget(smallRing(u"deductionsHeadingBusy"_s, 18, box));
     } else {
         QToolButton *refresh
+            //: A text of the deductions log page.
             = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), tr("إعادة المحاولة"), true, box);
         connect(refresh, &QToolButton::clicked, _refresh, &platform::RefreshRunner::start);
         headingRow->addWidget(refresh);
@@ -343,6 +350,7 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         message->setObjectName(u"deductionsError"_s);
         message->setAlignment(Qt::AlignCenter);
         inner->addWidget(message);
+        //: A text of the deductions log page.
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, body);
         retry->setObjectName(u"deductionsRetry"_s);

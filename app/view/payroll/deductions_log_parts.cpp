@@ -150,6 +150,7 @@ QWidget *insightsPanel(const std::optional<QString> &countText, const QString &a
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(px(14), px(12), px(14), px(12));
     column->setSpacing(px(10));
+    //: A label of the deductions log parts.
     QLabel *heading = text(QCoreApplication::translate("DeductionsLogParts", "ملخص الفترة"), 14, QFont::ExtraBold,
         AppColors::appBarTitle(), panel);
     heading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -162,6 +163,7 @@ QWidget *insightsPanel(const std::optional<QString> &countText, const QString &a
         1);
     tiles->addWidget(statTile(u"deductionsAmountTile"_s, amountLabel, totalText, AppColors::error(), panel), 1);
     column->addLayout(tiles);
+    //: A label of the deductions log parts.
     QLabel *period = text(QCoreApplication::translate("DeductionsLogParts", "الفترة: ") + periodText, 11,
         QFont::DemiBold, AppColors::bodyText(), panel);
     period->setObjectName(u"deductionsPeriodLine"_s);

@@ -225,6 +225,7 @@ QWidget *EmployeeFinancialProfilePage::_sectionHeader(QWidget *parent)
     auto *heading = new MyText(title, 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
     heading->setObjectName(u"summaryTitle"_s);
     line->addWidget(heading, 1);
+    //: A button of the employee financial profile page.
     QPushButton *log = textButton(u"openSalaryLogButton"_s, tr("عرض السجل"), row);
     log->setIcon(QIcon(assetIcon(u"schedule"_s, AppColors::primary(), px(18), log->devicePixelRatioF())));
     connect(log, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openSalaryLog);
@@ -243,9 +244,12 @@ QWidget *EmployeeFinancialProfilePage::_metrics(QWidget *parent)
         QColor colour;
         QString icon;
     };
+    //: A text of the employee financial profile page.
     const std::array<Metric, 4> metrics {{
         {u"metricNet"_s, tr("المبلغ الصافي"), net(f), kNetBlue, u"credit_card"_s},
+        //: A text of the employee financial profile page.
         {u"metricPaid"_s, tr("المدفوع"), plain(f, &MonthSalaryFigures::paid), kSlate, u"check_circle"_s},
+        //: A text of the employee financial profile page.
         {u"metricRemaining"_s, tr("المتبقي"), remaining(f), kTeal, u"savings"_s},
         {u"metricBase"_s, _baseLabel(), plain(f, &MonthSalaryFigures::base), kSlate, u"receipt"_s},
     }};
@@ -310,6 +314,7 @@ QWidget *EmployeeFinancialProfilePage::_summaryPanel(QWidget *parent)
         tr("المتبقي (هذا الشهر)"),
     };
     const std::optional<QString> dailyLine = _controller->isDaily()
+        //: A text of the employee financial profile page.
         ? std::optional(QString::number(s.completeDays) + tr(" يوم × ") + formatMoney(s.salaryAmount))
         : std::nullopt;
     payroll_view_parts::addMonthFigureRows(column, labels, f, dailyLine, {}, box);
@@ -366,7 +371,9 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
     column->setContentsMargins(px(14), px(10), px(14), px(12));
     column->setSpacing(px(8));
     auto *head = new QHBoxLayout;
+    //: A text of the employee financial profile page.
     head->addWidget(new MyText(tr("الخصومات والمكافآت"), 15, styled(AppColors::titleText(), QFont::ExtraBold), box), 1);
+    //: A button of the employee financial profile page.
     QPushButton *all = textButton(u"showAllMovementsButton"_s, tr("عرض الكل"), box);
     connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
     head->addWidget(all);

@@ -158,12 +158,14 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     pillIcon->setPixmap(
         assetIcon(isBonus ? u"gift"_s : u"remove_circle"_s, colours.badge, px(16), pillIcon->devicePixelRatioF()));
     pillRow->addWidget(pillIcon);
+    //: A text of the employee rewards deductions page.
     auto *kind = new MyText(isBonus ? tr("مكافآت") : tr("خصومات"), 12, styled(Qt::white, QFont::Bold), pill);
     kind->setObjectName(u"rewardsKindWord"_s);
     pillRow->addWidget(kind);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     column->addLayout(row);
     column->addWidget(
+        //: A text of the employee rewards deductions page.
         new MyText(tr("مكافآتي وخصوماتي"), 22, styled(Qt::white, QFont::ExtraBold, Qt::AlignRight), band));
     QColor note(Qt::white);
     note.setAlphaF(0.82F);
@@ -183,6 +185,7 @@ QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
     column->addWidget(_rangeBar(block));
     if (s.rangeMode == OwnFinanceRangeMode::day && s.pickedDay) {
         auto *line = new MyText(
+            //: A text of the employee rewards deductions page.
             tr("عرض يوم: ") + AppTimeFormat::ymdSlash(QDateTime(s.pickedDay->toQDate(), QTime(0, 0), Qt::UTC), false),
             12, styled(AppColors::bodyText(), {}, Qt::AlignRight), block);
         line->setObjectName(u"pickedDayLine"_s);
@@ -214,7 +217,9 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
         connect(button, &QAbstractButton::clicked, this, [this, tabMode] { _controller->setRangeMode(tabMode); });
         tabRow->addWidget(button, 1);
     };
+    //: A tab of the employee rewards deductions page.
     tab(u"rangeWeekTab"_s, tr("هذا الأسبوع"), OwnFinanceRangeMode::week);
+    //: A tab of the employee rewards deductions page.
     tab(u"rangeMonthTab"_s, tr("هذا الشهر"), OwnFinanceRangeMode::month);
     row->addWidget(tabs, 1);
     const bool dayMode = mode == OwnFinanceRangeMode::day;
@@ -222,6 +227,7 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setObjectName(u"calendarButton"_s);
     calendar->setFixedSize(px(46), px(46));
     calendar->setCursor(Qt::PointingHandCursor);
+    //: A tooltip of the employee rewards deductions page.
     calendar->setToolTip(dayMode ? tr("تغيير اليوم") : tr("اختيار يوم"));
     calendar->setAccessibleName(calendar->toolTip());
     QColor tint = AppColors::primary();
@@ -254,7 +260,9 @@ QWidget *EmployeeRewardsDeductionsPage::_segmentControl(QWidget *parent)
         connect(choice, &QAbstractButton::clicked, this, [this, index] { _controller->setSegment(index); });
         row->addWidget(choice, 1);
     };
+    //: A button of the employee rewards deductions page.
     button(u"segmentBonuses"_s, tr("المكافآت"), u"verified"_s, 0);
+    //: A button of the employee rewards deductions page.
     button(u"segmentDeductions"_s, tr("الخصومات"), u"remove_circle"_s, 1);
     return box;
 }
@@ -279,6 +287,7 @@ QWidget *EmployeeRewardsDeductionsPage::_summaryStrip(QWidget *parent)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(px(2));
     auto *count = new MyText(
+        //: A text of the employee rewards deductions page.
         tr("السجلات: ") + QString::number(s.total), 13, styled(AppColors::titleText(), QFont::ExtraBold), strip);
     count->setObjectName(u"summaryCount"_s);
     lines->addWidget(count);
@@ -306,6 +315,7 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         auto *message = new MyText(*s.error, 14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), wrap);
         message->setObjectName(u"rewardsErrorText"_s);
         centre->addWidget(message);
+        //: A text of the employee rewards deductions page.
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, wrap);
         retry->setObjectName(u"rewardsRetryButton"_s);
@@ -383,6 +393,7 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     column->setSpacing(px(6));
     auto *head = new QHBoxLayout;
     const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
+    //: A text of the employee rewards deductions page.
     const QString kindWord = movement.kind == FinanceMovementKind::bonus ? tr("مكافأة") : tr("خصم");
     auto *title = new MyText(reason.isEmpty() ? kindWord : reason, 15,
         styled(AppColors::titleText(), QFont::ExtraBold, Qt::AlignRight, 3), tile);

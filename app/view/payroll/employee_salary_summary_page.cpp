@@ -80,6 +80,7 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack({}, content);
+    //: A text of the employee salary summary page.
     column->addWidget(new CorvantileAppBar(tr("ملخص الراتب"), bar, content));
 
     auto *body = new QWidget;
@@ -117,6 +118,7 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
     auto *message = new MyText(*s.error, 14, styled(AppColors::error(), QFont::DemiBold), box);
     message->setObjectName(u"summaryErrorText"_s);
     inner->addWidget(message);
+    //: A text of the employee salary summary page.
     const QString retryText = tr("إعادة المحاولة");
     auto *retry = new QPushButton(retryText, box);
     retry->setObjectName(u"summaryRetryButton"_s);
@@ -141,6 +143,7 @@ QWidget *EmployeeSalarySummaryPage::_titleRow(QWidget *parent)
     auto *title = new MyText(_summaryTitle(), 17, styled(AppColors::titleText(), QFont::ExtraBold), row);
     title->setObjectName(u"summaryTitle"_s);
     line->addWidget(title, 1);
+    //: A button of the employee salary summary page.
     QPushButton *log = linkButton(u"openSalaryLogButton"_s, tr("عرض السجل"), row);
     connect(log, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::salaries); });
     line->addWidget(log);
@@ -163,6 +166,7 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
     };
     // Right to left: the first is at the right-hand end.
     QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s);
+    //: A name a screen reader reads of the employee salary summary page.
     next->setAccessibleName(tr("الشهر التالي"));
     next->setToolTip(next->accessibleName());
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
@@ -171,6 +175,7 @@ QWidget *EmployeeSalarySummaryPage::_monthRow(QWidget *parent)
     label->setObjectName(u"monthLabel"_s);
     line->addWidget(label, 1);
     QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s);
+    //: A name a screen reader reads of the employee salary summary page.
     previous->setAccessibleName(tr("الشهر السابق"));
     previous->setToolTip(previous->accessibleName());
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
@@ -210,10 +215,15 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     const bool daily = _controller->isDaily();
     const payroll_view_parts::MonthFigureLabels labels {
         daily ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي"),
+        //: A text of the employee salary summary page.
         tr("اجمالي الخصومات"),
+        //: A text of the employee salary summary page.
         tr("اجمالي المكافآت"),
+        //: A text of the employee salary summary page.
         tr("المبلغ الصافي"),
+        //: A text of the employee salary summary page.
         tr("المدفوع"),
+        //: A text of the employee salary summary page.
         tr("المتبقي"),
     };
     const std::optional<QString> dailyLine = daily
@@ -235,6 +245,7 @@ void EmployeeSalarySummaryPage::_addMovements(QWidget *parent, QVBoxLayout *list
         styled(AppColors::titleText(), QFont::ExtraBold), head);
     title->setObjectName(u"movementsTitle"_s);
     line->addWidget(title, 1);
+    //: A button of the employee salary summary page.
     QPushButton *all = linkButton(u"showAllMovementsButton"_s, tr("عرض الكل"), head);
     connect(all, &QPushButton::clicked, this, [this] { _controller->openSalaryLog(SalarySummaryTab::deductions); });
     line->addWidget(all);

@@ -70,19 +70,28 @@ struct PageTexts
 PageTexts pageTexts(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
+        //: A text of the finance entry form.
         return {FinanceEntryForm::tr("مكافأة راتب"), FinanceEntryForm::tr("مقدار المكافأة"),
+            //: A text of the finance entry form.
             FinanceEntryForm::tr("سبب المكافأة"), FinanceEntryForm::tr("حدد سبب المكافأة"),
             FinanceEntryForm::tr("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"),
             FinanceEntryForm::tr("رسالة تقدير (اختياري)"),
             FinanceEntryForm::tr("يمكنك وصف سبب المكافأة، او ارسال رسالة تقدير لتحفيز الموظف على تقديم المزيد"),
+            //: A text of the finance entry form.
             FinanceEntryForm::tr("تطبيق المكافأة"), FinanceEntryForm::tr("سبب المكافأة"),
+            //: A text of the finance entry form.
             FinanceEntryForm::tr("تاريخ المكافأة"), FinanceEntryForm::tr("وقت المكافأة"),
+            //: A text of the finance entry form.
             FinanceEntryForm::tr("تأكيد المكافأة"), u"+ "_s, AppColors::greenDark()};
+    //: A text of the finance entry form.
     return {FinanceEntryForm::tr("خصم راتب"), FinanceEntryForm::tr("مقدار الخصم"), FinanceEntryForm::tr("سبب الاجراء"),
         FinanceEntryForm::tr("حدد سبب الخصم"), FinanceEntryForm::tr("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"),
+        //: A text of the finance entry form.
         FinanceEntryForm::tr("الوصف (اختياري)"),
         FinanceEntryForm::tr("يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"),
+        //: A text of the finance entry form.
         FinanceEntryForm::tr("تطبيق الاجراء"), FinanceEntryForm::tr("سبب الخصم"), FinanceEntryForm::tr("تاريخ الخصم"),
+        //: A text of the finance entry form.
         FinanceEntryForm::tr("وقت الخصم"), FinanceEntryForm::tr("تأكيد الخصم"), u"- "_s, AppColors::redDark()};
 }
 
@@ -201,6 +210,7 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
             auto *column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(px(8));
+            //: A label of the finance entry form.
             column->addWidget(label(FinanceEntryForm::tr("تحديد الموظف"), content));
             auto *box = new QFrame(content);
             box->setObjectName(u"employeePicker"_s);
@@ -318,6 +328,7 @@ template <FinanceMovementKind Kind> QWidget *employeeRow(FinanceEntryController<
     names->addWidget(name);
     names->addWidget(
         text(orDash(person ? person->jobTitle : QString()), 13, AppColors::bodyText(), QFont::Normal, row));
+    //: A label of the finance entry form.
     auto *number = text(FinanceEntryForm::tr("المعرف:# %1").arg(orDash(person ? person->employeeNumber : QString())),
         13, AppColors::bodyText(), QFont::Normal, row);
     number->setObjectName(u"confirmNumber"_s);
@@ -368,6 +379,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     column->addWidget(reasonBox(c, content));
     if (c.isOtherReasonSelected()) {
         column->addSpacing(px(10));
+        //: A label of the finance entry form.
         column->addWidget(label(FinanceEntryForm::tr("اكتب السبب"), content));
         column->addSpacing(px(8));
         column->addWidget(multiLine(u"customReasonField"_s, c.customReasonController, words.customHint, 2, 4, content));
@@ -406,6 +418,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
         auto *header = new QHBoxLayout;
         header->setSpacing(px(8));
         header->addWidget(icon(u"gift"_s, AppColors::primary(), px(22), card));
+        //: A label of the finance entry form.
         auto *title = text(FinanceEntryForm::tr("تفاصيل المكافأة"), 16, AppColors::appBarTitle(), QFont::Bold, card);
         title->setObjectName(u"confirmHeader"_s);
         header->addWidget(title, 1);
@@ -420,6 +433,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     inside->addWidget(divider);
     inside->addSpacing(px(12));
     inside->addWidget(infoRow(u"confirmAmount"_s, words.amountLabel,
+        //: A text of the finance entry form.
         words.sign + c.amountController.peek() + FinanceEntryForm::tr(" د.ع"), words.amountColour, card));
     inside->addSpacing(px(10));
     inside->addWidget(label(words.confirmReasonLabel, card));

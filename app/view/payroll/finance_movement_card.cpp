@@ -40,8 +40,10 @@ KindLook lookOf(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
         return {//: Stays Arabic in the Kurdish interface too.
+            //: A text of the finance movement card.
             FinanceMovementCard::tr("مكافأة"), AppColors::success(), AppColors::successBackground(), u"add_circle"_s};
     return {//: Stays Arabic in the Kurdish interface too.
+        //: A text of the finance movement card.
         FinanceMovementCard::tr("خصم"), AppColors::error(), AppColors::redWash(), u"remove_circle"_s};
 }
 
@@ -151,6 +153,7 @@ FinanceMovementCard::FinanceMovementCard(FinanceMovement movement, platform::Ref
     titleRow->addWidget(title, 1);
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(u"movementMenuButton"_s);
+    //: A name a screen reader reads of the finance movement card.
     menuButton->setAccessibleName(tr("خيارات"));
     menuButton->setToolTip(menuButton->accessibleName());
     menuButton->setAutoRaise(true);
@@ -186,9 +189,11 @@ QMenu *FinanceMovementCard::openMenu()
         + u"; border-radius: 10px; padding: 4px; }"_s);
     const bool linked = _taskId.has_value();
     menuRow(menu, u"open_in_new"_s,
+        //: A text of the finance movement card.
         //: Stays Arabic in the Kurdish interface too.
         tr("عرض"), linked ? AppColors::appBarTitle() : AppColors::grayMuted(), u"view"_s, linked);
     menuRow(menu, u"delete"_s,
+        //: A text of the finance movement card.
         //: Stays Arabic in the Kurdish interface too.
         tr("حذف"), AppColors::failureText(), u"delete"_s, true);
     for (QAction *action : menu->actions())

@@ -81,6 +81,7 @@ void FinancialManagementPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the financial management page.
     page->addWidget(new CorvantileAppBar(tr("الادارة المالية"), bar, content));
     _list = nullptr;
     _listArea = nullptr;
@@ -231,6 +232,7 @@ QWidget *FinancialManagementPage::_reportEntry(QWidget *parent)
     icon->setAlignment(Qt::AlignCenter);
     kit::paintCard(icon, {AppColors::selectedBackground(), QColor(), 10, 0});
     auto *texts = new QVBoxLayout;
+    //: A label of the financial management page.
     auto *title = new QLabel(tr("التقرير المالي"), entry);
     kit::setTextFont(title, platform::pxFont(16), QFont::ExtraBold);
     kit::setTextColour(title, AppColors::titleText());

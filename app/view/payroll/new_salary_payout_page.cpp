@@ -208,6 +208,7 @@ QWidget *NewSalaryPayoutPage::_failure(const QString &name, const QString &messa
     auto *text = new MyText(message, 14, styled(AppColors::error(), {}, Qt::AlignCenter), box);
     text->setObjectName(name);
     column->addWidget(text);
+    //: A button of the new salary payout page.
     auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
     retry->setObjectName(name + u"Retry"_s);
     retry->setFont(appFontFor(retry->text(), platform::pxFont(14), QFont::Bold));
@@ -225,6 +226,7 @@ QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     // Right to left: the next month at the right edge, the previous one at the left.
+    //: A text of the new salary payout page.
     QToolButton *next = arrow(u"nextMonthButton"_s, u"chevron_right"_s, tr("الشهر التالي"), enabled, row);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(1); });
     line->addWidget(next);
@@ -232,6 +234,7 @@ QWidget *NewSalaryPayoutPage::_monthRow(QWidget *parent)
         = new MyText(_controller->monthLabel(), 16, styled(AppColors::titleText(), QFont::Bold, Qt::AlignCenter), row);
     label->setObjectName(u"payoutMonthLabel"_s);
     line->addWidget(label, 1);
+    //: A text of the new salary payout page.
     QToolButton *previous = arrow(u"previousMonthButton"_s, u"chevron_left"_s, tr("الشهر السابق"), enabled, row);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     line->addWidget(previous);
@@ -263,19 +266,24 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
     if (daily && f)
         column->addWidget(greyLine(u"payoutDailyLine"_s,
             tr("%1 يوم × %2").arg(QString::number(f->completeDays), formatMoney(s.salary)), card));
+    //: A text of the new salary payout page.
     column->addWidget(summaryRow(u"payoutDeductions"_s, tr("اجمالي الخصومات"),
         f ? formatSignedMoney(false, f->rule.deductions) : kUnknown, AppColors::error(), card));
+    //: A text of the new salary payout page.
     column->addWidget(summaryRow(u"payoutBonuses"_s, tr("اجمالي المكافآت"),
         f ? formatSignedMoney(true, f->rule.bonuses) : kUnknown, AppColors::success(), card));
     if (f && f->hasPayout)
+        //: A text of the new salary payout page.
         column->addWidget(summaryRow(u"payoutPaid"_s, tr("المدفوع"), formatMoney(f->rule.paid), kSlate, card));
     column->addWidget(divider(card));
 
     auto *switchRow = new QHBoxLayout;
     switchRow->addWidget(icon(u"credit_card"_s, AppColors::primary(), px(20), card));
+    //: A text of the new salary payout page.
     switchRow->addWidget(new MyText(tr("تطبيق الخصومات"), 14, styled(AppColors::titleText(), QFont::Bold), card), 1);
     auto *toggle = new ToggleSwitch(card);
     toggle->setObjectName(u"applyDeductionsSwitch"_s);
+    //: A label of the new salary payout page.
     toggle->setLabel(tr("تطبيق الخصومات"));
     toggle->setChecked(s.applyDeductions);
     toggle->setEnabled(!s.submitting);
@@ -313,6 +321,7 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
     column->addWidget(amount);
     auto *note = new QPlainTextEdit(box);
     note->setObjectName(u"payoutNoteField"_s);
+    //: A field's placeholder of the new salary payout page.
     note->setPlaceholderText(tr("ملاحظة (اختياري)"));
     note->setPlainText(_controller->noteText());
     QTextOption option = note->document()->defaultTextOption();
@@ -329,10 +338,12 @@ QWidget *NewSalaryPayoutPage::_entryFields(QWidget *parent)
 QWidget *NewSalaryPayoutPage::_confirmButton(QWidget *parent)
 {
     const bool submitting = _controller->state.get().submitting;
+    //: A button of the new salary payout page.
     auto *button = new QPushButton(submitting ? QString() : tr("تأكيد الصرف"), parent);
     button->setObjectName(u"confirmPayoutButton"_s);
     button->setEnabled(_controller->canConfirm());
     button->setMinimumHeight(px(48));
+    //: A text of the new salary payout page.
     button->setFont(appFontFor(tr("تأكيد الصرف"), platform::pxFont(15), QFont::Bold));
     kit::makePrimary(button, 12);
     if (submitting) {

@@ -49,9 +49,11 @@ PayoutCancelDialog::PayoutCancelDialog(QWidget *parent)
     _reason->setFixedHeight(_reason->fontMetrics().lineSpacing() * 2 + platform::px(14));
     column->addWidget(_reason);
     auto *actions = new QHBoxLayout;
+    //: A button of the payout cancel dialog.
     auto *back = new QPushButton(tr("رجوع"), this);
     back->setObjectName(u"payoutCancelBack"_s);
     back->setFlat(true);
+    //: A button of the payout cancel dialog.
     auto *confirm = new QPushButton(tr("إلغاء الصرف"), this);
     confirm->setObjectName(u"payoutCancelConfirm"_s);
     kit::makeFilled(confirm, AppColors::failureText(), platform::px(8));

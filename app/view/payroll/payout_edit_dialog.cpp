@@ -78,6 +78,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *previous = new QToolButton(body);
     previous->setObjectName(u"previousMonthButton"_s);
     previous->setArrowType(Qt::RightArrow);
+    //: A tooltip of the payout edit dialog.
     previous->setToolTip(tr("الشهر السابق"));
     _monthLabel = new QLabel(salary_log_labels::monthYear(_year, _month), body);
     _monthLabel->setObjectName(u"payoutMonthLabel"_s);
@@ -86,6 +87,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     auto *next = new QToolButton(body);
     next->setObjectName(u"nextMonthButton"_s);
     next->setArrowType(Qt::LeftArrow);
+    //: A tooltip of the payout edit dialog.
     next->setToolTip(tr("الشهر التالي"));
     connect(previous, &QToolButton::clicked, this, [this] { shiftMonth(-1); });
     connect(next, &QToolButton::clicked, this, [this] { shiftMonth(1); });
@@ -98,6 +100,7 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     kit::setTextColour(hint, AppColors::bodyText());
     kit::setTextFont(hint, platform::pxFont(12));
     fields->addWidget(hint);
+    //: A text of the payout edit dialog.
     fields->addWidget(caption(tr("ملاحظة (اختياري)"), body));
     _note = new QPlainTextEdit(input.note, body);
     _note->setObjectName(u"payoutNoteField"_s);
@@ -107,9 +110,11 @@ PayoutEditDialog::PayoutEditDialog(const PayoutEditInput &input, QWidget *parent
     column->addWidget(scroll, 1);
 
     auto *actions = new QHBoxLayout;
+    //: A button of the payout edit dialog.
     auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"payoutEditCancel"_s);
     cancel->setFlat(true);
+    //: A button of the payout edit dialog.
     auto *save = new QPushButton(tr("حفظ"), this);
     save->setObjectName(u"payoutEditSave"_s);
     kit::makeFilled(save, AppColors::primary(), platform::px(8));

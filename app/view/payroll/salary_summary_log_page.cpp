@@ -111,6 +111,7 @@ QString arabicWeekday(const QDate &date)
 QString payoutHeaderDate(const FinancePayoutRecord &payout)
 {
     const CivilDate day = OrganizationTimezone::dateOnlyOrg(payout.createdAt);
+    //: A text of the salary summary log page.
     return SalarySummaryLogPage::tr("%1، %2").arg(
         arabicWeekday(day.toQDate()), day.toQDate().toString(u"yyyy/MM/dd"_s));
 }
@@ -167,7 +168,9 @@ QWidget *placeholderCard(int index, QWidget *parent)
     auto *column = new QVBoxLayout(box);
     auto *head = new QHBoxLayout;
     head->addWidget(
+        //: A text of the salary summary log page.
         new MyText(SalarySummaryLogPage::tr("مثال توضيحي"), 15, styled(AppColors::titleText(), QFont::Bold), box), 1);
+    //: A text of the salary summary log page.
     head->addWidget(badge(SalarySummaryLogPage::tr("تجريبي"), AppColors::bodyText(), box));
     column->addLayout(head);
     column->addWidget(new MyText(SalarySummaryLogPage::tr("افتح سجل موظف مرتبط بالخادم لعرض الأرقام الحقيقية"), 13,
@@ -289,6 +292,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
     names->addWidget(name);
     names->addWidget(new MyText(request.role, 13, styled(AppColors::bodyText()), bar));
     if (!_controller->isSampleMode()) {
+        //: A text of the salary summary log page.
         const QString kind = _controller->tab.get() == SalarySummaryTab::deductions ? tr("الحركات") : tr("الرواتب");
         auto *period = new MyText(kind + u": "_s + salary_log_labels::periodSubtitle(_controller->period.get()), 12,
             styled(AppColors::primary(), QFont::Bold), bar);
@@ -303,6 +307,7 @@ QWidget *SalarySummaryLogPage::_appBar(QWidget *parent)
         const bool active = _controller->period.get().calendar().has_value();
         calendar->setIcon(QIcon(assetIcon(u"calendar"_s, active ? AppColors::primary() : AppColors::bodyText(), px(20),
             calendar->devicePixelRatioF())));
+        //: A tooltip of the salary summary log page.
         calendar->setToolTip(tr("اختيار الفترة"));
         calendar->setAccessibleName(calendar->toolTip());
         // Its icon, the tool button's own margin around it, and a padding.
@@ -323,6 +328,7 @@ QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     const SalarySummaryTab selected = _controller->tab.get();
+    //: A text of the salary summary log page.
     const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {
         {{SalarySummaryTab::salaries, tr("الرواتب")}, {SalarySummaryTab::deductions, tr("الخصومات والمكافآت")}}};
     for (const auto &[value, label] : tabs) {
@@ -448,6 +454,7 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     header->setObjectName(u"summaryHeader"_s);
     head->addWidget(header, 1);
     auto *kind = badge(
+        //: A text of the salary summary log page.
         primary ? tr("عملية ناجحة") : tr("ملخص الشهر"), primary ? AppColors::primary() : AppColors::bodyText(), box);
     kind->setObjectName(u"summaryBadge"_s);
     head->addWidget(kind);
@@ -461,11 +468,13 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     auto *boxes = new QHBoxLayout;
     const QString paid = primary ? formatMoney(primary->amountPaid) : plainOrUnknown(summary.paid);
     const QString remaining = remainingOrUnknown(primary ? summary.primaryRemaining : summary.remaining);
+    //: A text of the salary summary log page.
     boxes->addWidget(infoBox(u"summaryPaid"_s, u"check_circle"_s, tr("المبلغ المدفوع"), paid, box), 1);
     auto *divider = new QFrame(box);
     divider->setFrameShape(QFrame::VLine);
     kit::setTextColour(divider, AppColors::border());
     boxes->addWidget(divider);
+    //: A text of the salary summary log page.
     boxes->addWidget(infoBox(u"summaryRemaining"_s, u"pending_actions"_s, tr("المبلغ المتبقي"), remaining, box), 1);
     column->addLayout(boxes);
     return box;
@@ -476,14 +485,17 @@ QWidget *SalarySummaryLogPage::_payoutMenu(const FinancePayoutRecord &payout, QW
     auto *button = new QToolButton(parent);
     button->setObjectName(u"payoutMenu_%1"_s.arg(payout.id));
     button->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), parent->devicePixelRatioF())));
+    //: A tooltip of the salary summary log page.
     button->setToolTip(tr("خيارات الصرف"));
     button->setAccessibleName(button->toolTip());
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
     kit::hideMenuArrow(button);
     auto *menu = new QMenu(button);
+    //: A text of the salary summary log page.
     QAction *edit = menu->addAction(tr("تعديل الصرف"));
     edit->setData(u"edit"_s);
+    //: A text of the salary summary log page.
     QAction *cancel = menu->addAction(tr("إلغاء التسجيل"));
     cancel->setData(u"cancel"_s);
     connect(edit, &QAction::triggered, this, [this, payout] { editPayout(payout); });
@@ -504,12 +516,15 @@ QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, boo
     column->addWidget(
         new MyText(AppTimeFormat::dayMonthAndTime12hOrg(payout.createdAt), 12, styled(AppColors::mutedText()), box));
     const QString note = payout.note.value_or(QString()).trimmed();
+    //: A title of the salary summary log page.
     QString title = note.isEmpty() ? tr("صرف راتب") : note;
     if (cancelled)
+        //: A text of the salary summary log page.
         title += tr(" — ملغاة");
     auto *titleText = new MyText(title, 15, styled(AppColors::titleText(), QFont::Bold), box);
     titleText->setObjectName(u"payoutTitle"_s);
     column->addWidget(titleText);
+    //: A text of the salary summary log page.
     column->addWidget(new MyText(tr("مستحقات: %1").arg(duesLabel(payout)), 13, styled(AppColors::bodyText()), box));
     const QString reason = payout.cancelReason.value_or(QString()).trimmed();
     if (cancelled && !reason.isEmpty()) {

@@ -20,6 +20,7 @@ QCoro::Task<> askThenLeave(QPointer<QWidget> page, std::shared_ptr<bool> asking)
     //: Stays Arabic in the Kurdish interface too.
     const QString question
         = QCoreApplication::translate("TypedEntryGuard", "لم تحفظ ما كتبته بعد. هل تريد الخروج وتجاهل ما كتبته؟");
+    //: A text of the typed entry guard.
     //: Stays Arabic in the Kurdish interface too.
     const QString keep = QCoreApplication::translate("TypedEntryGuard", "متابعة الكتابة");
     //: Stays Arabic in the Kurdish interface too.

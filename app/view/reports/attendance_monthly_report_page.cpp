@@ -146,12 +146,16 @@ QWidget *AttendanceMonthlyReportPage::_totals(bool wide, QWidget *parent)
     }
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
+    //: A chip of the attendance monthly report page.
     const QList<QWidget *> chips {
         report_view::chip(tr("متوسط الحضور"),
             AttendanceReportExport::rateText(AttendanceMonthlyReportController::averageRate(rows)),
             AppColors::primary(), holder),
+        //: A chip of the attendance monthly report page.
         report_view::chip(tr("أيام الحضور"), count(present), AppColors::success(), holder),
+        //: A chip of the attendance monthly report page.
         report_view::chip(tr("متأخر"), count(late), AppColors::warning(), holder),
+        //: A chip of the attendance monthly report page.
         report_view::chip(tr("غائب"), count(absent), AppColors::error(), holder),
     };
     report_view::chipGrid(holder, chips, wide, 10, false);
@@ -168,7 +172,9 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     auto *table = new QTableWidget(int(rows.size()), 8, box);
     table->setObjectName(u"reportTable"_s);
+    //: A text of the attendance monthly report page.
     table->setHorizontalHeaderLabels({tr("الموظف"), tr("نسبة الحضور"), tr("أيام الحضور"), tr("في الوقت"), tr("متأخر"),
+        //: A text of the attendance monthly report page.
         tr("غائب"), tr("إجازة"), QString()});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -243,10 +249,15 @@ QWidget *AttendanceMonthlyReportPage::_card(const AttendanceMonthlyReportRow &ro
     kit::paintCard(divider, {AppColors::tileBorder(), QColor(), 0, 0});
     column->addWidget(divider);
     column->addSpacing(8);
+    //: A label of the attendance monthly report page.
     column->addWidget(report_view::line(tr("أيام الحضور"), count(row.presentDays), 3, card));
+    //: A label of the attendance monthly report page.
     column->addWidget(report_view::line(tr("في الوقت"), count(row.onTimeDays), 3, card));
+    //: A label of the attendance monthly report page.
     column->addWidget(report_view::line(tr("متأخر"), count(row.lateDays), 3, card));
+    //: A label of the attendance monthly report page.
     column->addWidget(report_view::line(tr("غائب"), count(row.absentDays), 3, card));
+    //: A label of the attendance monthly report page.
     column->addWidget(report_view::line(tr("إجازة"), count(row.leaveDays), 3, card));
     column->addSpacing(4);
     auto *chevron = new ForwardChevron(AppColors::primary(), 22, card);

@@ -11,7 +11,9 @@ DailyFinancialTableModel::DailyFinancialTableModel(QList<DailyFinancialReportRow
     : QAbstractTableModel(parent)
     , _days(std::move(days))
 {
+    //: A text of the daily financial table model.
     _headings = {tr("اليوم"), tr("الحضور"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("مصروف"), tr("صافي اليوم"),
+        //: A text of the daily financial table model.
         tr("ملاحظات")};
 }
 
@@ -20,9 +22,12 @@ DailyFinancialTableModel::~DailyFinancialTableModel() = default;
 QString DailyFinancialTableModel::attendanceLabel(const QString &status)
 {
     if (status == u"complete"_s)
+        //: A text of the daily financial table model.
         return tr("حضور كامل");
     if (status == u"partial"_s)
+        //: A text of the daily financial table model.
         return tr("حضور جزئي");
+    //: A text of the daily financial table model.
     return tr("غائب");
 }
 

@@ -104,6 +104,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     row->addLayout(names, 1);
     if (const std::optional<int> rate = _controller->ratePercent()) {
         auto *pill
+            //: A label of the employee attendance report detail page.
             = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n') + QString::number(*rate) + QLatin1Char('%'), card);
         pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);
@@ -129,10 +130,15 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
         qint64 value;
         QColor colour;
     } metrics[] = {
+        //: A text of the employee attendance report detail page.
         {tr("أيام الحضور"), stats.presentDays, AppColors::success()},
+        //: A text of the employee attendance report detail page.
         {tr("في الوقت"), stats.onTimeDays, AppColors::primary()},
+        //: A text of the employee attendance report detail page.
         {tr("متأخر"), stats.lateDays, AppColors::warning()},
+        //: A text of the employee attendance report detail page.
         {tr("غائب"), stats.absentDays, AppColors::error()},
+        //: A text of the employee attendance report detail page.
         {tr("إجازة"), stats.leaveDays, AppColors::violet()},
     };
     const int perRow = qMax(1, (parent->width() > 0 ? parent->width() : 600) / 160);
@@ -150,9 +156,13 @@ QWidget *EmployeeAttendanceReportDetailPage::_metrics(const EmployeeMonthAttenda
 QWidget *EmployeeAttendanceReportDetailPage::_days(
     const EmployeeMonthAttendanceStats &stats, bool table, QWidget *parent)
 {
+    //: A label of the employee attendance report detail page.
     const QString dayLabel = tr("اليوم");
+    //: A label of the employee attendance report detail page.
     const QString statusLabel = tr("الحالة");
+    //: A label of the employee attendance report detail page.
     const QString inLabel = tr("الحضور");
+    //: A label of the employee attendance report detail page.
     const QString outLabel = tr("الانصراف");
     if (stats.rows.isEmpty()) {
         auto *empty = new QLabel(tr("لا توجد بيانات لهذا الشهر"), parent);

@@ -66,6 +66,7 @@ void EmployeeFinancialReportDetailPage::build(QWidget *content)
 QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 {
     report_view::ReportBar bar;
+    //: A title of the employee financial report detail page.
     bar.title = tr("التفاصيل الشهرية");
     bar.calendarEnabled = !_controller->loading.get();
     bar.hasData = _controller->report.get().has_value();
@@ -162,10 +163,14 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
     column->addSpacing(8);
     column->addWidget(divider);
     const EmployeeMonthlyReportRow &summary = held->summary;
+    //: A text of the employee financial report detail page.
     const QList<QWidget *> lines {
         report_view::summaryLine(tr("الراتب"), formatMoney(summary.baseSalary), std::nullopt, false, panel),
+        //: A text of the employee financial report detail page.
         report_view::summaryLine(tr("المكافآت"), formatMoney(summary.bonuses), std::nullopt, false, panel),
+        //: A text of the employee financial report detail page.
         report_view::summaryLine(tr("الخصومات"), formatMoney(summary.deductions), std::nullopt, false, panel),
+        //: A text of the employee financial report detail page.
         report_view::summaryLine(tr("الصافي المستحق"),
             formatMoneyKeepingMinus(FinancialReportController::netDue(summary)), std::nullopt, true, panel),
         report_view::summaryLine(
@@ -173,6 +178,7 @@ QWidget *EmployeeFinancialReportDetailPage::_summary(double width, QWidget *pare
         report_view::summaryLine(
             tr("المصروف لمستحقات هذا الشهر"), formatMoney(summary.paidInMonth), std::nullopt, false, panel),
         report_view::summaryLine(
+            //: A text of the employee financial report detail page.
             tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining), std::nullopt, true, panel),
     };
     auto *grid = new QGridLayout;
@@ -195,12 +201,17 @@ QWidget *EmployeeFinancialReportDetailPage::_metrics(bool wide, QWidget *parent)
     const EmployeeMonthlyReportRow &summary = _controller->report.peek()->summary;
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"reportMetrics"_s);
+    //: A chip of the employee financial report detail page.
     const QList<QWidget *> chips {
         report_view::chip(tr("الراتب"), formatMoney(summary.baseSalary), AppColors::secondaryText(), holder),
+        //: A chip of the employee financial report detail page.
         report_view::chip(tr("المكافآت"), formatMoney(summary.bonuses), AppColors::success(), holder),
+        //: A chip of the employee financial report detail page.
         report_view::chip(tr("الخصومات"), formatMoney(summary.deductions), AppColors::error(), holder),
+        //: A chip of the employee financial report detail page.
         report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(FinancialReportController::netDue(summary)),
             AppColors::teal(), holder),
+        //: A chip of the employee financial report detail page.
         report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(summary.netRemaining), AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);

@@ -62,6 +62,7 @@ void FinancialReportPage::build(QWidget *content)
 QWidget *FinancialReportPage::_appBar(QWidget *parent)
 {
     report_view::ReportBar bar;
+    //: A title of the financial report page.
     bar.title = tr("التقرير المالي");
     const std::optional<MonthlyFinancialReport> &held = _controller->report.get();
     bar.hasData = held && !held->rows.isEmpty();
@@ -140,11 +141,16 @@ QWidget *FinancialReportPage::_totals(bool wide, QWidget *parent)
     const FinancialReportController::Totals sum = FinancialReportController::totals(_controller->report.peek()->rows);
     auto *holder = new QWidget(parent);
     holder->setObjectName(u"branchTotals"_s);
+    //: A chip of the financial report page.
     const QList<QWidget *> chips {
         report_view::chip(tr("الراتب"), formatMoney(sum.salary), AppColors::secondaryText(), holder),
+        //: A chip of the financial report page.
         report_view::chip(tr("المكافآت"), formatMoney(sum.bonuses), AppColors::success(), holder),
+        //: A chip of the financial report page.
         report_view::chip(tr("الخصومات"), formatMoney(sum.deductions), AppColors::error(), holder),
+        //: A chip of the financial report page.
         report_view::chip(tr("الصافي المستحق"), formatMoneyKeepingMinus(sum.netDue), AppColors::teal(), holder),
+        //: A chip of the financial report page.
         report_view::chip(tr("المتبقي"), formatMoneyKeepingMinus(sum.remaining), AppColors::primary(), holder),
     };
     report_view::chipGrid(holder, chips, wide, int(px(wide ? 8 : 10)), true);
@@ -208,12 +214,17 @@ QWidget *FinancialReportPage::_card(const EmployeeMonthlyReportRow &row, QWidget
     const auto add = [&](const QString &label, const QString &value, std::optional<QColor> colour, bool strong) {
         column->addWidget(report_view::summaryLine(label, value, colour, strong, card));
     };
+    //: A text of the financial report page.
     add(tr("الراتب"), formatMoney(row.baseSalary), std::nullopt, false);
+    //: A text of the financial report page.
     add(tr("المكافآت"), formatMoney(row.bonuses), AppColors::success(), false);
+    //: A text of the financial report page.
     add(tr("الخصومات"), formatMoney(row.deductions), AppColors::error(), false);
+    //: A text of the financial report page.
     add(tr("الصافي المستحق"), formatMoneyKeepingMinus(FinancialReportController::netDue(row)), std::nullopt, true);
     add(tr("صرف مستحقات الشهر السابق (مرجع)"), formatMoney(row.previousPayout), std::nullopt, false);
     add(tr("المصروف لمستحقات هذا الشهر"), formatMoney(row.paidInMonth), std::nullopt, false);
+    //: A text of the financial report page.
     add(tr("المتبقي"), formatMoneyKeepingMinus(row.netRemaining), AppColors::primary(), true);
     for (QWidget *child : card->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -15,7 +15,9 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
     : QAbstractTableModel(parent)
     , _rows(std::move(rows))
 {
+    //: A text of the monthly financial table model.
     _headings = {tr("الموظف"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("المصروف لمستحقات هذا الشهر"),
+        //: A text of the monthly financial table model.
         tr("المتبقي"), QString()};
     _bold.setWeight(QFont::Bold);
     _texts.reserve(_rows.size());

@@ -205,11 +205,14 @@ QWidget *monthBar(ReportMonthController &controller, QObject *owner, double text
     row->setContentsMargins(6, 4, 6, 4);
     // Right to left, the previous month lies at the right and the next at the left.
     auto *back = monthArrow(u"previousMonthButton"_s, u"chevron_right"_s,
+        //: A text of the report view parts.
         QCoreApplication::translate("ReportViewParts", "الشهر السابق"), bar);
     auto *next = monthArrow(
+        //: A text of the report view parts.
         u"nextMonthButton"_s, u"chevron_left"_s, QCoreApplication::translate("ReportViewParts", "الشهر التالي"), bar);
     QObject::connect(back, &QToolButton::clicked, bar, [onShift] { onShift(-1); });
     QObject::connect(next, &QToolButton::clicked, bar, [onShift] { onShift(+1); });
+    //: A label of the report view parts.
     auto *text = new QLabel(QCoreApplication::translate("ReportViewParts", "اختر الشهر") + u": "_s
             + QString::number(year) + u" / "_s + u"%1"_s.arg(month, 2, 10, QLatin1Char('0')),
         bar);
@@ -382,6 +385,7 @@ QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool
         return ring;
     }
     QToolButton *button
+        //: A button of the report view parts.
         = barButton(u"exportButton"_s, u"download"_s, QCoreApplication::translate("ReportViewParts", "تصدير"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });
@@ -391,6 +395,7 @@ QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool
 QWidget *calendarButton(bool enabled, const std::function<void()> &onPressed, QWidget *parent)
 {
     QToolButton *button = barButton(
+        //: A button of the report view parts.
         u"calendarButton"_s, u"calendar"_s, QCoreApplication::translate("ReportViewParts", "اختر الشهر"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });

@@ -38,12 +38,15 @@ namespace {
 
 QList<W::ModeOption> employeeOptions()
 {
+    //: A text of the branch attendance settings page.
     return {{u"mobile"_s, BranchAttendanceSettingsPage::tr("تطبيق الموبايل")},
+        //: A text of the branch attendance settings page.
         {u"terminal"_s, BranchAttendanceSettingsPage::tr("جهاز البصمة")}};
 }
 
 QList<W::ModeOption> delegateOptions()
 {
+    //: A text of the branch attendance settings page.
     return {{u"mobile"_s, BranchAttendanceSettingsPage::tr("تطبيق الموبايل")},
         {u"hybrid"_s, BranchAttendanceSettingsPage::tr("هجين (موصى به)")},
         {u"terminal"_s, BranchAttendanceSettingsPage::tr("جهاز البصمة فقط")}};
@@ -114,6 +117,7 @@ void BranchAttendanceSettingsPage::build(QWidget *content)
     const bool loading = c.loading.get();
     const std::optional<QString> &error = c.error.get();
     PageFrame::Options options;
+    //: A title of the branch attendance settings page.
     options.title = tr("إعدادات الحضور");
     options.barBackground = AppColors::pageBackground();
     options.scrolls = !loading && !error;
@@ -161,18 +165,22 @@ void BranchAttendanceSettingsPage::_buildBody(QVBoxLayout *list, QWidget *conten
                    "ويُرفض التسجيل من الموبايل."),
             13, 600, AppColors::bodyText().name(), content));
     list->addWidget(W::modeSection(
+        //: A text of the branch attendance settings page.
         u"employeesMode"_s, tr("الموظفون"), tr("حضور وانصراف يومي من الفرع"), c.employeesMode.get(), employeeOptions(),
         [&c](const QString &mode) { c.employeesMode.set(mode); }, content));
     list->addWidget(W::modeSection(
+        //: A text of the branch attendance settings page.
         u"delegatesMode"_s, tr("المندوبون"), tr("هجين: الفرع عبر الجهاز، زيارات المهام من الموبايل"),
         c.delegatesMode.get(), delegateOptions(), [&c](const QString &mode) { c.delegatesMode.set(mode); }, content));
     list->addWidget(W::modeSection(
+        //: A text of the branch attendance settings page.
         u"branchAdminsMode"_s, tr("مديرو الفروع"), tr("من لديهم حضور مفعّل في حسابهم"), c.branchAdminsMode.get(),
         employeeOptions(), [&c](const QString &mode) { c.branchAdminsMode.set(mode); }, content));
     const bool terminalBlock = c.showTerminalSection();
     _syncCards(terminalBlock, terminalBlock && c.hasTerminal.get(), c.statusCardGeneration.get());
     if (terminalBlock)
         _buildTerminalBlock(list, content);
+    //: A button of the branch attendance settings page.
     QPushButton *save = W::busyButton(u"saveSettingsButton"_s, tr("حفظ الإعدادات"), c.saving.get(), content);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->save()); });
     list->addWidget(save);

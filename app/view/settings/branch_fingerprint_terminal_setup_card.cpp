@@ -108,12 +108,14 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
     TerminalSetupCardController &c = _controller;
     QLineEdit *name = field(u"terminalNameField"_s, c.name, tr("مثال: بصمة الفرع الرئيسي"), card);
     connect(name, &QLineEdit::textEdited, this, [&c](const QString &text) { c.name = text; });
+    //: A label of the branch fingerprint terminal setup card.
     column->addWidget(W::labelledField(tr("اسم الجهاز"), {}, name, card));
 
     QLineEdit *serial = field(u"terminalSerialField"_s, c.serialNumber, tr("من شاشة الجهاز أو الملصق"), card);
     connect(serial, &QLineEdit::textEdited, this, [&c](const QString &text) { c.serialNumber = text; });
     column->addWidget(W::labelledField(tr("الرقم التسلسلي (SN)"), {}, serial, card));
 
+    //: A text of the branch fingerprint terminal setup card.
     QLineEdit *lan = field(u"terminalLanField"_s, c.lanIp, tr("مثال: 192.168.1.50"), card);
     lan->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Typed and pasted text alike: whatever is not a digit or "." is dropped.
@@ -140,6 +142,7 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
     }
     const bool linked = c.terminal.get().has_value();
     QPushButton *save
+        //: A button of the branch fingerprint terminal setup card.
         = W::busyButton(u"linkButton"_s, linked ? tr("حفظ التعديلات") : tr("ربط الجهاز"), c.saving.get(), card);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller.save()); });
     column->addWidget(save);

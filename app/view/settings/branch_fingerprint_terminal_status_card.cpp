@@ -88,9 +88,11 @@ void BranchFingerprintTerminalStatusCard::_buildHeader(QWidget *card)
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(new AppIcon(AppIcon::Glyph::Verified, 20, AppColors::primary(), card));
+    //: A label of the branch fingerprint terminal status card.
     row->addWidget(W::text(tr("جهاز البصمة"), 15, 800, AppColors::titleText().name(), card), 1);
     auto *refresh = new QToolButton(card);
     refresh->setObjectName(u"refreshStatusButton"_s);
+    //: A tooltip of the branch fingerprint terminal status card.
     refresh->setToolTip(tr("تحديث الحالة"));
     refresh->setAutoRaise(true);
     refresh->setFixedSize(32, 32);
@@ -114,9 +116,12 @@ void BranchFingerprintTerminalStatusCard::_buildBody(const AifaceTerminalStatus 
         return;
     }
     const FingerprintTerminalInfo &terminal = *status.terminal;
+    //: A text of the branch fingerprint terminal status card.
     column->addWidget(_row(u"nameRow"_s, tr("الاسم"), orDash(terminal.name), card));
+    //: A text of the branch fingerprint terminal status card.
     column->addWidget(_row(u"serialRow"_s, tr("الرقم التسلسلي"), orDash(terminal.serialNumber), card));
     const QString lan = terminal.lanIp.value_or(QString());
+    //: A text of the branch fingerprint terminal status card.
     column->addWidget(_row(u"lanRow"_s, tr("عنوان IP"), lan.isEmpty() ? tr("غير مضبوط") : lan, card));
     column->addWidget(_serverStatusChip(status, card));
     if (!status.lanOk) {
@@ -134,6 +139,7 @@ QWidget *BranchFingerprintTerminalStatusCard::_serverStatusChip(const AifaceTerm
 {
     // Isolated left to right, so that the date keeps its order inside the Arabic sentence.
     const QString seen = QChar(0x2066) + formatSeen(status.terminal->lastSeenAt) + QChar(0x2069);
+    //: A title of the branch fingerprint terminal status card.
     const QString title = tr("اتصال السيرفر");
     if (status.serverOnline())
         return _statusChip(u"serverChip"_s, {}, title, true, tr("متصل — آخر نبضة: %1").arg(seen), card);

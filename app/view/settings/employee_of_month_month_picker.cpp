@@ -44,6 +44,7 @@ QToolButton *yearStep(const QString &name, const QString &icon, const QString &t
 
 QString monthLabel(int year, int month)
 {
+    //: A text of the employee of month month picker.
     return EmployeeOfMonthMonthPicker::tr("شهر ") + salaryMonthLabel(month) + u' ' + QString::number(year);
 }
 
@@ -57,6 +58,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
 {
     setObjectName(u"eomMonthPicker"_s);
     setLayoutDirection(Qt::RightToLeft);
+    //: A name a screen reader reads of the employee of month month picker.
     setAccessibleName(tr("اختر الشهر"));
     kit::paintCard(this, {AppColors::surface(), QColor(), platform::pxRadius(22), 0});
     setGraphicsEffect(_transition);
@@ -72,6 +74,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     headerColumn->setContentsMargins(platform::px(16), platform::px(14), platform::px(16), platform::px(14));
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(settingsIconLabel(u"calendar"_s, kGold, 24, header));
+    //: A title of the employee of month month picker.
     const QString title = tr("اختر الشهر");
     titleRow->addWidget(settingsTextLabel(title, 18, QFont::Bold, Qt::white, header), 1);
     QPushButton *close = dialogCloseButton(Qt::white, 20, header);
@@ -93,7 +96,9 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     kit::paintCard(stepper, {AppColors::subtleBorder(), QColor(), platform::pxRadius(14), 0});
     auto *stepRow = new QHBoxLayout(stepper);
     stepRow->setContentsMargins(platform::px(10), platform::px(8), platform::px(10), platform::px(8));
+    //: A text of the employee of month month picker.
     _previousYear = yearStep(u"previousYearButton"_s, u"chevron_right"_s, tr("السنة السابقة"), stepper);
+    //: A text of the employee of month month picker.
     _nextYear = yearStep(u"nextYearButton"_s, u"chevron_left"_s, tr("السنة التالية"), stepper);
     connect(_previousYear, &QToolButton::clicked, this, [this] {
         if (_state.shiftYear(-1))
@@ -105,6 +110,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     });
     auto *yearColumn = new QVBoxLayout;
     yearColumn->setSpacing(0);
+    //: A label of the employee of month month picker.
     QLabel *yearCaption = settingsTextLabel(tr("السنة"), 12, QFont::Medium, AppColors::bodyText(), stepper);
     yearCaption->setAlignment(Qt::AlignCenter);
     yearColumn->addWidget(yearCaption);
@@ -119,6 +125,7 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
     padded->setContentsMargins(platform::px(16), 0, platform::px(16), 0);
     padded->setSpacing(platform::px(10));
     padded->addWidget(stepper);
+    //: A label of the employee of month month picker.
     padded->addWidget(settingsTextLabel(tr("الشهر"), 14, QFont::Bold, AppColors::titleText(), this));
 
     auto *grid = new QGridLayout;
@@ -143,12 +150,14 @@ EmployeeOfMonthMonthPicker::EmployeeOfMonthMonthPicker(
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(platform::px(10));
+    //: A button of the employee of month month picker.
     auto *cancel = new QPushButton(tr("إلغاء"), this);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFont(appFontFor(cancel->text(), platform::pxFont(15), QFont::Bold));
     cancel->setMinimumHeight(platform::px(46));
     kit::makeOutlined(cancel, {AppColors::surface(), AppColors::border(), platform::pxRadius(12), 1}, kNavy);
     connect(cancel, &QPushButton::clicked, this, &EmployeeOfMonthMonthPicker::cancelled);
+    //: A button of the employee of month month picker.
     _confirmButton = new QPushButton(tr("تأكيد"), this);
     _confirmButton->setObjectName(u"confirmButton"_s);
     _confirmButton->setDefault(true);

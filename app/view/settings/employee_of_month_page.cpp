@@ -74,6 +74,7 @@ QToolButton *arrow(
 
 QString monthYearLabel(int year, int month)
 {
+    //: A text of the employee of month page.
     return EmployeeOfMonthPage::tr("شهر ") + salaryMonthLabel(month) + u' ' + QString::number(year);
 }
 
@@ -112,12 +113,14 @@ void EmployeeOfMonthPage::build(QWidget *content)
     calendar->setObjectName(u"pickMonthAction"_s);
     calendar->setIcon(QIcon(assetIcon(u"calendar"_s, AppColors::titleText(), platform::px(26), devicePixelRatioF())));
     calendar->setIconSize(QSize(platform::px(26), platform::px(26)));
+    //: A tooltip of the employee of month page.
     calendar->setToolTip(tr("اختر الشهر"));
     calendar->setAccessibleName(calendar->toolTip());
     calendar->setEnabled(!loading);
     calendar->setAutoRaise(true);
     connect(calendar, &QToolButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     bar.actions = {calendar};
+    //: A text of the employee of month page.
     page->addWidget(new CorvantileAppBar(tr("موظف الشهر"), bar, content));
 
     const double windowWidth = window() ? window()->width() : width();
@@ -169,6 +172,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
     QToolButton *previous
+        //: A text of the employee of month page.
         = arrow(u"previousMonthButton"_s, u"chevron_right"_s, tr("الشهر السابق"), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
@@ -202,6 +206,7 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     row->addWidget(middle, 1);
 
     QToolButton *next
+        //: A text of the employee of month page.
         = arrow(u"nextMonthButton"_s, u"chevron_left"_s, tr("الشهر التالي"), !loading && canGoNext, !canGoNext, card);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
     row->addWidget(next);
@@ -244,6 +249,7 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
         message->setWordWrap(true);
         column->addWidget(message);
         column->addSpacing(platform::px(16));
+        //: A text of the employee of month page.
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, state);
         retry->setObjectName(u"retryButton"_s);
@@ -289,6 +295,7 @@ void EmployeeOfMonthPage::_buildRanked(QVBoxLayout *column, QWidget *parent, dou
     if (rows.size() < 2)
         return;
     column->addSpacing(platform::px(24));
+    //: A title of the employee of month page.
     column->addWidget(_sectionTitle(tr("بقية الترتيب"), parent));
     column->addSpacing(platform::px(12));
     if (wide)
@@ -311,7 +318,9 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
     auto *cells = new QHBoxLayout(header);
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);
+    //: A text of the employee of month page.
     const QStringList labels {u"#"_s, tr("التقييم"), tr("النقاط"), tr("الحضور"), tr("الالتزام بالموعد"),
+        //: A text of the employee of month page.
         tr("ساعات العمل"), tr("المهام"), QString()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel *cell = settingsTextLabel(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);

@@ -71,6 +71,7 @@ EomChampionCard::EomChampionCard(
     who->addStretch(1);
     auto *title = new QHBoxLayout;
     title->addWidget(settingsIconLabel(u"trophy"_s, kAmber, 22, this));
+    //: A label of the eom champion card.
     title->addWidget(settingsTextLabel(tr("موظف الشهر"), 15, QFont::Bold, AppColors::amberText(), this));
     title->addStretch(1);
     who->addLayout(title);
@@ -97,12 +98,14 @@ EomChampionCard::EomChampionCard(
     score->setObjectName(u"championScore"_s);
     score->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(score);
+    //: A label of the eom champion card.
     QLabel *scoreCaption = settingsTextLabel(tr("التقييم"), 13, QFont::Bold, Qt::white, badge);
     scoreCaption->setAlignment(Qt::AlignCenter);
     badgeColumn->addWidget(scoreCaption);
     head->addWidget(badge, 0, Qt::AlignVCenter);
     column->addLayout(head);
 
+    //: A label of the eom champion card.
     column->addWidget(settingsTextLabel(tr("إحصائيات الأداء"), 16, QFont::ExtraBold, AppColors::titleText(), this));
     struct Tile
     {
@@ -112,13 +115,18 @@ EomChampionCard::EomChampionCard(
         QString value;
         QColor colour;
     };
+    //: A text of the eom champion card.
     const QList<Tile> tiles {
         {u"tilePoints"_s, u"star"_s, tr("النقاط"), eomPointsText(row.pointsTotal), AppColors::violet()},
+        //: A text of the eom champion card.
         {u"tileAttendance"_s, u"checklist"_s, tr("الحضور"), eomPercentText(row.attendanceRatePercent),
             AppColors::success()},
+        //: A text of the eom champion card.
         {u"tileOnTime"_s, u"schedule"_s, tr("الالتزام بالموعد"), eomPercentText(row.onTimeRatePercent),
             AppColors::sky()},
+        //: A text of the eom champion card.
         {u"tileWorkHours"_s, u"timer"_s, tr("ساعات العمل"), eomWorkHoursText(row.workHours), AppColors::indigo()},
+        //: A text of the eom champion card.
         {u"tileTasks"_s, u"task_alt"_s, tr("المهام"), eomTasksText(row), AppColors::orange()},
     };
     const int columns = wide ? 5 : 2;

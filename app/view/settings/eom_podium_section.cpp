@@ -137,6 +137,7 @@ EomPodiumSection::EomPodiumSection(const QList<EmployeeMonthRankingRow> &top, QW
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(platform::px(16), platform::px(16), platform::px(16), 0);
     column->setSpacing(platform::px(12));
+    //: A label of the eom podium section.
     column->addWidget(text(tr("موظف الشهر"), 18, QFont::ExtraBold, AppColors::titleText(), this));
     auto *row = new QHBoxLayout;
     row->setSpacing(0);

@@ -53,6 +53,7 @@ LanguagePickerSheet::LanguagePickerSheet(QWidget *parent)
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
     titleStyle.textAlign = Qt::AlignHCenter;
+    //: A text of the language picker sheet.
     auto *title = new MyText(tr("اختر اللغة"), 18, titleStyle, this);
     title->setObjectName(u"languageSheetTitle"_s);
     column->addWidget(title);

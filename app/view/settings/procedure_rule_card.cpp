@@ -97,9 +97,11 @@ ProcedureRuleCard::ProcedureRuleCard(const ProcedureRuleRow &row, bool selection
     label->setObjectName(u"ruleLabel"_s);
     top->addWidget(label, 1);
     if (!selectionMode) {
+        //: A button of the procedure rule card.
         QPushButton *edit = iconButton(u"editRuleButton"_s, u"edit"_s, AppColors::primary(), tr("تعديل"), this);
         connect(edit, &QPushButton::clicked, this, &ProcedureRuleCard::editRequested);
         top->addWidget(edit);
+        //: A button of the procedure rule card.
         QPushButton *remove = iconButton(u"deleteRuleButton"_s, u"delete"_s, kAmountRed, tr("حذف"), this);
         connect(remove, &QPushButton::clicked, this, &ProcedureRuleCard::deleteRequested);
         top->addWidget(remove);

@@ -68,6 +68,7 @@ void ProcedureRuleFormPage::build(QWidget *content)
     ProcedureRuleFormController &c = *_controller;
     const bool arrival = c.isArrival();
     PageFrame::Options options;
+    //: A title of the procedure rule form page.
     options.title = c.isEditing() ? tr("تعديل القاعدة") : tr("اضافة قاعدة جديدة");
     options.margins = QMargins(px(16), px(14), px(16), px(24));
     options.spacing = px(8);
@@ -78,6 +79,7 @@ void ProcedureRuleFormPage::build(QWidget *content)
         arrival ? tr("نوع القاعدة: الوصول") : tr("نوع القاعدة: المغادرة"), 12, 600, AppColors::bodyText().name(), body);
     kind->setObjectName(u"kindText"_s);
     list->addWidget(kind);
+    //: A label of the procedure rule form page.
     list->addWidget(fieldLabel(tr("سبب الخصم"), body));
     list->addWidget(new ProcedureRuleReasonField(
         c.reasonText, arrival ? tr("مثال: تأخر الوصول") : tr("مثال: مغادرة مبكرة"), kHint, body));
@@ -88,6 +90,7 @@ void ProcedureRuleFormPage::build(QWidget *content)
     list->addSpacing(px(16));
     const bool editing = c.isEditing();
     QPushButton *save
+        //: A button of the procedure rule form page.
         = W::busyButton(u"saveRuleButton"_s, editing ? tr("حفظ التعديلات") : tr("انشاء القاعدة"), c.saving.get(), body);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
     list->addWidget(save);
@@ -108,6 +111,7 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
     clock->setPixmap(assetIcon(u"clock"_s, kHint, px(20), parent->devicePixelRatioF()));
     clock->setAlignment(Qt::AlignCenter);
     options.prefix = clock;
+    //: A text of the procedure rule form page.
     options.suffix = affix(tr("دقيقة"), parent);
     auto *field = new AuthInputField(_controller->minutesText, u"10"_s, options, parent);
     field->lineEdit()->setObjectName(u"minutesEdit"_s);
@@ -116,6 +120,7 @@ void ProcedureRuleFormPage::_buildMinutes(QVBoxLayout *list, QWidget *parent)
 
 void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
 {
+    //: A label of the procedure rule form page.
     list->addWidget(fieldLabel(tr("مقدار الخصم"), parent));
     list->addWidget(hintLine(tr("المبلغ بالدينار العراقي."), parent));
     AuthInputField::Options options;

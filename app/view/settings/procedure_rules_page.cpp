@@ -95,14 +95,18 @@ QWidget *ProcedureRulesPage::_bar(QWidget *content)
 {
     ProcedureRulesController &c = *_controller;
     CorvantileAppBar::Options bar;
+    //: A title of the procedure rules page.
     QString title = tr("قواعد الاجراءات");
     if (c.selectionMode.get()) {
+        //: A title of the procedure rules page.
         title = tr("%1 محدد").arg(c.selectedIds.get().size());
         QPushButton *close
+            //: A button of the procedure rules page.
             = barButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), tr("إلغاء التحديد"), content);
         connect(close, &QPushButton::clicked, this, [this] { _controller->exitSelectionMode(); });
         bar.leading = close;
         QPushButton *remove = barButton(
+            //: A button of the procedure rules page.
             u"deleteSelectedButton"_s, u"delete_sweep"_s, AppColors::failureText(), tr("حذف المحدد"), content);
         connect(remove, &QPushButton::clicked, this,
             [this] { platform::detach(this, _controller->confirmDeleteSelected()); });
@@ -130,6 +134,7 @@ void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
         text->setObjectName(u"errorText"_s);
         text->setAlignment(Qt::AlignCenter);
         list->addWidget(text);
+        //: A button of the procedure rules page.
         QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, parent);
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         list->addWidget(retry, 0, Qt::AlignCenter);
@@ -177,9 +182,11 @@ void ProcedureRulesPage::_buildTabs(QVBoxLayout *list, QWidget *parent)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     row->setSpacing(px(4));
+    //: A tab of the procedure rules page.
     auto *departure = new ProcedureRuleTab(tr("المغادرة"), !arrival, wasArrival ? 0.0 : 1.0, bar);
     departure->setObjectName(u"departureTab"_s);
     connect(departure, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(false); });
+    //: A tab of the procedure rules page.
     auto *arrivalTab = new ProcedureRuleTab(tr("الوصول"), arrival, wasArrival ? 1.0 : 0.0, bar);
     arrivalTab->setObjectName(u"arrivalTab"_s);
     connect(arrivalTab, &ProcedureRuleTab::tapped, this, [this] { _controller->showTab(true); });

@@ -67,6 +67,7 @@ void RewardPointsSettingsPage::build(QWidget *content)
 {
     RewardPointsSettingsController &c = *_controller;
     PageFrame::Options options;
+    //: A title of the reward points settings page.
     options.title = tr("تخصيص النقاط");
     options.background = kBackground;
     options.barBackground = kBackground;
@@ -107,6 +108,7 @@ void RewardPointsSettingsPage::build(QWidget *content)
     field.readOnly = !canEdit;
     field.keyboardType = Qt::ImhFormattedNumbersOnly;
     field.prefix = settingsIconLabel(u"sync"_s, kPointsAccent, 20, body);
+    //: A text of the reward points settings page.
     const QString example = tr("مثال: 1000");
     auto *input = new AuthInputField(c.valueText, example, field, body);
     input->lineEdit()->setObjectName(u"rewardPointValueField"_s);
@@ -130,6 +132,7 @@ QWidget *RewardPointsSettingsPage::_heroCard(QWidget *parent) const
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(platform::px(10));
     titleRow->addWidget(settingsIconLabel(u"star"_s, Qt::white, 28, card));
+    //: A title of the reward points settings page.
     const QString title = tr("تخصيص النقاط");
     titleRow->addWidget(label(title, 22, QFont::ExtraBold, Qt::white, card), 1);
     column->addLayout(titleRow);
@@ -175,6 +178,7 @@ QWidget *RewardPointsSettingsPage::_errorState(const QString &message, QWidget *
     text->setObjectName(u"errorText"_s);
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
+    //: A button of the reward points settings page.
     QPushButton *retry = AttendanceSettingsWidgets::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, state);
     connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
     column->addWidget(retry, 0, Qt::AlignCenter);
@@ -190,6 +194,7 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
     QPushButton *save
+        //: A button of the reward points settings page.
         = AttendanceSettingsWidgets::busyButton(u"saveButton"_s, tr("حفظ الإعدادات"), _controller->saving.get(), bar);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->save()); });
     row->addWidget(save);

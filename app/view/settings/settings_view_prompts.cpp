@@ -55,8 +55,10 @@ QCoro::Task<std::optional<bool>> SettingsViewPrompts::askRuleDeletion(QString ti
             navigator->pop(result);
     };
     QList<AppDialogAction> actions;
+    //: A text of the settings view prompts.
     actions.append(AppDialogAction {
         QCoreApplication::translate("SettingsViewPrompts", "إلغاء"), [close] { close(false); }, false, std::nullopt});
+    //: A text of the settings view prompts.
     actions.append(AppDialogAction {QCoreApplication::translate("SettingsViewPrompts", "حذف"), [close] { close(true); },
         true, AppDialogKind::danger});
     const QVariant answer

@@ -82,6 +82,7 @@ void WorkSchedulePage::build(QWidget *content)
 {
     WorkScheduleController &c = *_controller;
     PageFrame::Options options;
+    //: A title of the work schedule page.
     options.title = tr("اوقات الدوام");
     options.margins = QMargins(px(16), px(14), px(16), px(24));
     options.spacing = px(12);
@@ -143,6 +144,7 @@ void WorkSchedulePage::_buildDefaults(QVBoxLayout *list, QWidget *parent)
         QLabel *text = W::text(*error, 13, 700, AppColors::error().name(), card);
         text->setObjectName(u"loadErrorText"_s);
         column->addWidget(text);
+        //: A button of the work schedule page.
         QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, card);
         connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
         column->addWidget(retry);
@@ -155,9 +157,11 @@ void WorkSchedulePage::_buildDefaults(QVBoxLayout *list, QWidget *parent)
     const bool idle = !c.saving.get();
     auto *boxes = new QHBoxLayout();
     boxes->setSpacing(px(10));
+    //: A text of the work schedule page.
     TapTile *start = timeBox(u"orgStartBox"_s, tr("بداية الدوام"), u"login"_s,
         WorkScheduleController::formatDefault(c.orgStart.get()), idle, card);
     connect(start, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickOrgStart()); });
+    //: A text of the work schedule page.
     TapTile *end = timeBox(u"orgEndBox"_s, tr("نهاية الدوام"), u"logout"_s,
         WorkScheduleController::formatDefault(c.orgEnd.get()), idle, card);
     connect(end, &TapTile::tapped, this, [this] { platform::detach(this, _controller->pickOrgEnd()); });
@@ -184,6 +188,7 @@ void WorkSchedulePage::_buildDay(QVBoxLayout *list, int row, QWidget *parent)
     if (day.enabled) {
         auto *more = new QToolButton(card);
         more->setObjectName(name + u"Menu"_s);
+        //: A name a screen reader reads of the work schedule page.
         more->setAccessibleName(tr("خيارات اليوم"));
         more->setToolTip(more->accessibleName());
         more->setIcon(QIcon(assetIcon(u"more_vert"_s, AppColors::bodyText(), px(20), card->devicePixelRatioF())));

@@ -145,6 +145,7 @@ QWidget *visitStopRow(qsizetype position, const VisitLocation &stop, std::functi
     auto *remove = new QToolButton(row);
     remove->setObjectName(u"visitStopRemove"_s);
     remove->setToolTip(
+        //: A tooltip of the add task page.
         //: Stays Arabic in the Kurdish interface too.
         AddTaskPage::tr("حذف الموقع"));
     remove->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), px(18), row->devicePixelRatioF())));
@@ -263,6 +264,7 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
         layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildTaskKind(c, section); }, form));
         layout->addWidget(new LiveSection([this, &c](QWidget *section) { _buildVisitLocations(c, section); }, form));
     }
+    //: A label of the add task page.
     layout->addWidget(label(tr("عنوان المهمة"), form));
     layout->addSpacing(px(8));
     AuthInputField::Options titleOptions;
@@ -271,10 +273,12 @@ QWidget *AddTaskPage::_form(AddTaskController &c, QWidget *parent)
     title->setObjectName(u"taskTitleField"_s);
     layout->addWidget(title);
     layout->addSpacing(px(16));
+    //: A label of the add task page.
     layout->addWidget(label(tr("وصف المهمة"), form));
     layout->addSpacing(px(8));
     layout->addWidget(_descriptionField(c, form));
     layout->addSpacing(px(16));
+    //: A label of the add task page.
     layout->addWidget(label(tr("موعد التسليم"), form));
     layout->addSpacing(px(8));
     layout->addWidget(new TaskDueRow(c, form));
@@ -380,17 +384,20 @@ void AddTaskPage::_buildTaskKind(AddTaskController &c, QWidget *content)
     layout->setContentsMargins(px(14), px(12), px(14), px(12));
     layout->setSpacing(px(10));
     layout->addLayout(cardHeader(u"briefcase"_s, AppColors::primary(),
+        //: A column heading of the add task page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نوع المهمة"), frame));
     const QString kind = c.taskKind();
     auto *chips = new QHBoxLayout;
     chips->setSpacing(px(8));
     QPushButton *general = taskFormChip(
+        //: A chip of the add task page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مهمة عامة"), kind == u"general"_s, 14, 12, frame);
     general->setObjectName(u"taskKindGeneral"_s);
     connect(general, &QPushButton::clicked, &c, [&c] { c.setTaskKind(u"general"_s); });
     QPushButton *visit = taskFormChip(
+        //: A chip of the add task page.
         //: Stays Arabic in the Kurdish interface too.
         tr("زيارة مندوب"), kind == u"visit"_s, 14, 12, frame);
     visit->setObjectName(u"taskKindVisit"_s);
@@ -414,6 +421,7 @@ void AddTaskPage::_buildVisitLocations(AddTaskController &c, QWidget *content)
     layout->setContentsMargins(px(14), px(12), px(14), px(12));
     layout->setSpacing(px(10));
     layout->addLayout(cardHeader(u"place"_s, AppColors::warning(),
+        //: A column heading of the add task page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مواقع الزيارة"), frame));
     layout->addWidget(text(

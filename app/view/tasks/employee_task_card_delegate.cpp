@@ -163,6 +163,7 @@ void EmployeeTaskCardDelegate::_paintHeader(QPainter *painter, const QRect &rect
     painter->setFont(appFontFor(title, pxFont(18), QFont::Bold));
     painter->setPen(AppColors::titleText());
     painter->drawText(row.adjusted(0, 0, -px(12), 0), kRight, title);
+    //: A text of the employee task card delegate.
     const QString count = QString::number(index.data(EmployeeTasksListModel::CountRole).toInt()) + tr(" مهام");
     const QFont countFont = appFontFor(count, pxFont(13), QFont::DemiBold);
     const double width = QFontMetricsF(countFont).horizontalAdvance(count) + px(20);

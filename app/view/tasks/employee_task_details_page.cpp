@@ -107,6 +107,7 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the employee task details page.
     column->addWidget(new CorvantileAppBar(tr("تفاصيل المهمة"), std::move(bar), content));
     if (_controller->refreshing.get())
         column->addWidget(taskDetailsRefreshingBar(content));
@@ -118,6 +119,7 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
             column, loading, error,
             [this](QWidget *parent) {
                 QPushButton *retry
+                    //: A button of the employee task details page.
                     = filledButton(tr("إعادة المحاولة"), u"detailsRetry"_s, AppColors::primary(), parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });
@@ -209,12 +211,15 @@ QWidget *EmployeeTaskDetailsPage::_buildMainColumn(const TaskListRow &task, bool
         deduction->setIndent(deduction->fontMetrics().horizontalAdvance(u'x') / 2);
         descriptionColumn->addWidget(deduction);
     }
+    //: A text of the employee task details page.
     column->addWidget(section(u"descriptionSection"_s, tr("الوصف"), description, main));
     if (task.kind == u"visit"_s && !task.effectiveVisitLocations().isEmpty())
         column->addWidget(section(u"visitStopsSection"_s,
+            //: A text of the employee task details page.
             //: Stays Arabic in the Kurdish interface too.
             tr("مواقع الزيارة"), _buildVisitStops(task, completed, main), main));
     column->addWidget(
+        //: A text of the employee task details page.
         section(u"completionSection"_s, tr("إكمال المهمة"), new TaskCompletionSubmissionBlock(task), main));
     return main;
 }
@@ -262,19 +267,25 @@ QWidget *EmployeeTaskDetailsPage::_buildSideColumn(const TaskListRow &task, cons
     timelineColumn->setSpacing(0);
     const QString label = taskStatusLabel(status);
     if (task.createdAt)
+        //: A text of the employee task details page.
         timelineColumn->addWidget(taskTimelineItem(tr("تم الإنشاء"), wallDate(*task.createdAt),
             wallTime(*task.createdAt), AppColors::grayBorder(), false, timeline));
     timelineColumn->addWidget(taskTimelineItem(
+        //: A text of the employee task details page.
         tr("موعد الاستحقاق"), wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     if (completed)
         timelineColumn->addWidget(
+            //: A text of the employee task details page.
             taskTimelineItem(tr("تم الإكمال"), task.completedAt ? wallDate(*task.completedAt) : QString(),
                 task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
+        //: A text of the employee task details page.
         timelineColumn->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label,
             status == u"overdue"_s ? AppColors::error() : AppColors::orangeBright(), true, timeline));
+    //: A text of the employee task details page.
     column->addWidget(section(u"timelineSection"_s, tr("المخطط الزمني"), timeline, side));
     column->addWidget(section(u"actionsSection"_s,
+        //: A text of the employee task details page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الإجراءات"), _buildActions(task, side), side));
     return side;
@@ -294,12 +305,14 @@ QWidget *EmployeeTaskDetailsPage::_buildActions(const TaskListRow &task, QWidget
         column->addWidget(ring, 0, Qt::AlignCenter);
         break;
     }
+    //: A button of the employee task details page.
     case EmployeeTaskAction::acknowledge: {
         auto *ok = filledButton(tr("حسناً"), u"acknowledgeButton"_s, AppColors::primary(), actions);
         connect(ok, &QPushButton::clicked, _controller, &EmployeeTaskDetailsController::acknowledge);
         column->addWidget(ok);
         break;
     }
+    //: A button of the employee task details page.
     case EmployeeTaskAction::start: {
         auto *start = filledButton(tr("بدء التنفيذ"), u"startButton"_s, AppColors::primary(), actions);
         connect(start, &QPushButton::clicked, this,

@@ -115,6 +115,7 @@ QWidget *EmployeeTaskLogPage::_buildTopBar(QWidget *parent)
     row->addLayout(stack, 1);
     auto *calendar = new QToolButton(bar);
     calendar->setObjectName(u"anchorCalendarButton"_s);
+    //: A name a screen reader reads of the employee task log page.
     calendar->setAccessibleName(tr("اختيار يوم"));
     calendar->setToolTip(calendar->accessibleName());
     calendar->setIcon(QIcon(assetIcon(u"calendar_today"_s, AppColors::primary(), px(20), 2.0)));
@@ -131,6 +132,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     QVBoxLayout *column = nullptr;
     QWidget *box = taskreading::borderedCard(u"summaryPanel"_s, 16, parent, &column);
     column->addWidget(wrappedLabel(
+        //: A label of the employee task log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("ملخص الفترة"), 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     auto *scroll = new QScrollArea(box);
@@ -146,20 +148,25 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     QLabel *advice = wrappedLabel(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
     advice->setObjectName(u"periodAdvice"_s);
     stack->addWidget(advice);
+    //: A label of the employee task log page.
     //: Stays Arabic in the Kurdish interface too.
     const QString completedLabel = tr("مكتملة");
+    //: A label of the employee task log page.
     //: Stays Arabic in the Kurdish interface too.
     const QString inProgressLabel = tr("قيد التنفيذ");
+    //: A label of the employee task log page.
     //: Stays Arabic in the Kurdish interface too.
     const QString overdueLabel = tr("متأخرة");
     if (summary.total > 0) {
         stack->addWidget(wrappedLabel(
+            //: A label of the employee task log page.
             //: Stays Arabic in the Kurdish interface too.
             tr("توزيع المهام"), 14, QFont::Bold, AppColors::appBarTitle(), inner));
         stack->addWidget(dailysummary::distribution({{summary.completed, AppColors::success(), completedLabel},
                                                         {summary.inProgress, AppColors::blueDark(), inProgressLabel},
                                                         {summary.overdue, AppColors::error(), overdueLabel},
                                                         {summary.notStarted, AppColors::mutedText(),
+                                                            //: A text of the employee task log page.
                                                             //: Stays Arabic in the Kurdish interface too.
                                                             tr("لم تبدأ")}},
             inner));
@@ -190,6 +197,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodFilters(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(8));
     column->addWidget(wrappedLabel(
+        //: A label of the employee task log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الفترة"), 13, QFont::Bold, AppColors::bodyText(), box));
     auto *grid = new QGridLayout;
@@ -224,6 +232,7 @@ QWidget *EmployeeTaskLogPage::_buildSummaryCard(const TaskPeriodSummary &summary
     stack->setSpacing(px(6));
     stack->addStretch(1);
     stack->addWidget(wrappedLabel(
+        //: A label of the employee task log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("نسبة الإنجاز"), 15, QFont::Bold, AppColors::appBarTitle(), card));
     QLabel *line = wrappedLabel(summary.completionLine(), 13, QFont::Medium, AppColors::bodyText(), card);
@@ -240,11 +249,13 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogPanel(QWidget *parent)
     QVBoxLayout *column = nullptr;
     QWidget *box = taskreading::borderedCard(u"taskLogPanel"_s, 16, parent, &column);
     column->addWidget(wrappedLabel(
+        //: A label of the employee task log page.
         //: Stays Arabic in the Kurdish interface too.
         tr("سجل المهام"), 17, QFont::ExtraBold, AppColors::appBarTitle(), box));
     column->addWidget(_buildTaskLogBody(box), 1);
     if (_controller->employee().hasEmployeeApiContext()) {
         auto *add = new QPushButton(
+            //: A button of the employee task log page.
             //: Stays Arabic in the Kurdish interface too.
             tr("إضافة مهمة"), box);
         add->setObjectName(u"addTaskButton"_s);
@@ -286,6 +297,7 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
         column->addStretch(1);
         column->addWidget(centred(*error, u"logError"_s));
         QPushButton *retry = taskreading::filledButton(
+            //: A button of the employee task log page.
             //: Stays Arabic in the Kurdish interface too.
             tr("إعادة المحاولة"), u"logRetry"_s, box);
         connect(retry, &QPushButton::clicked, this,

@@ -172,6 +172,7 @@ QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(px(16), 0, px(16), 0);
+    //: A title of the employee tasks page.
     const QString titleText = tr("إدارة المهام");
     auto *title = new QLabel(titleText, row);
     title->setFont(appFontFor(titleText, pxFont(20), QFont::ExtraBold));
@@ -180,6 +181,7 @@ QWidget *EmployeeTasksPage::_buildHeader(QWidget *parent)
     // The civil anchor itself: no trip through a machine-local midnight that could show the day before.
     const QString anchorText = anchorDayText(_controller->anchorDay.get());
     auto *anchor = flatButton(anchorText, u"anchorDateButton"_s, row);
+    //: A tooltip of the employee tasks page.
     anchor->setToolTip(tr("اختيار تاريخ"));
     kit::setTextColour(anchor, AppColors::primary());
     connect(anchor, &QPushButton::clicked, this,
@@ -208,6 +210,7 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
     inset->addWidget(track);
     auto *layout = new QHBoxLayout(track);
     layout->setContentsMargins(px(4), px(4), px(4), px(4));
+    //: A text of the employee tasks page.
     const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
     for (int tab = 0; tab < labels.size(); ++tab) {
         auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), track);
@@ -233,6 +236,7 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     auto *layout = new QHBoxLayout(strip);
     layout->setContentsMargins(px(16), 0, px(16), 0);
     layout->setSpacing(px(4));
+    //: A text of the employee tasks page.
     const QStringList labels {tr("الكل"), tr("قيد التنفيذ"), tr("مكتملة")};
     const int selectedIndex = _controller->statusFilterIndex.get();
     const int from = _shownStatusFilter.value_or(selectedIndex);
@@ -299,6 +303,7 @@ QWidget *EmployeeTasksPage::_buildEmployeeChip(QWidget *parent)
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(px(2));
+    //: A label of the employee tasks page.
     const QString label = tr("الموظف");
     auto *button = flatButton(label, u"employeeChipButton"_s, chip);
     const QColor personColour = filtered ? AppColors::primary() : AppColors::mutedText();
@@ -333,6 +338,7 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
     QPointer self(this);
     auto *source = new EmployeeTasksPickerSource(std::move(options), this);
     EmployeePickerSheet::Options sheet;
+    //: A text of the employee tasks page.
     sheet.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), {}, {}, tr("لا يوجد نتائج"), {}, {}};
     sheet.allRow = false;
     const std::optional<EmployeePickerOption> picked = co_await EmployeePickerSheet::pick(*navigator, source, sheet);
@@ -407,6 +413,7 @@ QWidget *EmployeeTasksPage::_buildTabState(QWidget *parent)
         message->setWordWrap(true);
         kit::setTextColour(message, AppColors::bodyText());
         layout->addWidget(message);
+        //: A text of the employee tasks page.
         const QString retryText = tr("إعادة المحاولة");
         auto *retry = new QPushButton(retryText, state);
         retry->setObjectName(u"employeeTasksRetry"_s);

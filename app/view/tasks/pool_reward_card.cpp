@@ -36,6 +36,7 @@ void PoolRewardCard::build(QWidget *content)
     column->setSpacing(platform::px(12));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(platform::px(8));
+    //: A text of the pool reward card.
     const QList<std::pair<QString, QString>> modes {
         {u"none"_s, tr("بدون مكافأة")}, {u"amount"_s, tr("مبلغ (د.ع)")}, {u"points"_s, tr("نقاط")}};
     for (const auto &entry : modes) {
@@ -53,6 +54,7 @@ void PoolRewardCard::build(QWidget *content)
         AuthInputFieldOptions options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.readOnly = readOnly;
+        //: A text of the pool reward card.
         const QString hint = mode == u"points"_s ? tr("عدد النقاط") : tr("مقدار المكافأة");
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
         field->setObjectName(u"poolRewardField"_s);
@@ -61,6 +63,7 @@ void PoolRewardCard::build(QWidget *content)
     }
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
+    //: A text of the pool reward card.
     outer->addWidget(new CorvantileFormSectionCard(body, tr("مكافأة الإنجاز"), std::nullopt,
         taskFormIconTile(u"gift"_s, AppColors::violet(), AppColors::violetBackground(), nullptr), content));
 }

@@ -84,12 +84,14 @@ void RecurringTaskCard::build(QWidget *content)
     header->setSpacing(platform::px(12));
     header->addWidget(taskFormIconTile(u"sync"_s, AppColors::primary(), AppColors::primaryTint(), card));
     auto *titles = new QVBoxLayout;
+    //: A label of the recurring task card.
     titles->addWidget(line(tr("مهمة مكررة"), 15, AppColors::titleText(), true, card));
     titles->addWidget(line(
         tr("عند التفعيل: تكرار أسبوعي (+٧ أيام) أو أيام محددة من كل أسبوع"), 12, AppColors::bodyText(), false, card));
     header->addLayout(titles, 1);
     auto *toggle = taskFormSwitch(c.isRecurring(), AppColors::primary(), card);
     toggle->setObjectName(u"recurringSwitch"_s);
+    //: A label of the recurring task card.
     toggle->setLabel(tr("مهمة مكررة"));
     connect(toggle, &ToggleSwitch::toggled, this, [&c](bool on) { c.toggleRecurring(on); });
     header->addWidget(toggle);
@@ -97,10 +99,12 @@ void RecurringTaskCard::build(QWidget *content)
     if (!c.isRecurring())
         return;
 
+    //: A label of the recurring task card.
     column->addWidget(line(tr("نوع التكرار"), 14, AppColors::secondaryText(), true, card));
     const TaskRecurrenceInterval interval = c.recurrenceInterval();
     auto *choices = new QHBoxLayout;
     choices->setSpacing(platform::px(8));
+    //: A text of the recurring task card.
     const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {
         {TaskRecurrenceInterval::weekly, tr("أسبوعياً")}, {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
     for (const auto &entry : intervals) {
@@ -115,6 +119,7 @@ void RecurringTaskCard::build(QWidget *content)
 
     const int weeks = c.recurrenceWeeks();
     auto *weeksRow = new QHBoxLayout;
+    //: A label of the recurring task card.
     weeksRow->addWidget(line(tr("عدد الأسابيع"), 14, AppColors::secondaryText(), false, card), 1);
     auto *minus = textButton(u"−"_s, AppColors::primary(), u"weeksMinus"_s, card);
     connect(minus, &QPushButton::clicked, this, [&c] { c.decrementRecurrenceWeeks(); });
@@ -136,14 +141,17 @@ void RecurringTaskCard::build(QWidget *content)
     column->addWidget(line(tr("%1 أسبوعاً من أسبوع موعد التسليم — في الأيام المحددة فقط وبنفس الساعة").arg(n), 12,
         AppColors::bodyText(), false, card));
     auto *actions = new QHBoxLayout;
+    //: A button of the recurring task card.
     auto *all = textButton(tr("تحديد الكل"), AppColors::primary(), u"selectAllWeekdays"_s, card);
     connect(all, &QPushButton::clicked, this, [&c] { c.selectAllWeekdays(); });
     actions->addWidget(all);
+    //: A button of the recurring task card.
     auto *clear = textButton(tr("مسح"), AppColors::bodyText(), u"clearWeekdays"_s, card);
     connect(clear, &QPushButton::clicked, this, [&c] { c.clearWeekdays(); });
     actions->addWidget(clear);
     actions->addStretch(1);
     column->addLayout(actions);
+    //: A label of the recurring task card.
     column->addWidget(line(tr("أيام الأسبوع"), 14, AppColors::secondaryText(), true, card));
     const QList<int> &chosen = c.recurrenceWeekdays();
     auto *grid = new QGridLayout;

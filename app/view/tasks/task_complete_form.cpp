@@ -36,6 +36,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(px(20), px(20), px(20), px(20));
     column->setSpacing(px(12));
+    //: A title of the task complete form.
     const QString title = tr("إكمال المهمة");
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setFont(appFontFor(title, pxFont(18), QFont::Bold));
@@ -48,6 +49,7 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     column->addWidget(hintLabel);
     _note = new QPlainTextEdit(this);
     _note->setObjectName(u"completionNote"_s);
+    //: A field's placeholder of the task complete form.
     _note->setPlaceholderText(tr("ملاحظة (اختياري)"));
     _note->setFixedHeight(px(4 * 24 + 16));
     QTextOption option = _note->document()->defaultTextOption();
@@ -59,12 +61,14 @@ TaskCompleteForm::TaskCompleteForm(TaskCompletionFormRequest request, QWidget *p
     connect(_image, &QPushButton::clicked, this, [this] { platform::detach(this, _pickImage()); });
     column->addWidget(_image);
     auto *buttons = new QHBoxLayout;
+    //: A button of the task complete form.
     _cancel = new QPushButton(tr("إلغاء"), this);
     _cancel->setObjectName(u"completionCancel"_s);
     connect(_cancel, &QPushButton::clicked, this, [this] {
         if (platform::Navigator *navigator = platform::Navigator::current())
             navigator->closeOverlay(this);
     });
+    //: A button of the task complete form.
     _confirm = new QPushButton(tr("تأكيد الإكمال"), this);
     _confirm->setObjectName(u"completionConfirm"_s);
     kit::makeFilled(_confirm, AppColors::primary(), 8);
@@ -97,6 +101,7 @@ void TaskCompleteForm::_setSubmitting(bool on)
     _image->setEnabled(!on);
     _cancel->setEnabled(!on);
     _confirm->setEnabled(!on);
+    //: A text of the task complete form.
     _confirm->setText(on ? u"…"_s : tr("تأكيد الإكمال"));
     // A completion under way cannot be dismissed, so that it is neither lost nor uploaded twice.
     if (platform::Navigator *navigator = platform::Navigator::current()) {
@@ -115,6 +120,7 @@ QCoro::Task<> TaskCompleteForm::_pickImage()
         picked = co_await _request.pickImage();
     } catch (const std::exception &e) {
         if (self)
+            //: A notice's title of the task complete form.
             showAlert(tr("خطأ"), displayMessage(e));
         co_return;
     }
@@ -143,6 +149,7 @@ QCoro::Task<> TaskCompleteForm::_submit()
         if (!self)
             co_return;
         _setSubmitting(false);
+        //: A notice's title of the task complete form.
         showAlert(tr("خطأ"), displayMessage(e));
     }
 }

@@ -32,9 +32,11 @@ void TaskCreateButton::build(QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     QString label;
     if (c.isEditing())
+        //: A label of the task create button.
         //: Stays Arabic in the Kurdish interface too.
         label = tr("حفظ التعديلات");
     else
+        //: A label of the task create button.
         label = tr("انشاء مهمة");
     auto *button = new QPushButton(saving ? QString() : label, content);
     button->setObjectName(u"createTaskButton"_s);

@@ -103,6 +103,7 @@ void TaskDetailsPage::build(QWidget *content)
     if (_controller->canEdit()) {
         auto *edit = new QToolButton;
         edit->setObjectName(u"editTaskButton"_s);
+        //: A tooltip of the task details page.
         edit->setToolTip(tr("تعديل"));
         edit->setAccessibleName(edit->toolTip());
         edit->setIcon(QIcon(assetIcon(u"edit"_s, AppColors::appBarTitle(), px(22), 2.0)));
@@ -111,6 +112,7 @@ void TaskDetailsPage::build(QWidget *content)
             [controller = _controller] { platform::detach(controller, controller->openEdit()); });
         bar.actions = {edit};
     }
+    //: A text of the task details page.
     column->addWidget(new CorvantileAppBar(tr("تفاصيل المهمة"), std::move(bar), content));
     if (refreshing)
         column->addWidget(taskDetailsRefreshingBar(content));
@@ -118,6 +120,7 @@ void TaskDetailsPage::build(QWidget *content)
         addTaskDetailsWithoutTask(
             column, loading, error,
             [this](QWidget *parent) {
+                //: A button of the task details page.
                 QPushButton *retry = taskreading::filledButton(tr("إعادة المحاولة"), u"detailsRetry"_s, parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });
@@ -165,6 +168,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     QLabel *title = wrappedLabel(task.title, 22, QFont::ExtraBold, AppColors::appBarTitle(), body);
     title->setObjectName(u"taskTitle"_s);
     column->addWidget(title);
+    //: A label of the task details page.
     column->addWidget(wrappedLabel(tr("الوصف"), 14, QFont::Bold, AppColors::grayText(), body));
     const QString description = task.description.value_or(QString()).trimmed();
     QLabel *descriptionLabel = wrappedLabel(
@@ -181,6 +185,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     column->addWidget(new TaskCompletionSubmissionBlock(task, body));
     column->addWidget(divider(body));
     column->addWidget(_buildAssignee(body));
+    //: A label of the task details page.
     column->addWidget(wrappedLabel(tr("المخطط الزمني"), 16, QFont::ExtraBold, AppColors::appBarTitle(), body));
     column->addWidget(_buildTimeline(task, body));
     column->addStretch(1);
@@ -190,6 +195,7 @@ QWidget *TaskDetailsPage::_buildTask(const TaskListRow &task, QWidget *parent)
     auto *footer = new QWidget(box);
     auto *footerRow = new QVBoxLayout(footer);
     footerRow->setContentsMargins(px(20), px(10), px(20), px(16));
+    //: A button of the task details page.
     QPushButton *done = taskreading::filledButton(tr("حسناً"), u"okButton"_s, footer);
     connect(done, &QPushButton::clicked, this, [this] {
         if (platform::Navigator *navigator = platform::Navigator::current();
@@ -262,15 +268,19 @@ QWidget *TaskDetailsPage::_buildTimeline(const TaskListRow &task, QWidget *paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (task.createdAt)
+        //: A text of the task details page.
         column->addWidget(taskTimelineItem(tr("تم الإنشاء"), wallDate(*task.createdAt), wallTime(*task.createdAt),
             AppColors::grayBorder(), false, timeline));
     column->addWidget(taskTimelineItem(
+        //: A text of the task details page.
         tr("موعد الاستحقاق"), wallDate(task.dueDate), wallTime(task.dueDate), AppColors::primary(), false, timeline));
     const QString label = statusLabel(task);
     if (task.status == u"completed"_s)
+        //: A text of the task details page.
         column->addWidget(taskTimelineItem(tr("تم الإكمال"), task.completedAt ? wallDate(*task.completedAt) : QString(),
             task.completedAt ? wallTime(*task.completedAt) : label, AppColors::greenBright(), true, timeline));
     else
+        //: A text of the task details page.
         column->addWidget(taskTimelineItem(tr("الحالة الحالية"), {}, label, AppColors::orangeBright(), true, timeline));
     return timeline;
 }

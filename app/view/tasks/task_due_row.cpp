@@ -36,6 +36,7 @@ void TaskDueRow::build(QWidget *content)
     restRow->setSpacing(platform::px(8));
     const bool am = c.dueIsAm();
     auto *mark = new TaskTapField(
+        //: A text of the task due row.
         am ? tr("ص") : tr("م"), am ? u"chevron_down"_s : u"chevron_up"_s, [&c] { c.toggleDueAmPm(); }, rest);
     mark->setObjectName(u"dueAmPmField"_s);
     mark->setFixedWidth(platform::px(64));

@@ -66,6 +66,7 @@ void TaskHistoryPage::build(QWidget *content)
     column->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
+    //: A text of the task history page.
     column->addWidget(new CorvantileAppBar(tr("سجل المهام"), std::move(bar), content));
     auto *body = new QWidget(content);
     auto *inner = new QVBoxLayout(body);
@@ -126,6 +127,7 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
         if (error) {
+            //: A button of the task history page.
             QPushButton *retry = taskreading::filledButton(tr("إعادة المحاولة"), u"historyRetry"_s, box);
             connect(retry, &QPushButton::clicked, this,
                 [controller = _controller] { platform::detach(controller, controller->load()); });

@@ -46,11 +46,15 @@ void TaskLogListModel::setRows(
 QString TaskLogListModel::statusLabel(const QString &effectiveStatus)
 {
     if (effectiveStatus == u"completed"_s)
+        //: A text of the task log list model.
         return tr("مكتملة");
     if (effectiveStatus == u"overdue"_s)
+        //: A text of the task log list model.
         return tr("متأخرة");
     if (effectiveStatus == u"in_progress"_s)
+        //: A text of the task log list model.
         return tr("قيد التنفيذ");
+    //: A text of the task log list model.
     return tr("لم تبدأ");
 }
 

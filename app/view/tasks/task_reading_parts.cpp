@@ -48,6 +48,7 @@ QLabel *chip(const QString &label, const QColor &colour, const QColor &backgroun
 QLabel *lateChip(QWidget *parent)
 {
     QLabel *late = chip(
+        //: A chip of the task reading parts.
         //: Stays Arabic in the Kurdish interface too.
         QCoreApplication::translate("TaskReadingParts", "تسليم متأخر"), AppColors::late(), AppColors::lateBackground(),
         parent);

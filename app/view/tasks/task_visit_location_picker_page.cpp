@@ -224,6 +224,7 @@ void TaskVisitLocationPickerPage::_buildSearchEnd(QWidget *content)
     clear->setObjectName(u"visitPickerClearSearch"_s);
     clear->setIcon(QIcon(assetIcon(u"close"_s, AppColors::bodyText(), 18, devicePixelRatioF())));
     clear->setToolTip(
+        //: A tooltip of the task visit location picker page.
         //: Stays Arabic in the Kurdish interface too.
         tr("مسح البحث"));
     clear->setAccessibleName(clear->toolTip());
@@ -363,6 +364,7 @@ void TaskVisitLocationPickerPage::_buildAddress(QWidget *content)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(px(4));
     texts->addWidget(new MyText(
+        //: A text of the task visit location picker page.
         //: Stays Arabic in the Kurdish interface too.
         tr("الموقع المختار"), 12, textStyle(AppColors::mutedText()), content));
     const MapAddressLookup &lookup = _controller->addressLookup();
@@ -401,6 +403,7 @@ void TaskVisitLocationPickerPage::_buildConfirm(QWidget *content)
 {
     auto *row = new QVBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
+    //: A label of the task visit location picker page.
     const QString label = tr("تأكيد");
     auto *confirm = new QPushButton(label, content);
     confirm->setObjectName(u"visitPickerConfirm"_s);

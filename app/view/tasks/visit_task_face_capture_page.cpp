@@ -43,6 +43,7 @@ VisitTaskFaceCapturePage::VisitTaskFaceCapturePage(VisitFaceCaptureRequest reque
     options.title = tr("زيارة مندوب — %1").arg(_request.employeeName);
     //: Stays Arabic in the Kurdish interface too.
     options.hint = tr("ثبت وجهك داخل الإطار ثم التقط الصورة لتسجيل الوصول والحضور.");
+    //: A button of the visit task face capture page.
     options.actionLabel = tr("تأكيد");
     options.resolution = platform::CameraResolution::Medium;
     //: Stays Arabic in the Kurdish interface too.

@@ -27,6 +27,8 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
+Q_DECLARE_METATYPE(corvantile::NotificationKind)
+
 namespace {
 
 // One page of rows "<prefix>1".."<prefix>n"; pages < 0 leaves "pages" out.
@@ -113,21 +115,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownBody");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<NotificationKind>("kind");
         const QString x160(160, u'x');
         const QString x161(161, u'x');
         // An emoji (two units) that would be split by a cut after 157 units.
         const QString pair = QString(156, u'x') + u"😀"_s + QString(10, u'y');
-        QTest::newRow("160 units stay") << u"t"_s << x160 << false << x160 << u"bell"_s << QColor(0x21, 0x85, 0xD5);
+        QTest::newRow("160 units stay") << u"t"_s << x160 << false << x160 << u"bell"_s << QColor(0x21, 0x85, 0xD5)
+                                        << NotificationKind::plain;
         QTest::newRow("161 units become 157 and dots")
-            << u"t"_s << x161 << false << QString(157, u'x') + u"..."_s << u"bell"_s << QColor(0x21, 0x85, 0xD5);
+            << u"t"_s << x161 << false << QString(157, u'x') + u"..."_s << u"bell"_s << QColor(0x21, 0x85, 0xD5)
+            << NotificationKind::plain;
         QTest::newRow("a surrogate pair at the cut goes whole")
-            << u"t"_s << pair << false << QString(156, u'x') + u"..."_s << u"bell"_s << QColor(0x21, 0x85, 0xD5);
-        QTest::newRow("an error title is red") << u"خطأ في المزامنة"_s << QString() << false << QString()
-                                               << u"error_outline"_s << QColor(0xC6, 0x28, 0x28);
+            << u"t"_s << pair << false << QString(156, u'x') + u"..."_s << u"bell"_s << QColor(0x21, 0x85, 0xD5)
+            << NotificationKind::plain;
+        QTest::newRow("an error title is red")
+            << u"خطأ في المزامنة"_s << QString() << false << QString() << u"error_outline"_s << QColor(0xC6, 0x28, 0x28)
+            << NotificationKind::alert;
         QTest::newRow("a management alert is red")
-            << u"تنبيه من الإدارة"_s << u"b"_s << false << u"b"_s << u"error_outline"_s << QColor(0xC6, 0x28, 0x28);
+            << u"تنبيه من الإدارة"_s << u"b"_s << false << u"b"_s << u"error_outline"_s << QColor(0xC6, 0x28, 0x28)
+            << NotificationKind::alert;
         QTest::newRow("to everyone stays orange whatever the title")
-            << u"تنبيه: خطأ"_s << u"b"_s << true << u"b"_s << u"megaphone"_s << QColor(0xE6, 0x51, 0x00);
+            << u"تنبيه: خطأ"_s << u"b"_s << true << u"b"_s << u"megaphone"_s << QColor(0xE6, 0x51, 0x00)
+            << NotificationKind::toEveryone;
     }
     void bodyAndLook()
     {
@@ -137,6 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, shownBody);
         QFETCH(QString, icon);
         QFETCH(QColor, foreground);
+        QFETCH(NotificationKind, kind);
         NotificationListRow row;
         row.id = u"1"_s;
         row.title = title;
@@ -148,6 +158,7 @@ private Q_SLOTS:
         QCOMPARE(item.body, shownBody);
         QCOMPARE(item.icon, icon);
         QCOMPARE(item.foreground, foreground);
+        QCOMPARE(item.kind, kind);
         QCOMPARE(item.sentToEveryone, system);
         QVERIFY(item.isUnread);
         QVERIFY(!item.copyWith().isUnread);

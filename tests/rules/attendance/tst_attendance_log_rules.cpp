@@ -229,8 +229,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("empty");
         const QString none = u"لا توجد عناصر مطابقة للتصفية."_s;
         QTest::newRow("all") << AttendanceLogFilter::all
-                             << QStringList {u"2025-03-12"_s, u"2025-03-11"_s, u"2025-03-10"_s, u"2025-03-09"_s,
-                                    u"2025-03-06"_s, u"2025-03-05"_s, u"2025-03-04"_s, u"2025-03-03"_s, u"2025-03-02"_s}
+                             << QStringList {u"2025-03-20"_s, u"2025-03-12"_s, u"2025-03-11"_s, u"2025-03-10"_s,
+                                    u"2025-03-09"_s, u"2025-03-06"_s, u"2025-03-05"_s, u"2025-03-04"_s, u"2025-03-03"_s,
+                                    u"2025-03-02"_s}
                              << none;
         QTest::newRow("present is on time only")
             << AttendanceLogFilter::present << QStringList {u"2025-03-05"_s} << none;
@@ -241,8 +242,9 @@ private Q_SLOTS:
             << none;
         QTest::newRow("late keeps a missing check-out")
             << AttendanceLogFilter::late << QStringList {u"2025-03-09"_s, u"2025-03-04"_s} << none;
-        QTest::newRow("leave") << AttendanceLogFilter::leave << QStringList {}
-                               << u"لا توجد أيام مجاز مسجّلة في هذا الشهر."_s;
+        QTest::newRow("leave keeps a leave day after today")
+            << AttendanceLogFilter::leave << QStringList {u"2025-03-20"_s}
+            << u"لا توجد أيام مجاز مسجّلة في هذا الشهر."_s;
         QTest::newRow("no face") << AttendanceLogFilter::noFace << QStringList {u"2025-03-04"_s}
                                  << u"لا توجد أيام فيها تسجيل دخول دون التحقق من الوجه في هذا الشهر."_s;
     }
@@ -261,6 +263,8 @@ private Q_SLOTS:
             punch(u"check_out"_s, u"2025-03-09 17:00:00"_s),
         });
         inputs.createdAt = baghdad(u"2025-03-02 08:00:00"_s);
+        // After today: a row of its own, outside the counters.
+        inputs.leaveDates = {QDate(2025, 3, 20)};
         const AttendanceLogMonth month = deriveAttendanceLogMonth(inputs);
         QStringList kept;
         for (const AttendanceLogDay &day : filterAttendanceLogDays(month.days, filter, month.noFaceDays))

@@ -4,6 +4,7 @@
 #include "rules/employee_month_attendance_stats.h"
 #include "support/machine_zones.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace corvantile;
@@ -84,11 +85,22 @@ struct Shown
     QString checkOut;
 };
 
+// The status each shown text stands for: what the log's filters and the manager's menu go by.
+AttendanceDayStatus statusNamed(const QString &text)
+{
+    static const QHash<QString, AttendanceDayStatus> named {{u"غائب"_s, AttendanceDayStatus::absent},
+        {u"لا تسجيل دخول"_s, AttendanceDayStatus::noCheckIn}, {u"لم يُسجَّل انصراف"_s, AttendanceDayStatus::noCheckOut},
+        {u"وصول متأخر"_s, AttendanceDayStatus::late}, {u"على الوقت"_s, AttendanceDayStatus::onTime},
+        {u"إجازة"_s, AttendanceDayStatus::leave}};
+    return named.value(text, AttendanceDayStatus(-1));
+}
+
 void checkRow(const EmployeeMonthAttendanceStats &stats, int day, const Shown &expected)
 {
     const EmployeeMonthAttendanceDayRow *row = rowOf(stats, day);
     QVERIFY2(row, qPrintable(u"no row for the %1th"_s.arg(day)));
     QCOMPARE(row->statusText, expected.status);
+    QCOMPARE(row->status, statusNamed(expected.status));
     QCOMPARE(row->statusColor, expected.colour);
     QCOMPARE(row->checkInText, expected.checkIn);
     QCOMPARE(row->checkOutText, expected.checkOut);
@@ -218,7 +230,8 @@ void TestEmployeeMonthAttendanceStats::countedRange()
     QCOMPARE(stats.rows.size(), rows);
     int earliestAbsent = 0;
     for (const auto &row : stats.rows) {
-        if (row.statusText == u"غائب")
+        QCOMPARE(row.status, statusNamed(row.statusText));
+        if (row.status == AttendanceDayStatus::absent)
             earliestAbsent = row.date.day;
     }
     QCOMPARE(earliestAbsent, firstAbsentDay);

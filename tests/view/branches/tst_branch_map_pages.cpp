@@ -391,20 +391,29 @@ void TestBranchMapPages::permission()
 void TestBranchMapPages::errorWording_data()
 {
     using Kind = platform::LocationError::Kind;
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("tries");
     QTest::addColumn<QString>("message");
+    const QString generic = u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
     QTest::newRow("time-out of every try: try 3's own text")
-        << int(Kind::Timeout) << u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
-    QTest::newRow("permission refused by the source") << int(Kind::PermissionDenied) << u"مشكلة في صلاحيات الموقع"_s;
-    QTest::newRow("other failure") << int(Kind::Failed)
-                                   << u"تعذر تحديد الموقع. جرّب مكاناً مفتوحاً أو الضغط على الخريطة"_s;
+        << QList<int> {int(Kind::Timeout), int(Kind::Timeout), int(Kind::Timeout)} << generic;
+    QTest::newRow("permission refused by the source")
+        << QList<int> {int(Kind::PermissionDenied), int(Kind::PermissionDenied), int(Kind::PermissionDenied)}
+        << u"مشكلة في صلاحيات الموقع"_s;
+    QTest::newRow("the last try decides")
+        << QList<int> {int(Kind::PermissionDenied), int(Kind::PermissionDenied), int(Kind::Timeout)} << generic;
+    QTest::newRow("refused in the last try after time-outs") << QList<int> {int(Kind::Timeout), int(Kind::Timeout),
+        int(Kind::PermissionDenied)} << u"مشكلة في صلاحيات الموقع"_s;
+    QTest::newRow("other failure") << QList<int> {int(Kind::Failed), int(Kind::Failed), int(Kind::Failed)} << generic;
 }
 
 void TestBranchMapPages::errorWording()
 {
-    QFETCH(int, kind);
+    QFETCH(QList<int>, tries);
     QFETCH(QString, message);
-    _services->location->setReading(platform::LocationError::Kind(kind));
+    QList<FakeLocationService::Reading> readings;
+    for (const int kind : tries)
+        readings.append(platform::LocationError::Kind(kind));
+    _services->location->queueReadings(readings);
     BranchMapPickerPage *page = _openPicker(33.3152, 44.3661);
     QVERIFY(page);
     awaitTask(page->controller().locate());
