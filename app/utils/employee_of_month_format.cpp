@@ -78,15 +78,15 @@ QList<EomFigureChip> eomFigureChips(const EmployeeMonthRankingRow &row)
         {QCoreApplication::translate("EmployeeOfMonthFormat", "المهام"), eomTasksText(row)},
     };
     if (row.lateDays > 0)
-        chips.append(
+        chips.append({{},
             //: A text of the employee of month format.
-            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays),
-                true});
+            QCoreApplication::translate("EmployeeOfMonthFormat", "أيام تأخير: ") + QString::number(row.lateDays),
+            true});
     if (row.absentDays > 0)
-        chips.append(
+        chips.append({{},
             //: A text of the employee of month format.
-            {{}, QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays),
-                true});
+            QCoreApplication::translate("EmployeeOfMonthFormat", "أيام غياب: ") + QString::number(row.absentDays),
+            true});
     if (row.tasksOverdue > 0)
         chips.append({{},
             //: A text of the employee of month format.

@@ -27,6 +27,7 @@ QWidget *notCurrentBar(const QString &failure, const std::function<void()> &onRe
     QLabel *text = wrappedLabel(message, 13, QFont::DemiBold, AppColors::amberDark(), bar);
     text->setObjectName(u"notCurrentText"_s);
     row->addWidget(text, 1);
+    //: A button of the not current bar.
     auto *retry = new QPushButton(QCoreApplication::translate("LoadFailure", "إعادة المحاولة"), bar);
     retry->setObjectName(u"notCurrentRetry"_s);
     kit::makeTextButton(retry, AppColors::primary(), QSize(platform::px(6), platform::px(4)));

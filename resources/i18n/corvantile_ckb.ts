@@ -889,10 +889,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>أيام تأخير: </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ڕۆژی دواکەوتن: </translation>
     </message>
     <message>
         <source>أيام غياب: </source>
+        <extracomment>A text of the employee of month format.</extracomment>
         <translation>ڕۆژی غیاب: </translation>
     </message>
     <message>
@@ -1636,7 +1638,9 @@ A title of the deductions log dialogs.</extracomment>
     <name>LoadFailure</name>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>A button of the load failure.</extracomment>
+        <extracomment>A button of the load failure.
+----------
+A button of the not current bar.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
 </context>

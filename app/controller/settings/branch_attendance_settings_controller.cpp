@@ -143,6 +143,7 @@ QCoro::Task<> BranchAttendanceSettingsController::save()
     const std::optional<qint64> checkInWindow = parseMinutes(checkInWindowText);
     const std::optional<qint64> checkOutWindow = parseMinutes(checkOutWindowText);
     if (!minGap || !checkInWindow || !checkOutWindow) {
+        //: A notice's title of the branch attendance settings screen.
         showAlert(tr("خطأ"), minutesOutOfRangeText());
         co_return;
     }

@@ -180,6 +180,7 @@ void BranchDashboardTab::build(QWidget *content)
 
     if (!figures.isFailed()) {
         column->addWidget(
+            //: A label of the branch dashboard tab.
             text(body, u"dailyEventsTitle"_s, tr("الاحداث اليومية"), 17, AppColors::appBarTitle(), QFont::Bold));
         column->addWidget(_eventRow(body, BranchDailyEventKey::openTasks, Shape::Warning, AppColors::redTint(),
             AppColors::redDark(), c.dashboardTasksLine.get(), loading));

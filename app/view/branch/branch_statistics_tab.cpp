@@ -270,7 +270,9 @@ QWidget *BranchStatisticsTab::_previewTotals(QWidget *parent, bool wide)
     const QList<std::tuple<QString, QString, std::optional<QString>, QColor, QString>> chips {
         {u"employeesChip"_s, tr("موظفون في التقرير"),
             BranchStatisticsController::countText(c.previewEmployeeCount.get()), AppColors::appBarTitle(), {}},
+        //: A text of the branch statistics tab.
         {u"averageChip"_s, tr("متوسط الحضور"), average, AppColors::primary(), averageProgress},
+        //: A text of the branch statistics tab.
         {u"remainingChip"_s, tr("إجمالي المتبقي"),
             BranchStatisticsController::remainingText(c.previewNetRemaining.get()), AppColors::success(), {}},
     };

@@ -43,12 +43,19 @@ QList<EmployeeRowMenu::Entry> EmployeeRowMenu::entriesFor(const BranchEmployeeIt
             //: A text of the employee row menu.
             //: Stays Arabic in the Kurdish interface too.
             tr("تعديل الصلاحيات"), AppColors::primary(), true, u"security"_s},
+        //: A text of the employee row menu.
         {u"finance"_s, tr("الادارة المالية"), AppColors::emerald(), true, u"payments"_s},
+        //: A text of the employee row menu.
         {u"copy"_s, tr("نسخ الملف"), AppColors::sky(), true, u"content_copy"_s},
+        //: A text of the employee row menu.
         {u"transfer"_s, tr("نقل"), AppColors::violet(), true, u"sync"_s},
+        //: A text of the employee row menu.
         {u"activate"_s, tr("تفعيل"), AppColors::success(), !employee.isActive, u"play_circle"_s},
+        //: A text of the employee row menu.
         {u"suspend"_s, tr("تعليق"), AppColors::error(), employee.isActive, u"pause_circle"_s},
+        //: A text of the employee row menu.
         {u"delete"_s, tr("حذف"), AppColors::failureText(), true, u"delete"_s},
+        //: A text of the employee row menu.
         {u"vacation"_s, tr("إجازة"), AppColors::appBarTitle(), true, u"umbrella"_s},
     };
 }

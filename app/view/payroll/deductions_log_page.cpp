@@ -308,6 +308,7 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
     auto *headingRow = new QHBoxLayout;
     // The count shows once page 1 answered.
     const QString headingText
+        //: A heading of the deductions log page.
         = loading || failed ? tr("قائمة الخصومات") : tr("قائمة الخصومات (") + QString::number(total) + u')';
     QLabel *heading = text(headingText, 15, QFont::ExtraBold, AppColors::appBarTitle(), box);
     heading->setObjectName(u"deductionsListHeading"_s);

@@ -158,6 +158,7 @@ QWidget *insightsPanel(const std::optional<QString> &countText, const QString &a
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(px(8));
     tiles->addWidget(
+        //: A text of the deductions log parts.
         statTile(u"deductionsCountTile"_s, QCoreApplication::translate("DeductionsLogParts", "عدد الخصومات"), countText,
             AppColors::primary(), panel),
         1);

@@ -365,6 +365,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryForm(FinanceEntryContr
     AuthInputField::Options amountOptions;
     amountOptions.keyboardType = Qt::ImhFormattedNumbersOnly;
     amountOptions.groupsThousands = true;
+    //: A label of the finance entry form.
     auto *currency = new QLabel(FinanceEntryForm::tr("د.ع"), content);
     currency->setAlignment(Qt::AlignCenter);
     currency->setMinimumSize(px(52), px(48));
@@ -491,6 +492,7 @@ template <FinanceMovementKind Kind> void buildFinanceEntryConfirm(FinanceEntryCo
     confirmRow->addStretch(0);
     bottom->addLayout(confirmRow);
     bottom->addSpacing(px(8));
+    //: A button of the finance entry form.
     auto *cancel = new QPushButton(FinanceEntryForm::tr("الغاء والرجوع"), content);
     cancel->setObjectName(u"cancelButton"_s);
     cancel->setFlat(true);

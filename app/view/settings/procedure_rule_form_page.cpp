@@ -126,6 +126,7 @@ void ProcedureRuleFormPage::_buildAmount(QVBoxLayout *list, QWidget *parent)
     AuthInputField::Options options;
     options.keyboardType = Qt::ImhDigitsOnly;
     options.groupsThousands = true;
+    //: A text of the procedure rule form page.
     options.suffix = affix(tr("د.ع"), parent);
     auto *field = new AuthInputField(_controller->amountText, u"5000"_s, options, parent);
     field->lineEdit()->setObjectName(u"amountEdit"_s);
