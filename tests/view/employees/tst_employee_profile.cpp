@@ -16,6 +16,7 @@
 #include "view/employees/employee_profile_phone_actions.h"
 #include "view/employees/employee_profile_tasks_tab.h"
 #include "view/payroll/finance_movement_card.h"
+#include "widget/my_text.h"
 
 #include "../payroll/payroll_ledger.h"
 #include "support/fake_url_launcher.h"
@@ -75,6 +76,8 @@ QString labelText(const QWidget *root, const QString &name)
         return u"(no page)"_s;
     if (const auto *label = root->findChild<QLabel *>(name))
         return label->text();
+    if (const auto *text = root->findChild<corvantile::MyText *>(name))
+        return text->text();
     if (const auto *button = root->findChild<QPushButton *>(name))
         return button->text();
     return u"(missing)"_s;
