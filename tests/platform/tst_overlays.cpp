@@ -308,6 +308,36 @@ private Q_SLOTS:
         QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_s)->text(), u"تم تغيير اللغة"_s);
     }
 
+    void dialogIsAsWideAsWhatItHoldsNeedsWithinTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("contentMinimum");
+        QTest::addColumn<int>("expectedWidth");
+        QTest::newRow("narrow content keeps the scaled width") << 1280 << 200 << 420;
+        QTest::newRow("scaled width in a narrow window") << 900 << 200 << 295;
+        QTest::newRow("wider content in a narrow window") << 900 << 340 << 340;
+        QTest::newRow("content wider than the window stops at its inset") << 900 << 2000 << 900 - 2 * 16;
+    }
+
+    void dialogIsAsWideAsWhatItHoldsNeedsWithinTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, contentMinimum);
+        QFETCH(int, expectedWidth);
+        auto navigator = makeNavigator();
+        navigator->view()->resize(windowWidth, 700);
+        QCoreApplication::processEvents();
+        // What the dialog holds needs the width, as a row of chips does.
+        QWidget *content = card(u"تأكيد"_s);
+        content->layout()->setContentsMargins(0, 0, 0, 0);
+        auto *row = new QWidget(content);
+        row->setMinimumWidth(contentMinimum);
+        content->layout()->addWidget(row);
+        auto dialog = navigator->showDialog(content);
+        QCOMPARE(navigator->topOverlayContent()->width(), expectedWidth);
+        navigator->pop();
+    }
+
     void snackbarHidesWhatLiesUnderIt_data()
     {
         QTest::addColumn<QColor>("background"); // invalid: the default card
