@@ -6,6 +6,7 @@
 #include "platform/snackbar_widget.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QImage>
@@ -39,6 +40,49 @@ QString ownText(const QWidget *widget)
 
 // How far in from a card's edge its rounded corners reach.
 constexpr int kCornerInset = 14;
+// Empty room beside an elided text that counts as room it could have had.
+constexpr int kSpareRoom = 24;
+// How many widgets up an elided text's rows are looked at for empty room.
+constexpr int kRowsUp = 3;
+
+// The layouts from the layout down to the one that holds the widget.
+bool layoutsTo(QLayout *layout, const QWidget *widget, QList<QLayout *> &path)
+{
+    if (!layout)
+        return false;
+    path.append(layout);
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget() == widget || layoutsTo(item->layout(), widget, path))
+            return true;
+    }
+    path.removeLast();
+    return false;
+}
+
+// The width of the empty stretches in the rows that hold the widget, a few widgets up.
+int spareRoomBeside(const QWidget *widget)
+{
+    int spare = 0;
+    const QWidget *child = widget;
+    for (int level = 0; level < kRowsUp && child->parentWidget(); ++level) {
+        const QWidget *holder = child->parentWidget();
+        QList<QLayout *> path;
+        if (!layoutsTo(holder->layout(), child, path))
+            break;
+        for (QLayout *layout : std::as_const(path)) {
+            const auto *row = qobject_cast<QBoxLayout *>(layout);
+            if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+                continue;
+            for (int index = 0; index < row->count(); ++index) {
+                if (QSpacerItem *gap = row->itemAt(index)->spacerItem(); gap && gap->geometry().width() > kSpareRoom)
+                    spare += gap->geometry().width();
+            }
+        }
+        child = holder;
+    }
+    return spare;
+}
 
 } // namespace
 
@@ -60,8 +104,13 @@ void checkCutText(const QWidget *widget, const Report &report)
         return;
     const QStringList lines = text->visibleLines();
     const QString shown = lines.join(u' ').simplified();
-    if (shown == whole || shown.endsWith(u"…"_s))
+    if (shown == whole)
         return;
+    if (shown.endsWith(u"…"_s)) {
+        if (const int spare = spareRoomBeside(text); spare > 0 && !whole.endsWith(u"…"_s))
+            report(u"elided at %1 px while %2 px stand empty in its row"_s.arg(text->width()).arg(spare));
+        return;
+    }
     if (QString(shown).remove(u' ') == QString(whole).remove(u' '))
         report(u"a word broken across its %1 lines at %2 px"_s.arg(lines.size()).arg(text->width()));
     else

@@ -12,7 +12,8 @@ using Report = std::function<void(QString)>;
 
 // Text drawn smaller than the design's smallest text.
 void checkTypeFloor(const QWidget *widget, const Report &report);
-// A text element whose drawn lines leave part of its text out without an ellipsis, or break a word.
+// A text element whose drawn lines leave part of its text out without an ellipsis, break a word, or end with an
+// ellipsis while its row has empty room.
 void checkCutText(const QWidget *widget, const Report &report);
 // A message card that lets what lies under it show through.
 void checkSeeThroughMessage(QWidget *widget, const Report &report);

@@ -19,7 +19,8 @@ enum class AuditRule {
     scrollBarDirection, // a vertical bar at its top with the thumb elsewhere
     unnamedControl, // a button without visible text, accessible name or tooltip; a painted list row without text
     noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
-    cutText, // a text element whose lines leave part of its text out without an ellipsis, or break a word
+    cutText, // a text element's lines leave part of its text out without an ellipsis, break a word, or elide it
+             // beside empty room
     typeTooSmall, // text smaller than the design's smallest text
     seeThrough, // a message card that lets what lies under it show through
     pastTheScreen, // a dialog window past the screen's available area

@@ -8,6 +8,7 @@
 #include "platform/snackbar_widget.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -142,6 +143,18 @@ void TestScreenAuditRules::findsTheFault_data()
         text->setObjectName(u"subject"_s);
         text->setFixedWidth(40);
         column->addWidget(text);
+    }) << AuditRule::cutText;
+    QTest::newRow("name elided beside empty room") << Build([](QWidget *window, QVBoxLayout *column) {
+        corvantile::MyText::Style style;
+        style.maxLines = 1;
+        style.overflow = corvantile::MyText::Overflow::Ellipsis;
+        auto *text = new corvantile::MyText(kArabic, 14, style, window);
+        text->setObjectName(u"subject"_s);
+        text->setMaximumWidth(50);
+        auto *row = new QHBoxLayout;
+        row->addWidget(text);
+        row->addStretch(1);
+        column->addLayout(row);
     }) << AuditRule::cutText;
     QTest::newRow("text below the smallest size") << Build([](QWidget *window, QVBoxLayout *column) {
         QLabel *made = label(u"حاضر"_s, window);
