@@ -22,7 +22,7 @@ namespace {
 // inside it.
 QString elidedAtWord(const QFontMetricsF &metrics, const QString &text, double width)
 {
-    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    QString elided = metrics.elidedText(text, Qt::ElideRight, width);
     if (elided == text || !elided.endsWith(QChar(0x2026)))
         return elided;
     // A word cut inside keeps its joining form through a zero-width joiner before the ellipsis.
