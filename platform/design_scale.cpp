@@ -9,6 +9,11 @@ DesignScale::DesignScale(QSize window)
     , _heightFactor(std::max(window.height(), kMinimumCountedHeight) / double(kDesignHeight))
 { }
 
+double DesignScale::sp(double designFontSize) const
+{
+    return std::max(designFontSize * _widthFactor, kSmallestTextSize);
+}
+
 double DesignScale::r(double designRadius) const
 {
     return designRadius * std::min(_widthFactor, _heightFactor);

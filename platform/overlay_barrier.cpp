@@ -59,7 +59,9 @@ void OverlayBarrier::placeContent()
     };
     if (_kind == Kind::Dialog) {
         const int inset = int(scale.w(_options.dialogInset));
-        const int width = std::max(0, std::min(area.width() - 2 * inset, int(scale.w(_options.dialogMaxWidth))));
+        // Wider than its scaled width where what it holds needs more and the window has the room.
+        const int wanted = std::max(int(scale.w(_options.dialogMaxWidth)), _content->minimumSizeHint().width());
+        const int width = std::max(0, std::min(area.width() - 2 * inset, wanted));
         const int height = fittingHeight(width, area.height());
         _content->setGeometry((area.width() - width) / 2, (area.height() - height) / 2, width, height);
         return;

@@ -104,6 +104,26 @@ void fitSidebar(QFileDialog &dialog)
     splitter->setSizes(sizes);
 }
 
+// Within the screen's available area (the screen less its panels), sized down to it when it is smaller, and centred
+// over the window it answers.
+void placeWithinScreen(QFileDialog &dialog)
+{
+    const QScreen *screen = dialog.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    const QSize room = area.size() - frame;
+    dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
+    dialog.resize(dialog.size().boundedTo(room));
+    const QWidget *over = QApplication::activeWindow();
+    QRect placed(QPoint(), dialog.size() + frame);
+    placed.moveCenter(over && over != &dialog ? over->frameGeometry().center() : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    dialog.move(placed.topLeft());
+}
+
 // The toolkit draws its own dialog where the desktop offers none: it gets the list in the interface language,
 // room for its texts within the screen, a places list that shows its entries whole, and a date column wide enough
 // for a whole date.
@@ -117,8 +137,9 @@ void fitToolkitDialog(QFileDialog &dialog, const FileDialogTexts &texts)
     QSize size = dialog.sizeHint().expandedTo(kRoomyToolkitDialog);
     if (const QScreen *screen = dialog.screen())
         size = size.boundedTo(screen->availableSize() * kShareOfScreen);
-    // Never below what its texts need, even on a small screen.
+    // Not below what its texts need while the screen has room for that.
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    placeWithinScreen(dialog);
     fitSidebar(dialog);
     if (auto *details = dialog.findChild<QTreeView *>()) {
         const QFontMetrics metrics(details->font());

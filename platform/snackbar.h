@@ -26,7 +26,7 @@ struct Snackbar
     std::chrono::milliseconds duration {3000};
     int margin = 16;
     Position position = Position::Bottom;
-    // The dark card with white text when not given.
+    // The dark card with white text when not given; a translucent colour is drawn as it looks over the window.
     std::optional<QColor> background;
     std::optional<QColor> textColor;
     std::optional<SnackbarAction> action;

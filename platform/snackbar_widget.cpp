@@ -12,11 +12,22 @@ namespace platform {
 
 namespace {
 
-const QColor kDefaultBackground(30, 41, 59, 235);
+const QColor kDefaultBackground(30, 41, 59);
 
 QString cssColor(const QColor &color)
 {
     return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+// A translucent colour as it looks laid over the surface: the card hides what lies under it (a bar's title, a bell).
+QColor opaqueOver(const QColor &colour, const QColor &surface)
+{
+    if (colour.alpha() == 255)
+        return colour;
+    const double alpha = colour.alphaF();
+    const auto mix = [alpha](double over, double under) { return over * alpha + under * (1 - alpha); };
+    return QColor::fromRgbF(float(mix(colour.redF(), surface.redF())), float(mix(colour.greenF(), surface.greenF())),
+        float(mix(colour.blueF(), surface.blueF())));
 }
 
 } // namespace
@@ -70,7 +81,8 @@ void SnackbarWidget::showSnackbar(const Snackbar &snackbar)
     _onAction = snackbar.action ? snackbar.action->onPressed : std::function<void()>();
     _action->setText(snackbar.action ? snackbar.action->label : QString());
     _action->setVisible(snackbar.action.has_value());
-    _applyColors(snackbar.background.value_or(kDefaultBackground), snackbar.textColor.value_or(QColor(Qt::white)));
+    _applyColors(opaqueOver(snackbar.background.value_or(kDefaultBackground), palette().color(QPalette::Window)),
+        snackbar.textColor.value_or(QColor(Qt::white)));
     _margin = snackbar.margin;
     _position = snackbar.position;
     _followFont();

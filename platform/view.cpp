@@ -135,8 +135,9 @@ void View::rebuild()
     }
     ++_buildCount;
     placeInTabChain(this, fresh);
+    // A section the build kept from the old content was built for the environment of then.
     for (View *section : fresh->findChildren<View *>()) {
-        if (!section->isBuilt())
+        if (!section->isBuilt() || section->_stale)
             section->rebuild();
     }
     if (!focusedName.isEmpty())
@@ -181,10 +182,10 @@ void View::showEvent(QShowEvent *event)
 
 void View::_onEnvironmentChanged()
 {
-    // A nested section is made anew by its outer view.
-    if (!isBuilt() || _isNested())
+    if (!isBuilt())
         return;
-    if (_hiddenInItsWindow())
+    // A nested section is made anew by its outer view, or rebuilt by it when the outer view keeps it.
+    if (_isNested() || _hiddenInItsWindow())
         _stale = true;
     else
         scheduleRebuild();

@@ -10,7 +10,8 @@ namespace platform {
 
 // A page or a section that is rebuilt instead of patched: build() fills a fresh content widget, and runs again
 // (on the next turn of the event loop, once for any number of causes) when an observable it read changes, when
-// the locale changes and when the window is resized. Sections nested in a page are rebuilt with it. A view its
+// the locale changes and when the window is resized. Sections nested in a page are rebuilt with it, a section
+// that the page's build keeps and moves into its new content too when the locale or size changed. A view its
 // window does not show (a page under the top one, a tab not chosen) is rebuilt for a locale or size change when it
 // shows.
 class View : public QWidget

@@ -16,6 +16,27 @@ namespace corvantile {
 
 using platform::pxFont;
 
+namespace {
+
+// The text cut to the width with an ellipsis after its last whole word; a single word longer than the width is cut
+// inside it.
+QString elidedAtWord(const QFontMetricsF &metrics, const QString &text, double width)
+{
+    QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    if (elided == text || !elided.endsWith(QChar(0x2026)))
+        return elided;
+    // A word cut inside keeps its joining form through a zero-width joiner before the ellipsis.
+    QString kept = elided.chopped(1);
+    if (kept.endsWith(QChar(0x200D)))
+        kept.chop(1);
+    if (kept.isEmpty() || !text.startsWith(kept) || text.at(kept.size()).isSpace())
+        return elided;
+    const qsizetype lastSpace = kept.lastIndexOf(QLatin1Char(' '));
+    return lastSpace > 0 ? kept.left(lastSpace).trimmed() + QChar(0x2026) : elided;
+}
+
+} // namespace
+
 MyText::MyText(QString text, double fontSize, Style style, QWidget *parent)
     : QWidget(parent)
     , _text(std::move(text))
@@ -76,7 +97,7 @@ QList<MyText::Line> MyText::_lines(double width) const
             // Cut at a line break, the next lines must not join this one.
             const QString rest = shown.endsWith(QChar::LineSeparator) ? shown.trimmed() + QChar(0x2026)
                                                                       : text.mid(line.textStart()).simplified();
-            shown = metrics.elidedText(rest, Qt::ElideRight, width);
+            shown = elidedAtWord(metrics, rest, width);
         }
         lines.append({shown.trimmed(), static_cast<double>(lines.size()) * lineHeight});
         if (last)
@@ -134,6 +155,18 @@ void MyText::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         updateGeometry();
     QWidget::changeEvent(event);
+}
+
+void MyText::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // An elided text is read whole in its tooltip.
+    const QStringList lines = visibleLines();
+    const bool elided = !lines.isEmpty() && lines.constLast().endsWith(QChar(0x2026)) && !_text.endsWith(QChar(0x2026));
+    if (elided)
+        setToolTip(_text);
+    else if (toolTip() == _text)
+        setToolTip(QString());
 }
 
 } // namespace corvantile

@@ -29,7 +29,8 @@ struct MyTextStyle
 };
 
 // The text element of every screen: Cairo (the system font for a text that Cairo cannot draw whole), right to
-// left, sizes in design units scaled to the window.
+// left, sizes in design units scaled to the window. An ellipsis cuts after the last word that fits, and the whole
+// text is then the tooltip.
 class MyText final : public QWidget
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Line

@@ -2,6 +2,7 @@
 #include "platform/navigator.h"
 #include "platform/snackbar_queue.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -305,6 +306,80 @@ private Q_SLOTS:
         auto *titleLabel = widget->findChild<QLabel *>(u"snackbarTitle"_s);
         QCOMPARE(titleLabel->isVisible(), !title.trimmed().isEmpty());
         QCOMPARE(widget->findChild<QLabel *>(u"snackbarMessage"_s)->text(), u"تم تغيير اللغة"_s);
+    }
+
+    void dialogIsAsWideAsWhatItHoldsNeedsWithinTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("contentMinimum");
+        QTest::addColumn<int>("expectedWidth");
+        QTest::newRow("narrow content keeps the scaled width") << 1280 << 200 << 420;
+        QTest::newRow("scaled width in a narrow window") << 900 << 200 << 295;
+        QTest::newRow("wider content in a narrow window") << 900 << 340 << 340;
+        QTest::newRow("content wider than the window stops at its inset") << 900 << 2000 << 900 - 2 * 16;
+    }
+
+    void dialogIsAsWideAsWhatItHoldsNeedsWithinTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, contentMinimum);
+        QFETCH(int, expectedWidth);
+        auto navigator = makeNavigator();
+        navigator->view()->resize(windowWidth, 700);
+        QCoreApplication::processEvents();
+        // What the dialog holds needs the width, as a row of chips does.
+        QWidget *content = card(u"تأكيد"_s);
+        content->layout()->setContentsMargins(0, 0, 0, 0);
+        auto *row = new QWidget(content);
+        row->setMinimumWidth(contentMinimum);
+        content->layout()->addWidget(row);
+        auto dialog = navigator->showDialog(content);
+        QCOMPARE(navigator->topOverlayContent()->width(), expectedWidth);
+        navigator->pop();
+    }
+
+    void snackbarHidesWhatLiesUnderIt_data()
+    {
+        QTest::addColumn<QColor>("background"); // invalid: the default card
+        QTest::addColumn<bool>("atTheTop");
+        QTest::newRow("the dark card at the bottom") << QColor() << false;
+        QTest::newRow("the dark card over the top bar") << QColor() << true;
+        QTest::newRow("a translucent colour of the caller's") << QColor(0xEA, 0xFB, 0xF2, 120) << true;
+    }
+
+    // The window under the card, drawn once with a page of dark text and once with the page blank, looks the same.
+    void snackbarHidesWhatLiesUnderIt()
+    {
+        QFETCH(QColor, background);
+        QFETCH(bool, atTheTop);
+        platform::ManualTimers time;
+        auto navigator = makeNavigator();
+        QLabel *page = nullptr;
+        (void)navigator->pushPage([&page](const QVariant &) {
+            page = new QLabel(QString(u"تنبيهاتك "_s).repeated(400));
+            page->setWordWrap(true);
+            page->setAlignment(Qt::AlignTop);
+            QFont font = page->font();
+            font.setPixelSize(40);
+            page->setFont(font);
+            return page;
+        });
+        QVERIFY(page);
+        platform::Snackbar snackbar;
+        snackbar.title = u"تنبيه"_s;
+        snackbar.message = u"تم الحفظ"_s;
+        if (background.isValid())
+            snackbar.background = background;
+        snackbar.position = atTheTop ? platform::Snackbar::Position::Top : platform::Snackbar::Position::Bottom;
+        navigator->showSnackbar(snackbar);
+        auto *widget = navigator->view()->findChild<QWidget *>(u"snackbar"_s);
+        QVERIFY(widget && widget->isVisible());
+        // Inside the rounded corners.
+        const QRect card = widget->geometry().adjusted(14, 14, -14, -14);
+        const QImage overText = navigator->view()->grab(card).toImage();
+        page->setText(QString());
+        const QImage overBlank = navigator->view()->grab(card).toImage();
+        QCOMPARE(overText, overBlank);
     }
 
     void snackbarFitsEveryLineOfItsMessage_data()

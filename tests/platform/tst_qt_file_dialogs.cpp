@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +229,44 @@ private Q_SLOTS:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_s)));
         QVERIFY2(dateRoom > 0, qPrintable(QString::number(dateRoom)));
         QVERIFY2(labelTexts.contains(fileName), qPrintable(labelTexts.join(u", "_s)));
+    }
+
+    void toolkitDialogOpensWithinTheScreen_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("overAWindowAtTheEdge");
+        QTest::newRow("save, arabic") << QLocale(QLocale::Arabic) << 0 << false;
+        QTest::newRow("save, kurdish") << QLocale(QLocale::CentralKurdish) << 0 << false;
+        QTest::newRow("open, kurdish") << QLocale(QLocale::CentralKurdish) << 1 << false;
+        QTest::newRow("save over a window at the right edge") << QLocale(QLocale::CentralKurdish) << 0 << true;
+    }
+    // The screen of the offscreen platform is smaller than the dialog's roomy size.
+    void toolkitDialogOpensWithinTheScreen()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        QFETCH(bool, overAWindowAtTheEdge);
+        useLanguage(locale);
+        QWidget window;
+        if (overAWindowAtTheEdge) {
+            const QRect area = window.screen()->availableGeometry();
+            window.setGeometry(area.right() - 200, area.top() + 40, 400, 300);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        QRect placed;
+        QRect area;
+        answerDialog([&](QFileDialog &dialog) {
+            placed = dialog.frameGeometry();
+            area = dialog.screen()->availableGeometry();
+            dialog.reject();
+        });
+        _openAndCancel(kind, {{u"وێنەکان"_s, {u"jpg"_s}}});
+        QVERIFY(!placed.isEmpty());
+        QVERIFY2(
+            area.contains(placed), qPrintable(u"%1 in %2"_s.arg(QDebug::toString(placed), QDebug::toString(area))));
     }
 
     void toolkitDialogSidebarShowsItsEntriesWhole_data()

@@ -135,6 +135,44 @@ protected:
     }
 };
 
+// A section that shows the interface language it was built in.
+class LocaleSection final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    using platform::View::View;
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *layout = new QVBoxLayout(content);
+        auto *label = new QLabel(platform::ViewEnvironment::instance().locale().bcp47Name(), content);
+        label->setObjectName(u"sectionLocale"_s);
+        layout->addWidget(label);
+    }
+};
+
+// A page that makes its section once and moves it into each new content, as a card that loads its figures once.
+class KeepingPage final : public platform::View
+{
+    Q_OBJECT
+
+public:
+    QPointer<LocaleSection> section;
+
+protected:
+    void build(QWidget *content) override
+    {
+        auto *layout = new QVBoxLayout(content);
+        if (section)
+            section->setParent(content);
+        else
+            section = new LocaleSection(content);
+        layout->addWidget(section);
+    }
+};
+
 class CounterBinding final : public platform::Binding
 {
 public:
@@ -367,6 +405,44 @@ private Q_SLOTS:
             QCOMPARE(page->lastHeight, expectedHeightOf100);
             QCOMPARE(page->section->buildCount(), 1);
         }
+    }
+
+    void sectionKeptByItsPageFollowsTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expectedLocale");
+        QTest::addColumn<int>("expectedSectionBuilds");
+        QTest::newRow("language switch rebuilds it") << u"locale"_s << u"ckb"_s << 2;
+        QTest::newRow("resize rebuilds it") << u"resize"_s << u"ar"_s << 2;
+        QTest::newRow("page's own rebuild keeps it as it is") << u"page"_s << u"ar"_s << 1;
+    }
+
+    void sectionKeptByItsPageFollowsTheEnvironment()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, expectedLocale);
+        QFETCH(int, expectedSectionBuilds);
+        KeepingPage *page = nullptr;
+        (void)_navigator->pushPage([&page](const QVariant &) {
+            page = new KeepingPage;
+            return page;
+        });
+        platform::View::flushPendingRebuilds();
+        QVERIFY(page && page->section);
+        const QPointer<LocaleSection> section = page->section;
+        QCOMPARE(section->buildCount(), 1);
+        if (change == u"locale"_s)
+            QVERIFY(platform::ViewEnvironment::instance().switchLocale(QLocale(u"ckb"_s)).isReady());
+        else if (change == u"resize"_s)
+            _navigator->view()->resize(1024, 720);
+        else
+            page->scheduleRebuild();
+        QCoreApplication::processEvents();
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(page->buildCount(), 2);
+        QCOMPARE(page->section, section);
+        QCOMPARE(section->buildCount(), expectedSectionBuilds);
+        QCOMPARE(labelText(section, u"sectionLocale"_s), expectedLocale);
     }
 
     void lazyControllerFirstLookedUpByItsPageStaysWhilePagesAboveComeAndGo()

@@ -143,6 +143,45 @@ private Q_SLOTS:
             QCOMPARE(text.heightForWidth(160) > text.heightForWidth(2000), expectedLines != 1);
     }
 
+    void ellipsisFallsAfterAWholeWordAndTheTooltipHoldsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::addColumn<bool>("atAWord");
+        QTest::newRow("long name cut after a word")
+            << QString(u"عبد الرحمن محمد علي الساعدي "_s).repeated(7).trimmed() << true << true;
+        QTest::newRow("one long word cut inside it") << QString(u"فەرمانبەرەکان"_s).repeated(4) << true << false;
+        QTest::newRow("name that fits stays whole") << u"أحمد علي"_s << false << true;
+    }
+    void ellipsisFallsAfterAWholeWordAndTheTooltipHoldsTheWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        QFETCH(bool, atAWord);
+        corvantile::MyTextStyle style;
+        style.maxLines = 1;
+        style.overflow = corvantile::MyTextStyle::Overflow::Ellipsis;
+        MyText text(name, 16, style);
+        text.resize(300, 40);
+        text.show();
+        const QString shown = text.visibleLines().value(0);
+        QCOMPARE(shown.endsWith(QChar(0x2026)), elided);
+        QCOMPARE(text.toolTip(), elided ? name : QString());
+        if (!elided)
+            return;
+        QString kept = shown.chopped(1);
+        // A word cut inside keeps its joining form.
+        if (kept.endsWith(QChar(0x200D)))
+            kept.chop(1);
+        QVERIFY2(name.startsWith(kept), qPrintable(shown));
+        QCOMPARE(name.at(kept.size()) == u' ', atAWord);
+        QVERIFY(QFontMetricsF(text.font()).horizontalAdvance(shown) <= 300);
+        // Wide enough again, the whole name shows and the tooltip goes.
+        text.resize(20000, 40);
+        QCOMPARE(text.visibleLines().value(0), name);
+        QCOMPARE(text.toolTip(), QString());
+    }
+
     void appBarWithBlankTitleKeepsLeadingActionsAndBottomLine()
     {
         testsupport::WindowFixture window;

@@ -227,7 +227,6 @@ QWidget *BranchDashboardTab::_header(QWidget *parent) const
     }
     auto *name = text(
         branchButton, u"currentBranchName"_s, c.currentBranch.get().name, 16, AppColors::appBarTitle(), QFont::Bold);
-    name->setMaximumWidth(px(160));
     nameRow->addWidget(name);
     nameRow->addWidget(new BranchGlyph(Shape::ChevronDown, 18, AppColors::bodyText(), branchButton));
     names->addLayout(nameRow);

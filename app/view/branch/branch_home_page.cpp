@@ -15,7 +15,6 @@
 #include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
-#include "platform/design_size.h"
 #include "platform/navigator.h"
 #include "platform/view_environment.h"
 
@@ -24,8 +23,6 @@
 #include <QStackedWidget>
 
 namespace corvantile {
-
-using platform::px;
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +51,6 @@ BranchHomePage::BranchHomePage(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto *navigation = new BranchSideNavigation(_controller, this);
-    navigation->setFixedWidth(px(208));
     row->addWidget(navigation);
     auto *line = new QWidget(this);
     line->setObjectName(u"branchSideNavigationLine"_s);

@@ -2,6 +2,7 @@
 
 #include "controller/branch/branch_home_controller.h"
 #include "utils/app_colors.h"
+#include "utils/app_fonts.h"
 #include "view/branch/branch_glyph.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
@@ -11,13 +12,18 @@
 #include "platform/design_size.h"
 #include "platform/view_environment.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace corvantile {
 
 using platform::px;
+using platform::pxFont;
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +63,23 @@ BranchSideNavigation::BranchSideNavigation(BranchHomeController *controller, QWi
 
 BranchSideNavigation::~BranchSideNavigation() = default;
 
+// The panel's design width, wider where the language's longest label in bold would not fit its tile whole.
+int BranchSideNavigation::_panelWidth()
+{
+    int widest = 0;
+    for (const NavItem &item : navItems()) {
+        const QFont bold = appFontFor(item.label, pxFont(kLabelSize), QFont::Bold);
+        widest = std::max(widest, qCeil(QFontMetricsF(bold).horizontalAdvance(item.label)) + 1);
+    }
+    // The column's and the tile's margins, the spacings, the icon, the selection bar and the tile's border.
+    const int around = 2 * px(12) + px(10) + px(6) + 2 * px(10) + px(38) + px(4) + 2;
+    return std::max(px(208), widest + around);
+}
+
 void BranchSideNavigation::build(QWidget *content)
 {
+    // Made again for every size and language, as its texts are.
+    setFixedWidth(_panelWidth());
     if (!_controller)
         return;
     const int selected = _controller->navIndex.get();
@@ -96,7 +117,7 @@ void BranchSideNavigation::build(QWidget *content)
         labelStyle.fontWeight = isSelected ? QFont::Bold : QFont::Medium;
         labelStyle.maxLines = 1;
         labelStyle.overflow = MyText::Overflow::Ellipsis;
-        auto *label = new MyText(items.at(index).label, 15, labelStyle, tile);
+        auto *label = new MyText(items.at(index).label, kLabelSize, labelStyle, tile);
         label->setObjectName(u"branchNavLabel"_s);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 1);

@@ -25,6 +25,9 @@ protected:
     void build(QWidget *content) override;
 
 private:
+    static constexpr double kLabelSize = 15;
+    [[nodiscard]] static int _panelWidth();
+
     QPointer<BranchHomeController> _controller;
     // The tile the last build drew selected (-1 before the first): a change is animated from it.
     int _shownIndex = -1;

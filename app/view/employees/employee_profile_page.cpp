@@ -11,6 +11,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -173,7 +174,13 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
     row->addWidget(picture);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    QLabel *name = dailysummary::text(s.displayName, 17, AppColors::titleText(), QFont::ExtraBold, bar);
+    // A name longer than the room between the picture and the buttons ends with an ellipsis after a whole word.
+    MyText::Style nameStyle;
+    nameStyle.color = AppColors::titleText();
+    nameStyle.fontWeight = QFont::ExtraBold;
+    nameStyle.maxLines = 1;
+    nameStyle.overflow = MyText::Overflow::Ellipsis;
+    auto *name = new MyText(s.displayName, 17, nameStyle, bar);
     name->setObjectName(u"profileName"_s);
     texts->addWidget(name);
     QLabel *role = dailysummary::text(s.displayRole, 14, AppColors::grayMuted(), QFont::Normal, bar);

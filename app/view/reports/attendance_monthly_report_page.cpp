@@ -33,6 +33,7 @@ namespace corvantile {
 namespace {
 
 constexpr double kWideFrom = 900;
+constexpr int kLeastFigureColumn = 40;
 
 QString count(qint64 value)
 {
@@ -203,6 +204,9 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
         chevron->setIcon(forward);
         table->setItem(index, 7, chevron);
     }
+    // The figures' columns as narrow as their headings and counts, not the header's default least size, so that the
+    // names' column has the rest.
+    table->horizontalHeader()->setMinimumSectionSize(kLeastFigureColumn);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 56 * int(rows.size()) + 4);

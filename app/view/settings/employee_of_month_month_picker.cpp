@@ -13,6 +13,7 @@
 
 #include "platform/design_size.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -224,13 +225,17 @@ void EmployeeOfMonthMonthPicker::resizeEvent(QResizeEvent *event)
     _fitChipTexts();
 }
 
-// The longer Kurdish month names take a smaller size in a narrow window rather than being cut; the chosen month's
-// name is bold.
+// The longer Kurdish month names take a smaller size in a narrow window rather than being cut, down to the smallest
+// text, which a chip always has room for; the chosen month's name is bold.
 void EmployeeOfMonthMonthPicker::_fitChipTexts()
 {
+    const int smallest = platform::pxFont(9);
     for (QPushButton *chip : std::as_const(_chips)) {
         const QFont::Weight weight = chip->property("selected").toBool() ? QFont::Bold : QFont::DemiBold;
-        fitButtonText(chip, appFontFor(chip->text(), platform::pxFont(13), weight), platform::pxFont(9));
+        // In bold, so that choosing a month does not change the grid.
+        const QFont floor = appFontFor(chip->text(), smallest, QFont::Bold);
+        chip->setMinimumWidth(QFontMetrics(floor).horizontalAdvance(chip->text()) + platform::px(8) + 1);
+        fitButtonText(chip, appFontFor(chip->text(), platform::pxFont(13), weight), smallest);
     }
 }
 

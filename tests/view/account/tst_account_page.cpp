@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -174,7 +175,62 @@ private slots:
         QVERIFY(_window->navigator->view()->grab().save(path));
     }
 
+    // The salary card is kept across the page's rebuilds (it works out its figure once); a language switch still
+    // gives it the texts and the face a card made in the new language has.
+    void salaryCardFollowsALanguageSwitch_data()
+    {
+        QTest::addColumn<bool>("toKurdish");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Kurdish to Arabic") << false << u"ملخص الراتب (من السجل)"_s << u"Cairo"_s;
+        QTest::newRow("Arabic to Kurdish") << true << u"کورتەی مووچە (لە تۆمار)"_s << u"Noto Kufi Arabic"_s;
+    }
+    void salaryCardFollowsALanguageSwitch()
+    {
+        QFETCH(bool, toKurdish);
+        QFETCH(QString, title);
+        QFETCH(QString, face);
+        const auto to = toKurdish ? LocaleController::kurdish() : LocaleController::arabic();
+        const auto from = toKurdish ? LocaleController::arabic() : LocaleController::kurdish();
+        _session->signInAs("employee");
+        awaitTask(LocaleController::find().setLocale(to));
+        const QStringList fresh = _salaryCardTexts(_open());
+
+        awaitTask(LocaleController::find().setLocale(from));
+        EmployeeProfileAccountPage *page = _open();
+        QTRY_VERIFY(page->findChild<QWidget *>(u"accountSalaryCard"_s));
+        QPointer<QWidget> card = page->findChild<QWidget *>(u"accountSalaryCard"_s);
+        QVERIFY(_salaryCardTexts(page) != fresh);
+        awaitTask(LocaleController::find().setLocale(to));
+        QTRY_COMPARE(_salaryCardTexts(page), fresh);
+        QCOMPARE(page->findChild<QWidget *>(u"accountSalaryCard"_s), card.data());
+        const auto *heading = card->findChild<QLabel *>(u"salaryCardTitle"_s);
+        QCOMPARE(heading->text(), title);
+        QCOMPARE(QFontInfo(heading->font()).family(), face);
+        const QString path
+            = QDir(testsupport::artifactsDir())
+                  .filePath(toKurdish ? u"account_salary_card_to_ckb.png"_s : u"account_salary_card_to_ar.png"_s);
+        QVERIFY(card->grab().save(path));
+    }
+
 private:
+    // The texts of the salary card's labels, once its figure has loaded.
+    static QStringList _salaryCardTexts(EmployeeProfileAccountPage *page)
+    {
+        QStringList texts;
+        [&] {
+            QTRY_VERIFY(page->findChild<QWidget *>(u"accountSalaryCard"_s));
+            QTRY_VERIFY(page->findChild<QLabel *>(u"dueSalaryValue"_s)
+                && page->findChild<QLabel *>(u"dueSalaryValue"_s)->text() != u"..."_s);
+        }();
+        platform::View::flushPendingRebuilds();
+        for (const QLabel *label : page->findChild<QWidget *>(u"accountSalaryCard"_s)->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                texts << label->text();
+        }
+        return texts;
+    }
+
     EmployeeProfileAccountPage *_open()
     {
         platform::ControllerRegistry::instance().lazyPut<MeProfileController>();

@@ -4,6 +4,7 @@
 #include "audit_language_rows.h"
 #include "audit_window_sizes.h"
 #include "opening_focus_audit.h"
+#include "reading_rules.h"
 #include "screen_audit.h"
 
 #include "controller/common_prompts.h"
@@ -23,6 +24,7 @@
 
 #include "platform/detach.h"
 #include "platform/navigator.h"
+#include "platform/qt_file_dialogs.h"
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -31,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHash>
 #include <QPointer>
 #include <QTest>
@@ -80,11 +83,15 @@ bool settled()
     return settleAfter([] { return true; }, u"/"_s, 15'000);
 }
 
-// What the visit shows: the open dialog or sheet, else the snackbar.
+// What the visit shows: the open dialog or sheet, else a file dialog, else the snackbar.
 QWidget *shownLayer(const platform::Navigator &navigator)
 {
     if (QWidget *content = navigator.topOverlayContent())
         return content;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QFileDialog *>(window) && window->isVisible())
+            return window;
+    }
     QWidget *snackbar = navigator.view()->findChild<QWidget *>(u"snackbar"_s);
     return snackbar && snackbar->isVisible() ? snackbar : nullptr;
 }
@@ -306,6 +313,23 @@ QList<OverlayVisit> snackbarVisits()
     };
 }
 
+QList<OverlayVisit> fileDialogVisits()
+{
+    static platform::QtFileDialogs dialogs;
+    return {
+        visit(
+            u"report save dialog"_s,
+            [](platform::Navigator &) { run(dialogs.saveFile("%PDF", u"financial_summary_2026_12.pdf"_s)); }, false,
+            false),
+        visit(
+            u"file picker"_s,
+            [](platform::Navigator &) {
+                run(dialogs.pickFile({{u"صور"_s, {u"jpg"_s, u"png"_s}}}));
+            },
+            false, false),
+    };
+}
+
 void addOverlayRows(const QList<OverlayVisit> &visits)
 {
     addLanguageRows("visit", visits);
@@ -335,8 +359,10 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
         const QString sized
             = u"%1x%2%3"_s.arg(size.width()).arg(size.height()).arg(scale > 1 ? u"_x%1"_s.arg(scale) : QString());
         saveScreenshot(window, u"audit_overlay_%1_%2_%3.png"_s.arg(slug(visit.name), language, sized));
-        const QList<AuditFinding> found
-            = auditWidgets(window, layer) + auditFocusMarks(window, layer) + std::exchange(opening, {});
+        // The toolkit lays out a file dialog's own widgets; its place is the application's.
+        const QList<AuditFinding> found = layer->isWindow()
+            ? auditDialogWindow(layer) + std::exchange(opening, {})
+            : auditWidgets(window, layer) + auditFocusMarks(window, layer) + std::exchange(opening, {});
         for (const AuditFinding &finding : found) {
             const bool isAllowed = allowedBy(finding, route) != nullptr;
             tally.add(finding, isAllowed);
@@ -351,6 +377,8 @@ void auditOverlayRow(const DevServerFixture &server, AuditTally &tally)
             sizesOf[key] << sized;
         }
     }
+    if (auto *dialog = qobject_cast<QFileDialog *>(shownLayer(*opened.app->navigator)))
+        dialog->reject();
     if (allowed > 0)
         qInfo("%d finding(s) held by the allow-list", allowed);
     QTextStream errors(stderr);

@@ -29,6 +29,8 @@ struct OverlayVisit
 [[nodiscard]] QList<OverlayVisit> dialogVisits();
 [[nodiscard]] QList<OverlayVisit> sheetAndPickerVisits();
 [[nodiscard]] QList<OverlayVisit> snackbarVisits();
+// The file picker and the save dialog: windows of their own, audited for their place on the screen.
+[[nodiscard]] QList<OverlayVisit> fileDialogVisits();
 
 // The rows of a test function: each visit in Arabic and Kurdish (columns "visit" and "kurdish").
 void addOverlayRows(const QList<OverlayVisit> &visits);

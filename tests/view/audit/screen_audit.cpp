@@ -1,5 +1,7 @@
 #include "screen_audit.h"
 
+#include "reading_rules.h"
+
 #include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
@@ -683,6 +685,9 @@ void auditWidget(QWidget *widget, QWidget *window, const QSet<const QWidget *> &
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         checkClippedButton(button, reporter(AuditRule::clippedText));
     }
+    checkCutText(widget, reporter(AuditRule::cutText));
+    checkTypeFloor(widget, reporter(AuditRule::typeTooSmall));
+    checkSeeThroughMessage(widget, reporter(AuditRule::seeThrough));
     checkName(widget, reporter(AuditRule::unnamedControl));
     if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
         checkRowTexts(view, reporter(AuditRule::unnamedControl));
@@ -800,6 +805,14 @@ QString ruleName(AuditRule rule)
         return u"no-opening-focus"_s;
     case AuditRule::noFocusMark:
         return u"no-focus-mark"_s;
+    case AuditRule::cutText:
+        return u"cut-text"_s;
+    case AuditRule::typeTooSmall:
+        return u"type-too-small"_s;
+    case AuditRule::seeThrough:
+        return u"see-through"_s;
+    case AuditRule::pastTheScreen:
+        return u"past-the-screen"_s;
     }
     return {};
 }
@@ -808,7 +821,8 @@ QList<AuditRule> allRules()
 {
     return {AuditRule::outside, AuditRule::alignment, AuditRule::missingGlyph, AuditRule::clippedText,
         AuditRule::symbolIcon, AuditRule::tabUnreachable, AuditRule::scrollBarDirection, AuditRule::unnamedControl,
-        AuditRule::noFocusMark, AuditRule::noOpeningFocus};
+        AuditRule::noFocusMark, AuditRule::noOpeningFocus, AuditRule::cutText, AuditRule::typeTooSmall,
+        AuditRule::seeThrough, AuditRule::pastTheScreen};
 }
 
 QList<AuditFinding> auditWindow(QWidget *window)
@@ -819,6 +833,8 @@ QList<AuditFinding> auditWindow(QWidget *window)
 QList<AuditFinding> auditWidgets(QWidget *window, QWidget *layer)
 {
     Findings findings;
+    if (layer->isWindow() && layer->windowType() == Qt::Dialog)
+        findings += auditDialogWindow(layer);
     const QSet<const QWidget *> stops = tabStops(window);
     QList<QWidget *> widgets {layer};
     widgets += layer->findChildren<QWidget *>();

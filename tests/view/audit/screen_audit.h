@@ -20,6 +20,11 @@ enum class AuditRule {
     unnamedControl, // a button without visible text, accessible name or tooltip; a painted list row without text
     noFocusMark, // a Tab stop whose edge looks the same focused by Tab as not focused
     noOpeningFocus, // a page or sheet that opens with the focus outside it although it names its main action or field
+    cutText, // a text element's lines leave part of its text out without an ellipsis, break a word, or elide it
+             // beside empty room
+    typeTooSmall, // text smaller than the design's smallest text
+    seeThrough, // a message card that lets what lies under it show through
+    pastTheScreen, // a dialog window past the screen's available area
 };
 
 [[nodiscard]] QString ruleName(AuditRule rule);

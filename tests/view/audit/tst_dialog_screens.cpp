@@ -32,6 +32,9 @@ private slots:
     void everySnackbarKeepsTheRules_data() { testsupport::addOverlayRows(testsupport::snackbarVisits()); }
     void everySnackbarKeepsTheRules() { testsupport::auditOverlayRow(*_server, _tally); }
 
+    void everyFileDialogKeepsTheRules_data() { testsupport::addOverlayRows(testsupport::fileDialogVisits()); }
+    void everyFileDialogKeepsTheRules() { testsupport::auditOverlayRow(*_server, _tally); }
+
     void everyMenuKeepsTheRules_data() { testsupport::addMenuRows(testsupport::menuVisits()); }
     void everyMenuKeepsTheRules() { testsupport::auditMenuRow(*_server, _tally); }
 

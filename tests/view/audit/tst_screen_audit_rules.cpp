@@ -1,13 +1,19 @@
 #include "screen_audit.h"
 
 #include "utils/app_fonts.h"
+#include "widget/my_text.h"
 #include "widget/tap_tile.h"
 
+#include "platform/snackbar.h"
+#include "platform/snackbar_widget.h"
+
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -123,6 +129,57 @@ void TestScreenAuditRules::findsTheFault_data()
         button->setFixedWidth(50);
         column->addWidget(button, 0, Qt::AlignRight | Qt::AlignAbsolute);
     }) << AuditRule::clippedText;
+    QTest::newRow("text element cut after its line without an ellipsis") << Build(
+        [](QWidget *window, QVBoxLayout *column) {
+            corvantile::MyText::Style style;
+            style.maxLines = 1;
+            auto *text = new corvantile::MyText(kArabic, 14, style, window);
+            text->setObjectName(u"subject"_s);
+            text->setFixedWidth(60);
+            column->addWidget(text);
+        }) << AuditRule::cutText;
+    QTest::newRow("name broken inside a word") << Build([](QWidget *window, QVBoxLayout *column) {
+        auto *text = new corvantile::MyText(u"فەرمانبەرەکان"_s, 14, {}, window);
+        text->setObjectName(u"subject"_s);
+        text->setFixedWidth(40);
+        column->addWidget(text);
+    }) << AuditRule::cutText;
+    QTest::newRow("name elided beside empty room") << Build([](QWidget *window, QVBoxLayout *column) {
+        corvantile::MyText::Style style;
+        style.maxLines = 1;
+        style.overflow = corvantile::MyText::Overflow::Ellipsis;
+        auto *text = new corvantile::MyText(kArabic, 14, style, window);
+        text->setObjectName(u"subject"_s);
+        text->setMaximumWidth(50);
+        auto *row = new QHBoxLayout;
+        row->addWidget(text);
+        row->addStretch(1);
+        column->addLayout(row);
+    }) << AuditRule::cutText;
+    QTest::newRow("text below the smallest size") << Build([](QWidget *window, QVBoxLayout *column) {
+        QLabel *made = label(u"حاضر"_s, window);
+        QFont font = made->font();
+        font.setPixelSize(7);
+        made->setFont(font);
+        column->addWidget(made);
+    }) << AuditRule::typeTooSmall;
+    QTest::newRow("message card that shows the page through it") << Build([](QWidget *window, QVBoxLayout *) {
+        auto *message = new platform::SnackbarWidget(window);
+        platform::Snackbar snackbar;
+        snackbar.message = u"تم الحفظ"_s;
+        message->showSnackbar(snackbar);
+        message->setObjectName(u"subject"_s);
+        message->setStyleSheet(u"QFrame { background: rgba(30, 41, 59, 200); }"_s);
+        message->setGeometry(16, 200, 360, 70);
+        message->show();
+    }) << AuditRule::seeThrough;
+    QTest::newRow("dialog past the screen's edge") << Build([](QWidget *window, QVBoxLayout *column) {
+        window->setWindowFlag(Qt::Dialog);
+        window->setObjectName(u"subject"_s);
+        const QRect area = window->screen()->availableGeometry();
+        window->move(area.right() - 100, area.top());
+        column->addWidget(label(u"حفظ"_s, window));
+    }) << AuditRule::pastTheScreen;
     QTest::newRow("Kurdish letters in the Arabic face") << Build([](QWidget *window, QVBoxLayout *column) {
         QLabel *made = label(u"ڕۆژی کار"_s, window);
         made->setFont(QFont(corvantile::appFontFamily(QLocale(QLocale::Arabic)), 14));
@@ -229,8 +286,8 @@ void TestScreenAuditRules::findsTheFault()
         qPrintable(u"no %1 finding on the subject; found: %2"_s.arg(testsupport::ruleName(rule), seen.join(u"; "_s))));
 }
 
-// Start-aligned texts that fit, a named icon button and tile, a scroll area that scrolls and painted list rows
-// with their texts: nothing to report.
+// Start-aligned texts that fit, a named icon button and tile, a scroll area that scrolls, painted list rows with
+// their texts, an elided name and an opaque message card: nothing to report.
 void TestScreenAuditRules::wellMadeScreenHasNoFinding()
 {
     QWidget window;
@@ -268,6 +325,20 @@ void TestScreenAuditRules::wellMadeScreenHasNoFinding()
     }
     pair->buttons().constFirst()->setChecked(true);
     column->addWidget(paintedList(true, &window));
+    // A name too long for its room, elided at its end.
+    corvantile::MyText::Style elided;
+    elided.maxLines = 1;
+    elided.overflow = corvantile::MyText::Overflow::Ellipsis;
+    auto *name = new corvantile::MyText(kArabic + u' ' + kArabic, 14, elided, &window);
+    name->setFixedWidth(80);
+    column->addWidget(name);
+    // The message card as the navigator shows it.
+    auto *message = new platform::SnackbarWidget(&window);
+    platform::Snackbar snackbar;
+    snackbar.message = u"تم الحفظ"_s;
+    message->showSnackbar(snackbar);
+    message->setGeometry(16, 200, 360, 70);
+    message->show();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList seen;

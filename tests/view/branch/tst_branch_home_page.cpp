@@ -55,6 +55,8 @@ private slots:
     void showsTheFiguresAndTheTabsInTheLanguage();
     void sideNavigationSelectsTabsAndKeepsThemBuilt();
     void sideNavigationTilesAnimateTheSelection();
+    void sideNavigationLabelsShowWholeAtEverySize_data();
+    void sideNavigationLabelsShowWholeAtEverySize();
     void branchPickerFollowsTheNumberOfBranches_data();
     void branchPickerFollowsTheNumberOfBranches();
 
@@ -212,6 +214,38 @@ void TestBranchHomePage::sideNavigationSelectsTabsAndKeepsThemBuilt()
     tap(tile(0));
     QCOMPARE(page->tabs()->currentIndex(), 0);
     QCOMPARE(page->tabs()->widget(0), dashboard);
+}
+
+void TestBranchHomePage::sideNavigationLabelsShowWholeAtEverySize_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<int>("width");
+    for (const bool kurdish : {false, true}) {
+        for (const int width : {1366, 1024, 900, 800})
+            QTest::addRow("%s at %d", kurdish ? "Kurdish" : "Arabic", width) << kurdish << width;
+    }
+}
+
+// Opened at 1280 and resized, with the employees' tile (the longest Kurdish label) drawn selected in bold.
+void TestBranchHomePage::sideNavigationLabelsShowWholeAtEverySize()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(int, width);
+    testsupport::WayInFixture app(
+        _server->baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
+    BranchHomeController *controller = _open(app, "org_admin");
+    QVERIFY(controller);
+    controller->setNavIndex(1);
+    app.navigator->view()->resize(width, 720);
+    QCoreApplication::processEvents();
+    platform::View::flushPendingRebuilds();
+    // The fresh tiles are laid out on the next turn.
+    QCoreApplication::processEvents();
+    const QList<MyText *> labels = app.page()->findChildren<MyText *>(u"branchNavLabel"_s);
+    QCOMPARE(labels.size(), 5);
+    for (const MyText *label : labels)
+        QVERIFY2(label->visibleLines() == QStringList {label->text()},
+            qPrintable(u"%1: %2 of %3 px"_s.arg(label->text()).arg(label->width()).arg(label->sizeHint().width())));
 }
 
 void TestBranchHomePage::sideNavigationTilesAnimateTheSelection()

@@ -16,6 +16,7 @@
 #include "view/employees/employee_profile_phone_actions.h"
 #include "view/employees/employee_profile_tasks_tab.h"
 #include "view/payroll/finance_movement_card.h"
+#include "widget/my_text.h"
 
 #include "../payroll/payroll_ledger.h"
 #include "support/fake_url_launcher.h"
@@ -75,6 +76,8 @@ QString labelText(const QWidget *root, const QString &name)
         return u"(no page)"_s;
     if (const auto *label = root->findChild<QLabel *>(name))
         return label->text();
+    if (const auto *text = root->findChild<corvantile::MyText *>(name))
+        return text->text();
     if (const auto *button = root->findChild<QPushButton *>(name))
         return button->text();
     return u"(missing)"_s;
@@ -99,6 +102,7 @@ private slots:
     void cleanup();
 
     void headerGoesFromTheRowToTheRecord();
+    void longNameEndsAtAWordBeforeTheHeaderButtons();
     void retryAfterAFailedLoad();
     void suspendAsksAndSendsTheRecordsBranch_data();
     void suspendAsksAndSendsTheRecordsBranch();
@@ -211,6 +215,33 @@ void TestEmployeeProfile::headerGoesFromTheRowToTheRecord()
     platform::View::flushPendingRebuilds();
     QCOMPARE(labelText(page, u"profileName"_s), u"محمد علي الساعدي"_s);
     QCOMPARE(labelText(page, u"profileRole"_s), u"محاسب"_s);
+}
+
+// A 200-character name from the row, shown while the record loads.
+void TestEmployeeProfile::longNameEndsAtAWordBeforeTheHeaderButtons()
+{
+    const auto [id, branch] = _employee1001();
+    testsupport::WayInFixture app(_server->baseUrl());
+    app.api.signInAs(*_server, "org_admin");
+    const QString name = QString(u"عبد الرحمن محمد علي الساعدي "_s).repeated(8).left(200).trimmed();
+    (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
+    (void)app.navigator->pushPage(employeeProfilePage(EmployeeProfileArguments {
+        QString::fromStdString(id), QString::fromStdString(branch), name, u"وظيفة من القائمة"_s}));
+    platform::View::flushPendingRebuilds();
+    QCoreApplication::processEvents();
+    auto *shown = app.page()->findChild<MyText *>(u"profileName"_s);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), name);
+    const QString line = shown->visibleLines().value(0);
+    QVERIFY2(line.endsWith(QChar(0x2026)), qPrintable(line));
+    QVERIFY(name.startsWith(line.chopped(1)));
+    QCOMPARE(name.at(line.size() - 1), u' ');
+    QTRY_COMPARE(shown->toolTip(), name);
+    const QWidget *bar = shown->parentWidget();
+    for (const char *button : {"sendAlertButton", "instantFingerprintButton"}) {
+        const QWidget *icon = bar->findChild<QWidget *>(QString::fromLatin1(button));
+        QVERIFY2(icon && !icon->geometry().intersects(shown->geometry()), button);
+    }
 }
 
 void TestEmployeeProfile::retryAfterAFailedLoad()

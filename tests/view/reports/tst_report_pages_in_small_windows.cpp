@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace corvantile;
@@ -63,6 +65,22 @@ QString unreachable(const QScrollArea *scroll)
     return {};
 }
 
+// The lines of the report table's first column that its cells cannot show whole.
+QStringList cutNames(const QTableWidget *table)
+{
+    QStringList cut;
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int room = table->columnWidth(0) - 2 * margin;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (const QString &line : table->item(row, 0)->text().split(u'\n')) {
+            const int needed = table->fontMetrics().horizontalAdvance(line);
+            if (needed > room)
+                cut << u"%1 (%2 px in %3)"_s.arg(line).arg(needed).arg(room);
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestReportPagesInSmallWindows final : public QObject
@@ -94,6 +112,8 @@ void TestReportPagesInSmallWindows::workspaceReportsReflowOrScroll_data()
     QTest::newRow("attendance, Arabic, 1000: the side navigation leaves too little for the table")
         << false << false << 1000;
     QTest::newRow("attendance, Kurdish, 1280") << true << false << 1280;
+    QTest::newRow("attendance, Arabic, 1366") << false << false << 1366;
+    QTest::newRow("attendance, Kurdish, 1366") << true << false << 1366;
     QTest::newRow("financial, Arabic, 900") << false << true << 900;
     QTest::newRow("financial, Kurdish, 1000") << true << true << 1000;
 }
@@ -152,6 +172,9 @@ void TestReportPagesInSmallWindows::workspaceReportsReflowOrScroll()
         u"workspace_report_%1_%2_%3.png"_s.arg(
             financial ? u"financial"_s : u"attendance"_s, kurdish ? u"ckb"_s : u"ar"_s, QString::number(width)));
     QVERIFY2(lost.isEmpty(), qPrintable(lost));
+    // The table's names show whole as the page first opens.
+    if (const auto *table = report->findChild<QTableWidget *>(u"reportTable"_s); table && table->isVisible())
+        QVERIFY2(cutNames(table).isEmpty(), qPrintable(cutNames(table).mid(0, 3).join(u", "_s)));
 }
 
 QTEST_MAIN(TestReportPagesInSmallWindows)
