@@ -169,6 +169,8 @@ protected:
     void onClose() override;
 
 private:
+    // The text trimmed, or none when it is blank.
+    [[nodiscard]] static std::optional<QString> _nonBlank(const std::optional<QString> &text);
     QCoro::Task<> _bootstrap();
     QCoro::Task<> _loadOrgWorkTimes();
     QCoro::Task<> _loadEmployeeForEdit();

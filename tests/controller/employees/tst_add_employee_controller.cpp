@@ -21,6 +21,7 @@
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/test_images.h"
+#include "support/text_language.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,8 @@ private slots:
     void lateAnswerForAnEarlierNumberIsDropped();
     void datePickerKeepsTheInitialDateInsideTheRange();
     void documentSlots();
+    void weekdayNamesFollowTheInterfaceLanguage_data();
+    void weekdayNamesFollowTheInterfaceLanguage();
     void aNewEmployeeCountsFromHisFirstWorkingDay_data();
     void aNewEmployeeCountsFromHisFirstWorkingDay();
 
@@ -672,6 +675,31 @@ void TestAddEmployeeController::documentSlots()
     QCOMPARE(c->idDocuments.peek().size(), 2);
     c->removeIdDocAt(1);
     QCOMPARE(c->removedIdDocumentUrls.peek(), QStringList {u"b"_s});
+}
+
+void TestAddEmployeeController::weekdayNamesFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QStringList>("names"); // rows 0 (Sunday) to 6 (Saturday)
+    QTest::newRow("Arabic") << false
+                            << QStringList {u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s,
+                                   u"الجمعة"_s, u"السبت"_s};
+    QTest::newRow("Kurdish") << true
+                             << QStringList {u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s,
+                                    u"هەینی"_s, u"شەممە"_s};
+}
+
+void TestAddEmployeeController::weekdayNamesFollowTheInterfaceLanguage()
+{
+    QFETCH(bool, kurdish);
+    QFETCH(QStringList, names);
+    const testsupport::TextLanguageScope language(kurdish);
+    QStringList shown;
+    for (int row = 0; row < 7; ++row)
+        shown.append(AddEmployeeController::weekdayShortLabel(row));
+    QCOMPARE(shown, names);
+    QCOMPARE(AddEmployeeController::weekdayShortLabel(-1), u"—"_s);
+    QCOMPARE(AddEmployeeController::weekdayShortLabel(7), u"—"_s);
 }
 
 void TestAddEmployeeController::aNewEmployeeCountsFromHisFirstWorkingDay_data()

@@ -21,7 +21,6 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_images.h"
-#include "support/text_language.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -73,8 +72,6 @@ private slots:
     void amountFieldsDropWhatIsNotAllowed_data();
     void amountFieldsDropWhatIsNotAllowed();
     void delegateSwitchHidesAndRestoresTheSchedule();
-    void weekdayNamesFollowTheInterfaceLanguage_data();
-    void weekdayNamesFollowTheInterfaceLanguage();
     void documentThumbnails();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting_data();
     void bulkDialogListsChoosesAndCannotCloseWhileSubmitting();
@@ -432,31 +429,6 @@ void TestAddEmployeePage::delegateSwitchHidesAndRestoresTheSchedule()
     platform::View::flushPendingRebuilds();
     QVERIFY(page->findChild<QWidget *>(u"flexibleScheduleNote"_s));
     QVERIFY(!page->findChild<QWidget *>(u"arrivalTile"_s));
-}
-
-void TestAddEmployeePage::weekdayNamesFollowTheInterfaceLanguage_data()
-{
-    QTest::addColumn<bool>("kurdish");
-    QTest::addColumn<QStringList>("names"); // rows 0 (Sunday) to 6 (Saturday)
-    QTest::newRow("Arabic") << false
-                            << QStringList {u"الأحد"_s, u"الإثنين"_s, u"الثلاثاء"_s, u"الأربعاء"_s, u"الخميس"_s,
-                                   u"الجمعة"_s, u"السبت"_s};
-    QTest::newRow("Kurdish") << true
-                             << QStringList {u"یەکشەممە"_s, u"دووشەممە"_s, u"سێشەممە"_s, u"چوارشەممە"_s, u"پێنجشەممە"_s,
-                                    u"هەینی"_s, u"شەممە"_s};
-}
-
-void TestAddEmployeePage::weekdayNamesFollowTheInterfaceLanguage()
-{
-    QFETCH(bool, kurdish);
-    QFETCH(QStringList, names);
-    const testsupport::TextLanguageScope language(kurdish);
-    QStringList shown;
-    for (int row = 0; row < 7; ++row)
-        shown.append(AddEmployeeController::weekdayShortLabel(row));
-    QCOMPARE(shown, names);
-    QCOMPARE(AddEmployeeController::weekdayShortLabel(-1), u"—"_s);
-    QCOMPARE(AddEmployeeController::weekdayShortLabel(7), u"—"_s);
 }
 
 void TestAddEmployeePage::documentThumbnails()
