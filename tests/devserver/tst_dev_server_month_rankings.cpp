@@ -5,6 +5,7 @@
 #include "database.h"
 #include "wire.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -267,10 +268,12 @@ private Q_SLOTS:
         const std::string name = "ي جديد " + createdAt.toStdString();
         devserver::Database db(_server->dbPath().toStdString());
         const Json org = db.queryOne("SELECT org_id FROM branches WHERE id = ?", {_branch->id}).value()["org_id"];
+        const std::string id = devserver::crypto::newId();
         db.execute("INSERT INTO employees (id, org_id, branch_id, full_name, employee_number, created_at) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
-            {devserver::crypto::newId(), org, _branch->id, name, "N-" + createdAt.toStdString(),
-                createdAt.toStdString()});
+            {id, org, _branch->id, name, "N-" + createdAt.toStdString(), createdAt.toStdString()});
+        // The other functions rank this branch's staff: leave it as it was.
+        const auto removeEmployee = qScopeGuard([&db, &id] { db.execute("DELETE FROM employees WHERE id = ?", {id}); });
         const Json answer = rankings({});
         const auto row = std::find_if(answer["items"].begin(), answer["items"].end(),
             [&name](const Json &item) { return item["full_name"] == name; });
