@@ -2,6 +2,7 @@
 
 #include "controller/attendance/attendance_prompts.h"
 #include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/notifications/unread_count_notice.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -111,6 +112,8 @@ EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *
     , _terminalRefreshTimer(new platform::Timer(this))
     , _instantFingerprintPollTimer(new platform::Timer(this))
 {
+    connect(&UnreadCountNotice::instance(), &UnreadCountNotice::counted, this,
+        &EmployeeHomeController::applyUnreadNotificationsCount);
     connect(_presenceTimer, &platform::Timer::timeout, this, [this] { _startPresenceCheck(); });
     connect(_checkoutTicker, &platform::Timer::timeout, this, [this] { _refreshCheckoutUi(); });
     connect(_terminalRefreshTimer, &platform::Timer::timeout, this,
@@ -203,13 +206,24 @@ CivilDate EmployeeHomeController::homeWorkDate() const
     return checkoutWorkDate(now, workStartTime.peek(), workEndTime.peek());
 }
 
+void EmployeeHomeController::_noteFailure(const std::exception &error)
+{
+    if (_refreshFailure.isEmpty())
+        _refreshFailure = displayMessage(error);
+}
+
 QCoro::Task<> EmployeeHomeController::refreshDashboard()
 {
     QPointer self(this);
     attendanceCardReady.set(false);
-    profileLoaded.set(false);
-    tasksLoaded.set(false);
-    notificationsLoaded.set(false);
+    // Figures already shown stay until the answers replace them.
+    homeLoad.set(homeLoad.peek().retrying());
+    if (!homeLoad.peek().isShown()) {
+        profileLoaded.set(false);
+        tasksLoaded.set(false);
+        notificationsLoaded.set(false);
+    }
+    _refreshFailure.clear();
     _updateGreeting();
 
     co_await _refreshEmployeePart();
@@ -221,6 +235,7 @@ QCoro::Task<> EmployeeHomeController::refreshDashboard()
     co_await _refreshNotificationsPart();
     if (!self || isClosed())
         co_return;
+    homeLoad.set(_refreshFailure.isEmpty() ? LoadState::answered() : homeLoad.peek().failedWith(_refreshFailure));
     co_await refreshAttendanceOnly();
     if (!self || isClosed())
         co_return;
@@ -272,11 +287,14 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
                 detailRead = true;
             } catch (const std::exception &e) {
                 qCDebug(lcEmployeeHome) << "own employee detail not loaded:" << e.what();
+                if (self)
+                    _noteFailure(e);
             }
             if (!self || isClosed())
                 co_return;
         }
-        if (!detailRead) {
+        // Work hours already shown stay through a failed reload.
+        if (!detailRead && !homeLoad.peek().isShown()) {
             workStartTime.set(kDefaultStart);
             workEndTime.set(kDefaultEnd);
             showMobileAttendanceCard.set(true);
@@ -285,6 +303,12 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
         qCDebug(lcEmployeeHome) << "own employee record not loaded:" << e.what();
         if (!self || isClosed())
             co_return;
+        _noteFailure(e);
+        // The record already shown stays, its id too, so that what the employee does next still names him.
+        if (homeLoad.peek().isShown()) {
+            profileLoaded.set(true);
+            co_return;
+        }
         employeeName.set(fallbackEmployeeName());
         faceRegistered.set(false);
         isDelegate.set(false);
@@ -322,10 +346,13 @@ QCoro::Task<> EmployeeHomeController::_refreshTasksPart()
         qCDebug(lcEmployeeHome) << "own tasks not loaded:" << e.what();
         if (!self || isClosed())
             co_return;
-        openTasksCount.set(0);
-        delegateRequiresVisitSite.set(false);
-        delegateVisitTaskId.set(QString());
-        visitStops.clear();
+        _noteFailure(e);
+        if (!homeLoad.peek().isShown()) {
+            openTasksCount.set(0);
+            delegateRequiresVisitSite.set(false);
+            delegateVisitTaskId.set(QString());
+            visitStops.clear();
+        }
     }
     tasksLoaded.set(true);
 }
@@ -345,15 +372,19 @@ QCoro::Task<> EmployeeHomeController::refreshOpenTasksCount()
 QCoro::Task<> EmployeeHomeController::_refreshNotificationsPart()
 {
     QPointer self(this);
-    qint64 count = 0;
+    std::optional<qint64> count;
     try {
         count = co_await NotificationsApiService().fetchUnreadNotificationsCount();
     } catch (const std::exception &e) {
         qCDebug(lcEmployeeHome) << "unread count not loaded:" << e.what();
+        if (self)
+            _noteFailure(e);
     }
     if (!self || isClosed())
         co_return;
-    unreadNotificationsCount.set(int(std::max<qint64>(0, count)));
+    // A count already shown stays through a failed reload.
+    if (count || !homeLoad.peek().isShown())
+        unreadNotificationsCount.set(int(std::max<qint64>(0, count.value_or(0))));
     notificationsLoaded.set(true);
 }
 
