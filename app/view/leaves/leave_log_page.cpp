@@ -107,7 +107,6 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
     const LeaveLogController &c = *_controller;
     connect(&c.shownEntries, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
     connect(&c.loading, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
-    connect(&c.listLoad, &platform::ObservableBase::changed, this, &LeaveLogPage::_follow);
     QTimer::singleShot(
         0, _controller, [controller = _controller] { platform::detach(controller, controller->reload()); });
 }
@@ -116,8 +115,7 @@ LeaveLogPage::LeaveLogPage(std::optional<LeavePickedEmployee> employee, QWidget 
 QList<LeaveLogEntry> LeaveLogPage::_rowsNow() const
 {
     const LeaveLogController &c = *_controller;
-    // Entries a reload of the same selection renews stay while it runs.
-    return c.loading.peek() && !c.listLoad.peek().isShown() ? QList<LeaveLogEntry>() : c.shownEntries.peek();
+    return c.loading.peek() ? QList<LeaveLogEntry>() : c.shownEntries.peek();
 }
 
 // The list's rows follow the entries, the filters and the loading state one by one; the header's parts rebuild on
@@ -488,7 +486,7 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
         box->setIndent(box->fontMetrics().horizontalAdvance(u'x') / 2);
         column->addWidget(box);
     }
-    if ((!loading || state.isShown()) && !shown.isEmpty()) {
+    if (!loading && !shown.isEmpty()) {
         const bool dayPicked = _controller->selectedDay.peek().has_value();
         QLabel *heading = passiveLabel((dayPicked ? tr("مطابقة الفلتر (%1)") : tr("السجل (%1)")).arg(shown.size()), 15,
             QFont::Bold, AppColors::appBarTitle(), top);

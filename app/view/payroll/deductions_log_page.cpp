@@ -315,9 +315,10 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
     if (loading) {
         headingRow->addWidget(smallRing(u"deductionsHeadingBusy"_s, 18, box));
     } else {
+        //: The reload button beside the deductions list's heading.
+        const QString refreshText = tr("إعادة المحاولة");
         QToolButton *refresh
-            //: A text of the deductions log page.
-            = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), tr("إعادة المحاولة"), true, box);
+            = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), refreshText, true, box);
         connect(refresh, &QToolButton::clicked, _refresh, &platform::RefreshRunner::start);
         headingRow->addWidget(refresh);
     }

@@ -320,6 +320,9 @@ void TestBranchOutage::aPageKeepsItsDataThroughAnOutage_data()
     QTest::newRow("leave log keeps its entries through a refresh")
         << routes::branchLeavesLog << u"org_admin"_s << u"leaveLogLoadFailure"_s << QStringList {u"leaveLogHeading"_s}
         << QStringList {u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s};
+    QTest::newRow("leave requests keep their cards through a refresh")
+        << routes::branchLeaveRequests << u"org_admin"_s << u"inboxError"_s << QStringList {u"inboxCount"_s}
+        << QStringList {u"لا توجد طلبات معلّقة."_s};
 }
 
 // A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
