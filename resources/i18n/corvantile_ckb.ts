@@ -6674,7 +6674,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إعادة المحاولة</source>
-        <extracomment>A text of the deductions log page.</extracomment>
+        <extracomment>The reload button beside the deductions list&apos;s heading.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/branches/branches_controller.h"
+#include "controller/notifications/unread_count_notice.h"
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
@@ -53,7 +54,10 @@ BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     , dashboardLateLine(BranchDashboardWording::kNotLoaded)
     , dashboardSalariesLine(BranchDashboardWording::kNotLoaded)
     , _initialBranch(std::move(branch))
-{ }
+{
+    connect(&UnreadCountNotice::instance(), &UnreadCountNotice::counted, this,
+        &BranchHomeController::applyUnreadNotificationsCount);
+}
 
 BranchHomeController::~BranchHomeController() = default;
 

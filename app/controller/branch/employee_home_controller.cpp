@@ -2,6 +2,7 @@
 
 #include "controller/branch/employee_home_parts.h"
 #include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/notifications/unread_count_notice.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "l10n/app_l10n.h"
@@ -60,6 +61,8 @@ EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *
     , _terminalRefreshTimer(new platform::Timer(this))
     , _instantFingerprintPollTimer(new platform::Timer(this))
 {
+    connect(&UnreadCountNotice::instance(), &UnreadCountNotice::counted, this,
+        &EmployeeHomeController::applyUnreadNotificationsCount);
     connect(_presenceTimer, &platform::Timer::timeout, this, [this] { _startPresenceCheck(); });
     connect(_checkoutTicker, &platform::Timer::timeout, this, [this] { _refreshCheckoutUi(); });
     connect(_terminalRefreshTimer, &platform::Timer::timeout, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/attendance/attendance_list_row.h"
 #include "model/attendance/visit_location.h"
 #include "model/fingerprint/instant_fingerprint_assignment_row.h"
@@ -57,6 +58,9 @@ public:
     platform::Observable<bool> profileLoaded {false};
     platform::Observable<bool> tasksLoaded {false};
     platform::Observable<bool> notificationsLoaded {false};
+    // The home's record, open tasks and unread count against the server: a refresh keeps those shown until it
+    // answers and through its failure (marked as not current); with none shown yet the failure has its retry.
+    platform::Observable<LoadState> homeLoad;
     platform::Observable<bool> attendanceCardReady {false};
     platform::Observable<QString> employeeName {u"—"_s};
     platform::Observable<QString> greeting;
@@ -129,6 +133,8 @@ protected:
     void onClose() override;
 
 private:
+    // Keeps the first failure of the refresh running, for the not-current mark; the technical text goes to the log.
+    void _noteFailure(const std::exception &error);
     // The terminal day's poll: the attendance policy, then today's records.
     [[nodiscard]] QCoro::Task<> _refreshTerminalDay();
     void _updateGreeting();
@@ -164,6 +170,7 @@ private:
     QPointer<platform::Worker> _localeWorker;
     // Every fetch of today's records takes the next number; an answer older than the one applied is dropped.
     quint64 _attendanceGeneration = 0;
+    QString _refreshFailure;
     quint64 _appliedAttendanceGeneration = 0;
 };
 

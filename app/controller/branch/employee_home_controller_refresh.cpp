@@ -1,6 +1,7 @@
 #include "controller/branch/employee_home_controller.h"
 
 #include "controller/branch/employee_home_parts.h"
+#include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "model/employees/employee_detail.h"
 #include "model/employees/employees_list_result.h"
@@ -42,6 +43,12 @@ int openTaskCount(const QList<TaskListRow> &tasks)
 } // namespace
 
 // The dashboard's refresh: the employee, today's attendance, the tasks and the notifications.
+void EmployeeHomeController::_noteFailure(const std::exception &error)
+{
+    if (_refreshFailure.isEmpty())
+        _refreshFailure = displayMessage(error);
+}
+
 QCoro::Task<> EmployeeHomeController::refreshDashboard()
 {
     QPointer self(this);
@@ -60,6 +67,7 @@ QCoro::Task<> EmployeeHomeController::refreshDashboard()
     co_await _refreshNotificationsPart();
     if (!self || isClosed())
         co_return;
+    homeLoad.set(_refreshFailure.isEmpty() ? LoadState::answered() : homeLoad.peek().failedWith(_refreshFailure));
     co_await refreshAttendanceOnly();
     if (!self || isClosed())
         co_return;
@@ -111,11 +119,14 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
                 detailRead = true;
             } catch (const std::exception &e) {
                 qCDebug(lcEmployeeHome) << "own employee detail not loaded:" << e.what();
+                if (self)
+                    _noteFailure(e);
             }
             if (!self || isClosed())
                 co_return;
         }
-        if (!detailRead) {
+        // Work hours already shown stay through a failed reload.
+        if (!detailRead && !homeLoad.peek().isShown()) {
             workStartTime.set(kDefaultStart);
             workEndTime.set(kDefaultEnd);
             showMobileAttendanceCard.set(true);
@@ -124,6 +135,12 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
         qCDebug(lcEmployeeHome) << "own employee record not loaded:" << e.what();
         if (!self || isClosed())
             co_return;
+        _noteFailure(e);
+        // The record already shown stays, its id too, so that what the employee does next still names him.
+        if (homeLoad.peek().isShown()) {
+            profileLoaded.set(true);
+            co_return;
+        }
         employeeName.set(fallbackEmployeeName());
         faceRegistered.set(false);
         isDelegate.set(false);
@@ -161,10 +178,13 @@ QCoro::Task<> EmployeeHomeController::_refreshTasksPart()
         qCDebug(lcEmployeeHome) << "own tasks not loaded:" << e.what();
         if (!self || isClosed())
             co_return;
-        openTasksCount.set(0);
-        delegateRequiresVisitSite.set(false);
-        delegateVisitTaskId.set(QString());
-        visitStops.clear();
+        _noteFailure(e);
+        if (!homeLoad.peek().isShown()) {
+            openTasksCount.set(0);
+            delegateRequiresVisitSite.set(false);
+            delegateVisitTaskId.set(QString());
+            visitStops.clear();
+        }
     }
     tasksLoaded.set(true);
 }
@@ -184,15 +204,19 @@ QCoro::Task<> EmployeeHomeController::refreshOpenTasksCount()
 QCoro::Task<> EmployeeHomeController::_refreshNotificationsPart()
 {
     QPointer self(this);
-    qint64 count = 0;
+    std::optional<qint64> count;
     try {
         count = co_await NotificationsApiService().fetchUnreadNotificationsCount();
     } catch (const std::exception &e) {
         qCDebug(lcEmployeeHome) << "unread count not loaded:" << e.what();
+        if (self)
+            _noteFailure(e);
     }
     if (!self || isClosed())
         co_return;
-    unreadNotificationsCount.set(int(std::max<qint64>(0, count)));
+    // A count already shown stays through a failed reload.
+    if (count || !homeLoad.peek().isShown())
+        unreadNotificationsCount.set(int(std::max<qint64>(0, count.value_or(0))));
     notificationsLoaded.set(true);
 }
 

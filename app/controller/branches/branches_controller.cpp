@@ -87,11 +87,15 @@ QCoro::Task<> BranchesController::refreshFromApi(bool silent)
     const quint64 generation = ++_refreshGeneration;
     if (!_hasAccessToken()) {
         _clearBranches();
+        listLoad.set(LoadState::answered());
         Q_EMIT refreshFinished();
         co_return;
     }
-    if (!silent && _loudRefreshes++ == 0)
-        isLoading.set(true);
+    if (!silent) {
+        listLoad.set(listLoad.peek().retrying());
+        if (_loudRefreshes++ == 0)
+            isLoading.set(true);
+    }
     std::optional<BranchesListResult> listed;
     std::exception_ptr failure;
     try {
@@ -105,12 +109,13 @@ QCoro::Task<> BranchesController::refreshFromApi(bool silent)
     if (generation == _refreshGeneration && !isClosed()) {
         if (listed) {
             branches.set(listed->items);
+            listLoad.set(LoadState::answered());
             persistBranches();
             QMetaObject::invokeMethod(
                 this, [this] { platform::detach(this, _prewarmBranchAdminAttendanceProfile()); }, Qt::QueuedConnection);
-        } else if (!silent) {
-            _clearBranches();
-            showAlert(displayMessage(failure));
+        } else {
+            // The branches shown and kept stay; the page says they are not current.
+            listLoad.set(listLoad.peek().failedWith(displayMessage(failure)));
         }
     }
     if (!silent && --_loudRefreshes == 0)

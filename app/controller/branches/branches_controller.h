@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/branches/branch_item.h"
 
 #include "platform/controller.h"
@@ -47,6 +48,8 @@ public:
 
     platform::Observable<QList<BranchItem>> branches;
     platform::Observable<bool> isLoading {false};
+    // The list against the server: a failed refresh keeps the shown branches, marked as not current.
+    platform::Observable<LoadState> listLoad;
     // Unset while no tutorial shows, else 0..2.
     platform::Observable<std::optional<int>> tutorialStep;
 

@@ -199,9 +199,14 @@ QCoro::Task<> LeaveLogController::reload()
 {
     QPointer self(this);
     const quint64 generation = ++_generation;
+    const std::optional<LeavePickedEmployee> employee = selectedEmployee.peek();
+    const QString selection = employee ? employee->id : QString();
+    // The entries shown are of this selection: they stay through a failure.
+    const bool keep = listLoad.peek().isShown() && selection == _shownFor;
+    if (!keep)
+        listLoad.set(LoadState());
     loading.set(true);
     error.set(std::nullopt);
-    const std::optional<LeavePickedEmployee> employee = selectedEmployee.peek();
     Loaded loaded;
     std::optional<QString> failure;
     try {
@@ -216,11 +221,14 @@ QCoro::Task<> LeaveLogController::reload()
     if (!self || generation != _generation)
         co_return;
     if (failure) {
-        error.set(failure);
-        entries.set({});
+        if (!keep)
+            entries.set({});
+        listLoad.set(listLoad.peek().failedWith(*failure));
     } else {
         error.set(loaded.failures.isEmpty() ? std::nullopt : std::optional(loaded.failures.join(QLatin1Char('\n'))));
         entries.set(std::move(loaded.entries));
+        _shownFor = selection;
+        listLoad.set(LoadState::answered());
     }
     loading.set(false);
 }

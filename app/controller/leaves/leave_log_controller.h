@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/leaves/leave_log_entry.h"
 #include "model/leaves/leave_picked_employee.h"
 
@@ -61,7 +62,11 @@ public:
     platform::Observable<LeaveLogStatusFilter> statusFilter {LeaveLogStatusFilter::all};
     platform::Observable<QList<LeaveLogEntry>> entries;
     platform::Observable<bool> loading {false};
+    // The employees whose periods could not be read; a load that failed as a whole is told by listLoad.
     platform::Observable<std::optional<QString>> error;
+    // The entries against the server: a failed reload of the same person (or everybody) keeps them, marked as not
+    // current; with none of them shown the failure has its retry.
+    platform::Observable<LoadState> listLoad;
     // The entries that pass the day and status filters, worked out once for each change of the three.
     platform::Observable<QList<LeaveLogEntry>> shownEntries;
     platform::Observable<LeaveLogCounts> counts;
@@ -91,6 +96,8 @@ private:
         QString branchId, QString employeeId, QDate from, QDate to);
 
     quint64 _generation = 0;
+    // Whose entries are shown: an employee's id, empty for everybody.
+    QString _shownFor;
 };
 
 } // namespace corvantile

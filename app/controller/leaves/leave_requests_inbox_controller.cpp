@@ -85,6 +85,7 @@ QCoro::Task<> LeaveRequestsInboxController::load()
         if (!self || ticket != _generation)
             co_return;
         requests.set(std::move(answer));
+        listLoad.set(LoadState::answered());
         Workspace::send(WorkspaceNotice::leaveRequestsChanged);
         if (!self || ticket != _generation)
             co_return;
@@ -92,8 +93,13 @@ QCoro::Task<> LeaveRequestsInboxController::load()
     } catch (const std::exception &failure) {
         if (!self || ticket != _generation)
             co_return;
-        error.set(displayMessage(failure));
-        requests.set({});
+        // Requests already shown stay; with none shown the error says why.
+        const LoadState failed = listLoad.peek().failedWith(failure);
+        if (failed.isFailed()) {
+            error.set(failed.failure);
+            requests.set({});
+        }
+        listLoad.set(failed);
         loading.set(false);
     }
 }

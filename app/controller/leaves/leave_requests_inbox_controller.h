@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/leaves/leave_detail_view_data.h"
 #include "model/leaves/leave_request_row.h"
 
@@ -28,6 +29,8 @@ public:
     ~LeaveRequestsInboxController() override;
 
     platform::Observable<bool> loading {true};
+    // The pending requests against the server: a failed reload keeps those shown, marked as not current.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<std::optional<QString>> error;
     platform::Observable<QList<LeaveRequestRow>> requests;
     // Requests whose approval or rejection is in flight.

@@ -1,7 +1,6 @@
 #include "controller/notifications/notifications_controller.h"
 
-#include "controller/branch/branch_home_controller.h"
-#include "controller/branch/employee_home_controller.h"
+#include "controller/notifications/unread_count_notice.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
 #include "core/token_storage.h"
@@ -9,7 +8,6 @@
 #include "utils/app_time_format.h"
 
 #include "platform/clock.h"
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 
 #include <QPointer>
@@ -71,15 +69,19 @@ QCoro::Task<> NotificationsController::reloadFromApi()
         co_return;
     const quint64 generation = ++_generation;
     loading.set(true);
+    listLoad.set(listLoad.peek().retrying());
     loadingMore.set(false);
     _lastPage = 0;
     _pageCount = 1;
     hasMore.set(true);
     QPointer self(this);
+    bool answered = false;
     try {
-        (void)co_await _fetchPage(1, true, generation);
+        answered = co_await _fetchPage(1, true, generation);
         if (!self)
             co_return;
+        if (answered)
+            listLoad.set(LoadState::answered());
         co_await _refreshServerUnreadCount();
         if (!self)
             co_return;
@@ -89,8 +91,13 @@ QCoro::Task<> NotificationsController::reloadFromApi()
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        if (generation == _generation && rows.peek().isEmpty())
-            showAlert(displayMessage(failure));
+        if (generation == _generation) {
+            if (rows.peek().isEmpty())
+                showAlert(displayMessage(failure));
+            // Only page 1 failing makes the rows not current; a later step keeps them current.
+            if (!answered)
+                listLoad.set(listLoad.peek().failedWith(failure));
+        }
     }
     if (generation == _generation)
         loading.set(false);
@@ -212,11 +219,7 @@ QCoro::Task<> NotificationsController::_refreshServerUnreadCount()
 
 void NotificationsController::_syncHomeUnreadCount(qint64 count)
 {
-    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
-    if (auto *employeeHome = registry.find<EmployeeHomeController>())
-        employeeHome->applyUnreadNotificationsCount(count);
-    if (auto *branchHome = registry.find<BranchHomeController>())
-        branchHome->applyUnreadNotificationsCount(count);
+    UnreadCountNotice::send(count);
 }
 
 NotificationUiItem NotificationsController::_mapRow(const NotificationListRow &row)

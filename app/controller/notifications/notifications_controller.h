@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/notifications/notification_list_row.h"
 #include "model/notifications/notification_ui_item.h"
 #include "rules/notification_page_merge.h"
@@ -39,6 +40,8 @@ public:
     platform::Observable<bool> loadingMore {false};
     platform::Observable<bool> hasMore {true};
     platform::Observable<QList<NotificationUiItem>> rows;
+    // Page 1 against the server: a failed reload keeps the rows held, marked as not current.
+    platform::Observable<LoadState> listLoad;
 
     [[nodiscard]] QList<NotificationUiItem> filteredItems() const;
 

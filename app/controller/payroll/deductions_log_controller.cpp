@@ -177,7 +177,7 @@ QCoro::Task<> DeductionsLogController::refresh()
     co_await loadDirectory();
     if (!self)
         co_return;
-    co_await loadFirstPage();
+    co_await _loadFirstPage(listLoad.peek().isShown());
 }
 
 QCoro::Task<> DeductionsLogController::loadDirectory()
@@ -190,10 +190,7 @@ QCoro::Task<> DeductionsLogController::loadDirectory()
     try {
         employees = (co_await EmployeesApiService().fetchAllEmployees(branchId)).items;
     } catch (const std::exception &) {
-        if (self && generation == _directoryGeneration) {
-            namesById.set({});
-            directory.set({});
-        }
+        // The names already known stay.
         co_return;
     }
     if (!self)
@@ -259,13 +256,25 @@ void DeductionsLogController::_beginFirstPage()
     _page = 1;
     hasMore.set(true);
     total.set(0);
+    listLoad.set(LoadState());
     _setItems({});
 }
 
 QCoro::Task<> DeductionsLogController::loadFirstPage()
 {
+    return _loadFirstPage(false);
+}
+
+QCoro::Task<> DeductionsLogController::_loadFirstPage(bool keep)
+{
     QPointer self(this);
-    _beginFirstPage();
+    if (keep) {
+        ++_generation;
+        loadingMore.set(false);
+        selectingAll.set(false);
+    } else {
+        _beginFirstPage();
+    }
     const quint64 generation = _generation;
     const DeductionsDateRange range = apiDateRange();
     try {
@@ -286,12 +295,17 @@ QCoro::Task<> DeductionsLogController::loadFirstPage()
         hasMore.set(hasMoreAfter(SalaryDeductionsPage {items, answer.total, answer.page, answer.pages}));
         total.set(answer.total);
         _setItems(std::move(items));
+        listLoad.set(LoadState::answered());
         loading.set(false);
     } catch (const std::exception &failure) {
         if (!self || generation != _generation)
             co_return;
-        error.set(displayMessage(failure));
-        _setItems({});
+        const LoadState failed = listLoad.peek().failedWith(failure);
+        if (failed.isFailed()) {
+            error.set(failed.failure);
+            _setItems({});
+        }
+        listLoad.set(failed);
         loading.set(false);
     }
 }

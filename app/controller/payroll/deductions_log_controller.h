@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/leaves/leave_picked_employee.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/paginated_finance_movements.h"
@@ -42,7 +43,8 @@ struct DeductionsDateRange
 // The manager's deductions log: pages of 25 narrowed by a period chip or a calendar pick and by one person, the
 // people directory that names them, and a selection deleted in one request. Owned by its page.
 // First-page loads are numbered: a first or next page (or a select-all page) asked for before a later filter
-// change or refresh is dropped. Appended pages skip ids already listed.
+// change or refresh is dropped. Appended pages skip ids already listed. A refresh keeps the shown rows until its
+// answer; when it fails they stay, marked as not current.
 class DeductionsLogController final : public platform::Controller
 {
     Q_OBJECT
@@ -91,7 +93,11 @@ public:
     platform::Observable<std::optional<LeavePickedEmployee>> selectedEmployee;
     platform::Observable<bool> loading {true};
     platform::Observable<bool> loadingMore {false};
+    // Set when page 1 failed with nothing shown.
     platform::Observable<std::optional<QString>> error;
+    // Page 1 against the server: loading until it answers, then shown (not current after a failed refresh), or
+    // failed with nothing shown.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<bool> hasMore {true};
     platform::Observable<qint64> total {0};
     // Sum of the amounts of the loaded deductions.
@@ -102,6 +108,7 @@ public:
     platform::Observable<bool> selectingAll {false};
     platform::Observable<bool> deleting {false};
 
+    // The directory, then page 1 again; shown rows stay until the answer.
     [[nodiscard]] QCoro::Task<> refresh();
     [[nodiscard]] QCoro::Task<> loadDirectory();
     [[nodiscard]] QCoro::Task<> loadFirstPage();
@@ -126,6 +133,8 @@ Q_SIGNALS:
 
 private:
     void _beginFirstPage();
+    // Page 1 for the current filters; keep: shown rows stay until the answer, and through its failure.
+    [[nodiscard]] QCoro::Task<> _loadFirstPage(bool keep);
     // Appends the items not listed yet; their ids join the selection when select is set.
     void _append(const SalaryDeductionsPage &answer, bool select);
     void _setItems(QList<FinanceMovement> items);

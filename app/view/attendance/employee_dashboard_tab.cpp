@@ -6,7 +6,9 @@
 #include "utils/app_colors.h"
 #include "view/attendance/employee_dashboard_section.h"
 #include "widget/asset_picture.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
@@ -174,6 +176,22 @@ void EmployeeDashboardTab::build(QWidget *content)
     column->setContentsMargins(px(16), px(16), px(16), px(24));
     column->setSpacing(0);
     column->addWidget(_header(body));
+    // Figures a refresh could not renew stay, marked as not current; with none shown the failure has its retry.
+    const LoadState &state = _controller->homeLoad.get();
+    const QPointer<platform::RefreshRunner> runner = _runner;
+    const auto retry = [runner] {
+        if (runner)
+            runner->start();
+    };
+    if (state.isStale()) {
+        column->addSpacing(px(12));
+        column->addWidget(notCurrentBar(state.failure, retry, body));
+    } else if (state.isFailed()) {
+        column->addSpacing(px(12));
+        QWidget *failure = loadFailure(state.failure, retry, body);
+        failure->setObjectName(u"employeeHomeLoadFailure"_s);
+        column->addWidget(failure);
+    }
     using Kind = EmployeeDashboardSection::Kind;
     for (const Kind kind : {Kind::instantFingerprintBanner, Kind::attendanceArea, Kind::delegateHint, Kind::faceHint})
         column->addWidget(new EmployeeDashboardSection(kind, _controller, shimmer, body));
@@ -247,10 +265,15 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
     EmployeeHomeController &c = *_controller;
     const int tasks = c.openTasksCount.get();
     const int unread = c.unreadNotificationsCount.get();
-    const QString tasksText
+    QString tasksText
         = tasks == 0 ? tr("لا توجد مهام غير مكتملة") : tr("لديك %1 مهمة غير مكتملة").arg(QString::number(tasks));
-    const QString unreadText
+    QString unreadText
         = unread == 0 ? tr("لا توجد تنبيهات غير مقروءة") : tr("لديك %1 تنبيهاً غير مقروء").arg(QString::number(unread));
+    // Counts never read: no "none" that looks like an answer.
+    if (c.homeLoad.get().isFailed()) {
+        tasksText.clear();
+        unreadText.clear();
+    }
     QPointer<EmployeeHomeController> controller = _controller;
     //: A text of the employee dashboard tab.
     const QList<QuickAction> actions {

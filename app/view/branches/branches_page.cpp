@@ -8,7 +8,9 @@
 #include "view/branches/branches_list_view.h"
 #include "view/branches/branches_tutorial_overlay.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -121,8 +123,30 @@ QWidget *BranchesPage::_body(QWidget *parent)
     const bool loading = _ctl->isLoading.get();
     // The permission as it stands now; a profile that loads later counts from the next build.
     const bool canDelete = _ctl->canDeleteBranch();
+    const LoadState &state = _ctl->listLoad.get();
     _list = nullptr;
-    grid->addWidget(branches.isEmpty() ? _state(body, loading) : _cards(body, canDelete), 0, 0);
+    const QPointer<platform::RefreshRunner> runner = _runner;
+    const auto retry = [runner] {
+        if (runner)
+            runner->start();
+    };
+    auto *main = new QWidget(body);
+    auto *column = new QVBoxLayout(main);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // Branches a refresh could not renew stay, marked as not current; with none shown the failure has its retry.
+    if (state.isStale())
+        column->addWidget(notCurrentBar(state.failure, retry, main));
+    if (!branches.isEmpty()) {
+        column->addWidget(_cards(main, canDelete), 1);
+    } else if (state.isFailed() && !loading) {
+        QWidget *failure = loadFailure(state.failure, retry, main);
+        failure->setObjectName(u"branchesLoadFailure"_s);
+        column->addWidget(failure, 1);
+    } else {
+        column->addWidget(_state(main, loading), 1);
+    }
+    grid->addWidget(main, 0, 0);
     auto *corner = new QWidget(body);
     auto *cornerLayout = new QVBoxLayout(corner);
     cornerLayout->setContentsMargins(px(20), pxHeight(20), px(20), pxHeight(20));

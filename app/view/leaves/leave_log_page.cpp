@@ -12,6 +12,8 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -55,8 +57,9 @@ QString ymdSlashed(const QDate &day)
         .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
 
-// The number follows the counts in place: a new load does not build the hero again.
-QWidget *statPill(const QString &name, const QString &label, const platform::Observable<LeaveLogCounts> &counts,
+// The number follows the counts in place: a new load does not build the hero again. Counts no answer gave read "—",
+// never a zero.
+QWidget *statPill(const QString &name, const QString &label, const LeaveLogController &c,
     qsizetype LeaveLogCounts::*count, const QColor &colour, QWidget *parent)
 {
     auto *pill = new QWidget(parent);
@@ -67,10 +70,14 @@ QWidget *statPill(const QString &name, const QString &label, const platform::Obs
     auto *column = new QVBoxLayout(pill);
     column->setContentsMargins(px(8), px(6), px(8), px(6));
     column->setSpacing(0);
-    QLabel *number = passiveLabel(QString::number(counts.peek().*count), 20, QFont::Black, colour, pill);
+    const auto shown
+        = [&c, count] { return c.listLoad.peek().isShown() ? QString::number(c.counts.peek().*count) : u"—"_s; };
+    QLabel *number = passiveLabel(shown(), 20, QFont::Black, colour, pill);
     number->setObjectName(name + u"Count"_s);
-    QObject::connect(&counts, &platform::ObservableBase::changed, number,
-        [number, &counts, count] { number->setText(QString::number(counts.peek().*count)); });
+    for (const platform::ObservableBase *source : {static_cast<const platform::ObservableBase *>(&c.counts),
+             static_cast<const platform::ObservableBase *>(&c.listLoad)})
+        QObject::connect(
+            source, &platform::ObservableBase::changed, number, [number, shown] { number->setText(shown()); });
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
     QColor faded = colour;
@@ -145,7 +152,6 @@ QCoro::Task<> LeaveLogPage::openEntry(LeaveLogEntry entry)
 
 QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
 {
-    const platform::Observable<LeaveLogCounts> &counts = _controller->counts;
     auto *box = new QWidget(parent);
     box->setObjectName(u"leaveLogHero"_s);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -180,14 +186,18 @@ QWidget *LeaveLogPage::_heroHeader(QWidget *parent) const
     pills->setSpacing(px(8));
     pills->addWidget(
         //: A text of the leave log page.
-        statPill(u"leaveLogApproved"_s, tr("معتمدة"), counts, &LeaveLogCounts::approved, AppColors::forest(), box), 1);
-    pills->addWidget(
-        //: A text of the leave log page.
-        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), counts, &LeaveLogCounts::rejected, AppColors::failureText(), box),
+        statPill(
+            u"leaveLogApproved"_s, tr("معتمدة"), *_controller, &LeaveLogCounts::approved, AppColors::forest(), box),
         1);
     pills->addWidget(
         //: A text of the leave log page.
-        statPill(u"leaveLogCancelled"_s, tr("ملغاة"), counts, &LeaveLogCounts::cancelled, AppColors::slateText(), box),
+        statPill(u"leaveLogRejected"_s, tr("مرفوضة"), *_controller, &LeaveLogCounts::rejected, AppColors::failureText(),
+            box),
+        1);
+    pills->addWidget(
+        //: A text of the leave log page.
+        statPill(
+            u"leaveLogCancelled"_s, tr("ملغاة"), *_controller, &LeaveLogCounts::cancelled, AppColors::slateText(), box),
         1);
     column->addLayout(pills);
     return box;
@@ -360,6 +370,8 @@ QWidget *LeaveLogPage::_emptyState(QWidget *parent)
     const bool loading = c.loading.get();
     const bool error = c.error.get().has_value();
     const bool nothingShown = c.shownEntries.get().isEmpty();
+    // A load that failed shows its failure view instead of "none".
+    const bool failed = c.listLoad.get().isFailed();
     if (loading) {
         auto *ring = new platform::ProgressRing(body);
         ring->setObjectName(u"leaveLogSpinner"_s);
@@ -368,7 +380,7 @@ QWidget *LeaveLogPage::_emptyState(QWidget *parent)
         inner->addSpacing(px(4));
         inner->addWidget(ring, 0, Qt::AlignHCenter);
         inner->addSpacing(px(18));
-    } else if (nothingShown && !error) {
+    } else if (nothingShown && !error && !failed) {
         auto *icon = new QLabel(body);
         icon->setPixmap(assetIcon(u"inbox"_s, AppColors::emptyStateIcon(), px(56), devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
@@ -450,6 +462,19 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
         progress->setObjectName(u"leaveLogProgress"_s);
         progress->setFixedHeight(px(3));
         column->addWidget(progress);
+    }
+    const LoadState &state = _controller->listLoad.get();
+    const QPointer<platform::RefreshRunner> refresh = _refresh;
+    const auto retry = [refresh] {
+        if (refresh)
+            refresh->start();
+    };
+    if (state.isStale()) {
+        column->addWidget(notCurrentBar(state.failure, retry, top));
+    } else if (state.isFailed() && !loading) {
+        QWidget *failure = loadFailure(state.failure, retry, top);
+        failure->setObjectName(u"leaveLogLoadFailure"_s);
+        column->addWidget(failure);
     }
     if (error) {
         QLabel *box = passiveLabel(*error, 13, QFont::DemiBold, AppColors::failureText(), top);

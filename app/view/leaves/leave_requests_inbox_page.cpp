@@ -7,6 +7,7 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -319,6 +320,17 @@ void LeaveRequestsInboxPage::build(QWidget *content)
     }
     if (error)
         column->addWidget(_errorBox(*error, holder));
+    // Requests a reload could not renew stay, marked as not current.
+    if (const LoadState &state = c.listLoad.get(); state.isStale()) {
+        const QPointer<platform::RefreshRunner> refresh = _refresh;
+        column->addWidget(notCurrentBar(
+            state.failure,
+            [refresh] {
+                if (refresh)
+                    refresh->start();
+            },
+            holder));
+    }
     if (!loading && !error && requests.isEmpty())
         column->addWidget(_emptyState(holder));
     if (!error) {

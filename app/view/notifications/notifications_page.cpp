@@ -8,6 +8,7 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/keyboard_rows.h"
+#include "widget/list_load_marks.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -57,9 +58,20 @@ NotificationsPage::NotificationsPage(QWidget *parent)
         return;
     _tabStrip = _tabRow(this);
     column->addWidget(_tabStrip);
+    _notCurrent = new QWidget(this);
+    _notCurrent->setObjectName(u"notificationsNotCurrent"_s);
+    auto *barLine = new QVBoxLayout(_notCurrent);
+    barLine->setContentsMargins(px(16), 0, px(16), px(4));
+    _notCurrent->hide();
+    column->addWidget(_notCurrent);
     column->addWidget(_listArea(this), 1);
-    for (platform::ObservableBase *source : std::initializer_list<platform::ObservableBase *> {
-             &_controller->rows, &_controller->tabIndex, &_controller->loading, &_controller->loadingMore})
+    _marks = std::make_unique<ListLoadMarks>(
+        _failureHolder, _notCurrent, u"notificationsLoadFailure"_s, [controller = QPointer(_controller)] {
+            if (controller)
+                platform::detach(controller, controller->reloadFromApi());
+        });
+    for (platform::ObservableBase *source : std::initializer_list<platform::ObservableBase *> {&_controller->rows,
+             &_controller->tabIndex, &_controller->loading, &_controller->loadingMore, &_controller->listLoad})
         connect(source, &platform::ObservableBase::changed, this, &NotificationsPage::_syncList);
     connect(&_controller->loading, &platform::ObservableBase::changed, this, [this] {
         if (_controller->loading.peek())
@@ -168,6 +180,8 @@ QWidget *NotificationsPage::_listArea(QWidget *parent)
     _firstLoadRing = ring;
     _empty = _emptyLabel();
     _firstLoadRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _failureHolder = new QWidget(_list->viewport());
+    new QVBoxLayout(_failureHolder);
     _list->viewport()->installEventFilter(this);
 
     auto *refresh = new platform::PullToRefresh(
@@ -211,7 +225,8 @@ void NotificationsPage::_relabel()
     delete _empty;
     _empty = _emptyLabel();
     _empty->setVisible(emptyShown);
-    _placeOverlays();
+    _marks->forget();
+    _syncOverlays();
     _list->viewport()->update();
 }
 
@@ -246,8 +261,9 @@ void NotificationsPage::_syncOverlays()
     const bool nothing = firstLoad || _controller->filteredItems().isEmpty();
     // A tab that matches nothing loaded yet waits for the pages still to come before it says so.
     const bool morePages = _controller->loadingMore.peek() || _filler->wantsMore();
-    _firstLoadRing->setVisible(firstLoad || (nothing && morePages));
-    _empty->setVisible(!firstLoad && nothing && !morePages);
+    const bool failed = _marks->sync(_controller->listLoad.peek());
+    _firstLoadRing->setVisible(!failed && (firstLoad || (nothing && morePages)));
+    _empty->setVisible(!failed && !firstLoad && nothing && !morePages);
     _placeOverlays();
 }
 
@@ -275,6 +291,7 @@ bool NotificationsPage::eventFilter(QObject *watched, QEvent *event)
 void NotificationsPage::_placeOverlays()
 {
     const QRect area = _list->viewport()->rect();
+    _failureHolder->setGeometry(area);
     _firstLoadRing->move(area.center() - _firstLoadRing->rect().center());
     _empty->setFixedWidth(area.width());
     _empty->move(0, (area.height() - _empty->heightForWidth(area.width())) / 2);

@@ -5,10 +5,13 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QListView;
 
 namespace corvantile {
 
+class ListLoadMarks;
 class MyText;
 class NotificationListModel;
 class NotificationTabButton;
@@ -17,7 +20,8 @@ class NotificationsController;
 // The signed-in user's notifications: the tabs all, unread and system, the cards of the chosen tab with further
 // pages loaded near the end of the list, pull to refresh, and a tap that marks a card read. A view over the
 // route's NotificationsController; the list keeps its place while pages are appended and when the language
-// changes, which relabels the bar, the tabs and the empty text.
+// changes, which relabels the bar, the tabs and the empty text. A failed reload keeps the cards, marked as not
+// current; with none held the failure view with its retry takes the list's place.
 class NotificationsPage final : public QWidget
 {
     Q_OBJECT
@@ -56,6 +60,9 @@ private:
     QWidget *_firstLoadRing = nullptr;
     MyText *_empty = nullptr;
     PagedListFiller *_filler = nullptr;
+    QWidget *_notCurrent = nullptr;
+    QWidget *_failureHolder = nullptr;
+    std::unique_ptr<ListLoadMarks> _marks;
     QList<NotificationTabButton *> _tabs;
 };
 

@@ -3,7 +3,6 @@
 #include "controller/payroll/deductions_log_controller.h"
 #include "controller/show_alert.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "view/payroll/deductions_log_dialogs.h"
 #include "view/payroll/deductions_log_entry.h"
 #include "view/payroll/deductions_log_list.h"
@@ -12,8 +11,9 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/granular_date_picker_dialog.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
-#include "widget/page_kit.h"
 
 #include "platform/design_size.h"
 #include "platform/detach.h"
@@ -25,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -316,13 +315,23 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
     if (loading) {
         headingRow->addWidget(smallRing(u"deductionsHeadingBusy"_s, 18, box));
     } else {
+        //: The reload button beside the deductions list's heading.
+        const QString refreshText = tr("إعادة المحاولة");
         QToolButton *refresh
-            //: A text of the deductions log page.
-            = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), tr("إعادة المحاولة"), true, box);
+            = barAction(u"deductionsRefresh"_s, u"sync"_s, AppColors::primary(), refreshText, true, box);
         connect(refresh, &QToolButton::clicked, _refresh, &platform::RefreshRunner::start);
         headingRow->addWidget(refresh);
     }
     column->addLayout(headingRow);
+    // Rows a refresh could not renew stay, marked as not current.
+    if (const LoadState &state = c.listLoad.get(); state.isStale())
+        column->addWidget(notCurrentBar(
+            state.failure,
+            [self] {
+                if (self)
+                    self->_refresh->start();
+            },
+            box));
     column->addWidget(_listBody(box), 1);
     return box;
 }
@@ -339,33 +348,16 @@ QWidget *DeductionsLogPage::_listBody(QWidget *parent)
         return holder;
     }
     if (const std::optional<QString> &error = c.error.get()) {
-        auto *scroll = new QScrollArea(parent);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto *body = new QWidget;
-        body->setObjectName(u"deductionsErrorBody"_s);
-        auto *inner = new QVBoxLayout(body);
-        inner->setContentsMargins(px(16), px(24), px(16), px(24));
-        inner->setSpacing(px(12));
-        QLabel *message = text(*error, 14, QFont::DemiBold, AppColors::error(), body);
-        message->setObjectName(u"deductionsError"_s);
-        message->setAlignment(Qt::AlignCenter);
-        inner->addWidget(message);
-        //: A text of the deductions log page.
-        const QString retryText = tr("إعادة المحاولة");
-        auto *retry = new QPushButton(retryText, body);
-        retry->setObjectName(u"deductionsRetry"_s);
-        retry->setCursor(Qt::PointingHandCursor);
-        retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-        kit::makeFilled(retry, AppColors::primary(), px(12));
-        kit::setPadding(retry, QSize(px(20), px(10)));
-        connect(retry, &QPushButton::clicked, _refresh, &platform::RefreshRunner::start);
-        inner->addWidget(retry, 0, Qt::AlignHCenter);
-        inner->addStretch(1);
-        scroll->setWidget(body);
-        // The body shows the area's background.
-        body->setAutoFillBackground(false);
-        return scroll;
+        QPointer<platform::RefreshRunner> refresh(_refresh);
+        QWidget *failure = loadFailure(
+            *error,
+            [refresh] {
+                if (refresh)
+                    refresh->start();
+            },
+            parent);
+        failure->setObjectName(u"deductionsLoadFailure"_s);
+        return failure;
     }
     if (c.items().isEmpty()) {
         auto *scroll = new QScrollArea;

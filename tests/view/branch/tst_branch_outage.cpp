@@ -1,10 +1,14 @@
 #include "controller/branch/branch_home_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
+#include "routes.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
+#include "service_layer/finance_api_service.h"
 #include "widget/my_text.h"
 
 #include "platform/manual_timers.h"
+#include "platform/pull_to_refresh.h"
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
@@ -71,9 +75,14 @@ private slots:
     void shownDataStaysThroughAnOutage();
     void aTabOpenedDuringAnOutageRecoversThroughItsRetry_data();
     void aTabOpenedDuringAnOutageRecoversThroughItsRetry();
+    void aPageKeepsItsDataThroughAnOutage_data();
+    void aPageKeepsItsDataThroughAnOutage();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry_data();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry();
 
 private:
     void _columns();
+    void _pageColumns();
 };
 
 void TestBranchOutage::cleanup()
@@ -226,6 +235,190 @@ void TestBranchOutage::aTabOpenedDuringAnOutageRecoversThroughItsRetry()
     QTRY_VERIFY_WITH_TIMEOUT(
         (void(app.page()), list ? list->model()->rowCount() > 1 : !figuresOf(shown, figureNames).isEmpty()), 10'000);
     QVERIFY(!showsWidget(shown, u"notCurrentBar"_s));
+}
+
+void TestBranchOutage::_pageColumns()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("failureName");
+    // The texts that stand for the page's data ("holder/text" for a text inside a named holder); none: its list's
+    // rows.
+    QTest::addColumn<QStringList>("figureNames");
+    QTest::addColumn<QStringList>("falseData");
+}
+
+namespace {
+
+// Two deductions of an employee of the manager's list, so that the deductions log has rows.
+void seedRows(testsupport::WayInFixture &app, const testsupport::DevServerFixture &server)
+{
+    app.api.signInAs(server, "org_admin");
+    const QString employeeId = awaitTask(EmployeesApiService().fetchEmployees()).items.first().id;
+    awaitTask(FinanceApiService().createDeduction(employeeId, u"تأخير"_s, 100));
+    awaitTask(FinanceApiService().createDeduction(employeeId, u"غياب"_s, 250));
+}
+
+platform::PullToRefresh *pullOf(const QWidget *page)
+{
+    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
+        if (pull->isVisibleTo(page))
+            return pull;
+    }
+    return nullptr;
+}
+
+// What stands for the page's data as far as it shows: the named texts, or the count of its list's rows.
+QStringList dataOf(const QWidget *page, const QStringList &figureNames)
+{
+    if (figureNames.isEmpty()) {
+        for (const auto *list : page->findChildren<QAbstractItemView *>()) {
+            if (list->isVisibleTo(page) && list->model()->rowCount() > 0)
+                return {QString::number(list->model()->rowCount())};
+        }
+        return {};
+    }
+    QStringList texts;
+    for (const QString &path : figureNames) {
+        const QStringList names = path.split(u'/');
+        QList<const QWidget *> holders {page};
+        if (names.size() == 2)
+            holders = page->findChildren<const QWidget *>(names.first());
+        for (const QWidget *holder : std::as_const(holders)) {
+            for (const QWidget *widget : holder->findChildren<QWidget *>(names.last())) {
+                if (!widget->isVisibleTo(page))
+                    continue;
+                if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
+                    texts.append(label->text());
+                else if (const auto *text = qobject_cast<const MyText *>(widget); text && !text->text().isEmpty())
+                    texts.append(text->text());
+            }
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+void TestBranchOutage::aPageKeepsItsDataThroughAnOutage_data()
+{
+    _pageColumns();
+    QTest::newRow("deductions log keeps its rows through a refresh")
+        << routes::branchDeductionsLog << u"org_admin"_s << u"deductionsLoadFailure"_s << QStringList {}
+        << QStringList {u"قائمة الخصومات (0)"_s, u"لا توجد خصومات مطابقة للفلتر."_s, u"0 د.ع"_s};
+    QTest::newRow("branches keep their cards through a refresh")
+        << routes::branches << u"org_admin"_s << u"branchesLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد فروع"_s};
+    QTest::newRow("notifications keep their cards through a refresh")
+        << routes::notifications << u"org_admin"_s << u"notificationsLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد إشعارات في هذا التبويب"_s};
+    QTest::newRow("employee home keeps its name and counts through a refresh")
+        << routes::employeeHome << u"employee"_s << u"employeeHomeLoadFailure"_s
+        << QStringList {u"employeeName"_s, u"tasksTile/quickActionSubtitle"_s,
+               u"notificationsTile/quickActionSubtitle"_s}
+        << QStringList {};
+    QTest::newRow("leave log keeps its entries through a refresh")
+        << routes::branchLeavesLog << u"org_admin"_s << u"leaveLogLoadFailure"_s << QStringList {u"leaveLogHeading"_s}
+        << QStringList {u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s};
+    QTest::newRow("leave requests keep their cards through a refresh")
+        << routes::branchLeaveRequests << u"org_admin"_s << u"inboxError"_s << QStringList {u"inboxCount"_s}
+        << QStringList {u"لا توجد طلبات معلّقة."_s};
+}
+
+// A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
+// server is back.
+void TestBranchOutage::aPageKeepsItsDataThroughAnOutage()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, role);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    seedRows(app, server);
+    app.api.signInAs(server, role.toStdString());
+    (void)app.navigator->push(route);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
+    QTest::qWait(50);
+    const QStringList shown = dataOf(page, figureNames);
+
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
+    // The list pulled down (or F5).
+    QVERIFY(pullOf(page));
+    QVERIFY(pullOf(page)->refresh());
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
+        u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(!showsWidget(page, failureName));
+    QCOMPARE(dataOf(page, figureNames), shown);
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+    // The failed refresh has run to its end before the retry.
+    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page)->isRefreshing(), 20'000);
+
+    server.restart();
+    page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), dataOf(page, figureNames)), shown, 10'000);
+}
+
+void TestBranchOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_data()
+{
+    _pageColumns();
+    QTest::newRow("deductions log opened during the outage")
+        << routes::branchDeductionsLog << u"org_admin"_s << u"deductionsLoadFailure"_s << QStringList {}
+        << QStringList {u"قائمة الخصومات (0)"_s, u"لا توجد خصومات مطابقة للفلتر."_s, u"0 د.ع"_s};
+    QTest::newRow("branches opened during the outage") << routes::branches << u"org_admin"_s << u"branchesLoadFailure"_s
+                                                       << QStringList {} << QStringList {u"لا توجد فروع"_s};
+    QTest::newRow("notifications opened during the outage")
+        << routes::notifications << u"org_admin"_s << u"notificationsLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد إشعارات في هذا التبويب"_s};
+    QTest::newRow("employee home opened during the outage")
+        << routes::employeeHome << u"employee"_s << u"employeeHomeLoadFailure"_s
+        << QStringList {u"tasksTile/quickActionSubtitle"_s, u"notificationsTile/quickActionSubtitle"_s}
+        << QStringList {u"لا توجد مهام غير مكتملة"_s, u"لا توجد تنبيهات غير مقروءة"_s};
+    QTest::newRow("leave log opened during the outage")
+        << routes::branchLeavesLog << u"org_admin"_s << u"leaveLogLoadFailure"_s << QStringList {u"leaveLogHeading"_s}
+        << QStringList {u"0"_s, u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s};
+}
+
+// Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page
+// once the server is back.
+void TestBranchOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, role);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    seedRows(app, server);
+    app.api.signInAs(server, role.toStdString());
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    (void)app.navigator->push(route);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, failureName)), 10'000);
+    auto *failure = page->findChild<QWidget *>(failureName);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QCOMPARE(dataOf(page, figureNames), QStringList());
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+
+    server.restart();
+    failure->findChild<QPushButton *>(u"retryButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
+    QVERIFY(!showsWidget(page, failureName));
+    QVERIFY(!showsWidget(page, u"notCurrentBar"_s));
 }
 
 QTEST_MAIN(TestBranchOutage)

@@ -465,7 +465,7 @@ private slots:
         QVERIFY(stillPending);
     }
 
-    void inboxLoadsAreNumberedAndFailuresClear()
+    void inboxLoadsAreNumberedAndFailuresKeepTheList()
     {
         testsupport::ScriptedHttpPeer peer;
         testsupport::WayInFixture app(peer.baseUrl());
@@ -495,10 +495,12 @@ private slots:
         QVERIFY(testsupport::settleAfter([&peer] { return peer.answeredAll(); }));
         QCOMPARE(c.requests.peek().first().id, u"new"_s);
         QVERIFY(!c.loading.peek());
-        // A failed load empties the list.
+        // A failed load keeps the list, marked as not current with the failure's words.
         awaitTask(c.load());
-        QVERIFY(c.requests.peek().isEmpty());
-        QCOMPARE(c.error.peek().value_or(QString()), u"تعذر الاتصال"_s);
+        QCOMPARE(c.requests.peek().first().id, u"new"_s);
+        QVERIFY(c.listLoad.peek().isStale());
+        QCOMPARE(c.listLoad.peek().failure, u"تعذر الاتصال"_s);
+        QVERIFY(!c.error.peek());
     }
 
     // The picker from the keyboard: Tab from its search reaches the list, Down moves past "الكل" and Enter

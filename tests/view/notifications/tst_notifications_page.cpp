@@ -18,7 +18,9 @@
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,40 +115,57 @@ private Q_SLOTS:
         QCOMPARE(peer.requests().size(), 4);
     }
 
-    void failedFirstLoadShowsTheEmptyText_data()
+    // A first load that failed shows the failure view with its retry, never the empty text; the retry loads the
+    // inbox once the server answers.
+    void failedFirstLoadShowsTheFailureView_data()
     {
         QTest::addColumn<bool>("kurdish");
-        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("retryText");
         QTest::addColumn<QStringList>("words"); // the title and the three tabs
-        QTest::newRow("Arabic") << false << u"لا توجد إشعارات في هذا التبويب"_s
+        QTest::newRow("Arabic") << false << u"إعادة المحاولة"_s
                                 << QStringList {u"الاشعارات"_s, u"الكل"_s, u"غير مقروءة"_s, u"النظام"_s};
-        QTest::newRow("Kurdish") << true << u"هیچ ئاگادارکردنەوەیەک لەم بەشەدا نییە"_s
+        QTest::newRow("Kurdish") << true << u"دووبارە هەوڵبدەرەوە"_s
                                  << QStringList {u"ئاگادارکردنەوەکان"_s, u"هەموو"_s, u"نەخوێندراو"_s, u"سیستەم"_s};
     }
-    void failedFirstLoadShowsTheEmptyText()
+    void failedFirstLoadShowsTheFailureView()
     {
         QFETCH(bool, kurdish);
-        QFETCH(QString, empty);
+        QFETCH(QString, retryText);
         QFETCH(QStringList, words);
         testsupport::ScriptedHttpPeer peer;
-        peer.setAnswer(testsupport::jsonAnswer(500, "{\"detail\":\"الخادم مشغول\"}"));
+        bool failing = true;
+        peer.setResponder([&failing](const testsupport::ScriptedHttpPeer::Request &request) {
+            if (failing)
+                return testsupport::jsonAnswer(500, "{\"detail\":\"الخادم مشغول\"}");
+            if (request.target.startsWith("/notifications/unread-count"))
+                return testsupport::jsonAnswer(200, "{\"count\":0}");
+            return testsupport::jsonAnswer(200,
+                R"({"items":[{"id":"n1","title":"t","body":"b","recipient_user_id":"u1","is_read":false,)"
+                R"("created_at":"2026-05-13T06:00:00Z"}],"page":1,"pages":1})");
+        });
         testsupport::WayInFixture app(
             peer.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
         awaitTask(TokenStorage::saveSession(u"a.b.c"_s, u"e"_s, u"org_admin"_s));
         (void)app.navigator->push(u"/notifications"_s);
         auto *c = platform::ControllerRegistry::instance().find<NotificationsController>();
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator->snackbars().isShowing(), 10'000);
-        QTRY_VERIFY(!c->loading.peek());
-        QCOMPARE(app.navigator->snackbars().current()->message, u"الخادم مشغول"_s);
-        auto *emptyText = app.find<MyText>(u"emptyText"_s);
-        QVERIFY(emptyText->isVisible());
-        QCOMPARE(emptyText->text(), empty);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->loading.peek() && c->listLoad.peek().isFailed(), 10'000);
+        auto *failure = app.find<QWidget>(u"notificationsLoadFailure"_s);
+        QVERIFY(failure && failure->isVisible());
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"الخادم مشغول"_s);
+        auto *retry = failure->findChild<QPushButton *>(u"retryButton"_s);
+        QCOMPARE(retry->text(), retryText);
+        QVERIFY(!app.find<MyText>(u"emptyText"_s)->isVisible());
         QStringList shown {app.find<MyText>(u"appBarTitle"_s)->text()};
         for (const QString &tab : {u"tab0"_s, u"tab1"_s, u"tab2"_s})
             shown.append(app.find<NotificationTabButton>(tab)->text());
         QCOMPARE(shown, words);
         testsupport::saveScreenshot(
-            app.navigator->view(), u"notifications-empty-%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
+            app.navigator->view(), u"notifications-failed-%1.png"_s.arg(kurdish ? u"ckb"_s : u"ar"_s));
+
+        failing = false;
+        retry->click();
+        QTRY_COMPARE_WITH_TIMEOUT(app.find<QListView>(u"notificationList"_s)->model()->rowCount(), 1, 10'000);
+        QVERIFY(!app.find<QWidget>(u"notificationsLoadFailure"_s));
     }
 
     // The manager's demo inbox: scrolling near the end asks for one page; the tabs, with screenshots.
