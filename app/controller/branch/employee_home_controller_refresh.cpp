@@ -53,9 +53,14 @@ QCoro::Task<> EmployeeHomeController::refreshDashboard()
 {
     QPointer self(this);
     attendanceCardReady.set(false);
-    profileLoaded.set(false);
-    tasksLoaded.set(false);
-    notificationsLoaded.set(false);
+    // Figures already shown stay until the answers replace them.
+    homeLoad.set(homeLoad.peek().retrying());
+    if (!homeLoad.peek().isShown()) {
+        profileLoaded.set(false);
+        tasksLoaded.set(false);
+        notificationsLoaded.set(false);
+    }
+    _refreshFailure.clear();
     _updateGreeting();
 
     co_await _refreshEmployeePart();

@@ -196,8 +196,10 @@ void TestBranchesController::refresh_data()
                                                                    << "";
     QTest::newRow("no token, silent: the same") << "" << true << false << true << false << "kept"
                                                 << "";
-    QTest::newRow("loud failure empties both and shows the detail")
-        << "org_admin" << false << true << false << false << "kept" << u"الخادم مشغول"_s;
+    // The page's not-current bar says it, with the detail, instead of a snackbar.
+    QTest::newRow("loud failure keeps both, marked as not current")
+        << "org_admin" << false << true << false << true << "kept"
+        << "";
     QTest::newRow("silent failure keeps both") << "org_admin" << true << true << false << true << "kept"
                                                << "";
     QTest::newRow("organisation manager removes an old administrator record")
@@ -259,6 +261,10 @@ void TestBranchesController::refresh()
         QCOMPARE(box().getString(AuthPostLogin::kBranchCacheOwnerKey), testsupport::signedInUserId());
     }
     QCOMPARE(_snackbar(), snackbar);
+    if (failing) {
+        QVERIFY(controller->listLoad.peek().isStale());
+        QCOMPARE(controller->listLoad.peek().failure, u"الخادم مشغول"_s);
+    }
 
     const std::optional<Json> stored = box().getJson(BranchHomeController::kSelfAttendanceCacheKey);
     if (record == u"kept"_s) {
