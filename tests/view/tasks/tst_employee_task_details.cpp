@@ -799,8 +799,9 @@ void TestEmployeeTaskDetails::assigneeTileLoadsThePhoto()
     QVERIFY(peer.lastRequest().target.startsWith(photoPath.toLatin1()));
     if (photoPath == u"/missing.png"_s) {
         QTRY_COMPARE_WITH_TIMEOUT(photo->state(), CachedNetImage::State::Failed, 10'000);
-        QTRY_VERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s));
-        QVERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s)->isVisible());
+        // The icon is put back and shown on a later turn than the failure.
+        QTRY_VERIFY(tile->findChild<QLabel *>(u"assigneePersonIcon"_s)
+            && tile->findChild<QLabel *>(u"assigneePersonIcon"_s)->isVisible());
         testsupport::saveScreenshot(_app->navigator->view(), shot);
         return;
     }
