@@ -171,6 +171,8 @@ private:
     // Every fetch of today's records takes the next number; an answer older than the one applied is dropped.
     quint64 _attendanceGeneration = 0;
     QString _refreshFailure;
+    // The newest dashboard refresh: an older one that ends later leaves the load state to it.
+    quint64 _dashboardTicket = 0;
     quint64 _appliedAttendanceGeneration = 0;
 };
 

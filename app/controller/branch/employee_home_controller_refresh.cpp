@@ -52,6 +52,7 @@ void EmployeeHomeController::_noteFailure(const std::exception &error)
 QCoro::Task<> EmployeeHomeController::refreshDashboard()
 {
     QPointer self(this);
+    const quint64 ticket = ++_dashboardTicket;
     attendanceCardReady.set(false);
     // Figures already shown stay until the answers replace them.
     homeLoad.set(homeLoad.peek().retrying());
@@ -72,7 +73,8 @@ QCoro::Task<> EmployeeHomeController::refreshDashboard()
     co_await _refreshNotificationsPart();
     if (!self || isClosed())
         co_return;
-    homeLoad.set(_refreshFailure.isEmpty() ? LoadState::answered() : homeLoad.peek().failedWith(_refreshFailure));
+    if (ticket == _dashboardTicket)
+        homeLoad.set(_refreshFailure.isEmpty() ? LoadState::answered() : homeLoad.peek().failedWith(_refreshFailure));
     co_await refreshAttendanceOnly();
     if (!self || isClosed())
         co_return;
