@@ -2,6 +2,7 @@
 
 #include "controller/account/me_profile_controller.h"
 #include "controller/branch/branch_dashboard_wording.h"
+#include "controller/branch/branch_home_parts.h"
 #include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
@@ -11,11 +12,9 @@
 #include "controller/show_alert.h"
 #include "core/api_exception.h"
 #include "core/display_message.h"
-#include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "core/user_roles.h"
 #include "model/branch/branch_cache.h"
-#include "service_layer/branch_admins_api_service.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/leave_requests_api_service.h"
 #include "service_layer/notifications_api_service.h"
@@ -27,7 +26,6 @@
 #include "platform/timer.h"
 #include "platform/worker.h"
 
-#include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <memory>
@@ -35,8 +33,6 @@
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcBranchHome, "corvantile.branch_home")
 
 namespace {
 
@@ -46,6 +42,8 @@ QString storedRole()
 }
 
 } // namespace
+
+Q_LOGGING_CATEGORY(lcBranchHome, "corvantile.branch_home")
 
 BranchHomeController::BranchHomeController(BranchItem branch, QObject *parent)
     : platform::Controller(parent)
@@ -165,15 +163,6 @@ QCoro::Task<> BranchHomeController::_startUp()
         co_return;
     _ensureTerminalCloudRefreshTimer();
     Q_EMIT startupFinished();
-}
-
-QCoro::Task<> BranchHomeController::_refreshOwnProfiles()
-{
-    QPointer self(this);
-    co_await refreshSelfAttendanceProfile();
-    if (!self)
-        co_return;
-    co_await refreshSelfTasksProfile();
 }
 
 bool BranchHomeController::_hasAccessToken()
@@ -318,222 +307,6 @@ QCoro::Task<> BranchHomeController::refreshPendingLeaveRequestsBadge()
     } catch (const std::exception &) { }
 }
 
-QCoro::Task<> BranchHomeController::refreshSelfTasksProfile()
-{
-    QPointer self(this);
-    const std::optional<MeProfile> profile = meProfile();
-    const QString userId = profile ? profile->userId.trimmed() : QString();
-    if (!profile || !roles::isBranchAdmin(profile->role) || userId.isEmpty()) {
-        selfTasksEnabled.set(false);
-        selfTasksProxyEmployeeId.set(std::nullopt);
-        co_return;
-    }
-    try {
-        const BranchAdminTasksProfile tasksProfile = co_await BranchAdminsApiService().fetchTasksProfile(userId);
-        if (!self)
-            co_return;
-        selfTasksEnabled.set(tasksProfile.enabled);
-        const QString proxy = tasksProfile.proxyEmployeeId.value_or(QString()).trimmed();
-        selfTasksProxyEmployeeId.set(proxy.isEmpty() ? std::nullopt : std::optional<QString>(proxy));
-    } catch (const std::exception &) {
-        if (!self)
-            co_return;
-        selfTasksEnabled.set(false);
-        selfTasksProxyEmployeeId.set(std::nullopt);
-    }
-}
-
-void BranchHomeController::_applyCachedSelfAttendanceProfile()
-{
-    const std::optional<MeProfile> profile = meProfile();
-    if (!profile || !roles::isBranchAdmin(profile->role))
-        return;
-    const QString userId = profile->userId.trimmed();
-    if (userId.isEmpty())
-        return;
-    const std::optional<nlohmann::ordered_json> cached
-        = platform::KeyValueStore::defaultBox().getJson(kSelfAttendanceCacheKey);
-    if (!cached || !cached->is_object())
-        return;
-    const auto storedId = cached->find("user_id");
-    QString cachedUserId;
-    if (storedId != cached->end() && storedId->is_string())
-        cachedUserId = QString::fromStdString(storedId->get<std::string>());
-    else if (storedId != cached->end() && storedId->is_number())
-        cachedUserId = QString::fromStdString(storedId->dump());
-    if (cachedUserId != userId)
-        return;
-    const auto enabled = cached->find("enabled");
-    selfAttendanceEnabled.set(enabled != cached->end() && enabled->is_boolean() && enabled->get<bool>());
-}
-
-QCoro::Task<> BranchHomeController::refreshSelfAttendanceProfile()
-{
-    QPointer self(this);
-    const std::optional<MeProfile> profile = meProfile();
-    const QString userId = profile ? profile->userId.trimmed() : QString();
-    if (!profile || !roles::isBranchAdmin(profile->role) || userId.isEmpty()) {
-        selfAttendanceEnabled.set(false);
-        co_return;
-    }
-    BranchAdminAttendanceProfile attendance;
-    try {
-        attendance = co_await BranchAdminsApiService().fetchAttendanceProfile(userId);
-    } catch (const std::exception &) {
-        if (self)
-            selfAttendanceEnabled.set(false);
-        co_return;
-    }
-    if (!self)
-        co_return;
-    selfAttendanceEnabled.set(attendance.enabled);
-    if (!attendance.enabled || attendance.proxyEmployeeId.value_or(QString()).trimmed().isEmpty())
-        co_return;
-    const QString branchId = currentBranch.peek().id;
-    try {
-        const BranchItem fetched = co_await BranchesApiService().fetchBranch(branchId);
-        if (!self || !_isCurrentBranch(branchId))
-            co_return;
-        BranchItem::Changes modes;
-        modes.employeesAttendanceMode = fetched.employeesAttendanceMode;
-        modes.delegatesAttendanceMode = fetched.delegatesAttendanceMode;
-        modes.branchAdminsAttendanceMode = fetched.branchAdminsAttendanceMode;
-        currentBranch.set(currentBranch.peek().copyWith(modes));
-    } catch (const std::exception &) { }
-}
-
-QCoro::Task<> BranchHomeController::refreshBranchDashboardData(bool silent)
-{
-    if (!_hasAccessToken())
-        co_return;
-    QPointer self(this);
-    const Ticket ticket {++_dashboardGeneration, currentBranch.peek().id};
-    try {
-        co_await _dashboardSteps(ticket);
-    } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        qCWarning(lcBranchHome) << "dashboard refresh ended:" << e.what();
-        if (!silent && _isCurrent(ticket)) {
-            const auto *api = dynamic_cast<const ApiException *>(&e);
-            _showAlert(api ? api->message() : QString::fromUtf8(e.what()));
-        }
-    }
-}
-
-void BranchHomeController::retryDashboard()
-{
-    dashboardLoad.set(dashboardLoad.peek().retrying());
-    platform::detach(this, refreshBranchDashboardData(true));
-}
-
-QCoro::Task<> BranchHomeController::_dashboardSteps(Ticket ticket)
-{
-    QPointer self(this);
-    // Also ends once the session is gone (a 401 clears it): the following steps would only ask again.
-    const auto stale = [&] { return !self || isClosed() || !_isCurrent(ticket) || !_hasAccessToken(); };
-    const QString workDate = ymd(OrganizationTimezone::orgTodayDateOnly());
-    const BranchesApiService branches;
-
-    // A figure whose answer failed keeps what it showed; the first failure marks them all as not current.
-    std::optional<QString> failure;
-    const auto noteFailure = [&failure](const ApiException &error) {
-        if (!failure)
-            failure = error.message();
-    };
-    try {
-        const BranchTasksDashboardSummary tasksSummary
-            = co_await branches.fetchBranchDashboardTasksSummary(ticket.branchId, workDate);
-        if (stale())
-            co_return;
-        dashboardOpenTasksAll.set(tasksSummary.openAll);
-        dashboardOpenTasksToday.set(tasksSummary.openToday);
-        dashboardOverdueTasksToday.set(tasksSummary.overdueToday);
-        dashboardCompletedTasksToday.set(tasksSummary.completedToday);
-        dashboardTasksLine.set(
-            BranchDashboardWording::tasksLine(dashboardOpenTasksToday.peek(), dashboardOpenTasksAll.peek()));
-    } catch (const ApiException &error) {
-        if (stale())
-            co_return;
-        noteFailure(error);
-    }
-
-    try {
-        const qint64 due = co_await branches.fetchBranchDashboardSalariesDueTodayMonthly(ticket.branchId, workDate);
-        if (stale())
-            co_return;
-        dashboardSalariesLine.set(BranchDashboardWording::salariesLine(due));
-    } catch (const ApiException &error) {
-        if (stale())
-            co_return;
-        noteFailure(error);
-    }
-
-    try {
-        const BranchDashboardSummary summary = co_await branches.fetchBranchDashboardSummary(ticket.branchId, workDate);
-        if (stale())
-            co_return;
-        dashboardAttendancePercent.set(summary.attendancePercent);
-        dashboardAbsentCount.set(summary.absentCount);
-        dashboardLateCount.set(summary.lateCount);
-        dashboardActiveHeadcount.set(summary.activeHeadcount);
-        dashboardLateLine.set(BranchDashboardWording::lateLine(summary.lateCount, summary.lateNames));
-    } catch (const ApiException &error) {
-        if (stale())
-            co_return;
-        noteFailure(error);
-    }
-    if (failure)
-        dashboardLoad.set(dashboardLoad.peek().failedWith(*failure));
-    else
-        dashboardLoad.set(LoadState::answered());
-
-    co_await refreshEomPreview();
-    if (stale())
-        co_return;
-    co_await refreshSelfAttendanceProfile();
-    if (stale())
-        co_return;
-    co_await refreshSelfTasksProfile();
-    if (stale())
-        co_return;
-    co_await refreshPendingLeaveRequestsBadge();
-}
-
-QCoro::Task<> BranchHomeController::refreshEomPreview()
-{
-    const QString branchId = currentBranch.peek().id;
-    if (branchId.trimmed().isEmpty())
-        co_return;
-    QPointer self(this);
-    const quint64 generation = ++_eomGeneration;
-    // A poll over a preview already shown for this branch refreshes it in place, without the dots in between.
-    if (_eomPreviewBranch != branchId)
-        eomPreviewLoading.set(true);
-    std::optional<QString> leader;
-    double score = 0;
-    bool answered = true;
-    try {
-        const BranchEmployeeMonthRankings rankings = co_await BranchesApiService().fetchEmployeeMonthRankings(branchId);
-        if (!rankings.rows.isEmpty()) {
-            leader = rankings.rows.first().fullName.trimmed();
-            score = rankings.rows.first().score;
-        }
-    } catch (const std::exception &) {
-        answered = false;
-    }
-    if (!self || generation != _eomGeneration)
-        co_return;
-    // A failed ask keeps the leader shown for this branch.
-    const bool keep = !answered && _eomPreviewBranch == branchId;
-    if (_isCurrentBranch(branchId) && !keep) {
-        eomLeaderName.set(leader);
-        eomLeaderScore.set(score);
-        _eomPreviewBranch = branchId;
-    }
-    eomPreviewLoading.set(false);
-}
-
 void BranchHomeController::setNavIndex(int index)
 {
     if (index < 0 || index >= kTabCount)
@@ -567,22 +340,6 @@ QCoro::Task<> BranchHomeController::_refreshSelectedTab(int index)
     default:
         break;
     }
-}
-
-QCoro::Task<> BranchHomeController::_refreshDashboardTab()
-{
-    QPointer self(this);
-    QCoro::Task<> figures = refreshBranchDashboardData(true);
-    QCoro::Task<> unread = refreshUnreadNotificationsBadge();
-    QCoro::Task<> pending = refreshPendingLeaveRequestsBadge();
-    QCoro::Task<> eom = refreshEomPreview();
-    co_await figures;
-    co_await unread;
-    co_await pending;
-    co_await eom;
-    if (!self || isClosed())
-        co_return;
-    (void)refreshCurrentBranch(true);
 }
 
 void BranchHomeController::_ensureTerminalCloudRefreshTimer()
