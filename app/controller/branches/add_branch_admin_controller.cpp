@@ -127,14 +127,50 @@ QCoro::Task<> AddBranchAdminController::_bootstrap()
         co_return;
     if (const std::optional<BranchAdminUser> editing = editedAdmin.peek()) {
         _fillFromAdmin(*editing);
-        co_await _fillFromAttendanceProfile(editing->id);
+        co_await _loadEditedProfile();
         if (!self)
             co_return;
-    } else if (BranchAdminsController *list = branchAdmins(); list && !list->branches.peek().isEmpty()) {
-        selectedBranchIds.set({list->branches.peek().first().id});
+    } else {
+        if (BranchAdminsController *list = branchAdmins(); list && !list->branches.peek().isEmpty())
+            selectedBranchIds.set({list->branches.peek().first().id});
+        formLoad.set(LoadState::answered());
     }
     isLoading.set(false);
     Q_EMIT bootstrapFinished();
+}
+
+// Without the stored profile the form would show the record's times, or 09:00 and 17:00, and a save would write
+// them over the stored ones: the failure view stands in for the form until the profile answers.
+QCoro::Task<> AddBranchAdminController::_loadEditedProfile()
+{
+    QPointer self(this);
+    const QString userId = editedAdmin.peek()->id;
+    std::optional<QString> failure;
+    try {
+        co_await _fillFromAttendanceProfile(userId);
+    } catch (const std::exception &error) {
+        failure = displayMessage(error);
+    }
+    if (!self)
+        co_return;
+    formLoad.set(failure ? formLoad.peek().failedWith(*failure) : LoadState::answered());
+}
+
+void AddBranchAdminController::retryLoad()
+{
+    if (isLoading.peek() || !isEditing())
+        return;
+    formLoad.set(formLoad.peek().retrying());
+    platform::detach(this, _reloadEditedProfile());
+}
+
+QCoro::Task<> AddBranchAdminController::_reloadEditedProfile()
+{
+    QPointer self(this);
+    isLoading.set(true);
+    co_await _loadEditedProfile();
+    if (self)
+        isLoading.set(false);
 }
 
 QCoro::Task<> AddBranchAdminController::_loadOrgWorkTimes()
@@ -177,17 +213,13 @@ void AddBranchAdminController::_fillFromAdmin(const BranchAdminUser &admin)
 QCoro::Task<> AddBranchAdminController::_fillFromAttendanceProfile(QString userId)
 {
     QPointer self(this);
-    try {
-        const BranchAdminsApiService adminsApi;
-        const BranchAdminAttendanceProfile profile = co_await adminsApi.fetchAttendanceProfile(userId);
-        if (!self)
-            co_return;
-        attendanceEnabled.set(profile.enabled);
-        applyWorkTimesFromStrings(
-            profile.workStartTime, profile.workEndTime, profile.effectiveWorkStartTime, profile.effectiveWorkEndTime);
-    } catch (const std::exception &) {
-        // The record's own values stay.
-    }
+    const BranchAdminsApiService adminsApi;
+    const BranchAdminAttendanceProfile profile = co_await adminsApi.fetchAttendanceProfile(userId);
+    if (!self)
+        co_return;
+    attendanceEnabled.set(profile.enabled);
+    applyWorkTimesFromStrings(
+        profile.workStartTime, profile.workEndTime, profile.effectiveWorkStartTime, profile.effectiveWorkEndTime);
 }
 
 void AddBranchAdminController::applyWorkTimesFromStrings(const std::optional<QString> &start,
@@ -472,7 +504,7 @@ QCoro::Task<std::optional<BranchAdminUser>> AddBranchAdminController::_save()
 QCoro::Task<> AddBranchAdminController::submit()
 {
     QPointer self(this);
-    if (isSaving.peek() || checkingEmail.peek())
+    if (isSaving.peek() || checkingEmail.peek() || !formLoad.peek().isShown())
         co_return;
     if (selectedBranchIds.peek().isEmpty()) {
         co_await CommonPrompts::current().showDialog(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/branches/branch_admin_user.h"
 
 #include "platform/controller.h"
@@ -65,6 +66,9 @@ public:
     platform::Observable<bool> attendanceEnabled {false};
     platform::Observable<bool> isSaving {false};
     platform::Observable<bool> isLoading {false};
+    // An edited account's attendance profile against the server: loading until it answers, shown, or failed (the
+    // failure view, whose retry asks again; no form and no save meanwhile). A new account has nothing to load.
+    platform::Observable<LoadState> formLoad;
     platform::Observable<QTime> arrival {QTime(9, 0)};
     platform::Observable<QTime> departure {QTime(17, 0)};
     platform::Observable<std::optional<QString>> pickedImagePath;
@@ -111,8 +115,11 @@ public:
 
     // The save button: the first validation message as a warning titled "تنبيه", else submit().
     [[nodiscard]] QCoro::Task<> onSavePressed();
-    // Saves; never fails (failures are danger dialogs). Does nothing while saving or while the e-mail is checked.
+    // Saves; never fails (failures are danger dialogs). Does nothing while saving, while the e-mail is checked, or
+    // while an edited account's profile has not answered.
     [[nodiscard]] QCoro::Task<> submit();
+    // The failure view's retry: the edited account's attendance profile asked again.
+    void retryLoad();
 
 Q_SIGNALS:
     void bootstrapFinished();
@@ -126,6 +133,9 @@ protected:
 private:
     [[nodiscard]] QCoro::Task<> _bootstrap();
     [[nodiscard]] QCoro::Task<> _loadOrgWorkTimes();
+    [[nodiscard]] QCoro::Task<> _loadEditedProfile();
+    [[nodiscard]] QCoro::Task<> _reloadEditedProfile();
+    // Fails with the request's error.
     [[nodiscard]] QCoro::Task<> _fillFromAttendanceProfile(QString userId);
     void _fillFromAdmin(const BranchAdminUser &admin);
     void _onEmailChanged();

@@ -132,6 +132,7 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
     QPointer self(this);
     isLoading.set(true);
     std::optional<QString> failure;
+    std::optional<QString> unreached;
     try {
         EmployeeAccountPermissions permissions;
         if (!isBlank(_employeeId)) {
@@ -146,10 +147,17 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
         if (!failure)
             applyLoaded(permissions);
     } catch (...) {
-        failure = displayMessage(std::current_exception());
+        unreached = displayMessage(std::current_exception());
     }
     if (!self)
         co_return;
+    // A failed ask shows the failure view instead of a form of defaults a save would write over the stored set.
+    if (unreached) {
+        permissionsLoad.set(permissionsLoad.peek().failedWith(*unreached));
+        isLoading.set(false);
+        Q_EMIT loadFinished();
+        co_return;
+    }
     if (failure) {
         //: A text of the employee account permissions screen.
         co_await CommonPrompts::current().showDialog(CommonPrompts::DialogKind::danger, *failure, tr("تنبيه"));
@@ -160,8 +168,17 @@ QCoro::Task<> EmployeeAccountPermissionsController::_load()
         Q_EMIT loadFinished();
         co_return;
     }
+    permissionsLoad.set(LoadState::answered());
     isLoading.set(false);
     Q_EMIT loadFinished();
+}
+
+void EmployeeAccountPermissionsController::retryLoad()
+{
+    if (isLoading.peek())
+        return;
+    permissionsLoad.set(permissionsLoad.peek().retrying());
+    platform::detach(this, _load());
 }
 
 void EmployeeAccountPermissionsController::applyLoaded(const EmployeeAccountPermissions &permissions)
@@ -418,7 +435,7 @@ QString EmployeeAccountPermissionsController::buildPayload(json::Json &body) con
 
 QCoro::Task<> EmployeeAccountPermissionsController::save()
 {
-    if (isSaving.peek())
+    if (isSaving.peek() || !_loaded)
         co_return;
     QPointer self(this);
     json::Json body;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json_reader.h"
+#include "core/load_state.h"
 #include "model/employees/employee_account_permissions.h"
 #include "model/employees/employee_list_row.h"
 #include "service_layer/branch_admins_api_service.h"
@@ -65,6 +66,9 @@ public:
     platform::Observable<QString> leaveManageSearchField;
 
     platform::Observable<bool> isLoading {true};
+    // The permissions against the server: loading until they answer, shown, or failed with nothing shown (the
+    // failure view, whose retry asks again; no form and no save meanwhile).
+    platform::Observable<LoadState> permissionsLoad;
     platform::Observable<bool> isSaving {false};
     platform::Observable<bool> isBranchAdminAccount {false};
     platform::Observable<bool> attendanceEnabled {false};
@@ -99,8 +103,10 @@ public:
     QCoro::Task<> pickDeparture();
 
     // Never fails: refusals and a failed request are warning dialogs and keep every entry. A success shows its
-    // dialog and closes the page with true.
+    // dialog and closes the page with true. Does nothing before the permissions answered.
     QCoro::Task<> save();
+    // The failure view's retry: the permissions asked again.
+    void retryLoad();
 
     // Writes the request body in the order the server reads it; returns the refusal that stops the save, or "".
     [[nodiscard]] QString buildPayload(json::Json &body) const;
@@ -109,7 +115,7 @@ public:
     void applyLoaded(const EmployeeAccountPermissions &permissions);
 
 Q_SIGNALS:
-    // The first load has been applied, or has failed and closed the page.
+    // The first load has been applied, or has failed: with the failure view, or closing the page without an id.
     void loadFinished();
     // A colleague list has been applied (or failed).
     void leaveManageCandidatesFinished();

@@ -10,6 +10,7 @@
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -115,6 +116,19 @@ void AddEditBranchAdminPage::build(QWidget *content)
         ring->setStrokeWidth(3);
         ring->setFixedSize(px(36), px(36));
         grid->addWidget(ring, 0, 0, Qt::AlignCenter);
+        return;
+    }
+    if (const LoadState &state = _ctl->formLoad.get(); state.isFailed()) {
+        const QPointer<AddBranchAdminController> ctl = _ctl;
+        QWidget *failure = loadFailure(
+            state.failure,
+            [ctl] {
+                if (ctl)
+                    ctl->retryLoad();
+            },
+            body);
+        failure->setObjectName(u"branchAdminFormLoadFailure"_s);
+        grid->addWidget(failure, 0, 0);
         return;
     }
     auto *form = new QWidget(body);

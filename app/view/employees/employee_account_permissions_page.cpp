@@ -9,6 +9,7 @@
 #include "widget/branch_ticks.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -81,6 +82,19 @@ void EmployeeAccountPermissionsPage::build(QWidget *content)
         ring->setStrokeWidth(3);
         ring->setFixedSize(px(36), px(36));
         grid->addWidget(ring, 0, 0, Qt::AlignCenter);
+        return;
+    }
+    if (const LoadState &state = _ctl->permissionsLoad.get(); state.isFailed()) {
+        const QPointer<Ctl> ctl = _ctl;
+        QWidget *failure = loadFailure(
+            state.failure,
+            [ctl] {
+                if (ctl)
+                    ctl->retryLoad();
+            },
+            body);
+        failure->setObjectName(u"permissionsLoadFailure"_s);
+        grid->addWidget(failure, 0, 0);
         return;
     }
     grid->addWidget(_form(body), 0, 0);
