@@ -133,9 +133,11 @@ int SalarySummaryLogController::pickerMaxYear()
 void SalarySummaryLogController::_beginFilterReload()
 {
     finance.update([](SalaryLogFinance &state) { state.loading = true; });
+    financeLoad.set(LoadState());
     if (tab.peek() != SalarySummaryTab::deductions)
         return;
     ++_movementsTicket;
+    movementsLoad.set(LoadState());
     movements.update([](SalaryLogMovements &state) {
         state = SalaryLogMovements {};
         state.loading = true;
@@ -164,6 +166,17 @@ QCoro::Task<> SalarySummaryLogController::refresh()
     co_await loadFinance();
     if (self && tab.peek() == SalarySummaryTab::deductions)
         co_await loadMovementsFirstPage();
+}
+
+void SalarySummaryLogController::retry()
+{
+    if (tab.peek() == SalarySummaryTab::deductions) {
+        movementsLoad.set(movementsLoad.peek().retrying());
+        platform::detach(this, loadMovementsFirstPage());
+        return;
+    }
+    financeLoad.set(financeLoad.peek().retrying());
+    platform::detach(this, loadFinance());
 }
 
 QCoro::Task<> SalarySummaryLogController::reloadAfterChange()
@@ -216,6 +229,8 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
         state.warning.reset();
     });
     SalaryLogFinance next;
+    // Whether any ask reached the server: with none, what was shown stays.
+    bool reached = false;
     const auto noteFailure = [&next](const QString &message) {
         if (!next.warning)
             next.warning = message;
@@ -223,6 +238,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
     try {
         const MeProfile me = co_await AuthApiService().fetchMe();
         next.mayManage = roles::isOrgAdmin(me.role) || roles::isBranchAdmin(me.role);
+        reached = true;
     } catch (const std::exception &) {
         next.mayManage = false; // no profile: no corrections
     }
@@ -232,6 +248,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
     const SalaryLogDateRange monthRange = shown.refMonthRange();
     try {
         next.refMonthMovements = co_await _fetchMonthMovements(*monthRange.from, *monthRange.to);
+        reached = true;
     } catch (const std::exception &failure) {
         noteFailure(displayMessage(failure));
     }
@@ -243,6 +260,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
         next.salaryType = employee.salaryType;
         next.firstWorkDay = employee.firstWorkDay;
         next.fetchedImage = employee.profileImageUrl;
+        reached = true;
     } catch (const std::exception &) {
         noteFailure(tr("تعذر جلب الراتب الأساسي من الخادم"));
     }
@@ -253,6 +271,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
             AttendanceFilter filter;
             filter.employeeId = _employeeId;
             next.attendance = (co_await AttendanceApiService().fetchAllAttendance(filter)).items;
+            reached = true;
         } catch (const std::exception &failure) {
             noteFailure(displayMessage(failure));
         }
@@ -261,6 +280,7 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
     }
     try {
         next.payouts = co_await FinanceApiService().fetchAllPayoutsForEmployee(_employeeId);
+        reached = true;
     } catch (const std::exception &failure) {
         noteFailure(displayMessage(failure));
     }
@@ -284,8 +304,14 @@ QCoro::Task<> SalarySummaryLogController::loadFinance()
             }
         }
     }
+    if (!reached) {
+        finance.update([](SalaryLogFinance &state) { state.loading = false; });
+        financeLoad.set(financeLoad.peek().failedWith(next.warning.value_or(QString())));
+        co_return;
+    }
     next.loading = false;
     finance.update([&next](SalaryLogFinance &state) { state = std::move(next); });
+    financeLoad.set(LoadState::answered());
 }
 
 QCoro::Task<> SalarySummaryLogController::loadMovementsFirstPage()
@@ -294,6 +320,10 @@ QCoro::Task<> SalarySummaryLogController::loadMovementsFirstPage()
         co_return;
     QPointer self(this);
     const quint64 ticket = ++_movementsTicket;
+    // Rows shown stay through a reload that fails.
+    std::optional<SalaryLogMovements> shown;
+    if (movementsLoad.peek().isShown() && !movements.peek().loading)
+        shown = movements.peek();
     movements.update([](SalaryLogMovements &state) {
         state = SalaryLogMovements {};
         state.loading = true;
@@ -321,12 +351,18 @@ QCoro::Task<> SalarySummaryLogController::loadMovementsFirstPage()
     }
     if (!self || ticket != _movementsTicket)
         co_return;
+    if (error) {
+        movementsLoad.set(movementsLoad.peek().failedWith(*error));
+        movements.update([&](SalaryLogMovements &state) {
+            state = shown.value_or(SalaryLogMovements {});
+            if (!shown)
+                state.error = error;
+        });
+        co_return;
+    }
+    movementsLoad.set(LoadState::answered());
     movements.update([&](SalaryLogMovements &state) {
         state = SalaryLogMovements {};
-        if (error) {
-            state.error = error;
-            return;
-        }
         state.bonuses = bonuses->items;
         state.deductions = deductions->items;
         state.moreBonuses = salaryLogPageHasMore(bonuses->page, bonuses->pages, bonuses->items.size());

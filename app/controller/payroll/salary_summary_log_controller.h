@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/attendance/attendance_list_row.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
@@ -122,6 +123,8 @@ public:
     [[nodiscard]] QCoro::Task<> refresh();
     // After a movement card deleted its movement.
     [[nodiscard]] QCoro::Task<> reloadAfterChange();
+    // The failure view's and the not-current bar's retry: the shown tab asked again.
+    void retry();
 
     [[nodiscard]] SalaryLogSummary summary() const;
     // Points into movements; valid until it next changes.
@@ -144,6 +147,10 @@ public:
     platform::Observable<SalaryLogPeriod> period;
     platform::Observable<SalaryLogFinance> finance;
     platform::Observable<SalaryLogMovements> movements;
+    // Each tab against the server: loading until its first answer, shown (not current after a reload that reached
+    // nothing, its figures or rows kept), or failed with nothing shown. A period change starts from loading.
+    platform::Observable<LoadState> financeLoad;
+    platform::Observable<LoadState> movementsLoad;
 
 private:
     [[nodiscard]] QCoro::Task<> _bootstrap();

@@ -48,6 +48,9 @@ private:
     [[nodiscard]] QWidget *_chipStrip(QWidget *parent);
     void _addSalaries(QWidget *parent, class QVBoxLayout *column);
     void _addDeductions(QWidget *parent, class QVBoxLayout *column);
+    // The failure view in place of a tab that has nothing to show (true), or the not-current bar over kept data.
+    [[nodiscard]] bool _addLoadMarks(
+        const LoadState &state, const QString &failureName, QWidget *parent, class QVBoxLayout *column);
     [[nodiscard]] QWidget *_summaryCard(const SalaryLogSummary &summary, bool mayManage, QWidget *parent);
     [[nodiscard]] QWidget *_payoutRow(const FinancePayoutRecord &payout, bool mayManage, QWidget *parent);
     [[nodiscard]] QWidget *_payoutMenu(const FinancePayoutRecord &payout, QWidget *parent);

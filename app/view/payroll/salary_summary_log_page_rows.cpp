@@ -13,7 +13,9 @@
 #include "widget/cached_net_image.h"
 #include "widget/deduction_card.h"
 #include "widget/granular_date_picker_dialog.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -166,6 +168,8 @@ void SalarySummaryLogPage::_addSalaries(QWidget *parent, QVBoxLayout *column)
         column->addWidget(spinner(u"financeLoading"_s, parent));
         return;
     }
+    if (_addLoadMarks(_controller->financeLoad.get(), u"financeLoadFailure"_s, parent, column))
+        return;
     if (finance.warning) {
         auto *warning = new MyText(*finance.warning, 13, styled(kWarning, QFont::Bold), parent);
         warning->setObjectName(u"financeWarning"_s);
@@ -291,6 +295,25 @@ QWidget *SalarySummaryLogPage::_payoutRow(const FinancePayoutRecord &payout, boo
     return box;
 }
 
+bool SalarySummaryLogPage::_addLoadMarks(
+    const LoadState &state, const QString &failureName, QWidget *parent, QVBoxLayout *column)
+{
+    QPointer<SalarySummaryLogController> controller(_controller);
+    const auto retry = [controller] {
+        if (controller)
+            controller->retry();
+    };
+    if (state.isFailed()) {
+        QWidget *failure = loadFailure(state.failure, retry, parent);
+        failure->setObjectName(failureName);
+        column->addWidget(failure);
+        return true;
+    }
+    if (state.isStale())
+        column->addWidget(notCurrentBar(state.failure, retry, parent));
+    return false;
+}
+
 void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
 {
     if (_controller->isSampleMode()) {
@@ -303,6 +326,8 @@ void SalarySummaryLogPage::_addDeductions(QWidget *parent, QVBoxLayout *column)
         column->addWidget(spinner(u"movementsLoading"_s, parent));
         return;
     }
+    if (_addLoadMarks(_controller->movementsLoad.get(), u"movementsLoadFailure"_s, parent, column))
+        return;
     if (state.error) {
         column->addWidget(centred(u"movementsError"_s, *state.error, kFailure, parent));
         return;
