@@ -229,7 +229,13 @@ void TestBranchPagesOutage::theSalaryLogKeepsItsDataThroughAnOutage()
 
 void TestBranchPagesOutage::aSalaryLogOpenedDuringAnOutageRecoversThroughItsRetry_data()
 {
-    theSalaryLogKeepsItsDataThroughAnOutage_data();
+    QTest::addColumn<SalarySummaryTab>("tab");
+    QTest::addColumn<QString>("dataName");
+    QTest::addColumn<QString>("failureName");
+    QTest::newRow("salaries opened during the outage")
+        << SalarySummaryTab::salaries << u"salarySummaryCard"_s << u"financeLoadFailure"_s;
+    QTest::newRow("deductions opened during the outage")
+        << SalarySummaryTab::deductions << u"movementsTotal"_s << u"movementsLoadFailure"_s;
 }
 
 // Nothing shown yet: the failure view with its retry in place of a summary of dashes or an error line; the retry
