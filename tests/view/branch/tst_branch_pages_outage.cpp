@@ -128,10 +128,16 @@ void TestBranchPagesOutage::aFormOpenedDuringAnOutageOffersNoSaveUntilItLoads_da
     QTest::addColumn<Form>("form");
     QTest::addColumn<QString>("failureName");
     QTest::addColumn<QString>("saveName");
+    QTest::addColumn<bool>("kurdish");
+    QTest::addColumn<QString>("unreachable");
+    const QString arabic = u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s;
     QTest::newRow("account permissions opened during the outage")
-        << Form::accountPermissions << u"permissionsLoadFailure"_s << u"permissionsSave"_s;
+        << Form::accountPermissions << u"permissionsLoadFailure"_s << u"permissionsSave"_s << false << arabic;
+    QTest::newRow("account permissions opened during the outage, Kurdish")
+        << Form::accountPermissions << u"permissionsLoadFailure"_s << u"permissionsSave"_s << true
+        << u"ناتوانرێت بگەیت بە سێرڤەر. پەیوەندییەکەت بپشکنە"_s;
     QTest::newRow("branch administrator edited during the outage")
-        << Form::branchAdminEdit << u"branchAdminFormLoadFailure"_s << u"branchAdminSave"_s;
+        << Form::branchAdminEdit << u"branchAdminFormLoadFailure"_s << u"branchAdminSave"_s << false << arabic;
 }
 
 // A form whose stored values did not load shows the failure view, not a form of defaults: no save button, and a save
@@ -141,8 +147,10 @@ void TestBranchPagesOutage::aFormOpenedDuringAnOutageOffersNoSaveUntilItLoads()
     QFETCH(Form, form);
     QFETCH(QString, failureName);
     QFETCH(QString, saveName);
+    QFETCH(bool, kurdish);
+    QFETCH(QString, unreachable);
     testsupport::DevServerFixture server(true, recordRequests);
-    testsupport::WayInFixture app(server.baseUrl());
+    testsupport::WayInFixture app(server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
     app.api.signInAs(server, "org_admin");
     QString route;
     QVariant argument;
@@ -164,7 +172,7 @@ void TestBranchPagesOutage::aFormOpenedDuringAnOutageOffersNoSaveUntilItLoads()
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, failureName)), 10'000);
     auto *failure = page->findChild<QWidget *>(failureName);
-    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), unreachable);
     QVERIFY(!showsWidget(page, saveName));
 
     server.restart();
