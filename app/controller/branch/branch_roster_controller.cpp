@@ -9,8 +9,6 @@
 #include "platform/detach.h"
 #include "platform/timer.h"
 
-#include <algorithm>
-
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -76,7 +74,6 @@ void BranchRosterController::_reset()
     _employeesPresencePatchPending = false;
     employeesLoadedOnce.set(false);
     employeesHasMore.set(true);
-    employeesTotal.set(std::nullopt);
     employeesLoading.set(false);
     employeesLoadingMore.set(false);
     rosterLoad.set(LoadState());
@@ -90,15 +87,6 @@ bool BranchRosterController::_isCurrentRoster(const Ticket &ticket) const
 QString BranchRosterController::employeeAnchorYmd() const
 {
     return ymd(employeeAttendanceAnchorDate.peek());
-}
-
-qint64 BranchRosterController::employeeCountShown() const
-{
-    const qint64 loaded = filteredEmployees.peek().size();
-    const std::optional<qint64> total = employeesTotal.peek();
-    if (employeeFilterIndex.peek() != 0 || !total)
-        return loaded;
-    return std::max(*total, loaded);
 }
 
 QCoro::Task<> BranchRosterController::loadMoreEmployeesIfNeeded(bool replace)
@@ -142,7 +130,6 @@ QCoro::Task<bool> BranchRosterController::_loadEmployeesPage(bool replace, Ticke
             _employeeNamesById.insert(id, name);
     }
     const bool hasRows = !items.isEmpty();
-    employeesTotal.set(result.total);
     if (replace)
         employees.set(std::move(items));
     else if (hasRows)

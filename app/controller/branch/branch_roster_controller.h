@@ -58,9 +58,6 @@ public:
     platform::Observable<bool> employeesLoadingMore {false};
     platform::Observable<bool> employeesLoadedOnce {false};
     platform::Observable<bool> employeesHasMore {true};
-    // The roster's size for the current search as the server counts it, over all pages; none before an answer or
-    // when the server sent none.
-    platform::Observable<std::optional<qint64>> employeesTotal;
     // Page 1 against the server: loading until it answers, then shown (not current after a failed reload), or
     // failed with no rows shown.
     platform::Observable<LoadState> rosterLoad;
@@ -94,9 +91,6 @@ public:
     [[nodiscard]] QCoro::Task<> setEmployeeActiveState(bool active, BranchEmployeeItem item);
     [[nodiscard]] QCoro::Task<> deleteEmployeeWithConfirm(BranchEmployeeItem item);
     [[nodiscard]] QCoro::Task<> transferEmployeeWithBranchPicker(BranchEmployeeItem item);
-    // The count the tab shows: for all presences the server's total of the search, for one presence the loaded rows
-    // of that presence (the presence is narrowed here, not on the server); the loaded rows when there is no total.
-    [[nodiscard]] qint64 employeeCountShown() const;
     // "yyyy-MM-dd" of the anchor day.
     [[nodiscard]] QString employeeAnchorYmd() const;
     [[nodiscard]] QString branchId() const;

@@ -12,8 +12,6 @@
 
 #include "platform/detach.h"
 
-#include <algorithm>
-
 namespace corvantile {
 
 using namespace Qt::StringLiterals;
@@ -31,12 +29,9 @@ QString successTitle()
 
 void BranchRosterController::_removeEmployeeLocally(const QString &id)
 {
-    qsizetype removed = 0;
     employees.update([&](QList<BranchEmployeeItem> &list) {
-        removed = list.removeIf([&](const BranchEmployeeItem &item) { return item.id == id; });
+        list.removeIf([&](const BranchEmployeeItem &item) { return item.id == id; });
     });
-    if (const std::optional<qint64> total = employeesTotal.peek(); total && removed > 0)
-        employeesTotal.set(std::max<qint64>(0, *total - removed));
     _refreshFilteredEmployees();
     _employeeNamesById.remove(id);
 }

@@ -28,8 +28,8 @@ BranchEmployeesRosterResult BranchEmployeesRosterResult::fromApi(const json::Jso
     json::requireObject(obj);
     (void)json::optInteger(obj, "page");
     (void)json::optInteger(obj, "limit");
+    (void)json::optInteger(obj, "total");
     BranchEmployeesRosterResult result;
-    result.total = json::optInteger(obj, "total");
     result.pages = static_cast<int>(json::integer(obj, "pages"));
     result.items = json::objectList<BranchEmployeeRosterItem>(obj, "items", &BranchEmployeeRosterItem::fromApi);
     return result;

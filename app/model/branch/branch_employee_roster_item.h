@@ -33,8 +33,6 @@ struct BranchEmployeeRosterItem
 struct BranchEmployeesRosterResult
 {
     int pages = 0;
-    // The roster's size for the search asked, over all its pages; none when the server sent none.
-    std::optional<qint64> total;
     QList<BranchEmployeeRosterItem> items;
 
     [[nodiscard]] static BranchEmployeesRosterResult fromApi(const json::Json &obj);

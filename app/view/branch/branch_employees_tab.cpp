@@ -268,7 +268,7 @@ void BranchEmployeesTab::_syncRows()
     if (auto *holder = _top->findChild<QWidget *>(u"employeesCountHolder"_s)) {
         // A count before page 1 answered would read as an empty branch.
         holder->setVisible(_roster->rosterLoad.peek().isShown());
-        const QString text = tr("قائمة الموظفين (") + QString::number(_roster->employeeCountShown()) + u")"_s;
+        const QString text = tr("قائمة الموظفين (") + QString::number(rows.size()) + u")"_s;
         if (!_count || _count->parentWidget() != holder || _count->text() != text) {
             delete _count;
             MyText::Style style;
