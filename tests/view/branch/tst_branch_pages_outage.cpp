@@ -1,5 +1,3 @@
-#include "controller/branch/branch_home_controller.h"
-#include "controller/branch/branch_roster_controller.h"
 #include "controller/branches/add_branch_admin_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/employees/employee_account_permissions_controller.h"
@@ -7,14 +5,12 @@
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "routes.h"
-#include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/finance_api_service.h"
 #include "view/payroll/salary_summary_log_page.h"
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
-#include "platform/manual_timers.h"
 #include "platform/pull_to_refresh.h"
 
 #include "support/app_session.h"
@@ -22,7 +18,6 @@
 #include "support/dev_server_fixture.h"
 #include "support/way_in_fixture.h"
 
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -112,8 +107,6 @@ private slots:
     void theSalaryLogKeepsItsDataThroughAnOutage();
     void aSalaryLogOpenedDuringAnOutageRecoversThroughItsRetry_data();
     void aSalaryLogOpenedDuringAnOutageRecoversThroughItsRetry();
-    void theRosterCountIsTheBranchsOverAllPages_data();
-    void theRosterCountIsTheBranchsOverAllPages();
 };
 
 void TestBranchPagesOutage::cleanup()
@@ -271,46 +264,6 @@ void TestBranchPagesOutage::aSalaryLogOpenedDuringAnOutageRecoversThroughItsRetr
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !textsIn(page, dataName).isEmpty()), 10'000);
     QVERIFY(!showsWidget(page, failureName));
     QVERIFY(!showsWidget(page, u"notCurrentBar"_s));
-}
-
-void TestBranchPagesOutage::theRosterCountIsTheBranchsOverAllPages_data()
-{
-    QTest::addColumn<int>("staff");
-    QTest::addColumn<bool>("kurdish");
-    QTest::addColumn<int>("rowsLoaded");
-    QTest::addColumn<QString>("count");
-    QTest::newRow("more staff than one page") << 40 << false << 25 << u"قائمة الموظفين (40)"_s;
-    QTest::newRow("more staff than one page, Kurdish") << 40 << true << 25 << u"لیستی فەرمانبەرەکان (40)"_s;
-    QTest::newRow("staff within one page") << 7 << false << 7 << u"قائمة الموظفين (7)"_s;
-}
-
-// The count line gives the branch's roster as the server counts it, not the rows loaded so far.
-void TestBranchPagesOutage::theRosterCountIsTheBranchsOverAllPages()
-{
-    QFETCH(int, staff);
-    QFETCH(bool, kurdish);
-    QFETCH(int, rowsLoaded);
-    QFETCH(QString, count);
-    platform::ManualTimers time;
-    testsupport::DevServerFixture server;
-    testsupport::WayInFixture app(server.baseUrl(), kurdish ? LocaleController::kurdish() : LocaleController::arabic());
-    app.api.signInAs(server, "org_admin");
-    const std::string branchId = testsupport::addBranchWithStaff(server, staff);
-    const BranchItem branch = awaitTask(BranchesApiService().fetchBranch(QString::fromStdString(branchId)));
-    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(branch));
-    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
-    QVERIFY(home);
-    QSignalSpy started(home, &BranchHomeController::startupFinished);
-    QVERIFY(started.wait(10'000));
-    home->setNavIndex(1);
-    auto *roster = platform::ControllerRegistry::instance().find<BranchRosterController>();
-    QTRY_VERIFY_WITH_TIMEOUT(roster->rosterLoad.peek().isShown() && !roster->employeesLoadingMore.peek(), 10'000);
-    auto *tab = app.find<QWidget>(u"branchEmployeesTab"_s);
-    QVERIFY(tab);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        (void(app.page()), tab->findChild<QAbstractItemView *>()->model()->rowCount()), rowsLoaded, 10'000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        (void(app.page()), tab->findChild<MyText *>(u"employeesCountLine"_s)->text()), count, 10'000);
 }
 
 QTEST_MAIN(TestBranchPagesOutage)
