@@ -1,12 +1,11 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 
-#include "controller/branch/employee_home_controller.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "service_layer/attendance_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 
 #include <QDate>
@@ -27,13 +26,9 @@ EmployeeMyAttendanceController::~EmployeeMyAttendanceController() = default;
 QCoro::Task<> EmployeeMyAttendanceController::syncTerminalThenLoad()
 {
     QPointer self(this);
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<EmployeeHomeController>()) {
-        if (EmployeeHomeController *home = registry.find<EmployeeHomeController>())
-            co_await home->syncFingerprintTerminalAttendance();
-        if (!self)
-            co_return;
-    }
+    co_await OwnEmployeeState::send(OwnEmployeeChange::attendance);
+    if (!self)
+        co_return;
     co_await loadFirstPage();
 }
 

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] const QList<AttendanceListRow> &rows() const { return _rows; }
     [[nodiscard]] qint64 page() const { return _page; }
 
-    // Re-reads today's attendance of a registered employee home first, then loads page 1.
+    // Has an open employee home read today's attendance first (a terminal may have recorded one), then loads page 1.
     QCoro::Task<> syncTerminalThenLoad();
     QCoro::Task<> loadFirstPage();
     // Only while another page may exist and nothing is loading.

@@ -1,3 +1,4 @@
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_controller.h"
 #include "controller/payroll/employee_financial_profile_controller.h"
 #include "controller/payroll/employee_salary_summary_controller.h"
@@ -292,10 +293,9 @@ void TestEmployeeSalarySummary::ownRecord()
     if (profileId)
         profile.employeeId = u" profile-id "_s;
     if (homeId) {
-        auto home = std::make_unique<EmployeeHomeController>();
-        home->employeeId = u"home-id"_s;
         platform::ControllerRegistry::instance().put(
-            std::move(home), platform::ControllerRegistry::Lifetime::Permanent);
+            std::make_unique<EmployeeHomeController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        OwnEmployeeState::instance().employeeId = u"home-id"_s;
     }
     _server->clearRecordedRequests();
     const std::optional<QString> found = testsupport::awaitTask(findOwnEmployeeId(profile));
