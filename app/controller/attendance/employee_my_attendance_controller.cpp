@@ -43,12 +43,27 @@ QCoro::Task<AttendanceListResult> EmployeeMyAttendanceController::_fetch(qint64 
 
 QCoro::Task<> EmployeeMyAttendanceController::loadFirstPage()
 {
+    co_await _loadFirstPage(false);
+}
+
+QCoro::Task<> EmployeeMyAttendanceController::refresh()
+{
+    co_await _loadFirstPage(true);
+}
+
+QCoro::Task<> EmployeeMyAttendanceController::_loadFirstPage(bool keepShown)
+{
     const quint64 generation = ++_generation;
-    loading.set(true);
+    // An answer of this range is on show: it stays until the new one.
+    const bool keep = keepShown && !loading.peek() && !errorText.peek();
     errorText.set(std::nullopt);
-    _page = 1;
-    hasMore.set(true);
+    notCurrentText.set(std::nullopt);
     loadingMore.set(false);
+    if (!keep) {
+        loading.set(true);
+        _page = 1;
+        hasMore.set(true);
+    }
 
     QPointer self(this);
     AttendanceListResult answer;
@@ -60,6 +75,10 @@ QCoro::Task<> EmployeeMyAttendanceController::loadFirstPage()
     }
     if (!self || generation != _generation)
         co_return;
+    if (failure && keep) {
+        notCurrentText.set(displayMessage(failure));
+        co_return;
+    }
     if (failure) {
         _rows.clear();
         Q_EMIT rowsReset();
