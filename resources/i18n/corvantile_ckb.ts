@@ -7673,11 +7673,6 @@ A chip of the employee financial report detail page.</extracomment>
         <translation>پیشاندانی ڕۆژ: </translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A text of the employee my attendance page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
-    </message>
-    <message>
         <source>لا توجد تسجيلات في هذا النطاق</source>
         <translation>هیچ تۆمارێک لەم بازنەیەدا نییە</translation>
     </message>
@@ -8370,11 +8365,6 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
         <translation>کۆی بڕی پیشاندراو: </translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A text of the employee rewards deductions page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
-    </message>
-    <message>
         <source>لا توجد مكافآت </source>
         <translation>هیچ پاداشتێک نییە </translation>
     </message>
@@ -8481,15 +8471,6 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
         <source>ملخص الراتب</source>
         <extracomment>A text of the employee salary summary page.</extracomment>
         <translation>کورتەی مووچە</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A text of the employee salary summary page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
-    </message>
-    <message>
-        <source>المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال.</source>
-        <translation>بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە</translation>
     </message>
     <message>
         <source>عرض السجل</source>

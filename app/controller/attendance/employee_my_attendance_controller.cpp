@@ -1,12 +1,11 @@
 #include "controller/attendance/employee_my_attendance_controller.h"
 
-#include "controller/branch/employee_home_controller.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/common_prompts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
 #include "service_layer/attendance_api_service.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 
 #include <QDate>
@@ -27,13 +26,9 @@ EmployeeMyAttendanceController::~EmployeeMyAttendanceController() = default;
 QCoro::Task<> EmployeeMyAttendanceController::syncTerminalThenLoad()
 {
     QPointer self(this);
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<EmployeeHomeController>()) {
-        if (EmployeeHomeController *home = registry.find<EmployeeHomeController>())
-            co_await home->syncFingerprintTerminalAttendance();
-        if (!self)
-            co_return;
-    }
+    co_await OwnEmployeeState::send(OwnEmployeeChange::attendance);
+    if (!self)
+        co_return;
     co_await loadFirstPage();
 }
 
@@ -48,12 +43,27 @@ QCoro::Task<AttendanceListResult> EmployeeMyAttendanceController::_fetch(qint64 
 
 QCoro::Task<> EmployeeMyAttendanceController::loadFirstPage()
 {
+    co_await _loadFirstPage(false);
+}
+
+QCoro::Task<> EmployeeMyAttendanceController::refresh()
+{
+    co_await _loadFirstPage(true);
+}
+
+QCoro::Task<> EmployeeMyAttendanceController::_loadFirstPage(bool keepShown)
+{
     const quint64 generation = ++_generation;
-    loading.set(true);
+    // An answer of this range is on show: it stays until the new one.
+    const bool keep = keepShown && !loading.peek() && !errorText.peek();
     errorText.set(std::nullopt);
-    _page = 1;
-    hasMore.set(true);
+    notCurrentText.set(std::nullopt);
     loadingMore.set(false);
+    if (!keep) {
+        loading.set(true);
+        _page = 1;
+        hasMore.set(true);
+    }
 
     QPointer self(this);
     AttendanceListResult answer;
@@ -65,6 +75,10 @@ QCoro::Task<> EmployeeMyAttendanceController::loadFirstPage()
     }
     if (!self || generation != _generation)
         co_return;
+    if (failure && keep) {
+        notCurrentText.set(displayMessage(failure));
+        co_return;
+    }
     if (failure) {
         _rows.clear();
         Q_EMIT rowsReset();

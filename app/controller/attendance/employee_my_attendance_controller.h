@@ -34,7 +34,10 @@ public:
     ~EmployeeMyAttendanceController() override;
 
     platform::Observable<bool> loading {true};
+    // A first page failed with nothing shown.
     platform::Observable<std::optional<QString>> errorText;
+    // A refresh failed; the rows shown stay, not current.
+    platform::Observable<std::optional<QString>> notCurrentText;
     platform::Observable<bool> hasMore {true};
     platform::Observable<bool> loadingMore {false};
     platform::Observable<MyAttendanceRange> rangeMode {MyAttendanceRange::week};
@@ -43,9 +46,11 @@ public:
     [[nodiscard]] const QList<AttendanceListRow> &rows() const { return _rows; }
     [[nodiscard]] qint64 page() const { return _page; }
 
-    // Re-reads today's attendance of a registered employee home first, then loads page 1.
+    // Has an open employee home read today's attendance first (a terminal may have recorded one), then loads page 1.
     QCoro::Task<> syncTerminalThenLoad();
     QCoro::Task<> loadFirstPage();
+    // Page 1 again: the rows shown stay until the answer and through its failure.
+    QCoro::Task<> refresh();
     // Only while another page may exist and nothing is loading.
     QCoro::Task<> loadNextPage();
     [[nodiscard]] bool canLoadNextPage() const;
@@ -69,6 +74,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QCoro::Task<AttendanceListResult> _fetch(qint64 page) const;
+    [[nodiscard]] QCoro::Task<> _loadFirstPage(bool keepShown);
 
     QList<AttendanceListRow> _rows;
     qint64 _page = 1;

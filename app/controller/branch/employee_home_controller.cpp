@@ -1,7 +1,7 @@
 #include "controller/branch/employee_home_controller.h"
 
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_parts.h"
-#include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
 #include "controller/notifications/unread_count_notice.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
@@ -12,7 +12,6 @@
 #include "service_layer/instant_fingerprint_api_service.h"
 
 #include "platform/clock.h"
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
 #include "platform/timer.h"
@@ -51,6 +50,35 @@ std::optional<int> tabOf(const QVariant &argument)
     }
 }
 
+// What another screen of the employee changed, read again.
+QCoro::Task<> followThrough(QPointer<EmployeeHomeController> home, OwnEmployeeChange change)
+{
+    if (!home)
+        co_return;
+    switch (change) {
+    case OwnEmployeeChange::attendance:
+        co_await home->refreshAttendanceOnly();
+        co_return;
+    case OwnEmployeeChange::taskCompleted:
+        co_await home->refreshOpenTasksCount();
+        co_return;
+    case OwnEmployeeChange::instantFingerprint:
+        co_await home->refreshPendingInstantFingerprint();
+        co_return;
+    case OwnEmployeeChange::visitCheckIn:
+        co_await home->refreshDelegateVisitRequirement(false);
+        if (!home)
+            co_return;
+        co_await home->refreshAttendancePolicyFromServer();
+        if (!home)
+            co_return;
+        co_await home->refreshAttendanceOnly();
+        if (home)
+            platform::detach(home, home->updateWorkSitePresence());
+        co_return;
+    }
+}
+
 } // namespace
 
 EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *parent)
@@ -61,6 +89,7 @@ EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *
     , _terminalRefreshTimer(new platform::Timer(this))
     , _instantFingerprintPollTimer(new platform::Timer(this))
 {
+    OwnEmployeeState::hold(this, [this](OwnEmployeeChange change) { return followThrough(this, change); });
     connect(&UnreadCountNotice::instance(), &UnreadCountNotice::counted, this,
         &EmployeeHomeController::applyUnreadNotificationsCount);
     connect(_presenceTimer, &platform::Timer::timeout, this, [this] { _startPresenceCheck(); });
@@ -71,7 +100,10 @@ EmployeeHomeController::EmployeeHomeController(QVariant routeArgument, QObject *
         [this] { platform::detach(this, refreshPendingInstantFingerprint()); });
 }
 
-EmployeeHomeController::~EmployeeHomeController() = default;
+EmployeeHomeController::~EmployeeHomeController()
+{
+    OwnEmployeeState::release(this);
+}
 
 void EmployeeHomeController::onInit()
 {
@@ -88,11 +120,6 @@ void EmployeeHomeController::onInit()
             platform::detach(this, refreshPendingInstantFingerprint());
     });
     _localeWorker = platform::ever(this, appLocale(), [this](const QLocale &) { _updateGreeting(); });
-    auto &registry = platform::ControllerRegistry::instance();
-    if (!registry.isRegistered<InstantFingerprintPendingRefresh>())
-        registry.put(
-            std::make_unique<InstantFingerprintPendingRefresh>(), platform::ControllerRegistry::Lifetime::Permanent);
-    registry.find<InstantFingerprintPendingRefresh>()->follow(this);
     _updateGreeting();
     // Once the route's page stands.
     QMetaObject::invokeMethod(
@@ -108,6 +135,7 @@ void EmployeeHomeController::onInit()
 
 void EmployeeHomeController::onClose()
 {
+    OwnEmployeeState::release(this);
     _terminalRefreshTimer->stop();
     _terminalRefreshTimerStarted = false;
     _instantFingerprintPollTimer->stop();
@@ -273,11 +301,6 @@ QCoro::Task<> EmployeeHomeController::openInstantFingerprintVerify()
     if (!self || isClosed())
         co_return;
     co_await refreshPendingInstantFingerprint();
-}
-
-QCoro::Task<> EmployeeHomeController::syncFingerprintTerminalAttendance()
-{
-    co_await refreshAttendanceOnly();
 }
 
 } // namespace corvantile

@@ -90,8 +90,6 @@ public:
     std::optional<double> branchLng;
     std::optional<double> branchRadiusMeters;
     QList<std::pair<VisitLocation, QString>> visitStops;
-    std::optional<double> lastLat;
-    std::optional<double> lastLng;
     std::optional<QDateTime> checkInAt;
 
     QCoro::Task<> refreshDashboard();
@@ -105,7 +103,6 @@ public:
     void applyUnreadNotificationsCount(qint64 count);
     void setNavIndex(int index);
     QCoro::Task<> openInstantFingerprintVerify();
-    QCoro::Task<> syncFingerprintTerminalAttendance();
     [[nodiscard]] static QString formatWorkedDuration(const QDateTime &from, const QDateTime &to);
 
     // Work-site presence and the own check-in and check-out.
@@ -138,6 +135,8 @@ private:
     // The terminal day's poll: the attendance policy, then today's records.
     [[nodiscard]] QCoro::Task<> _refreshTerminalDay();
     void _updateGreeting();
+    // The own record's id, told to the employee's other screens too.
+    void _setEmployeeId(std::optional<QString> id);
     [[nodiscard]] QCoro::Task<> _refreshEmployeePart();
     [[nodiscard]] QCoro::Task<> _refreshTasksPart();
     [[nodiscard]] QCoro::Task<> _refreshNotificationsPart();

@@ -1,6 +1,7 @@
 #include "controller/branch/employee_home_controller.h"
 
 #include "controller/attendance/attendance_prompts.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_parts.h"
 #include "controller/show_alert.h"
 #include "core/display_message.h"
@@ -69,8 +70,9 @@ QCoro::Task<> EmployeeHomeController::_refreshBranchGeofenceCache()
 
 void EmployeeHomeController::noteLastKnownGps(double latitude, double longitude)
 {
-    lastLat = latitude;
-    lastLng = longitude;
+    OwnEmployeeState &own = OwnEmployeeState::instance();
+    own.lastLat = latitude;
+    own.lastLng = longitude;
     _writeAttendanceGpsCache(latitude, longitude);
 }
 
@@ -158,7 +160,8 @@ bool EmployeeHomeController::_locationAllowsAttendance() const
 
 QCoro::Task<GpsPair> EmployeeHomeController::_coordsForAttendanceSubmission()
 {
-    const GpsPair known = peekAttendanceGpsForQuickStart(lastLat, lastLng);
+    const OwnEmployeeState &own = OwnEmployeeState::instance();
+    const GpsPair known = peekAttendanceGpsForQuickStart(own.lastLat, own.lastLng);
     if (known.isComplete())
         co_return known;
     QPointer self(this);

@@ -1,5 +1,6 @@
 #include "controller/branch/employee_home_controller.h"
 
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_parts.h"
 #include "core/display_message.h"
 #include "core/organization_timezone.h"
@@ -99,6 +100,12 @@ QCoro::Task<> EmployeeHomeController::refreshDashboard()
     Q_EMIT dashboardRefreshed();
 }
 
+void EmployeeHomeController::_setEmployeeId(std::optional<QString> id)
+{
+    OwnEmployeeState::instance().employeeId = id;
+    employeeId = std::move(id);
+}
+
 QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
 {
     QPointer self(this);
@@ -109,7 +116,7 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
         // The server lists an employee's own record only.
         const std::optional<EmployeeListRow> own
             = list.items.isEmpty() ? std::nullopt : std::optional<EmployeeListRow>(list.items.first());
-        employeeId = own ? std::optional<QString>(own->id) : std::nullopt;
+        _setEmployeeId(own ? std::optional<QString>(own->id) : std::nullopt);
         branchId = own && !own->branchId.isEmpty() ? std::optional<QString>(own->branchId) : std::nullopt;
         employeeName.set(own && !own->fullName.isEmpty() ? own->fullName : fallbackEmployeeName());
         faceRegistered.set(own && own->faceEncodingSaved);
@@ -151,7 +158,7 @@ QCoro::Task<> EmployeeHomeController::_refreshEmployeePart()
         employeeName.set(fallbackEmployeeName());
         faceRegistered.set(false);
         isDelegate.set(false);
-        employeeId.reset();
+        _setEmployeeId(std::nullopt);
         branchId.reset();
         workStartTime.set(kDefaultStart);
         workEndTime.set(kDefaultEnd);

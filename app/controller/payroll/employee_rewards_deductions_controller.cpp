@@ -104,6 +104,16 @@ QCoro::Task<> EmployeeRewardsDeductionsController::bootstrap()
 
 QCoro::Task<> EmployeeRewardsDeductionsController::loadFirstPage()
 {
+    co_await _loadFirstPage(false);
+}
+
+QCoro::Task<> EmployeeRewardsDeductionsController::refresh()
+{
+    co_await _loadFirstPage(true);
+}
+
+QCoro::Task<> EmployeeRewardsDeductionsController::_loadFirstPage(bool keepShown)
+{
     const EmployeeRewardsDeductionsState &before = state.peek();
     if (!before.employeeId || before.employeeId->isEmpty())
         co_return;
@@ -111,13 +121,18 @@ QCoro::Task<> EmployeeRewardsDeductionsController::loadFirstPage()
     const int segment = before.segment;
     const QString id = *before.employeeId;
     const CivilDateRange range = currentRange();
+    // An answer of this choice is on show: it stays until the new one.
+    const bool keep = keepShown && !before.bootstrapping && !before.reloading && !before.error;
     QPointer self(this);
-    state.update([](EmployeeRewardsDeductionsState &s) {
-        s.reloading = true;
+    state.update([keep](EmployeeRewardsDeductionsState &s) {
         s.error.reset();
+        s.notCurrent.reset();
+        s.loadingMore = false;
+        if (keep)
+            return;
+        s.reloading = true;
         s.page = 1;
         s.hasMore = true;
-        s.loadingMore = false;
         s.items.clear();
     });
     try {
@@ -137,8 +152,11 @@ QCoro::Task<> EmployeeRewardsDeductionsController::loadFirstPage()
         if (!self || choice != _choice)
             co_return;
         const QString message = displayMessage(failure);
-        state.update([&message](EmployeeRewardsDeductionsState &s) {
-            s.error = message;
+        state.update([&message, keep](EmployeeRewardsDeductionsState &s) {
+            if (keep)
+                s.notCurrent = message;
+            else
+                s.error = message;
             s.reloading = false;
             s.bootstrapping = false;
         });

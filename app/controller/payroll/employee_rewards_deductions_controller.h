@@ -31,7 +31,10 @@ struct EmployeeRewardsDeductionsState
     bool bootstrapping = true;
     bool reloading = false;
     bool loadingMore = false;
+    // A load failed with nothing shown.
     std::optional<QString> error;
+    // A refresh failed; the items shown stay, not current.
+    std::optional<QString> notCurrent;
 };
 
 // The signed-in employee's own bonuses or deductions of this week, this month or one picked day, 25 at a time.
@@ -51,7 +54,10 @@ public:
     void start();
     // Finds the own employee record, then loads the first page.
     [[nodiscard]] QCoro::Task<> bootstrap();
+    // The first page of the choice in force; what was shown goes at once.
     [[nodiscard]] QCoro::Task<> loadFirstPage();
+    // The first page again: what is shown stays until the answer and through its failure.
+    [[nodiscard]] QCoro::Task<> refresh();
     // Appends the next page unless one is loading, a first page is loading or nothing more may follow.
     [[nodiscard]] QCoro::Task<> loadNextPage();
     // The segment or the week or month already in force does nothing; the day mode always reloads.
@@ -68,6 +74,7 @@ public:
     platform::Observable<EmployeeRewardsDeductionsState> state;
 
 private:
+    [[nodiscard]] QCoro::Task<> _loadFirstPage(bool keepShown);
     quint64 _choice = 0;
 };
 

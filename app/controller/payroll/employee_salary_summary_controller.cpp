@@ -58,12 +58,10 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
 {
     const quint64 ticket = ++_ticket;
     QPointer self(this);
+    // Figures already shown stay until the answer.
     state.update([](EmployeeSalarySummaryState &s) {
-        s.loading = true;
+        s.loading = !s.answered;
         s.error.reset();
-        s.salary.reset();
-        s.salaryType = u"monthly"_s;
-        s.attendanceRows.clear();
     });
     try {
         const MeProfile me = co_await AuthApiService().fetchMe();
@@ -99,6 +97,7 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
         const QString jobTitle = me.jobTitle.value_or(QString()).trimmed();
         state.update([&](EmployeeSalarySummaryState &s) {
             s.loading = false;
+            s.answered = true;
             s.error.reset();
             s.me = me;
             s.salary = salary;
@@ -115,10 +114,13 @@ QCoro::Task<> EmployeeSalarySummaryController::load()
     } catch (const std::exception &failure) {
         if (!self || ticket != _ticket)
             co_return;
-        EmployeeSalarySummaryState failed;
-        failed.loading = false;
-        failed.error = displayMessage(failure);
-        state.update([&failed](EmployeeSalarySummaryState &s) { s = std::move(failed); });
+        const QString message = displayMessage(failure);
+        state.update([&message](EmployeeSalarySummaryState &s) {
+            if (!s.answered)
+                s = EmployeeSalarySummaryState();
+            s.loading = false;
+            s.error = message;
+        });
     }
 }
 

@@ -22,10 +22,14 @@ namespace corvantile {
 
 using namespace Qt::StringLiterals;
 
-// What the last load of the own salary summary brought; a failed load leaves these defaults and its message.
+// What the last answered load of the own salary summary brought. A failed load with nothing shown yet leaves these
+// defaults and its message; a failed reload keeps the figures shown, with its message.
 struct EmployeeSalarySummaryState
 {
+    // Nothing shown yet, and a load runs.
     bool loading = true;
+    // The figures come from an answer.
+    bool answered = false;
     std::optional<QString> error;
     std::optional<MeProfile> me;
     std::optional<double> salary;

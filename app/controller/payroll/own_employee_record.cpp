@@ -1,10 +1,8 @@
 #include "controller/payroll/own_employee_record.h"
 
-#include "controller/branch/employee_home_controller.h"
+#include "controller/attendance/own_employee_state.h"
 #include "core/user_roles.h"
 #include "service_layer/employees_api_service.h"
-
-#include "platform/controller_registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,13 +18,9 @@ QCoro::Task<std::optional<QString>> findOwnEmployeeId(MeProfile profile)
     const QString own = profile.employeeId.value_or(QString()).trimmed();
     if (!own.isEmpty())
         co_return own;
-    // A home that was never made holds no id yet, so it is not made here.
-    platform::ControllerRegistry &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<EmployeeHomeController>() && registry.isCreated<EmployeeHomeController>()) {
-        const QString fromHome = registry.find<EmployeeHomeController>()->employeeId.value_or(QString()).trimmed();
-        if (!fromHome.isEmpty())
-            co_return fromHome;
-    }
+    const QString fromHome = OwnEmployeeState::instance().employeeId.value_or(QString()).trimmed();
+    if (!fromHome.isEmpty())
+        co_return fromHome;
     if (!isEmployeeSessionRole(profile.role))
         co_return std::nullopt;
     const EmployeesListResult first = co_await EmployeesApiService().fetchEmployees();

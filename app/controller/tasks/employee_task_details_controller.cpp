@@ -1,6 +1,6 @@
 #include "controller/tasks/employee_task_details_controller.h"
 
-#include "controller/branch/employee_home_controller.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/show_alert.h"
 #include "controller/tasks/tasks_prompts.h"
 #include "core/display_message.h"
@@ -8,7 +8,6 @@
 #include "service_layer/tasks_api_service.h"
 #include "utils/app_colors.h"
 
-#include "platform/controller_registry.h"
 #include "platform/detach.h"
 #include "platform/file_picker_service.h"
 #include "platform/navigator.h"
@@ -65,16 +64,10 @@ void showSuccess(const QString &message)
     navigator->showSnackbar(snackbar);
 }
 
-EmployeeHomeController *employeeHome()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    return registry.isRegistered<EmployeeHomeController>() ? registry.find<EmployeeHomeController>() : nullptr;
-}
-
 GpsPair quickPosition()
 {
-    EmployeeHomeController *home = employeeHome();
-    return peekAttendanceGpsForQuickStart(home ? home->lastLat : std::nullopt, home ? home->lastLng : std::nullopt);
+    const OwnEmployeeState &own = OwnEmployeeState::instance();
+    return peekAttendanceGpsForQuickStart(own.lastLat, own.lastLng);
 }
 
 } // namespace
@@ -165,8 +158,7 @@ QCoro::Task<> EmployeeTaskDetailsController::confirmComplete()
     _applyAnswer(*done);
     statusBusy.set(false);
     // The home counts the employee's open tasks: one fewer now.
-    if (EmployeeHomeController *home = employeeHome())
-        platform::detach(home, home->refreshOpenTasksCount());
+    platform::detach(this, OwnEmployeeState::send(OwnEmployeeChange::taskCompleted));
     showSuccess(tr("تم تسجيل إكمال المهمة"));
     Q_EMIT closeRequested(QVariant(true));
 }
@@ -247,18 +239,7 @@ QCoro::Task<> EmployeeTaskDetailsController::_afterCheckIn()
     co_await refreshGps();
     if (!self)
         co_return;
-    QPointer<EmployeeHomeController> home = employeeHome();
-    if (!home)
-        co_return;
-    co_await home->refreshDelegateVisitRequirement(false);
-    if (!home)
-        co_return;
-    co_await home->refreshAttendancePolicyFromServer();
-    if (!home)
-        co_return;
-    co_await home->refreshAttendanceOnly();
-    if (home)
-        platform::detach(home, home->updateWorkSitePresence());
+    co_await OwnEmployeeState::send(OwnEmployeeChange::visitCheckIn);
 }
 
 } // namespace corvantile

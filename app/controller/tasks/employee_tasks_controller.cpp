@@ -61,8 +61,10 @@ bool EmployeeTasksController::isEmployeeRole() const
 QCoro::Task<> EmployeeTasksController::loadTasks()
 {
     const quint64 ticket = ++_loadTicket;
-    loading.set(true);
+    if (!_answered)
+        loading.set(true);
     errorText.set(std::nullopt);
+    notCurrentText.set(std::nullopt);
     QPointer self(this);
     std::exception_ptr failure;
     try {
@@ -84,13 +86,16 @@ QCoro::Task<> EmployeeTasksController::loadTasks()
         if (!self || ticket != _loadTicket)
             co_return;
         tasks.update([&all](QList<TaskListRow> &rows) { rows = std::move(all.items); });
+        _answered = true;
     } catch (...) {
         failure = std::current_exception();
     }
     // A newer load owns the list and the loading flag.
     if (!self || ticket != _loadTicket)
         co_return;
-    if (failure) {
+    if (failure && _answered) {
+        notCurrentText.set(displayMessage(failure));
+    } else if (failure) {
         errorText.set(displayMessage(failure));
         tasks.update([](QList<TaskListRow> &rows) { rows.clear(); });
     }

@@ -42,14 +42,18 @@ public:
     platform::Observable<QString> displayName;
     // Server order; replaced by every load.
     platform::Observable<QList<TaskListRow>> tasks;
+    // A load failed with nothing shown.
     platform::Observable<std::optional<QString>> errorText;
+    // A reload failed; the tasks shown stay, not current.
+    platform::Observable<std::optional<QString>> notCurrentText;
     // 0 all, 1 in progress, 2 completed.
     platform::Observable<int> statusFilterIndex {0};
     platform::Observable<std::optional<QString>> employeeFilterId;
     platform::Observable<QList<EmployeeTasksEmployeeOption>> employees;
     platform::Observable<CivilDate> anchorDay;
 
-    // A load started later takes over: the answers of earlier ones are dropped.
+    // A load started later takes over: the answers of earlier ones are dropped. Tasks already shown stay until the
+    // answer and through its failure.
     QCoro::Task<> loadTasks();
     void setStatusFilter(int index);
     void setEmployeeFilter(const QString &employeeId);
@@ -74,6 +78,8 @@ private:
     [[nodiscard]] QCoro::Task<> _loadEmployeesDirectoryIfPossible(quint64 ticket);
 
     quint64 _loadTicket = 0;
+    // The tasks on show come from an answer.
+    bool _answered = false;
     mutable std::optional<QList<CivilDate>> _taskDueDays;
 };
 

@@ -12,7 +12,6 @@
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 #include "platform/detach.h"
 #include "platform/navigator.h"
@@ -134,15 +133,15 @@ EmployeeDashboardTab::EmployeeDashboardTab(EmployeeHomeController *controller, Q
 
 EmployeeDashboardTab::~EmployeeDashboardTab() = default;
 
-QCoro::Task<> EmployeeDashboardTab::openNotificationsThenRefreshEmployeeUnread()
+QCoro::Task<> EmployeeDashboardTab::openNotificationsThenRefreshEmployeeUnread(
+    QPointer<EmployeeHomeController> controller)
 {
     QPointer<platform::Navigator> navigator = platform::Navigator::current();
     if (!navigator)
         co_return;
     co_await navigator->push(routes::notifications);
-    auto &registry = platform::ControllerRegistry::instance();
-    if (registry.isRegistered<EmployeeHomeController>())
-        co_await registry.find<EmployeeHomeController>()->refreshUnreadNotificationsOnly();
+    if (controller)
+        co_await controller->refreshUnreadNotificationsOnly();
 }
 
 void EmployeeDashboardTab::build(QWidget *content)
@@ -254,7 +253,7 @@ QWidget *EmployeeDashboardTab::_header(QWidget *parent)
     if (!loading) {
         bell->setCursor(Qt::PointingHandCursor);
         connect(bell, &TapTile::tapped, this,
-            [] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread()); });
+            [this] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread(_controller)); });
     }
     row->addWidget(bell, 0, Qt::AlignVCenter);
     return header;
@@ -286,7 +285,7 @@ QWidget *EmployeeDashboardTab::_quickActions(QWidget *parent)
         //: A text of the employee dashboard tab.
         {u"notificationsTile"_s, tr("تنبيهاتك"), unreadText, !c.notificationsLoaded.get(),
             AppColors::successBackground(), AppColors::success(), u"bell"_s,
-            [] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread()); }},
+            [controller] { platform::detach(nullptr, openNotificationsThenRefreshEmployeeUnread(controller)); }},
         //: A text of the employee dashboard tab.
         {u"myAttendanceTile"_s, tr("سجل حضوري"), tr("عرض تسجيلات الدخول والخروج والموقع"), false,
             AppColors::skyBackground(), AppColors::primary(), u"fact_check"_s,

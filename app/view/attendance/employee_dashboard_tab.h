@@ -29,8 +29,8 @@ public:
     [[nodiscard]] platform::RefreshRunner *refreshRunner() const { return _runner; }
     [[nodiscard]] platform::ShimmerEffect *shimmer() const { return _shimmer; }
 
-    // Pushes "/notifications", waits until it closes, then reloads the unread count of a registered home.
-    static QCoro::Task<> openNotificationsThenRefreshEmployeeUnread();
+    // Pushes "/notifications", waits until it closes, then reloads the home's unread count if it is still open.
+    static QCoro::Task<> openNotificationsThenRefreshEmployeeUnread(QPointer<EmployeeHomeController> controller);
 
 protected:
     void build(QWidget *content) override;

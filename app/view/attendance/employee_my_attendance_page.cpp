@@ -2,14 +2,15 @@
 
 #include "controller/attendance/employee_my_attendance_controller.h"
 #include "utils/app_colors.h"
-#include "utils/app_fonts.h"
 #include "utils/app_time_format.h"
 #include "view/attendance/employee_my_attendance_model.h"
 #include "view/attendance/employee_my_attendance_row_delegate.h"
 #include "view/attendance/my_attendance_range_switch.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -22,7 +23,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimeZone>
@@ -38,13 +38,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum BodyPage { spinnerPage, errorPage, listPage };
-
-MyText *grey(const QString &text, double size, QWidget *parent)
-{
-    MyText::Style style;
-    style.color = AppColors::bodyText();
-    return new MyText(text, size, style, parent);
-}
 
 } // namespace
 
@@ -99,9 +92,14 @@ EmployeeMyAttendancePage::EmployeeMyAttendancePage(QWidget *parent)
     fillBackground(_list->viewport(), AppColors::pageBackground());
     _list->viewport()->installEventFilter(this);
     _pull = new platform::PullToRefresh(
-        _list, [this] { return _controller->loadFirstPage(); }, nullptr);
+        _list, [this] { return _controller->refresh(); }, nullptr);
     _pull->setColor(AppColors::primary());
-    _body->addWidget(_pull);
+    auto *listPage = new QWidget;
+    _listColumn = new QVBoxLayout(listPage);
+    _listColumn->setContentsMargins(0, 0, 0, 0);
+    _listColumn->setSpacing(0);
+    _listColumn->addWidget(_pull, 1);
+    _body->addWidget(listPage);
 
     _column->addWidget(bar);
     _column->addWidget(_body, 1);
@@ -115,6 +113,7 @@ EmployeeMyAttendancePage::EmployeeMyAttendancePage(QWidget *parent)
     connect(&c.pickedDay, &platform::ObservableBase::changed, this, &EmployeeMyAttendancePage::_syncTop);
     connect(&c.loading, &platform::ObservableBase::changed, this, &EmployeeMyAttendancePage::_syncBody);
     connect(&c.errorText, &platform::ObservableBase::changed, this, &EmployeeMyAttendancePage::_syncBody);
+    connect(&c.notCurrentText, &platform::ObservableBase::changed, this, &EmployeeMyAttendancePage::_syncNotCurrent);
     connect(&c.loadingMore, &platform::ObservableBase::changed, this, &EmployeeMyAttendancePage::_syncLoadingMore);
     connect(&c, &EmployeeMyAttendanceController::rowsReset, this, &EmployeeMyAttendancePage::_syncRows);
     connect(&c, &EmployeeMyAttendanceController::rowsAppended, this,
@@ -199,22 +198,11 @@ void EmployeeMyAttendancePage::_syncBody()
         qDeleteAll(_errorPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
         delete _errorPage->layout();
         auto *column = new QVBoxLayout(_errorPage);
-        column->setContentsMargins(px(24), px(24), px(24), px(24));
+        QWidget *failure = loadFailure(
+            *error, [this] { platform::detach(this, _controller->loadFirstPage()); }, _errorPage);
+        failure->setObjectName(u"myAttendanceLoadFailure"_s);
         column->addStretch(1);
-        MyText *message = grey(*error, 15, _errorPage);
-        message->setObjectName(u"myAttendanceError"_s);
-        column->addWidget(message, 0, Qt::AlignHCenter);
-        //: A text of the employee my attendance page.
-        const QString retryText = tr("إعادة المحاولة");
-        auto *retry = new QPushButton(retryText, _errorPage);
-        retry->setObjectName(u"myAttendanceRetry"_s);
-        retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
-        retry->setCursor(Qt::PointingHandCursor);
-        kit::makeFilled(retry, AppColors::primary(), px(12));
-        kit::setPadding(retry, QSize(px(22), px(10)));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadFirstPage()); });
-        column->addSpacing(px(12));
-        column->addWidget(retry, 0, Qt::AlignHCenter);
+        column->addWidget(failure);
         column->addStretch(1);
         _body->setCurrentIndex(errorPage);
         return;
@@ -246,6 +234,22 @@ void EmployeeMyAttendancePage::_syncLoadingMore()
     ring->setFixedSize(px(24), px(24));
     row->addWidget(ring, 0, Qt::AlignCenter);
     _list->setIndexWidget(last, holder);
+}
+
+void EmployeeMyAttendancePage::_syncNotCurrent()
+{
+    // Its own retry may have cleared it: it goes once that click is over.
+    if (_notCurrent) {
+        _notCurrent->hide();
+        _notCurrent->deleteLater();
+    }
+    const std::optional<QString> &failure = _controller->notCurrentText.peek();
+    if (!failure)
+        return;
+    QWidget *bar = notCurrentBar(
+        *failure, [this] { platform::detach(this, _controller->refresh()); }, nullptr);
+    _listColumn->insertWidget(0, bar);
+    _notCurrent = bar;
 }
 
 void EmployeeMyAttendancePage::_placeEmpty()

@@ -46,6 +46,7 @@ private:
     void _syncBody();
     void _syncRows();
     void _syncLoadingMore();
+    void _syncNotCurrent();
     void _onScroll();
     void _placeEmpty();
 
@@ -61,6 +62,8 @@ private:
     QListView *_list = nullptr;
     platform::PullToRefresh *_pull = nullptr;
     QPointer<QWidget> _empty;
+    QVBoxLayout *_listColumn = nullptr;
+    QPointer<QWidget> _notCurrent;
 };
 
 } // namespace corvantile

@@ -1,6 +1,6 @@
 #include "view/fingerprint/instant_fingerprint_verify_page.h"
 
-#include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/fingerprint/instant_fingerprint_verify_controller.h"
 #include "core/display_message.h"
 #include "utils/app_colors.h"
@@ -42,13 +42,6 @@ QCoro::Task<FaceCaptureSubmitResult> submitTo(QPointer<InstantFingerprintVerifyC
     }
 }
 
-QCoro::Task<> refreshPending()
-{
-    auto &registry = platform::ControllerRegistry::instance();
-    if (auto *refresh = registry.find<InstantFingerprintPendingRefresh>())
-        co_await refresh->refreshPending();
-}
-
 } // namespace
 
 InstantFingerprintVerifyPage::InstantFingerprintVerifyPage(QWidget *parent)
@@ -68,7 +61,7 @@ InstantFingerprintVerifyPage::InstantFingerprintVerifyPage(QWidget *parent)
     options.resolution = platform::CameraResolution::High;
     options.successText = tr(kSuccessText);
     options.onSubmit = [target = QPointer(controller)](QString photo) { return submitTo(target, std::move(photo)); };
-    options.onSuccess = [] { return refreshPending(); };
+    options.onSuccess = [] { return OwnEmployeeState::send(OwnEmployeeChange::instantFingerprint); };
     options.header = _remainBox(seconds);
 
     auto *column = new QVBoxLayout(this);

@@ -12,7 +12,9 @@
 #include "widget/corvantile_app_bar.h"
 #include "widget/finance_movement_reason.h"
 #include "widget/finance_movement_settlement_chip.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -28,7 +30,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -192,7 +193,8 @@ QWidget *EmployeeRewardsDeductionsPage::_controls(QWidget *parent)
         column->addWidget(line);
     }
     column->addWidget(_segmentControl(block));
-    if (!s.bootstrapping && !s.error)
+    // Counts and sums only from an answer, never zeros while it loads or after it failed.
+    if (!s.bootstrapping && !s.error && !s.reloading)
         column->addWidget(_summaryStrip(block));
     return block;
 }
@@ -309,23 +311,10 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         return wrap;
     }
     if (s.error) {
-        auto *wrap = new QWidget(parent);
-        auto *centre = new QVBoxLayout(wrap);
-        centre->addStretch(1);
-        auto *message = new MyText(*s.error, 14, styled(AppColors::bodyText(), {}, Qt::AlignCenter), wrap);
-        message->setObjectName(u"rewardsErrorText"_s);
-        centre->addWidget(message);
-        //: A text of the employee rewards deductions page.
-        const QString retryText = tr("إعادة المحاولة");
-        auto *retry = new QPushButton(retryText, wrap);
-        retry->setObjectName(u"rewardsRetryButton"_s);
-        retry->setFont(appFontFor(retryText, platform::pxFont(14), QFont::Bold));
-        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(10));
-        kit::setPadding(retry, QSize(px(18), px(8)));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->bootstrap()); });
-        centre->addWidget(retry, 0, Qt::AlignHCenter);
-        centre->addStretch(2);
-        return wrap;
+        QWidget *failure = loadFailure(
+            *s.error, [this] { platform::detach(this, _controller->bootstrap()); }, parent);
+        failure->setObjectName(u"rewardsLoadFailure"_s);
+        return failure;
     }
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"rewardsList"_s);
@@ -337,6 +326,9 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
     auto *list = new QVBoxLayout(inner);
     list->setContentsMargins(px(16), px(8), px(16), px(24));
     list->setSpacing(px(10));
+    if (s.notCurrent)
+        list->addWidget(notCurrentBar(
+            *s.notCurrent, [this] { platform::detach(this, _controller->refresh()); }, inner));
     if (s.reloading) {
         _scrollValue = 0;
         list->addWidget(spinner(u"firstPageLoading"_s, 30, inner), 0, Qt::AlignHCenter);
@@ -368,7 +360,7 @@ QWidget *EmployeeRewardsDeductionsPage::_body(QWidget *parent)
         scroll,
         [controller]() -> QCoro::Task<> {
             if (controller)
-                co_await controller->loadFirstPage();
+                co_await controller->refresh();
         },
         parent);
 }

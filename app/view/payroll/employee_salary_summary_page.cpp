@@ -9,7 +9,9 @@
 #include "view/payroll/payroll_view_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -34,9 +36,6 @@ using payroll_view_parts::styled;
 using platform::px;
 
 namespace {
-
-const QColor kErrorBackground = AppColors::redBackground();
-const QColor kErrorBorder = AppColors::redBorder();
 
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent)
 {
@@ -88,18 +87,19 @@ void EmployeeSalarySummaryPage::build(QWidget *content)
     auto *list = new QVBoxLayout(body);
     list->setContentsMargins(px(16), px(12), px(16), px(24));
     list->setSpacing(px(12));
-    _addLoadState(body, list);
-    list->addWidget(_titleRow(body));
-    list->addWidget(_monthRow(body));
-    list->addWidget(_summaryCard(body));
-    _addMovements(body, list);
+    if (_addLoadState(body, list)) {
+        list->addWidget(_titleRow(body));
+        list->addWidget(_monthRow(body));
+        list->addWidget(_summaryCard(body));
+        _addMovements(body, list);
+    }
     list->addStretch(1);
     column->addWidget(payroll_view_parts::refreshableScroll(
                           u"salarySummaryScroll"_s, body, payroll_view_parts::reloadOf(_controller), content),
         1);
 }
 
-void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list)
+bool EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list)
 {
     const EmployeeSalarySummaryState &s = _controller->state.peek();
     if (s.loading) {
@@ -107,32 +107,19 @@ void EmployeeSalarySummaryPage::_addLoadState(QWidget *parent, QVBoxLayout *list
         ring->setObjectName(u"summaryLoading"_s);
         ring->setFixedSize(px(32), px(32));
         list->addWidget(ring, 0, Qt::AlignHCenter);
+        return false;
     }
     if (!s.error)
-        return;
-    auto *box = new QFrame(parent);
-    box->setObjectName(u"summaryErrorCard"_s);
-    kit::paintCard(box, {kErrorBackground, kErrorBorder, platform::pxRadius(12), 1});
-    auto *inner = new QVBoxLayout(box);
-    inner->setContentsMargins(px(14), px(12), px(14), px(12));
-    auto *message = new MyText(*s.error, 14, styled(AppColors::error(), QFont::DemiBold), box);
-    message->setObjectName(u"summaryErrorText"_s);
-    inner->addWidget(message);
-    //: A text of the employee salary summary page.
-    const QString retryText = tr("إعادة المحاولة");
-    auto *retry = new QPushButton(retryText, box);
-    retry->setObjectName(u"summaryRetryButton"_s);
-    retry->setCursor(Qt::PointingHandCursor);
-    retry->setFont(appFontFor(retryText, platform::pxFont(13), QFont::Bold));
-    kit::makeFilled(retry, AppColors::error(), platform::pxRadius(10));
-    kit::setPadding(retry, QSize(px(14), px(6)));
-    connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-    inner->addWidget(retry, 0, Qt::AlignRight);
-    list->addWidget(box);
-    auto *note = new MyText(tr("المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."),
-        12, styled(AppColors::bodyText()), parent);
-    note->setObjectName(u"summaryErrorNote"_s);
-    list->addWidget(note);
+        return true;
+    const auto retry = [this] { platform::detach(this, _controller->load()); };
+    if (s.answered) {
+        list->addWidget(notCurrentBar(*s.error, retry, parent));
+        return true;
+    }
+    QWidget *failure = loadFailure(*s.error, retry, parent);
+    failure->setObjectName(u"summaryLoadFailure"_s);
+    list->addWidget(failure);
+    return false;
 }
 
 QWidget *EmployeeSalarySummaryPage::_titleRow(QWidget *parent)

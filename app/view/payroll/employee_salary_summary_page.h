@@ -25,7 +25,8 @@ protected:
     void build(QWidget *content) override;
 
 private:
-    void _addLoadState(QWidget *parent, QVBoxLayout *list);
+    // The ring, the failure with its retry, or the not-current bar; false when no figures are to follow.
+    [[nodiscard]] bool _addLoadState(QWidget *parent, QVBoxLayout *list);
     [[nodiscard]] QWidget *_titleRow(QWidget *parent);
     [[nodiscard]] QWidget *_monthRow(QWidget *parent);
     [[nodiscard]] QWidget *_summaryCard(QWidget *parent);

@@ -14,6 +14,7 @@
 #include "view/tasks/task_details_states.h"
 #include "view/tasks/task_reading_parts.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/task_completion_submission_block.h"
@@ -128,6 +129,10 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
             content);
         return;
     }
+    // A reload that failed keeps the task shown, marked as not current.
+    if (error)
+        column->addWidget(notCurrentBar(
+            *error, [controller = _controller] { platform::detach(controller, controller->refresh()); }, content));
     auto *scroll = new QScrollArea(content);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

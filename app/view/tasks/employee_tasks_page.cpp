@@ -12,6 +12,7 @@
 #include "widget/icon_label.h"
 #include "widget/live_section.h"
 #include "widget/network_image_preview_dialog.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -78,8 +79,8 @@ EmployeeTasksPage::EmployeeTasksPage(QWidget *parent)
     if (!_controller)
         return;
     const EmployeeTasksController &c = *_controller;
-    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {
-             &c.tasks, &c.statusFilterIndex, &c.employeeFilterId, &c.anchorDay, &c.loading, &c.errorText})
+    for (const platform::ObservableBase *shown : std::initializer_list<const platform::ObservableBase *> {&c.tasks,
+             &c.statusFilterIndex, &c.employeeFilterId, &c.anchorDay, &c.loading, &c.errorText, &c.notCurrentText})
         connect(shown, &platform::ObservableBase::changed, this, &EmployeeTasksPage::_follow);
 }
 
@@ -113,6 +114,9 @@ void EmployeeTasksPage::build(QWidget *content)
     column->addWidget(new LiveSection([this](QWidget *section) { _fillOne(section, _buildHeader(section)); }, content));
     column->addWidget(_buildPeriodTabs(content));
     column->addWidget(new LiveSection([this](QWidget *section) { _fillOne(section, _buildChips(section)); }, content));
+    if (const std::optional<QString> &failure = _controller->notCurrentText.peek())
+        column->addWidget(notCurrentBar(
+            *failure, [runner = _refresh] { runner->start(); }, content));
     auto *stack = new QStackedWidget(content);
     stack->setObjectName(u"employeeTasksTabPages"_s);
     const std::array<EmployeeTaskTab, 3> shown = _shownTabs();
@@ -146,6 +150,7 @@ EmployeeTasksPage::ShownState EmployeeTasksPage::_stateOf(const std::array<Emplo
     ShownState state;
     state.loading = _controller->loading.peek();
     state.error = _controller->errorText.peek();
+    state.notCurrent = _controller->notCurrentText.peek();
     for (std::size_t tab = 0; tab < shown.size(); ++tab)
         state.listed.at(tab) = !shown.at(tab).tasks.isEmpty();
     return state;

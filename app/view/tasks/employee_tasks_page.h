@@ -63,6 +63,7 @@ private:
     {
         bool loading = false;
         std::optional<QString> error;
+        std::optional<QString> notCurrent;
         std::array<bool, 3> listed {};
         friend bool operator==(const ShownState &, const ShownState &) = default;
     };

@@ -1,6 +1,8 @@
 #include "controller/attendance/attendance_prompts.h"
+#include "controller/attendance/employee_my_attendance_controller.h"
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_controller.h"
-#include "controller/fingerprint/instant_fingerprint_pending_refresh.h"
+#include "controller/payroll/own_employee_record.h"
 #include "controller/settings/locale_controller.h"
 #include "core/civil_date.h"
 #include "service_layer/attendance_gps.h"
@@ -169,8 +171,6 @@ private slots:
         QVERIFY(request);
         QVERIFY(request->query.find("work_date_from=" + home->homeWorkDate().toIsoDate().toStdString())
             != std::string::npos);
-        auto *hook = platform::ControllerRegistry::instance().find<InstantFingerprintPendingRefresh>();
-        QVERIFY(hook);
     }
 
     void routeClosedDuringARefreshLeavesNoTimerAndNoLateAnswer()
@@ -426,6 +426,36 @@ private slots:
         QTRY_VERIFY(home->showMobileAttendanceCard.peek());
         QVERIFY(testsupport::settleAfter([] { return true; }));
         platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
+    }
+
+    // A record a terminal made while the home is open shows on it once the own attendance page has been opened.
+    void aRecordTheOwnAttendancePageReadsReachesTheHome()
+    {
+        seedOwnRecords({});
+        const platform::ManualTimers timers;
+        EmployeeHomeController *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::awaitingCheckIn);
+        seedOwnRecords({u"check_in 07:52"_s});
+        EmployeeMyAttendanceController page;
+        testsupport::awaitTask(page.syncTerminalThenLoad());
+        QCOMPARE(home->todayAttendanceUi.peek(), EmployeeTodayAttendanceUi::awaitingCheckOut);
+        QVERIFY(!home->nextIsCheckIn.peek());
+        QVERIFY(!page.loading.peek());
+    }
+
+    // The home's own record serves the employee's other screens while it is open, and no longer once it closed.
+    void theOwnRecordGoesWithTheHome()
+    {
+        MeProfile noRecord;
+        noRecord.role = u"manager"_s;
+        const platform::ManualTimers timers;
+        QVERIFY(openHome());
+        QCOMPARE(testsupport::awaitTask(findOwnEmployeeId(noRecord)), std::optional<QString>(_employeeId));
+        platform::ControllerRegistry::instance().remove<EmployeeHomeController>();
+        QCOMPARE(testsupport::awaitTask(findOwnEmployeeId(noRecord)), std::optional<QString>());
+        // A change told once the home closed reaches nothing of it.
+        testsupport::awaitTask(OwnEmployeeState::send(OwnEmployeeChange::attendance));
     }
 
     void terminalRefreshAndFingerprintPollStopWithTheRoute()

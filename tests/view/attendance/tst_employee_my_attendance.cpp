@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -395,12 +396,12 @@ private slots:
         (void)app.navigator->push(routes::employeeMyAttendance);
         auto *page = qobject_cast<EmployeeMyAttendancePage *>(app.page());
         QTRY_VERIFY(!page->controller()->loading.peek());
-        auto *message = page->findChild<MyText *>(u"myAttendanceError"_s);
-        QVERIFY(message);
-        QCOMPARE(message->text(), u"الخدمة غير متاحة"_s);
-        QCOMPARE(page->findChild<QPushButton *>(u"myAttendanceRetry"_s)->text(), retry);
+        auto *failure = page->findChild<QWidget *>(u"myAttendanceLoadFailure"_s);
+        QVERIFY(failure);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"الخدمة غير متاحة"_s);
+        QCOMPARE(failure->findChild<QPushButton *>(u"retryButton"_s)->text(), retry);
         peer.setAnswer(testsupport::jsonAnswer(200, pageBody(2, 1, 1, u"check_out"_s)));
-        page->findChild<QPushButton *>(u"myAttendanceRetry"_s)->click();
+        failure->findChild<QPushButton *>(u"retryButton"_s)->click();
         QTRY_COMPARE(page->model()->rowCount(), 2);
         QVERIFY(!page->controller()->errorText.peek());
     }

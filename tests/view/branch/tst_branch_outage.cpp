@@ -323,6 +323,15 @@ void TestBranchOutage::aPageKeepsItsDataThroughAnOutage_data()
     QTest::newRow("leave requests keep their cards through a refresh")
         << routes::branchLeaveRequests << u"org_admin"_s << u"inboxError"_s << QStringList {u"inboxCount"_s}
         << QStringList {u"لا توجد طلبات معلّقة."_s};
+    QTest::newRow("own salary summary keeps its figures through a refresh")
+        << routes::employeeSalarySummary << u"employee"_s << u"summaryLoadFailure"_s
+        << QStringList {u"summaryTitle"_s, u"summaryBase"_s, u"summaryNet"_s} << QStringList {};
+    QTest::newRow("own bonuses keep their count through a refresh")
+        << routes::employeeBonusesDeductions << u"employee"_s << u"rewardsLoadFailure"_s
+        << QStringList {u"summaryCount"_s, u"summarySum"_s} << QStringList {u"لا توجد مكافآت في هذا الأسبوع"_s};
+    QTest::newRow("own attendance keeps its rows through a refresh")
+        << routes::employeeMyAttendance << u"employee"_s << u"myAttendanceLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد تسجيلات في هذا النطاق"_s};
 }
 
 // A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
@@ -386,6 +395,17 @@ void TestBranchOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_data()
     QTest::newRow("leave log opened during the outage")
         << routes::branchLeavesLog << u"org_admin"_s << u"leaveLogLoadFailure"_s << QStringList {u"leaveLogHeading"_s}
         << QStringList {u"0"_s, u"لا توجد إجازات مسجّلة في النطاق المعروض لهذا الفرع."_s};
+    QTest::newRow("own salary summary opened during the outage")
+        << routes::employeeSalarySummary << u"employee"_s << u"summaryLoadFailure"_s
+        << QStringList {u"summaryTitle"_s, u"summaryBase"_s}
+        << QStringList {
+               u"0 د.ع"_s, u"المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."_s};
+    QTest::newRow("own bonuses opened during the outage")
+        << routes::employeeBonusesDeductions << u"employee"_s << u"rewardsLoadFailure"_s
+        << QStringList {u"summaryCount"_s} << QStringList {u"السجلات: 0"_s, u"لا توجد مكافآت في هذا الأسبوع"_s};
+    QTest::newRow("own attendance opened during the outage")
+        << routes::employeeMyAttendance << u"employee"_s << u"myAttendanceLoadFailure"_s << QStringList {}
+        << QStringList {u"لا توجد تسجيلات في هذا النطاق"_s};
 }
 
 // Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page

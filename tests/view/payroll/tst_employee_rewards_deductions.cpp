@@ -402,12 +402,16 @@ void TestEmployeeRewardsDeductions::emptyAndFailedLoadsSaySo()
     controller.setSegment(segment);
     QVERIFY(QTest::qWaitFor([&controller] { return !controller.state.peek().reloading; }, 5000));
     platform::View::flushPendingRebuilds();
+    auto *failure = app.page()->findChild<QWidget *>(u"rewardsLoadFailure"_s);
     if (retry.isEmpty()) {
         QCOMPARE(textOf(app.page(), u"rewardsEmpty"_s), shown);
-        QVERIFY(!app.find<QPushButton>(u"rewardsRetryButton"_s));
+        QVERIFY(!failure);
     } else {
-        QCOMPARE(textOf(app.page(), u"rewardsErrorText"_s), shown);
-        QCOMPARE(app.find<QPushButton>(u"rewardsRetryButton"_s)->text(), retry);
+        QVERIFY(failure);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), shown);
+        QCOMPARE(failure->findChild<QPushButton *>(u"retryButton"_s)->text(), retry);
+        // No count or sum that would read as an answer.
+        QVERIFY(!app.find<MyText>(u"summaryCount"_s));
     }
 }
 

@@ -1,8 +1,8 @@
+#include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_controller.h"
 #include "controller/payroll/employee_financial_profile_controller.h"
 #include "controller/payroll/employee_salary_summary_controller.h"
 #include "controller/payroll/own_employee_record.h"
-#include "controller/payroll/payroll_prompts.h"
 #include "core/money_format.h"
 #include "model/payroll/salary_summary_log_request.h"
 #include "model/reports/monthly_financial_report.h"
@@ -17,10 +17,10 @@
 #include "payroll_ledger.h"
 #include "support/await_task.h"
 #include "support/demo_session.h"
-#include "support/installed_prompts.h"
 #include "support/settled_replies.h"
 #include "support/way_in_fixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -46,20 +46,19 @@ QString textOf(const QWidget *page, const QString &name)
     return text ? text->text() : u"(missing)"_s;
 }
 
+// The message of the failure view shown in place of the figures.
+QString failureText(const QWidget *page)
+{
+    const auto *failure = page ? page->findChild<QWidget *>(u"summaryLoadFailure"_s) : nullptr;
+    const auto *text = failure ? failure->findChild<QLabel *>(u"errorText"_s) : nullptr;
+    return text ? text->text() : u"(missing)"_s;
+}
+
 void tap(QWidget *widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
-
-// Records the salary logs asked for instead of opening them.
-class LogRecorder final : public PayrollPrompts
-{
-public:
-    void openSalarySummaryLog(const SalarySummaryLogRequest &request) override { opened.append(request); }
-
-    QList<SalarySummaryLogRequest> opened;
-};
 
 // Puts the row's records into the ledger; the ids of the movements expected on screen, in order, into newest.
 using Arrange = std::function<void(PayrollLedger &ledger, QStringList &newest)>;
@@ -85,7 +84,7 @@ private slots:
     void ownRecord_data();
     void ownRecord();
     void managerWithoutOwnRecordSeesTheError();
-    void failingDeductionsListShowsTheErrorCard();
+    void failingDeductionsListShowsTheFailureView();
     void linksOpenTheSalaryLogOnTheirTabs();
     void sameFiguresAsTheFinancialProfile();
     void screenshots_data();
@@ -292,10 +291,9 @@ void TestEmployeeSalarySummary::ownRecord()
     if (profileId)
         profile.employeeId = u" profile-id "_s;
     if (homeId) {
-        auto home = std::make_unique<EmployeeHomeController>();
-        home->employeeId = u"home-id"_s;
         platform::ControllerRegistry::instance().put(
-            std::move(home), platform::ControllerRegistry::Lifetime::Permanent);
+            std::make_unique<EmployeeHomeController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        OwnEmployeeState::instance().employeeId = u"home-id"_s;
     }
     _server->clearRecordedRequests();
     const std::optional<QString> found = testsupport::awaitTask(findOwnEmployeeId(profile));
@@ -315,19 +313,14 @@ void TestEmployeeSalarySummary::managerWithoutOwnRecordSeesTheError()
     app.api.signInAs(*_server, "org_admin");
     EmployeeSalarySummaryPage *page = _open(app);
     QVERIFY(page);
-    QCOMPARE(textOf(app.page(), u"summaryErrorText"_s), u"هذه الصفحة مخصّصة لحساب الموظف."_s);
-    QCOMPARE(textOf(app.page(), u"summaryBase"_s), u"0 د.ع"_s);
-    QVERIFY(app.find<MyText>(u"summaryErrorNote"_s));
-    // Without an employee id the links open nothing.
-    LogRecorder recorder;
-    const testsupport::PromptSet before = testsupport::installPrompts(&recorder);
-    tap(app.find<QPushButton>(u"openSalaryLogButton"_s));
-    tap(app.find<QPushButton>(u"showAllMovementsButton"_s));
-    testsupport::installPrompts(before);
-    QVERIFY(recorder.opened.isEmpty());
+    QCOMPARE(failureText(app.page()), u"هذه الصفحة مخصّصة لحساب الموظف."_s);
+    // No figures that would read as real zeros, and no links to a log without an employee.
+    QCOMPARE(textOf(app.page(), u"summaryBase"_s), u"(missing)"_s);
+    QVERIFY(!app.find<QPushButton>(u"openSalaryLogButton"_s));
+    QVERIFY(!app.find<QPushButton>(u"showAllMovementsButton"_s));
 }
 
-void TestEmployeeSalarySummary::failingDeductionsListShowsTheErrorCard()
+void TestEmployeeSalarySummary::failingDeductionsListShowsTheFailureView()
 {
     testsupport::DevServerFixture refusing(true, [](devserver::ServerOptions &options) {
         options.omittedRoutes = {"GET /finance/deductions"};
@@ -337,12 +330,12 @@ void TestEmployeeSalarySummary::failingDeductionsListShowsTheErrorCard()
     app.api.signInAs(refusing, "employee");
     EmployeeSalarySummaryPage *page = _open(app);
     QVERIFY(page);
-    const QString message = textOf(app.page(), u"summaryErrorText"_s);
+    const QString message = failureText(app.page());
     QVERIFY2(!message.isEmpty() && message != u"(missing)"_s, qPrintable(message));
     QVERIFY(!message.startsWith(u"Exception"_s));
-    QCOMPARE(textOf(app.page(), u"summaryBonuses"_s), u"0 د.ع"_s);
+    QCOMPARE(textOf(app.page(), u"summaryBonuses"_s), u"(missing)"_s);
     refusing.clearRecordedRequests();
-    tap(app.find<QPushButton>(u"summaryRetryButton"_s));
+    tap(app.page()->findChild<QWidget *>(u"summaryLoadFailure"_s)->findChild<QPushButton *>(u"retryButton"_s));
     QVERIFY(QTest::qWaitFor([&refusing] { return refusing.lastRequest("GET", "/auth/me").has_value(); }, 5000));
 }
 
@@ -424,14 +417,8 @@ void TestEmployeeSalarySummary::screenshots_data()
     arabicDaily.insert(u"summaryTitle"_s, u"ملخص أجر الشهر (يوميات)"_s);
     QVariantMap kurdishDaily = kurdish;
     kurdishDaily.insert(u"summaryTitle"_s, u"کورتەی مووچەی مانگ (ڕۆژانە)"_s);
-    QVariantMap arabicError = arabic;
-    arabicError.insert({{u"summaryRetryButton"_s, u"إعادة المحاولة"_s},
-        {u"summaryErrorNote"_s,
-            u"المبالغ المعروضة أدناه 0 د.ع لأن التحميل لم يكتمل — أعد المحاولة أو تحقق من الاتصال."_s}});
-    QVariantMap kurdishError = kurdish;
-    kurdishError.insert({{u"summaryRetryButton"_s, u"دووبارە هەوڵبدەرەوە"_s},
-        {u"summaryErrorNote"_s,
-            u"بڕە پیشاندراوەکان 0 دینارن چونکە بارکردن تەواو نەبوو — دووبارە هەوڵ بدە یان پەیوەندی بپشکنە"_s}});
+    QVariantMap arabicError = {{u"appBarTitle"_s, u"ملخص الراتب"_s}, {u"retryButton"_s, u"إعادة المحاولة"_s}};
+    QVariantMap kurdishError = {{u"appBarTitle"_s, u"کورتەی مووچە"_s}, {u"retryButton"_s, u"دووبارە هەوڵبدەرەوە"_s}};
     QTest::newRow("ar monthly") << u"ar"_s << u"monthly"_s << arabicMonthly;
     QTest::newRow("ar daily") << u"ar"_s << u"daily"_s << arabicDaily;
     QTest::newRow("ar error") << u"ar"_s << u"error"_s << arabicError;

@@ -44,6 +44,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -144,6 +147,7 @@ private slots:
     void startSendsTheStatus();
     void startOutlivesAReloadStillRunning();
     void anotherEmployeesStartIsRefused();
+    void aFailedReloadKeepsTheTaskShown();
     void completion_data();
     void completion();
     void failedUploadKeepsTheForm();
@@ -460,6 +464,40 @@ void TestEmployeeTaskDetails::anotherEmployeesStartIsRefused()
     QCOMPARE(page->controller()->task.peek()->status, u"pending"_s);
     _app->api.signInAs(*_server, "employee");
     QCOMPARE(awaitTask(TasksApiService().fetchTask(row.id)).status, u"pending"_s);
+}
+
+// A reload the server refuses keeps the task and its actions, marked as not current; the mark's retry renews it.
+void TestEmployeeTaskDetails::aFailedReloadKeepsTheTaskShown()
+{
+    testsupport::ScriptedHttpPeer peer;
+    std::atomic<bool> failing = false;
+    peer.setResponder([&failing](const testsupport::ScriptedHttpPeer::Request &) {
+        if (failing)
+            return testsupport::jsonAnswer(503, R"({"detail":"الخادم مشغول"})");
+        return testsupport::jsonAnswer(200, R"({"id":"t1","title":"جرد المخزن","kind":"general","status":"pending"})");
+    });
+    _app.reset();
+    _app = std::make_unique<testsupport::WayInFixture>(peer.baseUrl());
+    EmployeeTaskDetailsPage *page = _open({{u"task_id"_s, u"t1"_s}});
+    QVERIFY(page);
+    QVERIFY(!page->findChild<QWidget *>(u"notCurrentBar"_s));
+    failing = true;
+    awaitTask(page->controller()->refresh());
+    QWidget *bar = nullptr;
+    QTRY_VERIFY((bar = page->findChild<QWidget *>(u"notCurrentBar"_s)) && bar->isVisible());
+    QCOMPARE(bar->findChild<QLabel *>(u"notCurrentText"_s)->text(), u"ليست آخر البيانات: الخادم مشغول"_s);
+    QCOMPARE(page->controller()->task.peek()->title, u"جرد المخزن"_s);
+    const auto showsTitle = [page] {
+        const QList<QLabel *> labels = page->findChildren<QLabel *>();
+        return std::any_of(labels.cbegin(), labels.cend(),
+            [](const QLabel *label) { return label->isVisible() && label->text() == u"جرد المخزن"_s; });
+    };
+    QVERIFY(showsTitle());
+    QVERIFY(!_app->find<QPushButton>(u"detailsRetry"_s));
+    failing = false;
+    bar->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+    QTRY_VERIFY(!page->findChild<QWidget *>(u"notCurrentBar"_s));
+    QTRY_VERIFY(showsTitle());
 }
 
 void TestEmployeeTaskDetails::completion_data()

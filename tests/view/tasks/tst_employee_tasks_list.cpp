@@ -1,5 +1,6 @@
 #include "controller/settings/locale_controller.h"
 #include "controller/tasks/employee_tasks_controller.h"
+#include "core/corvantile_api_client.h"
 #include "core/token_storage.h"
 #include "routes.h"
 #include "utils/app_colors.h"
@@ -450,6 +451,35 @@ private slots:
         testsupport::saveScreenshot(app.navigator->view(),
             u"employee_tasks_%1_%2.png"_s.arg(
                 QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'), kurdish ? u"ckb"_s : u"ar"_s));
+    }
+
+    // A reload the server cannot answer keeps the tasks shown, marked as not current; the mark's retry renews them.
+    void aFailedReloadKeepsTheTasksShown()
+    {
+        EmployeeTasksPage *page = _open("employee");
+        QVERIFY(page);
+        auto *c = platform::ControllerRegistry::instance().find<EmployeeTasksController>();
+        const QList<TaskListRow> shown = c->tasks.peek();
+        QVERIFY(!shown.isEmpty());
+        CorvantileApiClient::closeIdleConnections();
+        _server->stop();
+        testsupport::awaitTask(c->loadTasks());
+        _server->restart();
+        platform::View::flushPendingRebuilds();
+        QCOMPARE(c->tasks.peek().size(), shown.size());
+        QVERIFY(!c->errorText.peek());
+        QVERIFY(!page->findChild<QWidget *>(u"employeeTasksError"_s));
+        QWidget *bar = nullptr;
+        QTRY_VERIFY((bar = page->findChild<QWidget *>(u"notCurrentBar"_s)) && bar->isVisible());
+        QCOMPARE(bar->findChild<QLabel *>(u"notCurrentText"_s)->text(),
+            u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+        QSignalSpy answered(&c->tasks, &platform::ObservableBase::changed);
+        bar->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+        QVERIFY(answered.wait(10'000));
+        QVERIFY(!c->notCurrentText.peek());
+        platform::View::flushPendingRebuilds();
+        QVERIFY(!page->findChild<QWidget *>(u"notCurrentBar"_s));
+        QCOMPARE(c->tasks.peek().size(), shown.size());
     }
 
     // A pull while the first load still waits: the first answer, late, neither ends the loading nor shows its
