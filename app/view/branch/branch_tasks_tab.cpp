@@ -51,7 +51,11 @@ namespace {
 QStringList taskFilterLabels()
 {
     //: A text of the branch tasks tab.
-    return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"), BranchTasksTab::tr("قيد التنفيذ"),
+    return {BranchTasksTab::tr("الكل"),
+        //: The chip of the tasks board that shows only overdue tasks.
+        BranchTasksTab::tr("المتأخرة"),
+        //: The chip of the tasks board that shows only the tasks in progress.
+        BranchTasksTab::tr("قيد التنفيذ"),
         //: A text of the branch tasks tab.
         BranchTasksTab::tr("مكتملة")};
 }
@@ -59,7 +63,9 @@ QStringList taskFilterLabels()
 QStringList taskPeriodLabels()
 {
     //: A text of the branch tasks tab.
-    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"), BranchTasksTab::tr("هذا الأسبوع"),
+    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"),
+        //: The period chip of the tasks board that shows this week's tasks.
+        BranchTasksTab::tr("هذا الأسبوع"),
         //: A text of the branch tasks tab.
         BranchTasksTab::tr("هذا الشهر")};
 }
@@ -592,8 +598,8 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_return;
     QPointer self(this);
     const QString count = QString::number(ids.size());
+    //: The title of the prompt that deletes the chosen tasks of the tasks board.
     auto *dialog
-        //: A text of the branch tasks tab.
         = new EmployeeDeleteConfirmDialog(tr("حذف المهام"), tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count), nullptr);
     QPointer<platform::Navigator> nav(navigator);
     connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
@@ -639,8 +645,10 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
     QPointer self(this);
     EmployeePickerSheet::Options options;
     //: A text of the branch tasks tab.
-    options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
-        tr("لا يوجد موظفون في هذا الفرع."), tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
+    options.texts = {tr("اختيار الموظف"),
+        //: The button that closes the sheet picking the employee whose tasks the tasks board shows.
+        tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."), tr("لا يوجد موظفون في هذا الفرع."),
+        tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
     if (!self || !_board)
