@@ -161,12 +161,29 @@ QString attendanceLogMonthTo(int year, int month, const QString &workStart, cons
 
 QString attendanceLogMonthTitle(int year, int month)
 {
+    //: January, in the month title of the attendance log.
     static const std::array<const char *, 12> names {QT_TRANSLATE_NOOP("AttendanceLogDays", "يناير"),
-        QT_TRANSLATE_NOOP("AttendanceLogDays", "فبراير"), QT_TRANSLATE_NOOP("AttendanceLogDays", "مارس"),
-        QT_TRANSLATE_NOOP("AttendanceLogDays", "أبريل"), QT_TRANSLATE_NOOP("AttendanceLogDays", "مايو"),
-        QT_TRANSLATE_NOOP("AttendanceLogDays", "يونيو"), QT_TRANSLATE_NOOP("AttendanceLogDays", "يوليو"),
-        QT_TRANSLATE_NOOP("AttendanceLogDays", "أغسطس"), QT_TRANSLATE_NOOP("AttendanceLogDays", "سبتمبر"),
-        QT_TRANSLATE_NOOP("AttendanceLogDays", "أكتوبر"), QT_TRANSLATE_NOOP("AttendanceLogDays", "نوفمبر"),
+        //: February, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "فبراير"),
+        //: March, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "مارس"),
+        //: April, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أبريل"),
+        //: May, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "مايو"),
+        //: June, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "يونيو"),
+        //: July, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "يوليو"),
+        //: August, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أغسطس"),
+        //: September, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "سبتمبر"),
+        //: October, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "أكتوبر"),
+        //: November, in the month title of the attendance log.
+        QT_TRANSLATE_NOOP("AttendanceLogDays", "نوفمبر"),
+        //: December, in the month title of the attendance log.
         QT_TRANSLATE_NOOP("AttendanceLogDays", "ديسمبر")};
     return QCoreApplication::translate("AttendanceLogDays", names.at(std::clamp(month, 1, 12) - 1)) + QLatin1Char(' ')
         + QString::number(year);

@@ -76,10 +76,20 @@ OrgWallClock &wallClock()
 }
 
 // Monday first.
+//: Monday, the weekday of a day row of an employee's month of attendance.
 const std::array<const char *, 7> kWeekdayNames {QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الاثنين"),
-    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الثلاثاء"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأربعاء"),
-    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الخميس"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الجمعة"),
-    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "السبت"), QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأحد")};
+    //: Tuesday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الثلاثاء"),
+    //: Wednesday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأربعاء"),
+    //: Thursday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الخميس"),
+    //: Friday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الجمعة"),
+    //: Saturday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "السبت"),
+    //: Sunday, the weekday of a day row of an employee's month of attendance.
+    QT_TRANSLATE_NOOP("EmployeeMonthAttendance", "الأحد")};
 
 void appendTwoDigits(QString &text, int value)
 {
@@ -534,9 +544,11 @@ EmployeeMonthAttendanceStats computeEmployeeMonthAttendanceStats(const QList<Att
             } else {
                 const bool late = shift.isLate(summary.checkInWall);
                 row.status = late ? AttendanceDayStatus::late : AttendanceDayStatus::onTime;
-                //: A text of the employee month attendance stats.
-                row.statusText = late ? QCoreApplication::translate("EmployeeMonthAttendance", "وصول متأخر")
-                                      : QCoreApplication::translate("EmployeeMonthAttendance", "على الوقت");
+                //: The status of a late arrival on a day row of an employee's month of attendance.
+                const QString lateText = QCoreApplication::translate("EmployeeMonthAttendance", "وصول متأخر");
+                //: The status of an arrival on time on a day row of an employee's month of attendance.
+                const QString onTimeText = QCoreApplication::translate("EmployeeMonthAttendance", "على الوقت");
+                row.statusText = late ? lateText : onTimeText;
                 row.statusColor = late ? attendance_status_rgb::late : attendance_status_rgb::onTime;
                 row.checkOutText = checkOutLabel(summary.checkOutWall, day, shift.overnight());
             }

@@ -39,7 +39,9 @@ QList<WorkWeekDay> initialWorkWeek()
         //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "الاربعاء"),
         //: A text of the work week hours.
-        QCoreApplication::translate("WorkWeekHours", "الخميس"), QCoreApplication::translate("WorkWeekHours", "الجمعة"),
+        QCoreApplication::translate("WorkWeekHours", "الخميس"),
+        //: Friday, a day row of the work week hours of a new employee.
+        QCoreApplication::translate("WorkWeekHours", "الجمعة"),
         //: A text of the work week hours.
         QCoreApplication::translate("WorkWeekHours", "السبت")};
     QList<WorkWeekDay> days;

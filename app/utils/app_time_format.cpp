@@ -36,9 +36,11 @@ QString AppTimeFormat::time12h(const QDateTime &instant, bool useLocal)
     if (!instant.isValid())
         return {};
     const QTime time = (useLocal ? instant.toLocalTime() : instant).time();
-    //: A text of the app time format.
-    const QString mark = time.hour() < 12 ? QCoreApplication::translate("AppTimeFormat", "ص")
-                                          : QCoreApplication::translate("AppTimeFormat", "م");
+    //: The mark of a morning hour (AM) after a time of day.
+    const QString morning = QCoreApplication::translate("AppTimeFormat", "ص");
+    //: The mark of an afternoon hour (PM) after a time of day.
+    const QString afternoon = QCoreApplication::translate("AppTimeFormat", "م");
+    const QString mark = time.hour() < 12 ? morning : afternoon;
     return _clock12h(time.hour(), time.minute()) + kNarrowNoBreakSpace + mark;
 }
 

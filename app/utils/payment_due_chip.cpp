@@ -37,9 +37,11 @@ QString finMgmtDueChipText(bool active, bool dailyDueLoading, std::optional<bool
     }
     if (dailyDueLoading || !dailyDue)
         return u"..."_s;
-    //: A text of the payment due chip.
-    return *dailyDue ? QCoreApplication::translate("PaymentDueChip", "مستحق")
-                     : QCoreApplication::translate("PaymentDueChip", "تم الصرف");
+    if (*dailyDue)
+        //: The chip of a day's wage that is due and not paid yet.
+        return QCoreApplication::translate("PaymentDueChip", "مستحق");
+    //: The chip of a day's wage that was paid out.
+    return QCoreApplication::translate("PaymentDueChip", "تم الصرف");
 }
 
 QString finMgmtDueChipText(const PaymentDueFacts &facts)

@@ -18,9 +18,16 @@ namespace corvantile::salary_log_labels {
 
 QString chipLabel(int chip)
 {
+    //: The period chip of the salary log that shows today's payouts.
     static constexpr std::array<const char *, SalaryLogPeriod::kChipCount> labels
-        = {QT_TRANSLATE_NOOP("SalaryLogPeriod", "اليوم"), QT_TRANSLATE_NOOP("SalaryLogPeriod", "اخر 3 ايام"),
-            QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الاسبوع"), QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الشهر"),
+        = {QT_TRANSLATE_NOOP("SalaryLogPeriod", "اليوم"),
+            //: The period chip of the salary log that shows the last three days' payouts.
+            QT_TRANSLATE_NOOP("SalaryLogPeriod", "اخر 3 ايام"),
+            //: The period chip of the salary log that shows this week's payouts.
+            QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الاسبوع"),
+            //: The period chip of the salary log that shows this month's payouts.
+            QT_TRANSLATE_NOOP("SalaryLogPeriod", "هذا الشهر"),
+            //: The period chip of the salary log that shows all payouts.
             QT_TRANSLATE_NOOP("SalaryLogPeriod", "الكل")};
     return QCoreApplication::translate(
         "SalaryLogPeriod", labels.at(static_cast<std::size_t>(std::clamp(chip, 0, SalaryLogPeriod::kChipCount - 1))));

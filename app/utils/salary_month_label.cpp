@@ -8,12 +8,29 @@ namespace corvantile {
 
 namespace {
 
+//: January, in the month of a salary, a payout or the employee of the month.
 constexpr std::array<const char *, 12> kMonthNames {QT_TRANSLATE_NOOP("SalaryMonth", "يناير"),
-    QT_TRANSLATE_NOOP("SalaryMonth", "فبراير"), QT_TRANSLATE_NOOP("SalaryMonth", "مارس"),
-    QT_TRANSLATE_NOOP("SalaryMonth", "أبريل"), QT_TRANSLATE_NOOP("SalaryMonth", "مايو"),
-    QT_TRANSLATE_NOOP("SalaryMonth", "يونيو"), QT_TRANSLATE_NOOP("SalaryMonth", "يوليو"),
-    QT_TRANSLATE_NOOP("SalaryMonth", "أغسطس"), QT_TRANSLATE_NOOP("SalaryMonth", "سبتمبر"),
-    QT_TRANSLATE_NOOP("SalaryMonth", "أكتوبر"), QT_TRANSLATE_NOOP("SalaryMonth", "نوفمبر"),
+    //: February, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "فبراير"),
+    //: March, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "مارس"),
+    //: April, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "أبريل"),
+    //: May, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "مايو"),
+    //: June, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "يونيو"),
+    //: July, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "يوليو"),
+    //: August, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "أغسطس"),
+    //: September, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "سبتمبر"),
+    //: October, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "أكتوبر"),
+    //: November, in the month of a salary, a payout or the employee of the month.
+    QT_TRANSLATE_NOOP("SalaryMonth", "نوفمبر"),
+    //: December, in the month of a salary, a payout or the employee of the month.
     QT_TRANSLATE_NOOP("SalaryMonth", "ديسمبر")};
 
 bool isMonth(int month)

@@ -47,8 +47,11 @@ DeductionCard::DeductionCard(bool isBonus, QWidget *parent)
     MyText::Style kindStyle;
     kindStyle.color = accent;
     kindStyle.fontWeight = QFont::Bold;
-    //: A text of the deduction card.
-    chipRow->addWidget(new MyText(isBonus ? tr("مكافأة") : tr("خصم"), 12, kindStyle, chip));
+    //: The chip of a bonus card.
+    const QString bonusText = tr("مكافأة");
+    //: The chip of a deduction card.
+    const QString deductionText = tr("خصم");
+    chipRow->addWidget(new MyText(isBonus ? bonusText : deductionText, 12, kindStyle, chip));
     top->addWidget(chip);
     MyText::Style dateStyle;
     dateStyle.color = AppColors::grayMuted();

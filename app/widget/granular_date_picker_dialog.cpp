@@ -202,6 +202,7 @@ QWidget *GranularDatePickerDialog::_header()
     icon->setPixmap(iconPixmap(kCalendarIcon, u"white"_s, 24));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
+    //: The title of the date picker.
     auto *title = new QLabel(_text(QT_TR_NOOP("تحديد التاريخ")));
     title->setObjectName(u"pickerTitle"_s);
     kit::setTextFont(title, 16, QFont::Bold);
@@ -272,9 +273,11 @@ QWidget *GranularDatePickerDialog::_body()
     previewRow->addWidget(preview, 1);
     column->addWidget(previewBox);
 
+    //: The heading of the date picker's year section.
     column->addWidget(sectionTitle(_text(QT_TR_NOOP("السنة"))));
     auto *yearRow = new QHBoxLayout;
     // In a right-to-left row the first widget sits on the right: back one year there.
+    //: The tooltip and screen-reader name of the date picker's arrow to the year before.
     QPushButton *back = yearStep(u"chevron_right"_s, _text(QT_TR_NOOP("السنة السابقة")));
     back->setObjectName(u"previousYearButton"_s);
     back->setEnabled(_state.canShiftBack());
@@ -283,6 +286,7 @@ QWidget *GranularDatePickerDialog::_body()
     year->setObjectName(u"yearLabel"_s);
     year->setAlignment(Qt::AlignCenter);
     kit::setTextFont(year, _look.yearFontSize, QFont::Bold);
+    //: The tooltip and screen-reader name of the date picker's arrow to the year after.
     QPushButton *forward = yearStep(u"chevron_left"_s, _text(QT_TR_NOOP("السنة التالية")));
     forward->setObjectName(u"nextYearButton"_s);
     forward->setEnabled(_state.canShiftForward());
@@ -292,7 +296,9 @@ QWidget *GranularDatePickerDialog::_body()
     yearRow->addWidget(forward);
     column->addLayout(yearRow);
 
+    //: The chip of the date picker that takes the whole year (no month) or the whole month (no day).
     const QString allPeriods = _text(QT_TR_NOOP("كل الفترات"));
+    //: The heading of the date picker's month section.
     column->addWidget(sectionTitle(_text(QT_TR_NOOP("الشهر"))));
     auto *allMonths = _chip(allPeriods, !_state.month(), !_shownMonth, u"allMonthsChip"_s);
     connect(allMonths, &QPushButton::clicked, this, [this] { _setMonth(std::nullopt); });
@@ -310,6 +316,7 @@ QWidget *GranularDatePickerDialog::_body()
     column->addLayout(months);
 
     if (_state.month()) {
+        //: The heading of the date picker's day section.
         column->addWidget(sectionTitle(_text(QT_TR_NOOP("اليوم"))));
         auto *allDays = _chip(allPeriods, !_state.day(), !_shownDay, u"allDaysChip"_s);
         connect(allDays, &QPushButton::clicked, this, [this] { _setDay(std::nullopt); });
@@ -345,6 +352,7 @@ QWidget *GranularDatePickerDialog::_buttons()
     auto *clear = new QPushButton(_look.clearText);
     clear->setObjectName(u"clearFilterButton"_s);
     connect(clear, &QPushButton::clicked, this, [this] { Q_EMIT answered(GranularDatePickResult::clearOrder()); });
+    //: The button of the date picker that closes it without picking.
     auto *cancel = new QPushButton(_text(QT_TR_NOOP("إلغاء")));
     cancel->setObjectName(u"cancelButton"_s);
     connect(cancel, &QPushButton::clicked, this, &GranularDatePickerDialog::dismissed);

@@ -76,6 +76,7 @@ QString GranularDatePickerState::previewLabel(bool arabicOnly, bool paddedDay) c
 {
     const QString year = QString::number(_year);
     if (!_month) {
+        //: The date picker's choice of a whole year: the year, then its number.
         const char *wholeYear = QT_TRANSLATE_NOOP("GranularDatePicker", "سنة %1");
         const QString text
             = arabicOnly ? QString::fromUtf8(wholeYear) : QCoreApplication::translate("GranularDatePicker", wholeYear);

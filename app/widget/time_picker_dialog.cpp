@@ -139,10 +139,14 @@ TimePickerDialog::TimePickerDialog(QTime initialTime, QColor accent, QWidget *pa
     auto *digitsRow = new QHBoxLayout(digits);
     digitsRow->setContentsMargins(0, 0, 0, 0);
     //: A text of the time picker dialog.
-    digitsRow->addWidget(withSteps(_hour, tr("الساعة التالية"), tr("الساعة السابقة")));
+    digitsRow->addWidget(withSteps(_hour, tr("الساعة التالية"),
+        //: The tooltip and screen-reader name of the time picker's arrow to the hour before.
+        tr("الساعة السابقة")));
     digitsRow->addWidget(colon);
     //: A text of the time picker dialog.
-    digitsRow->addWidget(withSteps(_minute, tr("الدقيقة التالية"), tr("الدقيقة السابقة")));
+    digitsRow->addWidget(withSteps(_minute, tr("الدقيقة التالية"),
+        //: The tooltip and screen-reader name of the time picker's arrow to the minute before.
+        tr("الدقيقة السابقة")));
     auto *marks = new QVBoxLayout;
     _morning->setObjectName(u"morningMark"_s);
     _evening->setObjectName(u"eveningMark"_s);

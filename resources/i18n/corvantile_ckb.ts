@@ -53,11 +53,12 @@
     </message>
     <message>
         <source>ص</source>
-        <extracomment>A text of the app time format.</extracomment>
+        <extracomment>The mark of a morning hour (AM) after a time of day.</extracomment>
         <translation>ص</translation>
     </message>
     <message>
         <source>م</source>
+        <extracomment>The mark of an afternoon hour (PM) after a time of day.</extracomment>
         <translation>م</translation>
     </message>
 </context>
@@ -158,50 +159,62 @@
     </message>
     <message>
         <source>يناير</source>
+        <extracomment>January, in the month title of the attendance log.</extracomment>
         <translation>يناير</translation>
     </message>
     <message>
         <source>فبراير</source>
+        <extracomment>February, in the month title of the attendance log.</extracomment>
         <translation>فبراير</translation>
     </message>
     <message>
         <source>مارس</source>
+        <extracomment>March, in the month title of the attendance log.</extracomment>
         <translation>مارس</translation>
     </message>
     <message>
         <source>أبريل</source>
+        <extracomment>April, in the month title of the attendance log.</extracomment>
         <translation>أبريل</translation>
     </message>
     <message>
         <source>مايو</source>
+        <extracomment>May, in the month title of the attendance log.</extracomment>
         <translation>مايو</translation>
     </message>
     <message>
         <source>يونيو</source>
+        <extracomment>June, in the month title of the attendance log.</extracomment>
         <translation>يونيو</translation>
     </message>
     <message>
         <source>يوليو</source>
+        <extracomment>July, in the month title of the attendance log.</extracomment>
         <translation>يوليو</translation>
     </message>
     <message>
         <source>أغسطس</source>
+        <extracomment>August, in the month title of the attendance log.</extracomment>
         <translation>أغسطس</translation>
     </message>
     <message>
         <source>سبتمبر</source>
+        <extracomment>September, in the month title of the attendance log.</extracomment>
         <translation>سبتمبر</translation>
     </message>
     <message>
         <source>أكتوبر</source>
+        <extracomment>October, in the month title of the attendance log.</extracomment>
         <translation>أكتوبر</translation>
     </message>
     <message>
         <source>نوفمبر</source>
+        <extracomment>November, in the month title of the attendance log.</extracomment>
         <translation>نوفمبر</translation>
     </message>
     <message>
         <source>ديسمبر</source>
+        <extracomment>December, in the month title of the attendance log.</extracomment>
         <translation>ديسمبر</translation>
     </message>
 </context>
@@ -294,6 +307,7 @@
     </message>
     <message>
         <source>على الوقت</source>
+        <extracomment>The status of an employee who arrived on time, in the day&apos;s attendance summary.</extracomment>
         <translation>على الوقت</translation>
     </message>
     <message>
@@ -320,6 +334,7 @@
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>The status of an absent employee, in the day&apos;s attendance summary.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
@@ -354,6 +369,7 @@
     </message>
     <message>
         <source>تسجيل الخروج</source>
+        <extracomment>The button of the sign-out prompt that signs out.</extracomment>
         <translation>چوونەدەرەوە</translation>
     </message>
 </context>
@@ -774,11 +790,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>مفعّل</source>
-        <extracomment>A label of the employee bulk apply marks.</extracomment>
+        <extracomment>The pill of a setting that is on, in the summary of a bulk change to the chosen employees.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
         <source>غير مفعّل</source>
+        <extracomment>The pill of a setting that is off, in the summary of a bulk change to the chosen employees.</extracomment>
         <translation>ناچالاک</translation>
     </message>
 </context>
@@ -791,30 +808,37 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>الاثنين</source>
+        <extracomment>Monday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>Tuesday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>Wednesday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>Thursday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>Friday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>Saturday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>Sunday, the weekday of a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>الأحد</translation>
     </message>
     <message>
@@ -842,11 +866,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>وصول متأخر</source>
-        <extracomment>A text of the employee month attendance stats.</extracomment>
+        <extracomment>The status of a late arrival on a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>وصول متأخر</translation>
     </message>
     <message>
         <source>على الوقت</source>
+        <extracomment>The status of an arrival on time on a day row of an employee&apos;s month of attendance.</extracomment>
         <translation>على الوقت</translation>
     </message>
     <message>
@@ -1143,6 +1168,7 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>مقدار المكافأة</source>
+        <extracomment>The label of the amount field of the new bonus form.</extracomment>
         <translation>مقدار المكافأة</translation>
     </message>
     <message>
@@ -1178,6 +1204,7 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>وقت المكافأة</source>
+        <extracomment>The label of the time field of the new bonus form.</extracomment>
         <translation>وقت المكافأة</translation>
     </message>
     <message>
@@ -1192,10 +1219,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>مقدار الخصم</source>
+        <extracomment>The label of the amount field of the new deduction form.</extracomment>
         <translation>مقدار الخصم</translation>
     </message>
     <message>
         <source>سبب الاجراء</source>
+        <extracomment>The label of the reason field of the new deduction form.</extracomment>
         <translation>سبب الاجراء</translation>
     </message>
     <message>
@@ -1222,10 +1251,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>سبب الخصم</source>
+        <extracomment>The reason row of the confirmation of the new deduction form.</extracomment>
         <translation>سبب الخصم</translation>
     </message>
     <message>
         <source>تاريخ الخصم</source>
+        <extracomment>The label of the date field of the new deduction form.</extracomment>
         <translation>تاريخ الخصم</translation>
     </message>
     <message>
@@ -1235,6 +1266,7 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>تأكيد الخصم</source>
+        <extracomment>The button of the new deduction form that records the deduction.</extracomment>
         <translation>تأكيد الخصم</translation>
     </message>
     <message>
@@ -1308,14 +1340,17 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>تحقيق هدف</source>
+        <extracomment>A reason to choose on the new bonus form: a target reached.</extracomment>
         <translation>تحقيق هدف</translation>
     </message>
     <message>
         <source>أداء متميز</source>
+        <extracomment>A reason to choose on the new bonus form: outstanding work.</extracomment>
         <translation>أداء متميز</translation>
     </message>
     <message>
         <source>انضباط عالي</source>
+        <extracomment>A reason to choose on the new bonus form: strict discipline.</extracomment>
         <translation>انضباط عالي</translation>
     </message>
     <message>
@@ -1344,14 +1379,17 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>تأخير</source>
+        <extracomment>A reason to choose on the new deduction form: coming late.</extracomment>
         <translation>تأخير</translation>
     </message>
     <message>
         <source>غياب</source>
+        <extracomment>A reason to choose on the new deduction form: an absence.</extracomment>
         <translation>غياب</translation>
     </message>
     <message>
         <source>مخالفة الانضباط</source>
+        <extracomment>A reason to choose on the new deduction form: a breach of discipline.</extracomment>
         <translation>مخالفة الانضباط</translation>
     </message>
     <message>
@@ -1419,11 +1457,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>المكافأة</source>
-        <extracomment>A text of the finance movement actions.</extracomment>
+        <extracomment>A bonus, named in the prompts and notices about one bonus of the finance log (deleting it, a failure).</extracomment>
         <translation>المكافأة</translation>
     </message>
     <message>
         <source>الخصم</source>
+        <extracomment>A deduction, named in the prompts and notices about one deduction of the finance log (deleting it, a failure).</extracomment>
         <translation>الخصم</translation>
     </message>
     <message>
@@ -1446,10 +1485,12 @@ A title of the deductions log dialogs.</extracomment>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>The cancel button of the prompt that deletes one bonus or deduction.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>The delete button of the prompt that deletes one bonus or deduction.</extracomment>
         <translation>حذف</translation>
     </message>
     <message>
@@ -1566,6 +1607,7 @@ A title of the deductions log dialogs.</extracomment>
     <name>GranularDatePicker</name>
     <message>
         <source>سنة %1</source>
+        <extracomment>The date picker&apos;s choice of a whole year: the year, then its number.</extracomment>
         <translation>ساڵی %1</translation>
     </message>
 </context>
@@ -1812,11 +1854,12 @@ A text of the manager attendance actions.</extracomment>
     </message>
     <message>
         <source>مستحق</source>
-        <extracomment>A text of the payment due chip.</extracomment>
+        <extracomment>The chip of a day&apos;s wage that is due and not paid yet.</extracomment>
         <translation>پێویست</translation>
     </message>
     <message>
         <source>تم الصرف</source>
+        <extracomment>The chip of a day&apos;s wage that was paid out.</extracomment>
         <translation>پارەکە دراوە</translation>
     </message>
     <message>
@@ -1907,10 +1950,12 @@ A text of the manager attendance actions.</extracomment>
     <name>ReportNotice</name>
     <message>
         <source>تم تجهيز الملف</source>
+        <extracomment>The notice of a report whose file was made and handed over.</extracomment>
         <translation>فایل ئامادە کرا</translation>
     </message>
     <message>
         <source>فشل التصدير</source>
+        <extracomment>The notice of a report whose export failed.</extracomment>
         <translation>هەناردەکردن سەرکەوتوو نەبوو</translation>
     </message>
 </context>
@@ -1925,6 +1970,7 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>تصدير</source>
+        <extracomment>The app bar button of a report that exports it to a file.</extracomment>
         <translation>هەناردەکردن</translation>
     </message>
     <message>
@@ -1990,22 +2036,27 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>The period chip of the salary log that shows today&apos;s payouts.</extracomment>
         <translation>اليوم</translation>
     </message>
     <message>
         <source>اخر 3 ايام</source>
+        <extracomment>The period chip of the salary log that shows the last three days&apos; payouts.</extracomment>
         <translation>اخر 3 ايام</translation>
     </message>
     <message>
         <source>هذا الاسبوع</source>
+        <extracomment>The period chip of the salary log that shows this week&apos;s payouts.</extracomment>
         <translation>هذا الاسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>The period chip of the salary log that shows this month&apos;s payouts.</extracomment>
         <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>The period chip of the salary log that shows all payouts.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
@@ -2040,50 +2091,62 @@ A button of the report view parts.</extracomment>
     <name>SalaryMonth</name>
     <message>
         <source>يناير</source>
+        <extracomment>January, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>کانوونی دووەم</translation>
     </message>
     <message>
         <source>فبراير</source>
+        <extracomment>February, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>شوبات</translation>
     </message>
     <message>
         <source>مارس</source>
+        <extracomment>March, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>ئازار</translation>
     </message>
     <message>
         <source>أبريل</source>
+        <extracomment>April, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>نیسان</translation>
     </message>
     <message>
         <source>مايو</source>
+        <extracomment>May, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>ئایار</translation>
     </message>
     <message>
         <source>يونيو</source>
+        <extracomment>June, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>حوزەیران</translation>
     </message>
     <message>
         <source>يوليو</source>
+        <extracomment>July, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>تەممووز</translation>
     </message>
     <message>
         <source>أغسطس</source>
+        <extracomment>August, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>ئاب</translation>
     </message>
     <message>
         <source>سبتمبر</source>
+        <extracomment>September, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>ئەیلوول</translation>
     </message>
     <message>
         <source>أكتوبر</source>
+        <extracomment>October, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>تشرینی یەکەم</translation>
     </message>
     <message>
         <source>نوفمبر</source>
+        <extracomment>November, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>تشرینی دووەم</translation>
     </message>
     <message>
         <source>ديسمبر</source>
+        <extracomment>December, in the month of a salary, a payout or the employee of the month.</extracomment>
         <translation>کانوونی یەکەم</translation>
     </message>
 </context>
@@ -2589,38 +2652,47 @@ A button of the report view parts.</extracomment>
     <name>SignupBusinessActivityLabel</name>
     <message>
         <source>تجارة تجزئة</source>
+        <extracomment>A business activity to choose on the sign-up form: retail trade.</extracomment>
         <translation>بازرگانی فرۆشتنی کۆتایی (خردەفرۆشی)</translation>
     </message>
     <message>
         <source>تجارة جملة</source>
+        <extracomment>A business activity to choose on the sign-up form: wholesale trade.</extracomment>
         <translation>بازرگانی بە کۆمەڵ (کۆڵەک)</translation>
     </message>
     <message>
         <source>خدمات</source>
+        <extracomment>A business activity to choose on the sign-up form: services.</extracomment>
         <translation>خزمەتگوزاری</translation>
     </message>
     <message>
         <source>صناعة</source>
+        <extracomment>A business activity to choose on the sign-up form: industry.</extracomment>
         <translation>پیشەسازی</translation>
     </message>
     <message>
         <source>تقنية ومعلومات</source>
+        <extracomment>A business activity to choose on the sign-up form: information technology.</extracomment>
         <translation>تەکنەلۆجیا و زانیاری</translation>
     </message>
     <message>
         <source>تعليم وتدريب</source>
+        <extracomment>A business activity to choose on the sign-up form: education and training.</extracomment>
         <translation>فێرکردن و ڕاهێنان</translation>
     </message>
     <message>
         <source>صحة ورعاية</source>
+        <extracomment>A business activity to choose on the sign-up form: health and care.</extracomment>
         <translation>تەندروستی و چاودێری</translation>
     </message>
     <message>
         <source>مقاولات</source>
+        <extracomment>A business activity to choose on the sign-up form: contracting.</extracomment>
         <translation>پڕۆژەسازی</translation>
     </message>
     <message>
         <source>أخرى</source>
+        <extracomment>A business activity to choose on the sign-up form: other, for an activity not in the list.</extracomment>
         <translation>تر</translation>
     </message>
 </context>
@@ -3022,6 +3094,7 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>Friday, a day row of the work week hours of a new employee.</extracomment>
         <translation>الجمعة</translation>
     </message>
     <message>
@@ -3085,6 +3158,7 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>The label of the password field of the new branch admin form.</extracomment>
         <translation>كلمة المرور</translation>
     </message>
     <message>
@@ -3316,11 +3390,12 @@ A button of the report view parts.</extracomment>
     <name>corvantile::AddEditBranchPage</name>
     <message>
         <source>تعديل فرع</source>
-        <extracomment>A title of the add edit branch page.</extracomment>
+        <extracomment>The title of the branch form when it edits a branch.</extracomment>
         <translation>دەستکاری لق</translation>
     </message>
     <message>
         <source>اضافة فرع</source>
+        <extracomment>The title of the branch form when it adds a branch.</extracomment>
         <translation>زیادکردنی لق</translation>
     </message>
     <message>
@@ -3371,11 +3446,12 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>حفظ</source>
-        <extracomment>A label of the add edit branch page.</extracomment>
+        <extracomment>The button of the branch form that saves an edited branch.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
         <source>اضافة</source>
+        <extracomment>The button of the branch form that adds the new branch.</extracomment>
         <translation>زیادکردن</translation>
     </message>
 </context>
@@ -3547,11 +3623,12 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>مفعّل</source>
-        <extracomment>A text of the employee bulk apply screen.</extracomment>
+        <extracomment>A setting that is on, in the summary of what a bulk change applies to the chosen employees.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
         <source>غير مفعّل</source>
+        <extracomment>A setting that is off, in the summary of what a bulk change applies to the chosen employees.</extracomment>
         <translation>ناچالاک</translation>
     </message>
     <message>
@@ -3621,10 +3698,12 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>شهري</source>
+        <extracomment>A monthly salary, in the summary of what a bulk change applies to the chosen employees.</extracomment>
         <translation>مانگانە</translation>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>A daily wage, in the summary of what a bulk change applies to the chosen employees.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -3637,15 +3716,17 @@ A button of the report view parts.</extracomment>
     <name>corvantile::AddEmployeePage</name>
     <message>
         <source>المعلومات الشخصية</source>
-        <extracomment>A text of the add employee page.</extracomment>
+        <extracomment>The tab of the new employee form with the personal details.</extracomment>
         <translation>زانیاریی کەسی</translation>
     </message>
     <message>
         <source>التفاصيل المالية</source>
+        <extracomment>The tab of the new employee form with the salary and pay details.</extracomment>
         <translation>وردەکارییە داراییەکان</translation>
     </message>
     <message>
         <source>تفاصيل الدخول</source>
+        <extracomment>The tab of the new employee form with the sign-in details.</extracomment>
         <translation>وردەکارییەکانی چوونەژوورەوە</translation>
     </message>
     <message>
@@ -3839,11 +3920,12 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>مفعّل</source>
-        <extracomment>A label of the add employee page.</extracomment>
+        <extracomment>The pill of the new employee form&apos;s instant fingerprint section when it is on.</extracomment>
         <translation>چالاک</translation>
     </message>
     <message>
         <source>غير مفعّل</source>
+        <extracomment>The pill of the new employee form&apos;s instant fingerprint section when it is off.</extracomment>
         <translation>ناچالاک</translation>
     </message>
     <message>
@@ -3900,6 +3982,7 @@ A button of the report view parts.</extracomment>
     </message>
     <message>
         <source>كلمة المرور</source>
+        <extracomment>The label of the password field of the new employee form&apos;s sign-in tab.</extracomment>
         <translation>وشەی نهێنی</translation>
     </message>
     <message>
@@ -4253,11 +4336,12 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
     <name>corvantile::AttendanceFaceCapturePage</name>
     <message>
         <source>تسجيل الحضور</source>
-        <extracomment>A text of the attendance face capture page.</extracomment>
+        <extracomment>The title of the face capture page when it records an arrival.</extracomment>
         <translation>تۆمارکردنی ئامادەبوون</translation>
     </message>
     <message>
         <source>تسجيل الانصراف</source>
+        <extracomment>The title of the face capture page when it records a departure.</extracomment>
         <translation>تۆمارکردنی چوونەدەرەوە</translation>
     </message>
     <message>
@@ -4354,30 +4438,37 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>Sunday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الأحد</translation>
     </message>
     <message>
         <source>الاثنين</source>
+        <extracomment>Monday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>Tuesday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>Wednesday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>Thursday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>Friday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>Saturday, a weekday heading of the attendance log&apos;s month calendar.</extracomment>
         <translation>السبت</translation>
     </message>
 </context>
@@ -4426,6 +4517,7 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>نسبة الحضور</source>
+        <extracomment>The column of the monthly attendance report with each employee&apos;s attendance rate.</extracomment>
         <translation>ڕێژەی ئامادەبوون</translation>
     </message>
     <message>
@@ -4627,11 +4719,12 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>فعال</source>
-        <extracomment>A text of the branch admin card.</extracomment>
+        <extracomment>The pill of a branch admin&apos;s card whose account is active.</extracomment>
         <translation>فعال</translation>
     </message>
     <message>
         <source>معلّق</source>
+        <extracomment>The pill of a branch admin&apos;s card whose account is suspended.</extracomment>
         <translation>معلّق</translation>
     </message>
     <message>
@@ -4708,6 +4801,7 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>الراتب الاساسي</source>
+        <extracomment>The row of a branch admin&apos;s month of pay that shows the base salary.</extracomment>
         <translation>الراتب الاساسي</translation>
     </message>
     <message>
@@ -4768,6 +4862,7 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>تفاصيل</source>
+        <extracomment>The menu item of a branch admin log card that opens its details.</extracomment>
         <translation>تفاصيل</translation>
     </message>
     <message>
@@ -4795,10 +4890,12 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>The period tab of a branch admin&apos;s log that shows this week.</extracomment>
         <translation>هذا الأسبوع</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>The period tab of a branch admin&apos;s log that shows this month.</extracomment>
         <translation>هذا الشهر</translation>
     </message>
 </context>
@@ -4836,19 +4933,22 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>مدير فرع</source>
+        <extracomment>The role shown on a branch admin&apos;s personal tab.</extracomment>
         <translation>مدير فرع</translation>
     </message>
     <message>
         <source>الحالة</source>
-        <extracomment>A text of the branch admin personal tab.</extracomment>
+        <extracomment>The label of the status row of a branch admin&apos;s personal tab.</extracomment>
         <translation>الحالة</translation>
     </message>
     <message>
         <source>فعال</source>
+        <extracomment>A text of the branch admin personal tab. The status on a branch admin&apos;s personal tab of an active account.</extracomment>
         <translation>فعال</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>The status on a branch admin&apos;s personal tab of a suspended account.</extracomment>
         <translation>معلق</translation>
     </message>
     <message>
@@ -4871,6 +4971,7 @@ A label of the attendance monthly report page.</extracomment>
     </message>
     <message>
         <source>غير مفعّل</source>
+        <extracomment>The note on a branch admin&apos;s personal tab that the admin&apos;s own attendance is off.</extracomment>
         <translation>غير مفعّل</translation>
     </message>
     <message>
@@ -5001,10 +5102,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>جاري التهيئة...</source>
+        <extracomment>The button of the branch admin repair card while it sets the admin&apos;s record up.</extracomment>
         <translation>جاري التهيئة...</translation>
     </message>
     <message>
         <source>تهيئة سجل المدير</source>
+        <extracomment>The button of the branch admin repair card that sets the admin&apos;s record up.</extracomment>
         <translation>تهيئة سجل المدير</translation>
     </message>
 </context>
@@ -5042,11 +5145,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>تفعيل</source>
-        <extracomment>A label of the branch admins screen.</extracomment>
+        <extracomment>The button of the prompt that activates a branch admin&apos;s account.</extracomment>
         <translation>تفعيل</translation>
     </message>
     <message>
         <source>تعليق</source>
+        <extracomment>The button of the prompt that suspends a branch admin&apos;s account.</extracomment>
         <translation>تعليق</translation>
     </message>
     <message>
@@ -5070,6 +5174,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>حذف نهائي</source>
+        <extracomment>The button of the prompt that deletes a branch admin for good.</extracomment>
         <translation>حذف نهائي</translation>
     </message>
     <message>
@@ -5356,10 +5461,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>حاضر</source>
+        <extracomment>The filter chip of the branch&apos;s employees that shows those present today.</extracomment>
         <translation>ئامادە</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>The filter chip of the branch&apos;s employees that shows those absent today.</extracomment>
         <translation>نەهاتوو</translation>
     </message>
     <message>
@@ -5369,10 +5476,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>The filter chip of the branch&apos;s employees that shows those on leave today.</extracomment>
         <translation>لە مۆڵەت</translation>
     </message>
     <message>
         <source>معلق</source>
+        <extracomment>The filter chip of the branch&apos;s employees that shows the suspended ones.</extracomment>
         <translation>ڕاگرتوو</translation>
     </message>
     <message>
@@ -5462,10 +5571,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>حفظ التعديلات</source>
+        <extracomment>The button of the fingerprint terminal setup card that saves a linked terminal&apos;s changes.</extracomment>
         <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>ربط الجهاز</source>
+        <extracomment>The button of the fingerprint terminal setup card that links the terminal to the branch.</extracomment>
         <translation>ربط الجهاز</translation>
     </message>
 </context>
@@ -5507,6 +5618,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>غير مضبوط</source>
+        <extracomment>The value of the fingerprint terminal status card&apos;s IP address row while none is set.</extracomment>
         <translation>غير مضبوط</translation>
     </message>
     <message>
@@ -5568,6 +5680,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>متابعة</source>
+        <extracomment>The button of the prompt that deletes the whole organisation&apos;s account, going on to the password.</extracomment>
         <translation>بەردەوامبوون</translation>
     </message>
     <message>
@@ -5580,6 +5693,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>حذف نهائياً</source>
+        <extracomment>The button of the password prompt that deletes the whole organisation&apos;s account for good.</extracomment>
         <translation>سڕینەوەی هەمیشەیی</translation>
     </message>
     <message>
@@ -5651,6 +5765,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>تسجيل الخروج</source>
+        <extracomment>The sign-out row of the branch&apos;s more tab.</extracomment>
         <translation>چوونەدەرەوە</translation>
     </message>
     <message>
@@ -5811,11 +5926,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>الشهر السابق</source>
-        <extracomment>A name a screen reader reads of the branch statistics tab.</extracomment>
+        <extracomment>What a screen reader reads for the statistics tab&apos;s arrow to the month before.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>What a screen reader reads for the statistics tab&apos;s arrow to the month after.</extracomment>
         <translation>مانگی دواتر</translation>
     </message>
     <message>
@@ -5912,10 +6028,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>المتأخرة</source>
+        <extracomment>The chip of the tasks board that shows only overdue tasks.</extracomment>
         <translation>دواکەوتوو</translation>
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>The chip of the tasks board that shows only the tasks in progress.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
@@ -5934,6 +6052,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>The period chip of the tasks board that shows this week&apos;s tasks.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
@@ -5991,6 +6110,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>حذف المهام</source>
+        <extracomment>The title of the prompt that deletes the chosen tasks of the tasks board.</extracomment>
         <translation>سڕینەوەی ئەرکەکان</translation>
     </message>
     <message>
@@ -6013,6 +6133,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إغلاق</source>
+        <extracomment>The button that closes the sheet picking the employee whose tasks the tasks board shows.</extracomment>
         <translation>داخستن</translation>
     </message>
     <message>
@@ -6244,18 +6365,22 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>منصرف</source>
+        <extracomment>The chip of the day&apos;s departures that shows the employees who left.</extracomment>
         <translation>منصرف</translation>
     </message>
     <message>
         <source>حاضر</source>
+        <extracomment>The chip of the day&apos;s arrivals that shows the employees present.</extracomment>
         <translation>حاضر</translation>
     </message>
     <message>
         <source>لم ينصرف</source>
+        <extracomment>The chip of the day&apos;s departures that shows the employees who have not left.</extracomment>
         <translation>لم ينصرف</translation>
     </message>
     <message>
         <source>غائب</source>
+        <extracomment>The chip of the day&apos;s arrivals that shows the absent employees.</extracomment>
         <translation>غائب</translation>
     </message>
     <message>
@@ -6318,11 +6443,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>الوصول</source>
-        <extracomment>A text of the daily attendance summary page.</extracomment>
+        <extracomment>The tab of the day&apos;s attendance summary that shows the arrivals.</extracomment>
         <translation>الوصول</translation>
     </message>
     <message>
         <source>الانصراف</source>
+        <extracomment>The tab of the day&apos;s attendance summary that shows the departures.</extracomment>
         <translation>الانصراف</translation>
     </message>
     <message>
@@ -6347,26 +6473,32 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>The column of the daily financial report with the day&apos;s attendance.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>The column of the daily financial report with the day&apos;s salary.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>The column of the daily financial report with the day&apos;s bonuses.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>The column of the daily financial report with the day&apos;s deductions.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
         <source>مصروف</source>
+        <extracomment>The column of the daily financial report with what was paid out on the day.</extracomment>
         <translation>پارەدراو</translation>
     </message>
     <message>
         <source>صافي اليوم</source>
+        <extracomment>The column of the daily financial report with the day&apos;s net amount.</extracomment>
         <translation>پوختەی ڕۆژ</translation>
     </message>
     <message>
@@ -6482,6 +6614,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إغلاق</source>
+        <extracomment>The button that closes the sheet picking the employee whose tasks the day&apos;s tasks summary shows.</extracomment>
         <translation>إغلاق</translation>
     </message>
     <message>
@@ -6527,11 +6660,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>مكافأة</source>
-        <extracomment>A text of the deduction card.</extracomment>
+        <extracomment>The chip of a bonus card.</extracomment>
         <translation>مكافأة</translation>
     </message>
     <message>
         <source>خصم</source>
+        <extracomment>The chip of a deduction card.</extracomment>
         <translation>خصم</translation>
     </message>
     <message>
@@ -6548,23 +6682,27 @@ A text of the branch admin profile page.</extracomment>
     <name>corvantile::DeductionsLogController</name>
     <message>
         <source>اليوم</source>
-        <extracomment>A text of the deductions log screen.</extracomment>
+        <extracomment>The period chip of the deductions log that shows today&apos;s deductions.</extracomment>
         <translation>ئەمڕۆ</translation>
     </message>
     <message>
         <source>آخر 3 أيام</source>
+        <extracomment>The period chip of the deductions log that shows the last three days&apos; deductions.</extracomment>
         <translation>سێ ڕۆژی دوایی</translation>
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>The period chip of the deductions log that shows this week&apos;s deductions.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>The period chip of the deductions log that shows this month&apos;s deductions.</extracomment>
         <translation>ئەم مانگەدا</translation>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>The period chip of the deductions log that shows all deductions.</extracomment>
         <translation>هەموو</translation>
     </message>
     <message>
@@ -6597,10 +6735,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>The cancel button of the prompt that deletes the chosen deductions.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>حذف</source>
+        <extracomment>The delete button of the prompt that deletes the chosen deductions.</extracomment>
         <translation>سڕینەوە</translation>
     </message>
     <message>
@@ -6636,6 +6776,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>تحديد الكل</source>
+        <extracomment>The app bar button of the deductions log that chooses every deduction shown.</extracomment>
         <translation>هەڵبژاردنی هەموو</translation>
     </message>
     <message>
@@ -6649,6 +6790,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>سجل الخصومات</source>
+        <extracomment>The title of the deductions log while no deduction is chosen.</extracomment>
         <translation>تۆماری کەمکردنەوەی مووچە</translation>
     </message>
     <message>
@@ -6657,6 +6799,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إجمالي المبلغ</source>
+        <extracomment>The label of the deductions log&apos;s total once every deduction is loaded.</extracomment>
         <translation>کۆی بڕ</translation>
     </message>
     <message>
@@ -6666,10 +6809,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>إجمالي السجلات: </source>
+        <extracomment>The line of the deductions log before the number of deductions it holds.</extracomment>
         <translation>کۆی تۆمارەکان: </translation>
     </message>
     <message>
         <source>قائمة الخصومات (</source>
+        <extracomment>The heading of the deductions list before its count, in brackets.</extracomment>
         <translation>لیستی کەمکردنەوەکان (</translation>
     </message>
     <message>
@@ -6689,6 +6834,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>قائمة الخصومات</source>
+        <extracomment>The heading of the deductions list while its count is not known.</extracomment>
         <translation>لیستی کەمکردنەوەکان</translation>
     </message>
 </context>
@@ -6837,6 +6983,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>يومي</source>
+        <extracomment>The side of the salary type switch of the employee&apos;s permissions page for a daily wage.</extracomment>
         <translation>ڕۆژانە</translation>
     </message>
     <message>
@@ -7023,6 +7170,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>الكل</source>
+        <extracomment>The filter chip of the attendance log that shows every day.</extracomment>
         <translation>الكل</translation>
     </message>
     <message>
@@ -7042,10 +7190,12 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>مجاز</source>
+        <extracomment>The filter chip of the attendance log that shows the days on leave.</extracomment>
         <translation>مجاز</translation>
     </message>
     <message>
         <source>بدون بصمة</source>
+        <extracomment>The filter chip of the attendance log that shows the days with no attendance print recorded.</extracomment>
         <translation>بدون بصمة</translation>
     </message>
     <message>
@@ -7123,6 +7273,7 @@ A text of the branch admin profile page.</extracomment>
     </message>
     <message>
         <source>نسبة الحضور</source>
+        <extracomment>The pill of an employee&apos;s attendance report above the attendance rate.</extracomment>
         <translation>ڕێژەی ئامادەبوون</translation>
     </message>
     <message>
@@ -7382,6 +7533,7 @@ A text of the employee bulk apply dialog.</extracomment>
     <name>corvantile::EmployeeDeleteConfirmDialog</name>
     <message>
         <source>تأكيد الحذف</source>
+        <extracomment>The title of the prompt that deletes one employee.</extracomment>
         <translation>پشتڕاستکردنەوەی سڕینەوە</translation>
     </message>
     <message>
@@ -7407,6 +7559,7 @@ A text of the employee bulk apply dialog.</extracomment>
     </message>
     <message>
         <source>الراتب الاساسي</source>
+        <extracomment>The row of an employee&apos;s financial profile that shows the base salary.</extracomment>
         <translation>مووچەی بنەڕەتی</translation>
     </message>
     <message>
@@ -7553,11 +7706,12 @@ A chip of the employee financial report detail page.</extracomment>
     </message>
     <message>
         <source>مساء الخير</source>
-        <extracomment>A text of the employee home screen.</extracomment>
+        <extracomment>The greeting at the top of the employee home, from noon on.</extracomment>
         <translation>ئێوارە باش</translation>
     </message>
     <message>
         <source>صباح الخير</source>
+        <extracomment>The greeting at the top of the employee home, before noon.</extracomment>
         <translation>بەیانی باش</translation>
     </message>
     <message>
@@ -7660,6 +7814,7 @@ A chip of the employee financial report detail page.</extracomment>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>The side of the switch of the employee&apos;s own attendance page that shows this month.</extracomment>
         <translation>ئەم مانگە</translation>
     </message>
     <message>
@@ -7753,6 +7908,7 @@ A title of the employee of month month picker.</extracomment>
     </message>
     <message>
         <source>الشهر السابق</source>
+        <extracomment>The arrow of the employee of the month page to the month before.</extracomment>
         <translation>مانگی پێشوو</translation>
     </message>
     <message>
@@ -7761,6 +7917,7 @@ A title of the employee of month month picker.</extracomment>
     </message>
     <message>
         <source>الشهر التالي</source>
+        <extracomment>The arrow of the employee of the month page to the month after.</extracomment>
         <translation>مانگی دواتر</translation>
     </message>
     <message>
@@ -7788,14 +7945,17 @@ A title of the employee of month month picker.</extracomment>
     </message>
     <message>
         <source>النقاط</source>
+        <extracomment>The column of the employee of the month ranking with each employee&apos;s points.</extracomment>
         <translation>خاڵەکان</translation>
     </message>
     <message>
         <source>الحضور</source>
+        <extracomment>The column of the employee of the month ranking with each employee&apos;s attendance.</extracomment>
         <translation>ئامادەبوون</translation>
     </message>
     <message>
         <source>الالتزام بالموعد</source>
+        <extracomment>The column of the employee of the month ranking with each employee&apos;s punctuality.</extracomment>
         <translation>لە کاتدا</translation>
     </message>
     <message>
@@ -7805,6 +7965,7 @@ A title of the employee of month month picker.</extracomment>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>The column of the employee of the month ranking with each employee&apos;s tasks.</extracomment>
         <translation>ئەرکەکان</translation>
     </message>
 </context>
@@ -7867,6 +8028,7 @@ A label of the employee profile account page.</extracomment>
     </message>
     <message>
         <source>تغيير الصورة</source>
+        <extracomment>The button under the photo of the account page that picks a new photo.</extracomment>
         <translation>گۆڕینی وێنە</translation>
     </message>
     <message>
@@ -7885,6 +8047,7 @@ A label of the employee profile account page.</extracomment>
     </message>
     <message>
         <source>تسجيل الخروج</source>
+        <extracomment>The sign-out button at the foot of the account page.</extracomment>
         <translation>چوونەدەرەوە</translation>
     </message>
     <message>
@@ -8110,14 +8273,17 @@ A label of the employee profile finance tab. Stays Arabic in the Kurdish interfa
     </message>
     <message>
         <source>الادارة المالية</source>
+        <extracomment>The tab of an employee&apos;s profile with the salary, bonuses and deductions.</extracomment>
         <translation>الادارة المالية</translation>
     </message>
     <message>
         <source>الحضور والانصراف</source>
+        <extracomment>The tab of an employee&apos;s profile with the attendance.</extracomment>
         <translation>الحضور والانصراف</translation>
     </message>
     <message>
         <source>المهام</source>
+        <extracomment>The tab of an employee&apos;s profile with the tasks.</extracomment>
         <translation>المهام</translation>
     </message>
     <message>
@@ -8305,11 +8471,12 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     <name>corvantile::EmployeeRewardsDeductionsPage</name>
     <message>
         <source>مكافآت</source>
-        <extracomment>A text of the employee rewards deductions page.</extracomment>
+        <extracomment>The pill of an employee&apos;s bonuses and deductions page while it shows the bonuses.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>خصومات</source>
+        <extracomment>The pill of an employee&apos;s bonuses and deductions page while it shows the deductions.</extracomment>
         <translation>کەمکردنەوەکان</translation>
     </message>
     <message>
@@ -8338,11 +8505,12 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>تغيير اليوم</source>
-        <extracomment>A tooltip of the employee rewards deductions page.</extracomment>
+        <extracomment>The tooltip of the calendar button of an employee&apos;s bonuses and deductions page once a day is picked.</extracomment>
         <translation>گۆڕینی ڕۆژ</translation>
     </message>
     <message>
         <source>اختيار يوم</source>
+        <extracomment>The tooltip of the calendar button of an employee&apos;s bonuses and deductions page that picks a day.</extracomment>
         <translation>هەڵبژاردنی ڕۆژ</translation>
     </message>
     <message>
@@ -8374,11 +8542,12 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>مكافأة</source>
-        <extracomment>A text of the employee rewards deductions page.</extracomment>
+        <extracomment>The title of a bonus tile on an employee&apos;s bonuses and deductions page that has no reason.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>خصم</source>
+        <extracomment>The title of a deduction tile on an employee&apos;s bonuses and deductions page that has no reason.</extracomment>
         <translation>کەمکردنەوە</translation>
     </message>
     <message>
@@ -8497,6 +8666,7 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>الراتب الاساسي</source>
+        <extracomment>The row of an employee&apos;s salary summary that shows the base salary.</extracomment>
         <translation>مووچەی بنەڕەتی</translation>
     </message>
     <message>
@@ -8605,6 +8775,7 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>إعادة المحاولة</source>
+        <extracomment>The button of the task details page that loads the task again after a failure.</extracomment>
         <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
@@ -8827,10 +8998,12 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>هذا الأسبوع</source>
+        <extracomment>The period chip of the employee&apos;s tasks page that shows this week&apos;s tasks.</extracomment>
         <translation>ئەم هەفتەیە</translation>
     </message>
     <message>
         <source>هذا الشهر</source>
+        <extracomment>The period chip of the employee&apos;s tasks page that shows this month&apos;s tasks.</extracomment>
         <translation>ئەم مانگە</translation>
     </message>
     <message>
@@ -8840,10 +9013,12 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>قيد التنفيذ</source>
+        <extracomment>The chip of the employee&apos;s tasks page that shows only the tasks in progress.</extracomment>
         <translation>لە جێبەجێکردندایە</translation>
     </message>
     <message>
         <source>مكتملة</source>
+        <extracomment>The chip of the employee&apos;s tasks page that shows only the finished tasks.</extracomment>
         <translation>تەواو</translation>
     </message>
     <message>
@@ -8858,6 +9033,7 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
     </message>
     <message>
         <source>إغلاق</source>
+        <extracomment>The button that closes the sheet picking the employee whose tasks the tasks page shows.</extracomment>
         <translation>داخستن</translation>
     </message>
     <message>
@@ -9238,6 +9414,7 @@ A text of the financial report page.</extracomment>
     </message>
     <message>
         <source>تحديد التاريخ</source>
+        <extracomment>The title of the date picker.</extracomment>
         <translation>دیاریکردنی ڕێکەوت</translation>
     </message>
     <message>
@@ -9246,22 +9423,27 @@ A text of the financial report page.</extracomment>
     </message>
     <message>
         <source>السنة</source>
+        <extracomment>The heading of the date picker&apos;s year section.</extracomment>
         <translation>ساڵ</translation>
     </message>
     <message>
         <source>كل الفترات</source>
+        <extracomment>The chip of the date picker that takes the whole year (no month) or the whole month (no day).</extracomment>
         <translation>هەموو ماوەکان</translation>
     </message>
     <message>
         <source>الشهر</source>
+        <extracomment>The heading of the date picker&apos;s month section.</extracomment>
         <translation>مانگ</translation>
     </message>
     <message>
         <source>اليوم</source>
+        <extracomment>The heading of the date picker&apos;s day section.</extracomment>
         <translation>ڕۆژ</translation>
     </message>
     <message>
         <source>إلغاء</source>
+        <extracomment>The button of the date picker that closes it without picking.</extracomment>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
@@ -9276,10 +9458,12 @@ A text of the financial report page.</extracomment>
     </message>
     <message>
         <source>السنة السابقة</source>
+        <extracomment>The tooltip and screen-reader name of the date picker&apos;s arrow to the year before.</extracomment>
         <translation>ساڵی پێشوو</translation>
     </message>
     <message>
         <source>السنة التالية</source>
+        <extracomment>The tooltip and screen-reader name of the date picker&apos;s arrow to the year after.</extracomment>
         <translation>ساڵی داهاتوو</translation>
     </message>
 </context>
@@ -9579,11 +9763,12 @@ A text of the instant fingerprint log page. Stays Arabic in the Kurdish interfac
     </message>
     <message>
         <source>براتب</source>
-        <extracomment>A text of the leave detail sheet.</extracomment>
+        <extracomment>A paid leave, in the leave&apos;s detail sheet.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>An unpaid leave, in the leave&apos;s detail sheet.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
@@ -9611,6 +9796,7 @@ A text of the instant fingerprint log page. Stays Arabic in the Kurdish interfac
     </message>
     <message>
         <source>عرض الكل</source>
+        <extracomment>The line under the first row of the leave&apos;s employee picker, the row that shows everyone.</extracomment>
         <translation>پیشاندانی هەموو</translation>
     </message>
     <message>
@@ -9619,6 +9805,7 @@ A text of the instant fingerprint log page. Stays Arabic in the Kurdish interfac
     </message>
     <message>
         <source>اختيار الموظف</source>
+        <extracomment>The title of the leave&apos;s employee picker when it lists employees only.</extracomment>
         <translation>هەڵبژاردنی فەرمانبەر</translation>
     </message>
     <message>
@@ -9686,11 +9873,12 @@ A text of the instant fingerprint log page. Stays Arabic in the Kurdish interfac
     <name>corvantile::LeaveLogEntryDelegate</name>
     <message>
         <source>براتب</source>
-        <extracomment>A text of the leave log entry delegate.</extracomment>
+        <extracomment>A paid leave, on its card of the leave log.</extracomment>
         <translation>بە مووچە</translation>
     </message>
     <message>
         <source>بدون راتب</source>
+        <extracomment>An unpaid leave, on its card of the leave log.</extracomment>
         <translation>بێ مووچە</translation>
     </message>
     <message>
@@ -9782,6 +9970,7 @@ A chip of the leave log page.</extracomment>
     </message>
     <message>
         <source>السجل (%1)</source>
+        <extracomment>The heading of the leave log&apos;s list with its count, while no day is picked.</extracomment>
         <translation>تۆمار (%1)</translation>
     </message>
     <message>
@@ -9869,11 +10058,12 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>تاريخ الإجازة</source>
-        <extracomment>A text of the leave period admin sheet.</extracomment>
+        <extracomment>The row of the leave&apos;s edit sheet with the date of an hourly leave.</extracomment>
         <translation>بەرواری مۆڵەت</translation>
     </message>
     <message>
         <source>من تاريخ</source>
+        <extracomment>The row of the leave&apos;s edit sheet with the first day of a daily leave.</extracomment>
         <translation>لە بەرواری</translation>
     </message>
     <message>
@@ -10006,11 +10196,12 @@ A button of the leave period admin sheet.</extracomment>
     <name>corvantile::LeaveTimedRequestController</name>
     <message>
         <source>ص</source>
-        <extracomment>A text of the leave timed request screen.</extracomment>
+        <extracomment>The mark of a morning hour (AM) in a time of the hourly leave request.</extracomment>
         <translation>پ.ن</translation>
     </message>
     <message>
         <source>م</source>
+        <extracomment>The mark of an afternoon hour (PM) in a time of the hourly leave request.</extracomment>
         <translation>د.ن</translation>
     </message>
     <message>
@@ -10026,6 +10217,7 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>إجازة زمنية</source>
+        <extracomment>The title of the hourly leave request page.</extracomment>
         <translation>مۆڵەتی کاتی</translation>
     </message>
     <message>
@@ -10039,6 +10231,7 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>اختر الموظف</source>
+        <extracomment>The hint of the hourly leave request&apos;s employee row while none is picked.</extracomment>
         <translation>فەرمانبەر هەڵبژێرە</translation>
     </message>
     <message>
@@ -10052,6 +10245,7 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>اختر التاريخ</source>
+        <extracomment>The hint of the hourly leave request&apos;s day row while none is picked.</extracomment>
         <translation>بەروار هەڵبژێرە</translation>
     </message>
     <message>
@@ -10142,6 +10336,7 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>إجازة يومية</source>
+        <extracomment>The choice on the leaves page&apos;s daily leave card, beside its radio mark.</extracomment>
         <translation>مۆڵەتی ڕۆژانە</translation>
     </message>
     <message>
@@ -10239,11 +10434,12 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>البريد الالكتروني</source>
-        <extracomment>A label of the login page.</extracomment>
+        <extracomment>The label of the login page&apos;s first field when an organisation signs in.</extracomment>
         <translation>ئیمەیڵ</translation>
     </message>
     <message>
         <source>معرف الموظف</source>
+        <extracomment>The label of the login page&apos;s first field when an employee signs in.</extracomment>
         <translation>ناسنامەی فەرمانبەر</translation>
     </message>
     <message>
@@ -10438,14 +10634,17 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>الراتب</source>
+        <extracomment>The column of the monthly financial report with each employee&apos;s salary.</extracomment>
         <translation>موچە</translation>
     </message>
     <message>
         <source>المكافآت</source>
+        <extracomment>The column of the monthly financial report with each employee&apos;s bonuses.</extracomment>
         <translation>پاداشت</translation>
     </message>
     <message>
         <source>الخصومات</source>
+        <extracomment>The column of the monthly financial report with each employee&apos;s deductions.</extracomment>
         <translation>لێبڕین</translation>
     </message>
     <message>
@@ -10551,6 +10750,7 @@ A button of the leave period admin sheet.</extracomment>
     </message>
     <message>
         <source>الراتب الاساسي</source>
+        <extracomment>The row of the new salary payout&apos;s month figures that shows the base salary.</extracomment>
         <translation>الراتب الاساسي</translation>
     </message>
     <message>
@@ -11002,11 +11202,12 @@ A text of the new salary payout page.</extracomment>
     </message>
     <message>
         <source>إلغاء</source>
-        <extracomment>A button of the personal info page.</extracomment>
+        <extracomment>The button of the personal info page that leaves editing without saving.</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>تعديل</source>
+        <extracomment>The button of the personal info page that starts editing the personal details.</extracomment>
         <translation>تعديل</translation>
     </message>
     <message>
@@ -11034,6 +11235,7 @@ A text of the new salary payout page.</extracomment>
     </message>
     <message>
         <source>تغيير الصورة</source>
+        <extracomment>The button under the photo of the personal info page that picks a new photo.</extracomment>
         <translation>تغيير الصورة</translation>
     </message>
     <message>
@@ -11099,19 +11301,22 @@ A text of the new salary payout page.</extracomment>
     </message>
     <message>
         <source>مبلغ (د.ع)</source>
+        <extracomment>The chip of a pool task&apos;s reward that pays an amount of money (in Iraqi dinars).</extracomment>
         <translation>بڕ (د.ع)</translation>
     </message>
     <message>
         <source>نقاط</source>
+        <extracomment>The chip of a pool task&apos;s reward that gives points.</extracomment>
         <translation>خاڵ</translation>
     </message>
     <message>
         <source>عدد النقاط</source>
-        <extracomment>A text of the pool reward card.</extracomment>
+        <extracomment>The placeholder of a pool task&apos;s reward field when the reward is points.</extracomment>
         <translation>ژمارەی خاڵ</translation>
     </message>
     <message>
         <source>مقدار المكافأة</source>
+        <extracomment>The placeholder of a pool task&apos;s reward field when the reward is an amount of money.</extracomment>
         <translation>بڕی پاداشت</translation>
     </message>
     <message>
@@ -11327,10 +11532,12 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>حفظ التعديلات</source>
+        <extracomment>The button of the procedure rule form that saves an edited rule.</extracomment>
         <translation>حفظ التعديلات</translation>
     </message>
     <message>
         <source>انشاء القاعدة</source>
+        <extracomment>The button of the procedure rule form that makes the new rule.</extracomment>
         <translation>انشاء القاعدة</translation>
     </message>
     <message>
@@ -11412,6 +11619,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>حذف القاعدة</source>
+        <extracomment>The title of the prompt that deletes one procedure rule.</extracomment>
         <translation>حذف القاعدة</translation>
     </message>
     <message>
@@ -11420,6 +11628,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>حذف القواعد</source>
+        <extracomment>The title of the prompt that deletes the chosen procedure rules.</extracomment>
         <translation>حذف القواعد</translation>
     </message>
     <message>
@@ -11446,6 +11655,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>إلغاء التحديد</source>
+        <extracomment>The app bar button of the procedure rules page that leaves choosing rules.</extracomment>
         <translation>إلغاء التحديد</translation>
     </message>
     <message>
@@ -11479,30 +11689,37 @@ A tooltip of the privacy policy page.</extracomment>
     <name>corvantile::RecurringTaskCard</name>
     <message>
         <source>الإثنين</source>
+        <extracomment>Monday, a weekday a recurring task repeats on.</extracomment>
         <translation>دووشەممە</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>Tuesday, a weekday a recurring task repeats on.</extracomment>
         <translation>سێشەممە</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>Wednesday, a weekday a recurring task repeats on.</extracomment>
         <translation>چوارشەممە</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>Thursday, a weekday a recurring task repeats on.</extracomment>
         <translation>پێنجشەممە</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>Friday, a weekday a recurring task repeats on.</extracomment>
         <translation>هەینی</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>Saturday, a weekday a recurring task repeats on.</extracomment>
         <translation>شەممە</translation>
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>Sunday, a weekday a recurring task repeats on.</extracomment>
         <translation>یەکشەممە</translation>
     </message>
     <message>
@@ -11526,6 +11743,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>أيام محددة</source>
+        <extracomment>The chip of a recurring task that repeats it on the weekdays chosen below.</extracomment>
         <translation>ڕۆژە دیاریکراوەکان</translation>
     </message>
     <message>
@@ -11716,6 +11934,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>حفظ الإعدادات</source>
+        <extracomment>The button of the reward points settings page that saves them.</extracomment>
         <translation>پاشەکەوتکردن</translation>
     </message>
 </context>
@@ -11752,30 +11971,37 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>الاثنين</source>
+        <extracomment>Monday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الاثنين</translation>
     </message>
     <message>
         <source>الثلاثاء</source>
+        <extracomment>Tuesday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>الأربعاء</source>
+        <extracomment>Wednesday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الأربعاء</translation>
     </message>
     <message>
         <source>الخميس</source>
+        <extracomment>Thursday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الخميس</translation>
     </message>
     <message>
         <source>الجمعة</source>
+        <extracomment>Friday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الجمعة</translation>
     </message>
     <message>
         <source>السبت</source>
+        <extracomment>Saturday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>السبت</translation>
     </message>
     <message>
         <source>الأحد</source>
+        <extracomment>Sunday, the weekday of a payout&apos;s day in the salary log.</extracomment>
         <translation>الأحد</translation>
     </message>
     <message>
@@ -11814,6 +12040,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>الخصومات والمكافآت</source>
+        <extracomment>The tab of the salary log with the deductions and bonuses.</extracomment>
         <translation>الخصومات والمكافآت</translation>
     </message>
     <message>
@@ -11839,6 +12066,7 @@ A tooltip of the privacy policy page.</extracomment>
     </message>
     <message>
         <source>ملخص الشهر</source>
+        <extracomment>The badge of a salary log card that sums a month up.</extracomment>
         <translation>ملخص الشهر</translation>
     </message>
     <message>
@@ -12208,6 +12436,7 @@ A label of the send alert page.</extracomment>
     </message>
     <message>
         <source>حسابك جاهز!</source>
+        <extracomment>The heading of the page shown once a new organisation&apos;s account is made.</extracomment>
         <translation>هەژمارەکەت ئامادەیە!</translation>
     </message>
     <message>
@@ -12492,11 +12721,12 @@ A text of the task complete form.</extracomment>
     <name>corvantile::TaskDueRow</name>
     <message>
         <source>ص</source>
-        <extracomment>A text of the task due row.</extracomment>
+        <extracomment>The mark of a morning hour (AM) in a task&apos;s due time; a tap switches it.</extracomment>
         <translation>ب.ن</translation>
     </message>
     <message>
         <source>م</source>
+        <extracomment>The mark of an afternoon hour (PM) in a task&apos;s due time; a tap switches it.</extracomment>
         <translation>د.ن</translation>
     </message>
 </context>
@@ -12567,6 +12797,7 @@ A text of the task complete form.</extracomment>
     </message>
     <message>
         <source>تسليم متأخر</source>
+        <extracomment>The pill of a task log card whose task was handed in late.</extracomment>
         <translation>تسليم متأخر</translation>
     </message>
     <message>
@@ -12575,6 +12806,7 @@ A text of the task complete form.</extracomment>
     </message>
     <message>
         <source>ينتهي عند</source>
+        <extracomment>The words of a task log card before the time its task ends.</extracomment>
         <translation>ينتهي عند</translation>
     </message>
 </context>
@@ -12699,6 +12931,7 @@ A text of the task complete form.</extracomment>
     </message>
     <message>
         <source>الساعة السابقة</source>
+        <extracomment>The tooltip and screen-reader name of the time picker&apos;s arrow to the hour before.</extracomment>
         <translation>کاتژمێری پێشوو</translation>
     </message>
     <message>
@@ -12708,6 +12941,7 @@ A text of the task complete form.</extracomment>
     </message>
     <message>
         <source>الدقيقة السابقة</source>
+        <extracomment>The tooltip and screen-reader name of the time picker&apos;s arrow to the minute before.</extracomment>
         <translation>خولەکی پێشوو</translation>
     </message>
 </context>

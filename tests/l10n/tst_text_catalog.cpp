@@ -3,7 +3,11 @@
 #include "platform/text_catalog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -56,6 +60,32 @@ QList<CatalogEntry> readCatalog(const QString &path)
     return xml.hasError() ? QList<CatalogEntry> {} : entries;
 }
 
+QString catalogPath()
+{
+    return QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts");
+}
+
+// The code's files that hold the text as a literal and name its context (a class, or translate()'s context), from
+// the tree's root.
+QStringList filesHolding(const QString &root, const QString &context, const QString &text)
+{
+    const QString literal = u'"' + text + u'"';
+    const QString name = context.section(u"::"_s, -1);
+    QStringList found;
+    for (const QString &folder : {u"app"_s, u"platform"_s, u"host"_s}) {
+        QDirIterator it(root + u'/' + folder, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            if (code.contains(literal) && code.contains(name))
+                found.append(QDir(root).relativeFilePath(file.fileName()));
+        }
+    }
+    return found;
+}
+
 QString translated(const char *context, const char *source, const char *disambiguation)
 {
     return QCoreApplication::translate(context, source, disambiguation);
@@ -75,7 +105,7 @@ private Q_SLOTS:
     // translated into Kurdish.
     void everyTextIsTranslatedOrFinishedInArabic()
     {
-        const QList<CatalogEntry> entries = readCatalog(QFINDTESTDATA("../resources/i18n/corvantile_ckb.ts"));
+        const QList<CatalogEntry> entries = readCatalog(catalogPath());
         QVERIFY(entries.size() > 1000);
         QSet<QString> arabicContexts;
         for (const CatalogEntry &entry : entries)
@@ -93,6 +123,29 @@ private Q_SLOTS:
             qPrintable(u"unfinished, or marked as staying Arabic and translated (scripts/update-texts finishes the "
                        "marked ones):\n"_s
                 + wrong.join(u'\n')));
+    }
+
+    // A text of one or two words says to its translator where it shows, in a //: comment of its own (the
+    // stays-Arabic mark alone does not say it).
+    void everyShortTextSaysWhereItShows()
+    {
+        const QString path = catalogPath();
+        const QList<CatalogEntry> entries = readCatalog(path);
+        QVERIFY(entries.size() > 1000);
+        const QString root = QDir::cleanPath(QFileInfo(path).absolutePath() + u"/../.."_s);
+        bool allSay = true;
+        for (const CatalogEntry &entry : entries) {
+            const QString words = entry.source.simplified();
+            const QString comment = QString(entry.comment).remove(QStringView(kStaysArabic).toString()).trimmed();
+            if (words.isEmpty() || words.count(u' ') >= 2 || !comment.isEmpty())
+                continue;
+            // One line each: a failure message is cut short.
+            qWarning().noquote() << filesHolding(root, entry.context, entry.source).join(u", "_s) + u": "_s
+                    + entry.context + u": "_s + entry.source;
+            allSay = false;
+        }
+        QVERIFY2(allSay,
+            "short texts without a //: comment saying where they show, listed above (then scripts/update-texts)");
     }
 
     void textsFollowTheInterfaceLanguage_data()

@@ -22,7 +22,9 @@ QCoro::Task<bool> AuthLogout::confirm()
     co_return co_await AuthPrompts::current().confirmSignOut(
         QCoreApplication::translate("AuthLogout", "هل تريد تسجيل الخروج من الحساب؟"),
         //: A text of the auth logout.
-        QCoreApplication::translate("AuthLogout", "إلغاء"), QCoreApplication::translate("AuthLogout", "تسجيل الخروج"));
+        QCoreApplication::translate("AuthLogout", "إلغاء"),
+        //: The button of the sign-out prompt that signs out.
+        QCoreApplication::translate("AuthLogout", "تسجيل الخروج"));
 }
 
 QCoro::Task<> AuthLogout::signOut()

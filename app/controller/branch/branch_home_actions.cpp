@@ -220,12 +220,15 @@ QCoro::Task<> BranchHomeController::onDeleteOrganizationAccountTap()
     const QString message = tr("سيتم حذف المؤسسة وجميع فروعها وموظفيها وجميع البيانات المرتبطة (حضور، مهام، مالية، "
                                "إشعارات، وغيرها). لا يمكن التراجع.")
         + u"\n\n"_s + tr("هل تريد المتابعة؟");
-    const bool proceed
-        = co_await prompts.confirmOrganizationDeletion(tr("حذف الحساب بالكامل"), message, cancel, tr("متابعة"));
+    const bool proceed = co_await prompts.confirmOrganizationDeletion(tr("حذف الحساب بالكامل"), message, cancel,
+        //: The button of the prompt that deletes the whole organisation's account, going on to the password.
+        tr("متابعة"));
     if (!proceed)
         co_return;
-    const std::optional<QString> password = co_await prompts.askCurrentPassword(
-        tr("تأكيد كلمة المرور"), tr("كلمة المرور الحالية"), cancel, tr("حذف نهائياً"));
+    const std::optional<QString> password
+        = co_await prompts.askCurrentPassword(tr("تأكيد كلمة المرور"), tr("كلمة المرور الحالية"), cancel,
+            //: The button of the password prompt that deletes the whole organisation's account for good.
+            tr("حذف نهائياً"));
     if (!password)
         co_return;
     // Only an empty entry is refused; the password goes as typed, spaces at its ends included.

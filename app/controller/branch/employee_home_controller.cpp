@@ -173,8 +173,11 @@ void EmployeeHomeController::_updateGreeting()
 {
     // The device's own hour, not the organisation's.
     const int hour = platform::Clock::nowUtc().toLocalTime().time().hour();
-    //: A text of the employee home screen.
-    greeting.set(hour > 11 ? tr("مساء الخير") : tr("صباح الخير"));
+    //: The greeting at the top of the employee home, from noon on.
+    const QString evening = tr("مساء الخير");
+    //: The greeting at the top of the employee home, before noon.
+    const QString morning = tr("صباح الخير");
+    greeting.set(hour > 11 ? evening : morning);
 }
 
 CivilDate EmployeeHomeController::homeWorkDate() const

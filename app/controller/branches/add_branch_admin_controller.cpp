@@ -109,7 +109,10 @@ QString AddBranchAdminController::pageTitle() const
 
 QString AddBranchAdminController::passwordLabel() const
 {
-    return isEditing() ? tr("كلمة مرور جديدة (اختياري)") : tr("كلمة المرور");
+    if (isEditing())
+        return tr("كلمة مرور جديدة (اختياري)");
+    //: The label of the password field of the new branch admin form.
+    return tr("كلمة المرور");
 }
 
 QString AddBranchAdminController::saveLabel() const

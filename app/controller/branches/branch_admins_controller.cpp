@@ -137,8 +137,11 @@ QCoro::Task<> BranchAdminsController::confirmToggleActive(BranchAdminUser admin)
     const bool activate = !admin.isActive;
     const QString question = activate ? tr("هل تريد تفعيل حساب مدير الفرع (%1)؟").arg(admin.email)
                                       : tr("هل تريد تعليق حساب مدير الفرع (%1)؟").arg(admin.email);
-    //: A label of the branch admins screen.
-    const QString confirmLabel = activate ? tr("تفعيل") : tr("تعليق");
+    //: The button of the prompt that activates a branch admin's account.
+    const QString activateLabel = tr("تفعيل");
+    //: The button of the prompt that suspends a branch admin's account.
+    const QString suspendLabel = tr("تعليق");
+    const QString confirmLabel = activate ? activateLabel : suspendLabel;
     const CommonPrompts::DialogKind confirmKind
         = activate ? CommonPrompts::DialogKind::success : CommonPrompts::DialogKind::danger;
     const bool confirmed
@@ -175,7 +178,9 @@ QCoro::Task<> BranchAdminsController::confirmDelete(BranchAdminUser admin)
         = tr("حذف نهائي: هل تريد حذف مدير الفرع (%1)؟\nلن يمكن استرجاع الحساب بعد الحذف.").arg(admin.email);
     const bool confirmed = co_await CommonPrompts::current().confirmInDialog(
         //: A text of the branch admins screen.
-        question, tr("إلغاء"), tr("حذف نهائي"), CommonPrompts::DialogKind::danger);
+        question, tr("إلغاء"),
+        //: The button of the prompt that deletes a branch admin for good.
+        tr("حذف نهائي"), CommonPrompts::DialogKind::danger);
     if (!self || !confirmed || isClosed())
         co_return;
     std::optional<QString> failed;

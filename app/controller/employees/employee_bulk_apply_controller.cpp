@@ -30,8 +30,11 @@ std::optional<QString> nonBlank(const std::optional<QString> &text)
 
 QString onOffText(bool on)
 {
-    //: A text of the employee bulk apply screen.
-    return on ? AddEmployeeController::tr("مفعّل") : AddEmployeeController::tr("غير مفعّل");
+    if (on)
+        //: A setting that is on, in the summary of what a bulk change applies to the chosen employees.
+        return AddEmployeeController::tr("مفعّل");
+    //: A setting that is off, in the summary of what a bulk change applies to the chosen employees.
+    return AddEmployeeController::tr("غير مفعّل");
 }
 
 QString validValueMessage()
@@ -116,9 +119,11 @@ QString EmployeeBulkApplyController::_preview(const AddEmployeeController &form,
     case EmployeeBulkApplyField::allowedEarlyCheckoutMinutes:
         return dashWhenEmpty(form.allowedEarlyCheckoutMinutesField.peek());
     case EmployeeBulkApplyField::salary: {
-        const QString kind
-            //: A text of the employee bulk apply screen.
-            = form.isMonthlySalary.peek() ? AddEmployeeController::tr("شهري") : AddEmployeeController::tr("يومي");
+        //: A monthly salary, in the summary of what a bulk change applies to the chosen employees.
+        const QString monthly = AddEmployeeController::tr("شهري");
+        //: A daily wage, in the summary of what a bulk change applies to the chosen employees.
+        const QString daily = AddEmployeeController::tr("يومي");
+        const QString kind = form.isMonthlySalary.peek() ? monthly : daily;
         const QString amount = form.salaryField.peek().trimmed();
         return amount.isEmpty() ? kind : amount + u" ("_s + kind + u")"_s;
     }

@@ -25,8 +25,11 @@ LeaveTimedRequestController::~LeaveTimedRequestController() = default;
 QString LeaveTimedRequestController::formatTime(QTime time)
 {
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    //: A text of the leave timed request screen.
-    const QString period = time.hour() < 12 ? tr("ص") : tr("م");
+    //: The mark of a morning hour (AM) in a time of the hourly leave request.
+    const QString morning = tr("ص");
+    //: The mark of an afternoon hour (PM) in a time of the hourly leave request.
+    const QString afternoon = tr("م");
+    const QString period = time.hour() < 12 ? morning : afternoon;
     return u"%1:%2 %3"_s.arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(period);
 }
 

@@ -86,8 +86,16 @@ QString DeductionsLogController::formatIqd(double amount)
 
 QStringList DeductionsLogController::periodLabels()
 {
-    //: A text of the deductions log screen.
-    return {tr("اليوم"), tr("آخر 3 أيام"), tr("هذا الأسبوع"), tr("هذا الشهر"), tr("الكل")};
+    //: The period chip of the deductions log that shows today's deductions.
+    return {tr("اليوم"),
+        //: The period chip of the deductions log that shows the last three days' deductions.
+        tr("آخر 3 أيام"),
+        //: The period chip of the deductions log that shows this week's deductions.
+        tr("هذا الأسبوع"),
+        //: The period chip of the deductions log that shows this month's deductions.
+        tr("هذا الشهر"),
+        //: The period chip of the deductions log that shows all deductions.
+        tr("الكل")};
 }
 
 QString DeductionsLogController::calendarFilterLabel(const std::optional<DeductionsCalendarFilter> &filter)
@@ -448,7 +456,11 @@ QCoro::Task<> DeductionsLogController::deleteSelected()
     deleting.set(true);
     const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
         //: A text of the deductions log screen.
-        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف %1 خصم؟").arg(count), tr("إلغاء"), tr("حذف"));
+        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف %1 خصم؟").arg(count),
+        //: The cancel button of the prompt that deletes the chosen deductions.
+        tr("إلغاء"),
+        //: The delete button of the prompt that deletes the chosen deductions.
+        tr("حذف"));
     if (!self)
         co_return;
     if (!confirmed) {

@@ -72,10 +72,22 @@ double typedAmount(const QString &text)
 FinanceEntryTexts FinanceEntryTexts::of(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
-        return {tr("حدد سبب المكافأة"), {tr("تحقيق هدف"), tr("أداء متميز"), tr("انضباط عالي"), otherReason()},
+        return {tr("حدد سبب المكافأة"),
+            //: A reason to choose on the new bonus form: a target reached.
+            {tr("تحقيق هدف"),
+                //: A reason to choose on the new bonus form: outstanding work.
+                tr("أداء متميز"),
+                //: A reason to choose on the new bonus form: strict discipline.
+                tr("انضباط عالي"), otherReason()},
             tr("يرجى إدخال مقدار المكافأة"), tr("يرجى تحديد سبب المكافأة"), tr("مقدار المكافأة غير صالح"),
             tr("يرجى إدخال سبب المكافأة"), tr("تم تسجيل المكافأة")};
-    return {tr("حدد سبب الخصم"), {tr("تأخير"), tr("غياب"), tr("مخالفة الانضباط"), otherReason()},
+    return {tr("حدد سبب الخصم"),
+        //: A reason to choose on the new deduction form: coming late.
+        {tr("تأخير"),
+            //: A reason to choose on the new deduction form: an absence.
+            tr("غياب"),
+            //: A reason to choose on the new deduction form: a breach of discipline.
+            tr("مخالفة الانضباط"), otherReason()},
         tr("يرجى إدخال مقدار الخصم"), tr("يرجى تحديد سبب الخصم"), tr("مقدار الخصم غير صالح"),
         tr("يرجى إدخال سبب الخصم"), tr("تم تسجيل الخصم")};
 }

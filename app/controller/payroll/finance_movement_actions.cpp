@@ -44,8 +44,11 @@ void FinanceMovementActions::openTask(const QString &taskId)
 
 QString FinanceMovementActions::noun(FinanceMovementKind kind)
 {
-    //: A text of the finance movement actions.
-    return kind == FinanceMovementKind::bonus ? tr("المكافأة") : tr("الخصم");
+    if (kind == FinanceMovementKind::bonus)
+        //: A bonus, named in the prompts and notices about one bonus of the finance log (deleting it, a failure).
+        return tr("المكافأة");
+    //: A deduction, named in the prompts and notices about one deduction of the finance log (deleting it, a failure).
+    return tr("الخصم");
 }
 
 QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform::RefreshAction onChanged)
@@ -60,7 +63,11 @@ QCoro::Task<> FinanceMovementActions::remove(FinanceMovement movement, platform:
     }
     const bool confirmed = co_await CommonPrompts::current().confirmDeletion(
         //: A text of the finance movement actions.
-        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف هذا %1؟").arg(what), tr("إلغاء"), tr("حذف"));
+        tr("تأكيد الحذف"), tr("هل أنت متأكد من حذف هذا %1؟").arg(what),
+        //: The cancel button of the prompt that deletes one bonus or deduction.
+        tr("إلغاء"),
+        //: The delete button of the prompt that deletes one bonus or deduction.
+        tr("حذف"));
     if (!confirmed)
         co_return;
     try {

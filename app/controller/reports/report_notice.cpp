@@ -15,8 +15,11 @@ void showReportExportNotice(bool handedOver)
     if (!navigator)
         return;
     platform::Snackbar notice;
-    notice.message = handedOver ? QCoreApplication::translate("ReportNotice", "تم تجهيز الملف")
-                                : QCoreApplication::translate("ReportNotice", "فشل التصدير");
+    //: The notice of a report whose file was made and handed over.
+    const QString ready = QCoreApplication::translate("ReportNotice", "تم تجهيز الملف");
+    //: The notice of a report whose export failed.
+    const QString failed = QCoreApplication::translate("ReportNotice", "فشل التصدير");
+    notice.message = handedOver ? ready : failed;
     navigator->showSnackbar(notice);
 }
 

@@ -190,9 +190,9 @@ QCoro::Task<> ProcedureRulesController::setEnabled(QString id, bool enabled)
 QCoro::Task<> ProcedureRulesController::confirmDelete(ProcedureRuleRow row)
 {
     QPointer self(this);
-    const std::optional<bool> answer
-        //: A text of the procedure rules screen.
-        = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القاعدة"), deleteMessage(row.title));
+    const std::optional<bool> answer = co_await SettingsPrompts::current().askRuleDeletion(
+        //: The title of the prompt that deletes one procedure rule.
+        tr("حذف القاعدة"), deleteMessage(row.title));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     try {
@@ -215,9 +215,9 @@ QCoro::Task<> ProcedureRulesController::confirmDeleteSelected()
     if (count == 0)
         co_return;
     QPointer self(this);
-    const std::optional<bool> answer
-        //: A text of the procedure rules screen.
-        = co_await SettingsPrompts::current().askRuleDeletion(tr("حذف القواعد"), deleteSelectedMessage(count));
+    const std::optional<bool> answer = co_await SettingsPrompts::current().askRuleDeletion(
+        //: The title of the prompt that deletes the chosen procedure rules.
+        tr("حذف القواعد"), deleteSelectedMessage(count));
     if (!self || answer != std::optional<bool>(true))
         co_return;
     std::optional<QString> failure;

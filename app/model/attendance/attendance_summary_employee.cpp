@@ -15,8 +15,10 @@ QString AttendanceSummaryEmployee::statusLabelAr() const
 {
     switch (kind) {
     case AttendancePresenceKind::onTime:
-        return isDeparture ? QCoreApplication::translate("AttendanceSummary", "تم تسجيل الانصراف")
-                           : QCoreApplication::translate("AttendanceSummary", "على الوقت");
+        if (isDeparture)
+            return QCoreApplication::translate("AttendanceSummary", "تم تسجيل الانصراف");
+        //: The status of an employee who arrived on time, in the day's attendance summary.
+        return QCoreApplication::translate("AttendanceSummary", "على الوقت");
     case AttendancePresenceKind::late:
         if (isDeparture) {
             if (lateMinutes)
@@ -29,8 +31,10 @@ QString AttendanceSummaryEmployee::statusLabelAr() const
         //: A text of the attendance summary employee.
         return QCoreApplication::translate("AttendanceSummary", "متأخر");
     case AttendancePresenceKind::absent:
-        return isDeparture ? QCoreApplication::translate("AttendanceSummary", "لم يُسجَّل انصراف")
-                           : QCoreApplication::translate("AttendanceSummary", "غائب");
+        if (isDeparture)
+            return QCoreApplication::translate("AttendanceSummary", "لم يُسجَّل انصراف");
+        //: The status of an absent employee, in the day's attendance summary.
+        return QCoreApplication::translate("AttendanceSummary", "غائب");
     case AttendancePresenceKind::onLeave:
         //: A text of the attendance summary employee.
         return QCoreApplication::translate("AttendanceSummary", "مجاز");

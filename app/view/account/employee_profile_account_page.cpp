@@ -266,7 +266,9 @@ QWidget *EmployeeProfileAccountPage::_profileHeader(MeProfileController &control
         ProfileAvatar::circle(resolvedUploadUrl(profile.profileImageUrl), 112, header), 0, Qt::AlignHCenter);
 
     const bool uploading = controller.isUploadingPhoto.get();
-    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : tr("تغيير الصورة"), header);
+    //: The button under the photo of the account page that picks a new photo.
+    const QString changeText = tr("تغيير الصورة");
+    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : changeText, header);
     if (!uploading)
         change->setIcon(QIcon(assetIcon(u"camera"_s, AppColors::primary(), 18, header->devicePixelRatioF())));
     change->setObjectName(u"changePhotoButton"_s);
@@ -342,7 +344,9 @@ QWidget *EmployeeProfileAccountPage::_salaryCard(QWidget *parent)
 QWidget *EmployeeProfileAccountPage::_signOutButton(QWidget *parent)
 {
     const bool busy = _signingOut.get();
-    auto *button = new QPushButton(busy ? tr("جارٍ تسجيل الخروج...") : tr("تسجيل الخروج"), parent);
+    //: The sign-out button at the foot of the account page.
+    const QString signOutText = tr("تسجيل الخروج");
+    auto *button = new QPushButton(busy ? tr("جارٍ تسجيل الخروج...") : signOutText, parent);
     if (!busy)
         button->setIcon(QIcon(assetIcon(u"logout"_s, AppColors::error(), 20, parent->devicePixelRatioF())));
     button->setObjectName(u"signOutButton"_s);

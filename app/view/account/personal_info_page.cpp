@@ -246,8 +246,11 @@ void PersonalInfoPage::build(QWidget *content)
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
     if (profile && !roles::isEmployee(profile->role)) {
-        //: A button of the personal info page.
-        auto *action = new QPushButton(editing ? tr("إلغاء") : tr("تعديل"));
+        //: The button of the personal info page that leaves editing without saving.
+        const QString cancelText = tr("إلغاء");
+        //: The button of the personal info page that starts editing the personal details.
+        const QString editText = tr("تعديل");
+        auto *action = new QPushButton(editing ? cancelText : editText);
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         action->setEnabled(!saving);
         kit::makeTextButton(action, AppColors::primary(), QSize(10, 0));
@@ -327,7 +330,9 @@ void PersonalInfoPage::_buildReadOnly(const MeProfile &profile, QWidget *body)
     kit::setTextColour(hint, AppColors::bodyText());
     column->addWidget(hint);
     const bool uploading = c.isUploadingPhoto.peek();
-    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : tr("تغيير الصورة"), body);
+    //: The button under the photo of the personal info page that picks a new photo.
+    const QString changeText = tr("تغيير الصورة");
+    auto *change = new QPushButton(uploading ? tr("جارٍ رفع الصورة...") : changeText, body);
     change->setObjectName(u"changePhotoButton"_s);
     change->setEnabled(!uploading);
     connect(change, &QPushButton::clicked, &c,

@@ -32,8 +32,11 @@ QCoro::Task<> runOnDone(std::function<QCoro::Task<>()> onDone)
 
 QString AttendanceFaceCapturePage::actionLabel(const QString &attendanceType)
 {
-    //: A text of the attendance face capture page.
-    return attendanceType == u"check_in"_s ? tr("تسجيل الحضور") : tr("تسجيل الانصراف");
+    if (attendanceType == u"check_in"_s)
+        //: The title of the face capture page when it records an arrival.
+        return tr("تسجيل الحضور");
+    //: The title of the face capture page when it records a departure.
+    return tr("تسجيل الانصراف");
 }
 
 QString AttendanceFaceCapturePage::successText(const QString &attendanceType, bool withPosition)

@@ -138,8 +138,19 @@ bool AttendanceMonthCalendarGrid::event(QEvent *event)
 
 void AttendanceMonthCalendarGrid::paintEvent(QPaintEvent *)
 {
-    static constexpr std::array<const char *, 7> names {QT_TR_NOOP("الأحد"), QT_TR_NOOP("الاثنين"),
-        QT_TR_NOOP("الثلاثاء"), QT_TR_NOOP("الأربعاء"), QT_TR_NOOP("الخميس"), QT_TR_NOOP("الجمعة"),
+    //: Sunday, a weekday heading of the attendance log's month calendar.
+    static constexpr std::array<const char *, 7> names {QT_TR_NOOP("الأحد"),
+        //: Monday, a weekday heading of the attendance log's month calendar.
+        QT_TR_NOOP("الاثنين"),
+        //: Tuesday, a weekday heading of the attendance log's month calendar.
+        QT_TR_NOOP("الثلاثاء"),
+        //: Wednesday, a weekday heading of the attendance log's month calendar.
+        QT_TR_NOOP("الأربعاء"),
+        //: Thursday, a weekday heading of the attendance log's month calendar.
+        QT_TR_NOOP("الخميس"),
+        //: Friday, a weekday heading of the attendance log's month calendar.
+        QT_TR_NOOP("الجمعة"),
+        //: Saturday, a weekday heading of the attendance log's month calendar.
         QT_TR_NOOP("السبت")};
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -104,6 +104,7 @@ struct ChipOption
 
 const std::array<ChipOption, 6> &chipOptions()
 {
+    //: The filter chip of the attendance log that shows every day.
     static const std::array<ChipOption, 6> options {{
         {AttendanceLogFilter::all, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "الكل"), u"layers"_s,
             AppColors::grayStrong(), AppColors::pageBackground()},
@@ -113,8 +114,10 @@ const std::array<ChipOption, 6> &chipOptions()
             u"event_busy"_s, AppColors::error(), AppColors::redTint()},
         {AttendanceLogFilter::late, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "متأخر"), u"clock"_s,
             AppColors::late(), AppColors::lateBackground()},
+        //: The filter chip of the attendance log that shows the days on leave.
         {AttendanceLogFilter::leave, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "مجاز"), u"umbrella"_s,
             AppColors::deepPurple(), AppColors::purpleTint()},
+        //: The filter chip of the attendance log that shows the days with no attendance print recorded.
         {AttendanceLogFilter::noFace, QT_TRANSLATE_NOOP("corvantile::EmployeeAttendanceLogPage", "بدون بصمة"),
             u"face_off"_s, AppColors::bodyText(), AppColors::subtleBorder()},
     }};

@@ -150,7 +150,9 @@ void EmployeeMyAttendancePage::_syncTop()
     _appBar = appBar;
 
     //: A label of the employee my attendance page.
-    _switch->setLabels(tr("هذا الأسبوع"), tr("هذا الشهر"));
+    _switch->setLabels(tr("هذا الأسبوع"),
+        //: The side of the switch of the employee's own attendance page that shows this month.
+        tr("هذا الشهر"));
     _switch->setSelected(mode == MyAttendanceRange::week ? 0 : (mode == MyAttendanceRange::month ? 1 : -1));
 
     const bool dayMode = mode == MyAttendanceRange::day;

@@ -141,9 +141,12 @@ void LoginPage::build(QWidget *content)
     column->addWidget(_accountTypeToggle(*login, columnWidget));
     column->addSpacing(pxHeight(18));
 
-    //: A label of the login page.
-    auto *identifierLabel = label(organization ? tr("البريد الالكتروني") : tr("معرف الموظف"), 14,
-        AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
+    //: The label of the login page's first field when an organisation signs in.
+    const QString emailText = tr("البريد الالكتروني");
+    //: The label of the login page's first field when an employee signs in.
+    const QString employeeIdText = tr("معرف الموظف");
+    auto *identifierLabel
+        = label(organization ? emailText : employeeIdText, 14, AppColors::appBarTitle(), QFont::DemiBold, columnWidget);
     identifierLabel->setObjectName(u"identifierLabel"_s);
     column->addWidget(identifierLabel);
     column->addSpacing(pxHeight(8));

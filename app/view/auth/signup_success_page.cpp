@@ -126,8 +126,8 @@ void SignupSuccessPage::build(QWidget *content)
     column->setSpacing(0);
     column->addWidget(new SignupSuccessBurst(columnWidget), 0, Qt::AlignHCenter);
     column->addSpacing(pxHeight(18));
+    //: The heading of the page shown once a new organisation's account is made.
     auto *heading
-        //: A label of the signup success page.
         = signup::text(tr("حسابك جاهز!"), 28, AppColors::primary(), QFont::ExtraBold, columnWidget, Qt::AlignHCenter);
     heading->setObjectName(u"successHeading"_s);
     column->addWidget(heading);

@@ -47,9 +47,17 @@ namespace {
 QStringList filterLabels()
 {
     //: A text of the branch employees tab.
-    return {BranchEmployeesTab::tr("الكل"), BranchEmployeesTab::tr("حاضر"), BranchEmployeesTab::tr("غائب"),
+    return {BranchEmployeesTab::tr("الكل"),
+        //: The filter chip of the branch's employees that shows those present today.
+        BranchEmployeesTab::tr("حاضر"),
+        //: The filter chip of the branch's employees that shows those absent today.
+        BranchEmployeesTab::tr("غائب"),
         //: A text of the branch employees tab.
-        BranchEmployeesTab::tr("متأخر"), BranchEmployeesTab::tr("مجاز"), BranchEmployeesTab::tr("معلق")};
+        BranchEmployeesTab::tr("متأخر"),
+        //: The filter chip of the branch's employees that shows those on leave today.
+        BranchEmployeesTab::tr("مجاز"),
+        //: The filter chip of the branch's employees that shows the suspended ones.
+        BranchEmployeesTab::tr("معلق")};
 }
 
 } // namespace

@@ -345,8 +345,10 @@ QWidget *BranchMoreTab::_profileContent(QWidget *parent, MeProfileController &me
         [controller = _controller] { controller->onMoreMenuTap(MoreMenuKey::personalInfo); });
     column->addWidget(info);
     const bool busy = _controller->loggingOut.get();
-    QWidget *signOut = _actionRow(box, u"signOutAction"_s, int(Shape::Logout), kSignOut,
-        busy ? tr("جارٍ تسجيل الخروج...") : tr("تسجيل الخروج"), busy);
+    //: The sign-out row of the branch's more tab.
+    const QString signOutText = tr("تسجيل الخروج");
+    QWidget *signOut = _actionRow(
+        box, u"signOutAction"_s, int(Shape::Logout), kSignOut, busy ? tr("جارٍ تسجيل الخروج...") : signOutText, busy);
     connect(qobject_cast<TapTile *>(signOut), &TapTile::tapped, _controller.data(), [controller = _controller] {
         if (!controller || controller->loggingOut.peek())
             return;

@@ -226,8 +226,11 @@ QWidget *BranchStatisticsTab::_monthBar(QWidget *parent)
     const auto arrow = [&](const QString &name, Shape shape, int step) {
         auto *button = new TapTile(bar);
         button->setObjectName(name);
-        //: A name a screen reader reads of the branch statistics tab.
-        button->setAccessibleName(step < 0 ? tr("الشهر السابق") : tr("الشهر التالي"));
+        //: What a screen reader reads for the statistics tab's arrow to the month before.
+        const QString previousName = tr("الشهر السابق");
+        //: What a screen reader reads for the statistics tab's arrow to the month after.
+        const QString nextName = tr("الشهر التالي");
+        button->setAccessibleName(step < 0 ? previousName : nextName);
         button->setToolTip(button->accessibleName());
         button->setFixedSize(px(36), px(36));
         auto *layout = new QHBoxLayout(button);

@@ -38,7 +38,11 @@ namespace {
 QStringList taskFilterLabels()
 {
     //: A text of the branch tasks tab.
-    return {BranchTasksTab::tr("الكل"), BranchTasksTab::tr("المتأخرة"), BranchTasksTab::tr("قيد التنفيذ"),
+    return {BranchTasksTab::tr("الكل"),
+        //: The chip of the tasks board that shows only overdue tasks.
+        BranchTasksTab::tr("المتأخرة"),
+        //: The chip of the tasks board that shows only the tasks in progress.
+        BranchTasksTab::tr("قيد التنفيذ"),
         //: A text of the branch tasks tab.
         BranchTasksTab::tr("مكتملة")};
 }
@@ -46,7 +50,9 @@ QStringList taskFilterLabels()
 QStringList taskPeriodLabels()
 {
     //: A text of the branch tasks tab.
-    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"), BranchTasksTab::tr("هذا الأسبوع"),
+    return {BranchTasksTab::tr("اليوم"), BranchTasksTab::tr("آخر 3 أيام"),
+        //: The period chip of the tasks board that shows this week's tasks.
+        BranchTasksTab::tr("هذا الأسبوع"),
         //: A text of the branch tasks tab.
         BranchTasksTab::tr("هذا الشهر")};
 }

@@ -91,8 +91,8 @@ QCoro::Task<> BranchTasksTab::deleteSelectedTasks()
         co_return;
     QPointer self(this);
     const QString count = QString::number(ids.size());
+    //: The title of the prompt that deletes the chosen tasks of the tasks board.
     auto *dialog
-        //: A text of the branch tasks tab.
         = new EmployeeDeleteConfirmDialog(tr("حذف المهام"), tr("هل أنت متأكد من حذف %1 مهمة؟").arg(count), nullptr);
     QPointer<platform::Navigator> nav(navigator);
     connect(dialog, &EmployeeDeleteConfirmDialog::answered, dialog, [nav, dialog](bool remove) {
@@ -138,8 +138,10 @@ QCoro::Task<> BranchTasksTab::pickEmployeeForTasks()
     QPointer self(this);
     EmployeePickerSheet::Options options;
     //: A text of the branch tasks tab.
-    options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
-        tr("لا يوجد موظفون في هذا الفرع."), tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
+    options.texts = {tr("اختيار الموظف"),
+        //: The button that closes the sheet picking the employee whose tasks the tasks board shows.
+        tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."), tr("لا يوجد موظفون في هذا الفرع."),
+        tr("لا يوجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));
     if (!self || !_board)

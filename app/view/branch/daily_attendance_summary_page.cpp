@@ -72,12 +72,16 @@ StatusColours statusColours(Kind kind)
 
 QStringList chipLabels(bool departure)
 {
-    const QString present
-        //: A text of the daily attendance summary page.
-        = departure ? DailyAttendanceSummaryPage::tr("منصرف") : DailyAttendanceSummaryPage::tr("حاضر");
-    const QString absent
-        //: A text of the daily attendance summary page.
-        = departure ? DailyAttendanceSummaryPage::tr("لم ينصرف") : DailyAttendanceSummaryPage::tr("غائب");
+    //: The chip of the day's departures that shows the employees who left.
+    const QString departed = DailyAttendanceSummaryPage::tr("منصرف");
+    //: The chip of the day's arrivals that shows the employees present.
+    const QString arrived = DailyAttendanceSummaryPage::tr("حاضر");
+    //: The chip of the day's departures that shows the employees who have not left.
+    const QString notDeparted = DailyAttendanceSummaryPage::tr("لم ينصرف");
+    //: The chip of the day's arrivals that shows the absent employees.
+    const QString notArrived = DailyAttendanceSummaryPage::tr("غائب");
+    const QString present = departure ? departed : arrived;
+    const QString absent = departure ? notDeparted : notArrived;
     //: A text of the daily attendance summary page.
     return {DailyAttendanceSummaryPage::tr("الكل"), present, absent, DailyAttendanceSummaryPage::tr("متأخر"),
         //: A text of the daily attendance summary page.
@@ -245,8 +249,11 @@ QWidget *DailyAttendanceSummaryPage::_listColumn()
     auto *tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
-        //: A text of the daily attendance summary page.
-        auto *tab = new SummarySegment(i == 0 ? tr("الوصول") : tr("الانصراف"), AppColors::bodyText(), box);
+        //: The tab of the day's attendance summary that shows the arrivals.
+        const QString arrivals = tr("الوصول");
+        //: The tab of the day's attendance summary that shows the departures.
+        const QString departures = tr("الانصراف");
+        auto *tab = new SummarySegment(i == 0 ? arrivals : departures, AppColors::bodyText(), box);
         tab->setObjectName(u"attendanceSideTab"_s);
         connect(tab, &SummarySegment::tapped, this, [this, i] {
             if (_controller)

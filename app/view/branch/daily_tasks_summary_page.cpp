@@ -296,8 +296,10 @@ QCoro::Task<> DailyTasksSummaryPage::pickEmployee()
     QPointer self(this);
     EmployeePickerSheet::Options options;
     //: A text of the daily tasks summary page.
-    options.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."),
-        tr("لا يوجد موظفون في هذا الفرع."), tr("لا توجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
+    options.texts = {tr("اختيار الموظف"),
+        //: The button that closes the sheet picking the employee whose tasks the day's tasks summary shows.
+        tr("إغلاق"), tr("بحث عن موظف"), tr("جارٍ تحميل الموظفين..."), tr("لا يوجد موظفون في هذا الفرع."),
+        tr("لا توجد نتائج"), tr("الكل"), tr("عرض كل المهام")};
     options.allRowWithNoResult = true;
     const std::optional<EmployeePickerOption> picked
         = co_await EmployeePickerSheet::pick(*navigator, _pickerSource, std::move(options));

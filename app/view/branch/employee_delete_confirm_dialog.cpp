@@ -18,7 +18,9 @@ using platform::px;
 using namespace Qt::StringLiterals;
 
 EmployeeDeleteConfirmDialog::EmployeeDeleteConfirmDialog(const QString &employeeName, QWidget *parent)
-    : EmployeeDeleteConfirmDialog(EmployeeDeleteConfirmDialog::tr("تأكيد الحذف"),
+    : EmployeeDeleteConfirmDialog(
+        //: The title of the prompt that deletes one employee.
+        EmployeeDeleteConfirmDialog::tr("تأكيد الحذف"),
         EmployeeDeleteConfirmDialog::tr("هل أنت متأكد من حذف «%1»؟").arg(employeeName), parent)
 { }
 

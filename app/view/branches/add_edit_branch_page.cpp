@@ -128,8 +128,11 @@ void AddEditBranchPage::build(QWidget *content)
     page->setSpacing(0);
     CorvantileAppBar::Options bar;
     bar.leading = CorvantileAppBar::leadingBack();
-    //: A title of the add edit branch page.
-    const QString title = c.isEditing() ? tr("تعديل فرع") : tr("اضافة فرع");
+    //: The title of the branch form when it edits a branch.
+    const QString editTitle = tr("تعديل فرع");
+    //: The title of the branch form when it adds a branch.
+    const QString addTitle = tr("اضافة فرع");
+    const QString title = c.isEditing() ? editTitle : addTitle;
     page->addWidget(new CorvantileAppBar(title, bar, content));
 
     auto *scroll = new QScrollArea(content);
@@ -337,8 +340,11 @@ void AddEditBranchPage::_buildSaveBar(QWidget *content)
     auto *layout = new QVBoxLayout(bar);
     layout->setContentsMargins(px(16), px(12), px(16), px(16));
     const bool busy = c->isSubmitting.get();
-    //: A label of the add edit branch page.
-    const QString label = c->isEditing() ? tr("حفظ") : tr("اضافة");
+    //: The button of the branch form that saves an edited branch.
+    const QString saveLabel = tr("حفظ");
+    //: The button of the branch form that adds the new branch.
+    const QString addLabel = tr("اضافة");
+    const QString label = c->isEditing() ? saveLabel : addLabel;
     auto *save = new QPushButton(busy ? QString() : label, bar);
     save->setObjectName(u"saveBranchButton"_s);
     save->setEnabled(!busy);

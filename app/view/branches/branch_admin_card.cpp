@@ -150,8 +150,11 @@ QWidget *BranchAdminCard::_texts()
     MyText::Style pillStyle;
     pillStyle.color = active ? AppColors::greenDark() : AppColors::late();
     pillStyle.fontWeight = QFont::ExtraBold;
-    //: A text of the branch admin card.
-    auto *pill = new MyText(active ? tr("فعال") : tr("معلّق"), 11.5, pillStyle, column);
+    //: The pill of a branch admin's card whose account is active.
+    const QString activeText = tr("فعال");
+    //: The pill of a branch admin's card whose account is suspended.
+    const QString suspendedText = tr("معلّق");
+    auto *pill = new MyText(active ? activeText : suspendedText, 11.5, pillStyle, column);
     pill->setObjectName(u"branchAdminStatus"_s);
     pill->setContentsMargins(px(8), px(2), px(8), px(2));
     kit::paintCard(pill, {active ? AppColors::greenTint() : AppColors::lateBackground(), QColor(), px(10), 0});

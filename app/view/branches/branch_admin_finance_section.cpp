@@ -164,7 +164,9 @@ QWidget *BranchAdminFinanceSection::_summaryCard(QWidget *parent)
     const EmployeeFinancialProfileState &s = _controller->state.get();
     const std::optional<MonthSalaryFigures> &f = s.figures;
     column->addWidget(divider(box));
-    column->addWidget(summaryRow(u"financeBase"_s, daily ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي"),
+    //: The row of a branch admin's month of pay that shows the base salary.
+    const QString baseSalary = tr("الراتب الاساسي");
+    column->addWidget(summaryRow(u"financeBase"_s, daily ? tr("أجر اليوميات (دخول وخروج)") : baseSalary,
         f ? formatMoney(f->base) : kUnknown, AppColors::titleText(), false, box));
     if (daily) {
         MyText *days = parts::text(

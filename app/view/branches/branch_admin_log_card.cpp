@@ -87,8 +87,8 @@ BranchAdminLogCard::BranchAdminLogCard(
     menuButton->setIcon(QIcon(assetIcon(u"more_vert"_s, kGreyLine, px(20), devicePixelRatioF())));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(menuButton);
+    //: The menu item of a branch admin log card that opens its details.
     QAction *details
-        //: A text of the branch admin log card.
         = menu->addAction(QIcon(assetIcon(u"info"_s, AppColors::primary(), px(18), devicePixelRatioF())), tr("تفاصيل"));
     details->setData(u"details"_s);
     connect(details, &QAction::triggered, this, &BranchAdminLogCard::openDetails);

@@ -90,7 +90,11 @@ void BranchAdminPeriodTabs::paintEvent(QPaintEvent *)
     filled.addRoundedRect(fill, radius - 2, radius - 2);
     painter.fillPath(filled, AppColors::primary());
     //: A text of the branch admin period tabs.
-    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
+    const QStringList labels {tr("اليوم"),
+        //: The period tab of a branch admin's log that shows this week.
+        tr("هذا الأسبوع"),
+        //: The period tab of a branch admin's log that shows this month.
+        tr("هذا الشهر")};
     for (int i = 0; i < 3; ++i) {
         const double closeness = std::max(0.0, 1.0 - std::abs(_position - i));
         painter.setPen(AppColors::mix(kGrey, Qt::white, closeness));

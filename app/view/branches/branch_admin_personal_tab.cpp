@@ -123,9 +123,16 @@ QWidget *BranchAdminPersonalTab::_infoCard(const BranchAdminUser &admin, QWidget
     //: A text of the branch admin personal tab.
     column->addWidget(dataRow(tr("الهاتف"), orDash(admin.phone), box));
     //: A text of the branch admin personal tab.
-    column->addWidget(dataRow(tr("الدور"), tr("مدير فرع"), box));
+    column->addWidget(dataRow(tr("الدور"),
+        //: The role shown on a branch admin's personal tab.
+        tr("مدير فرع"), box));
     //: A text of the branch admin personal tab.
-    column->addWidget(dataRow(tr("الحالة"), admin.isActive ? tr("فعال") : tr("معلق"), box));
+    //: The status on a branch admin's personal tab of an active account.
+    const QString activeText = tr("فعال");
+    //: The status on a branch admin's personal tab of a suspended account.
+    const QString suspendedText = tr("معلق");
+    //: The label of the status row of a branch admin's personal tab.
+    column->addWidget(dataRow(tr("الحالة"), admin.isActive ? activeText : suspendedText, box));
     column->addWidget(
         //: A text of the branch admin personal tab.
         dataRow(tr("الفروع"), admin.branchNames.isEmpty() ? u"-"_s : admin.branchNames.join(u"، "_s), box));
@@ -152,8 +159,10 @@ QWidget *BranchAdminPersonalTab::_attendanceCard(const BranchAdminPersonalTabDat
     });
     line->addWidget(toggle);
     column->addLayout(line);
-    MyText *note = parts::text(
-        shown.attendanceEnabled ? tr("مفعّل — يمكنه تسجيل حضوره لنفسه فقط") : tr("غير مفعّل"), 13, kLabel, box);
+    //: The note on a branch admin's personal tab that the admin's own attendance is off.
+    const QString offText = tr("غير مفعّل");
+    MyText *note
+        = parts::text(shown.attendanceEnabled ? tr("مفعّل — يمكنه تسجيل حضوره لنفسه فقط") : offText, 13, kLabel, box);
     note->setObjectName(u"attendanceNote"_s);
     column->addWidget(note);
     return box;

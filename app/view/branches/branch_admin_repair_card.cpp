@@ -34,9 +34,11 @@ BranchAdminRepairCard::BranchAdminRepairCard(
     shownTitle->setObjectName(u"repairTitle"_s);
     column->addWidget(shownTitle);
     column->addWidget(parts::text(note, 13, AppColors::bodyText(), this));
-    QPushButton *button
-        //: A button of the branch admin repair card.
-        = parts::filledButton(u"repairButton"_s, busy ? tr("جاري التهيئة...") : tr("تهيئة سجل المدير"), 44, this);
+    //: The button of the branch admin repair card while it sets the admin's record up.
+    const QString busyText = tr("جاري التهيئة...");
+    //: The button of the branch admin repair card that sets the admin's record up.
+    const QString idleText = tr("تهيئة سجل المدير");
+    QPushButton *button = parts::filledButton(u"repairButton"_s, busy ? busyText : idleText, 44, this);
     button->setEnabled(!busy);
     connect(button, &QPushButton::clicked, this, [repair = std::move(onRepair)] {
         if (repair)

@@ -67,8 +67,11 @@ void AddEmployeePage::_buildAutoInstantFingerprint(QWidget *content)
         tr("بصمة فورية"), 15, textStyle(AppColors::titleText(), QFont::ExtraBold), header));
     QColor pillTint = AppColors::primary();
     pillTint.setAlphaF(0.12F);
-    //: A label of the add employee page.
-    auto *status = new QLabel(on ? tr("مفعّل") : tr("غير مفعّل"), header);
+    //: The pill of the new employee form's instant fingerprint section when it is on.
+    const QString onText = tr("مفعّل");
+    //: The pill of the new employee form's instant fingerprint section when it is off.
+    const QString offText = tr("غير مفعّل");
+    auto *status = new QLabel(on ? onText : offText, header);
     status->setObjectName(u"autoIfpStatusPill"_s);
     makeBold(status);
     kit::setTextColour(status, on ? AppColors::primary() : AppColors::bodyText());

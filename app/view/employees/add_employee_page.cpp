@@ -212,8 +212,12 @@ QWidget *AddEmployeePage::_tabBar(QWidget *parent, int width)
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    //: A text of the add employee page.
-    const QStringList titles {tr("المعلومات الشخصية"), tr("التفاصيل المالية"), tr("تفاصيل الدخول")};
+    //: The tab of the new employee form with the personal details.
+    const QStringList titles {tr("المعلومات الشخصية"),
+        //: The tab of the new employee form with the salary and pay details.
+        tr("التفاصيل المالية"),
+        //: The tab of the new employee form with the sign-in details.
+        tr("تفاصيل الدخول")};
     auto *group = new QButtonGroup(inner);
     for (int i = 0; i < titles.size(); ++i) {
         auto *holder = new QWidget(inner);

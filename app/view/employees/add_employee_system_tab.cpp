@@ -177,7 +177,9 @@ QWidget *AddEmployeePage::_signInRow(QWidget *parent)
     auto *passwordColumn = new QWidget;
     auto *passwordLayout = column(passwordColumn, 0, 6);
     const bool editing = c->isEditing();
-    auto *label = fieldLabel(editing ? tr("كلمة المرور (جديدة — اختياري)") : tr("كلمة المرور"), passwordColumn);
+    //: The label of the password field of the new employee form's sign-in tab.
+    const QString passwordText = tr("كلمة المرور");
+    auto *label = fieldLabel(editing ? tr("كلمة المرور (جديدة — اختياري)") : passwordText, passwordColumn);
     label->setObjectName(u"passwordLabel"_s);
     passwordLayout->addWidget(label);
     if (editing) {

@@ -112,7 +112,9 @@ QWidget *EmployeeAccountPermissionsPage::_financeCard()
     column->addWidget(heading(tr("المالية والحضور"), card));
     auto *salaryType = segment(
         //: A text of the employee account permissions page.
-        u"salaryTypeSegment"_s, tr("شهري"), tr("يومي"), _ctl->isMonthlySalary.peek(),
+        u"salaryTypeSegment"_s, tr("شهري"),
+        //: The side of the salary type switch of the employee's permissions page for a daily wage.
+        tr("يومي"), _ctl->isMonthlySalary.peek(),
         [ctl](bool monthly) {
             if (ctl)
                 ctl->isMonthlySalary.set(monthly);

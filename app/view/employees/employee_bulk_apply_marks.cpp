@@ -42,10 +42,11 @@ QWidget *pill(bool on, QWidget *parent)
 {
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
-    //: A label of the employee bulk apply marks.
-    auto *label = new QLabel(on ? QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل")
-                                : QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل"),
-        parent);
+    //: The pill of a setting that is on, in the summary of a bulk change to the chosen employees.
+    const QString onText = QCoreApplication::translate("EmployeeBulkApplyMarks", "مفعّل");
+    //: The pill of a setting that is off, in the summary of a bulk change to the chosen employees.
+    const QString offText = QCoreApplication::translate("EmployeeBulkApplyMarks", "غير مفعّل");
+    auto *label = new QLabel(on ? onText : offText, parent);
     label->setObjectName(u"onOffPill"_s);
     QFont font = label->font();
     font.setPixelSize(px(11));

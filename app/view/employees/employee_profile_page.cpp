@@ -212,8 +212,13 @@ QWidget *EmployeeProfilePage::_header(QWidget *parent)
 QWidget *EmployeeProfilePage::_tabBar(QWidget *parent)
 {
     //: A text of the employee profile page.
-    const std::array<QString, 4> labels {
-        tr("الملف الشخصي"), tr("الادارة المالية"), tr("الحضور والانصراف"), tr("المهام")};
+    const std::array<QString, 4> labels {tr("الملف الشخصي"),
+        //: The tab of an employee's profile with the salary, bonuses and deductions.
+        tr("الادارة المالية"),
+        //: The tab of an employee's profile with the attendance.
+        tr("الحضور والانصراف"),
+        //: The tab of an employee's profile with the tasks.
+        tr("المهام")};
     auto *bar = new QWidget(parent);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(px(12), 0, px(12), 0);

@@ -159,8 +159,11 @@ std::optional<QString> LeaveDetailSheet::paidLabel(std::optional<bool> isPaid)
 {
     if (!isPaid)
         return std::nullopt;
-    //: A text of the leave detail sheet.
-    return *isPaid ? tr("براتب") : tr("بدون راتب");
+    if (*isPaid)
+        //: A paid leave, in the leave's detail sheet.
+        return tr("براتب");
+    //: An unpaid leave, in the leave's detail sheet.
+    return tr("بدون راتب");
 }
 
 void LeaveDetailSheet::_addRow(QWidget *card, const QString &label, const QString &value)

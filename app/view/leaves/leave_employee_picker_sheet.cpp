@@ -36,8 +36,10 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     , _loader(new LeaveDirectoryLoader(std::move(options), this))
 {
     const bool admins = _loader->options().includeBranchAdmins;
+    //: The line under the first row of the leave's employee picker, the row that shows everyone.
+    const QString showAll = tr("عرض الكل");
     //: A text of the leave employee picker sheet.
-    _model = new LeaveDirectoryModel(LeaveDirectoryModel::AllRow {tr("الكل"), tr("عرض الكل")}, this);
+    _model = new LeaveDirectoryModel(LeaveDirectoryModel::AllRow {tr("الكل"), showAll}, this);
     _filter = new LeaveDirectoryFilterModel(_model, this);
     leave_picker::stylePanel(this, u"leaveEmployeePickerSheet"_s, kHeightShare);
 
@@ -50,7 +52,9 @@ LeaveEmployeePickerSheet::LeaveEmployeePickerSheet(LeaveDirectoryLoader::Options
     MyText::Style titleStyle;
     titleStyle.color = AppColors::appBarTitle();
     titleStyle.fontWeight = QFont::ExtraBold;
-    const QString title = admins ? tr("اختيار الموظف/مدير الفرع") : tr("اختيار الموظف");
+    //: The title of the leave's employee picker when it lists employees only.
+    const QString employeesTitle = tr("اختيار الموظف");
+    const QString title = admins ? tr("اختيار الموظف/مدير الفرع") : employeesTitle;
     auto *titleText = new MyText(title, 18, titleStyle, this);
     titleText->setObjectName(u"leavePickerTitle"_s);
     header->addWidget(titleText, 1);

@@ -59,8 +59,11 @@ std::optional<QString> paidLine(const LeaveLogEntry &entry)
 {
     if (!showsPaid(entry))
         return std::nullopt;
-    //: A text of the leave log entry delegate.
-    return *entry.isPaid ? LeaveLogEntryDelegate::tr("براتب") : LeaveLogEntryDelegate::tr("بدون راتب");
+    if (*entry.isPaid)
+        //: A paid leave, on its card of the leave log.
+        return LeaveLogEntryDelegate::tr("براتب");
+    //: An unpaid leave, on its card of the leave log.
+    return LeaveLogEntryDelegate::tr("بدون راتب");
 }
 
 std::optional<QString> reasonLine(const LeaveLogEntry &entry)

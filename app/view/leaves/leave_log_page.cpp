@@ -488,7 +488,9 @@ QWidget *LeaveLogPage::_listState(QWidget *parent)
     }
     if (!loading && !shown.isEmpty()) {
         const bool dayPicked = _controller->selectedDay.peek().has_value();
-        QLabel *heading = passiveLabel((dayPicked ? tr("مطابقة الفلتر (%1)") : tr("السجل (%1)")).arg(shown.size()), 15,
+        //: The heading of the leave log's list with its count, while no day is picked.
+        const QString logHeading = tr("السجل (%1)");
+        QLabel *heading = passiveLabel((dayPicked ? tr("مطابقة الفلتر (%1)") : logHeading).arg(shown.size()), 15,
             QFont::Bold, AppColors::appBarTitle(), top);
         heading->setObjectName(u"leaveLogHeading"_s);
         column->addWidget(heading);

@@ -211,10 +211,13 @@ void LeavePeriodEditSheet::build(QWidget *content)
                 platform::detach(controller, step(*controller));
         };
     };
-    //: A text of the leave period admin sheet.
-    column->addWidget(_tapRow(u"leaveEditStart"_s, c.isTimed() ? tr("تاريخ الإجازة") : tr("من تاريخ"),
-        c.startDay.get().toString(Qt::ISODate), card,
-        run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
+    //: The row of the leave's edit sheet with the date of an hourly leave.
+    const QString dayLabel = tr("تاريخ الإجازة");
+    //: The row of the leave's edit sheet with the first day of a daily leave.
+    const QString fromLabel = tr("من تاريخ");
+    column->addWidget(
+        _tapRow(u"leaveEditStart"_s, c.isTimed() ? dayLabel : fromLabel, c.startDay.get().toString(Qt::ISODate), card,
+            run([](LeavePeriodEditController &edit) { return edit.pickStartDate(); })));
     if (c.isDaily())
         //: A text of the leave period admin sheet.
         column->addWidget(_tapRow(u"leaveEditEnd"_s, tr("إلى تاريخ"), c.endDay.get().toString(Qt::ISODate), card,

@@ -144,8 +144,8 @@ QWidget *LeaveTimedRequestPage::_noteField(QWidget *parent)
 void LeaveTimedRequestPage::build(QWidget *content)
 {
     LeaveTimedRequestController &c = *_controller;
+    //: The title of the hourly leave request page.
     const PageFrame frame
-        //: A text of the leave timed request page.
         = leavePageFrame(content, tr("إجازة زمنية"), u"timedLeaveBody"_s, px(kMaxContentWidth), px(10));
     QVBoxLayout *column = frame.column();
     QWidget *holder = frame.body();
@@ -159,17 +159,21 @@ void LeaveTimedRequestPage::build(QWidget *content)
     };
     const bool branchAdmin = TokenStorage::userRole() == u"branch_admin"_s;
     const std::optional<LeavePickedEmployee> person = c.picked.get();
+    //: The hint of the hourly leave request's employee row while none is picked.
+    const QString pickEmployee = tr("اختر الموظف");
     column->addWidget(
         //: A text of the leave timed request page.
         _pickerRow(u"timedLeaveEmployeeRow"_s, branchAdmin ? tr("اختيار الموظف") : tr("اختيار الموظف/مدير الفرع"),
             person            ? person->name + u" · "_s + person->roleLabel
-                : branchAdmin ? tr("اختر الموظف")
+                : branchAdmin ? pickEmployee
                               : tr("اختر الموظف أو مدير الفرع"),
             c.loadingDetail.get(), holder, run(&LeaveTimedRequestController::pickEmployee)));
     const std::optional<QDate> day = c.day.get();
+    //: The hint of the hourly leave request's day row while none is picked.
+    const QString pickDay = tr("اختر التاريخ");
     //: A text of the leave timed request page.
-    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"), day ? dayLabel(*day) : tr("اختر التاريخ"),
-        false, holder, run(&LeaveTimedRequestController::pickDay)));
+    column->addWidget(_pickerRow(u"timedLeaveDayRow"_s, tr("تاريخ الإجازة"), day ? dayLabel(*day) : pickDay, false,
+        holder, run(&LeaveTimedRequestController::pickDay)));
     const std::optional<QTime> start = c.startTime.get();
     //: A text of the leave timed request page.
     column->addWidget(_pickerRow(u"timedLeaveStartRow"_s, tr("وقت البداية"),

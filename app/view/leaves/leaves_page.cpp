@@ -192,7 +192,9 @@ void LeavesPage::build(QWidget *content)
         }));
     //: A text of the leaves page.
     column->addWidget(_choiceCard(u"leavesDailyChoice"_s, tr("الإجازة اليومية"),
-        tr("حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."), LeaveChoice::daily, tr("إجازة يومية"), holder));
+        tr("حدّد فترة الإجازة (من يوم إلى يوم). قرار البراتب للمشرف."), LeaveChoice::daily,
+        //: The choice on the leaves page's daily leave card, beside its radio mark.
+        tr("إجازة يومية"), holder));
     //: A text of the leaves page.
     column->addWidget(_choiceCard(u"leavesTimedChoice"_s, tr("الإجازة الزمنية"),
         tr("لمدة معينة (مثلاً من تاريخ إلى تاريخ)."), LeaveChoice::timed, tr("اختيار الإجازة الزمنية"), holder));

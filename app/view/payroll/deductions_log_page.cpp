@@ -230,10 +230,12 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         (void)c.total.get();
         (void)c.loadedAmount.get();
         const bool all = c.allFilterItemsSelected();
+        //: The app bar button of the deductions log that chooses every deduction shown.
+        const QString selectAllText = tr("تحديد الكل");
         QToolButton *toggle = barAction(u"deductionsSelectAll"_s,
             selectingAll ? QString() : (all ? u"deselect"_s : u"select_all"_s), AppColors::appBarTitle(),
             //: A text of the deductions log page.
-            all ? tr("إلغاء التحديد", "deselect all") : tr("تحديد الكل"), !selectingAll && !loading, parent);
+            all ? tr("إلغاء التحديد", "deselect all") : selectAllText, !selectingAll && !loading, parent);
         if (selectingAll) {
             auto *ring = smallRing(u"deductionsSelectAllBusy"_s, 18, toggle);
             ring->move((toggle->width() - ring->width()) / 2, (toggle->height() - ring->height()) / 2);
@@ -255,7 +257,9 @@ QWidget *DeductionsLogPage::_appBar(QWidget *parent)
         connect(clear, &QToolButton::clicked, _controller, &DeductionsLogController::clearSelection);
         bar.actions = {toggle, remove, clear};
     }
-    const QString title = selected > 0 ? tr("تم تحديد %1").arg(QString::number(selected)) : tr("سجل الخصومات");
+    //: The title of the deductions log while no deduction is chosen.
+    const QString logTitle = tr("سجل الخصومات");
+    const QString title = selected > 0 ? tr("تم تحديد %1").arg(QString::number(selected)) : logTitle;
     return new CorvantileAppBar(title, bar, parent);
 }
 
@@ -263,7 +267,9 @@ QWidget *DeductionsLogPage::_summary(QWidget *parent) const
 {
     DeductionsLogController &c = *_controller;
     // While further pages exist the amount covers only what is loaded, and says so.
-    const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة") : tr("إجمالي المبلغ");
+    //: The label of the deductions log's total once every deduction is loaded.
+    const QString totalLabel = tr("إجمالي المبلغ");
+    const QString amountLabel = c.hasMore.get() ? tr("مجموع المبالغ المعروضة") : totalLabel;
     // Before an answer the figures are not known: rings while it is asked, dashes after it failed, never zeros.
     std::optional<QString> count;
     std::optional<QString> amount;
@@ -298,17 +304,19 @@ QWidget *DeductionsLogPage::_listColumn(QWidget *parent)
         //: A text of the deductions log page.
         tr("فلترة"), c.activeFilterLabel(), c.calendar.get().has_value(), loading, std::move(openFilter), box));
     if (!loading && !failed && !c.items().isEmpty()) {
+        //: The line of the deductions log before the number of deductions it holds.
         QLabel *count
-            //: A label of the deductions log page.
             = text(tr("إجمالي السجلات: ") + QString::number(total), 12, QFont::DemiBold, AppColors::bodyText(), box);
         count->setObjectName(u"deductionsRecordsLine"_s);
         column->addWidget(count);
     }
     auto *headingRow = new QHBoxLayout;
     // The count shows once page 1 answered.
-    const QString headingText
-        //: A heading of the deductions log page.
-        = loading || failed ? tr("قائمة الخصومات") : tr("قائمة الخصومات (") + QString::number(total) + u')';
+    //: The heading of the deductions list while its count is not known.
+    const QString plainHeading = tr("قائمة الخصومات");
+    //: The heading of the deductions list before its count, in brackets.
+    const QString countedHeading = tr("قائمة الخصومات (") + QString::number(total) + u')';
+    const QString headingText = loading || failed ? plainHeading : countedHeading;
     QLabel *heading = text(headingText, 15, QFont::ExtraBold, AppColors::appBarTitle(), box);
     heading->setObjectName(u"deductionsListHeading"_s);
     headingRow->addWidget(heading, 1);

@@ -121,7 +121,10 @@ double EmployeeFinancialProfilePage::contentMaxWidth(double windowWidth)
 
 QString EmployeeFinancialProfilePage::_baseLabel() const
 {
-    return _controller->isDaily() ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي");
+    if (_controller->isDaily())
+        return tr("أجر اليوميات (دخول وخروج)");
+    //: The row of an employee's financial profile that shows the base salary.
+    return tr("الراتب الاساسي");
 }
 
 void EmployeeFinancialProfilePage::build(QWidget *content)

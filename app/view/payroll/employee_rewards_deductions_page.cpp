@@ -159,8 +159,11 @@ QWidget *EmployeeRewardsDeductionsPage::_header(QWidget *parent)
     pillIcon->setPixmap(
         assetIcon(isBonus ? u"gift"_s : u"remove_circle"_s, colours.badge, px(16), pillIcon->devicePixelRatioF()));
     pillRow->addWidget(pillIcon);
-    //: A text of the employee rewards deductions page.
-    auto *kind = new MyText(isBonus ? tr("مكافآت") : tr("خصومات"), 12, styled(Qt::white, QFont::Bold), pill);
+    //: The pill of an employee's bonuses and deductions page while it shows the bonuses.
+    const QString bonusesText = tr("مكافآت");
+    //: The pill of an employee's bonuses and deductions page while it shows the deductions.
+    const QString deductionsText = tr("خصومات");
+    auto *kind = new MyText(isBonus ? bonusesText : deductionsText, 12, styled(Qt::white, QFont::Bold), pill);
     kind->setObjectName(u"rewardsKindWord"_s);
     pillRow->addWidget(kind);
     row->addWidget(pill, 0, Qt::AlignVCenter);
@@ -229,8 +232,11 @@ QWidget *EmployeeRewardsDeductionsPage::_rangeBar(QWidget *parent)
     calendar->setObjectName(u"calendarButton"_s);
     calendar->setFixedSize(px(46), px(46));
     calendar->setCursor(Qt::PointingHandCursor);
-    //: A tooltip of the employee rewards deductions page.
-    calendar->setToolTip(dayMode ? tr("تغيير اليوم") : tr("اختيار يوم"));
+    //: The tooltip of the calendar button of an employee's bonuses and deductions page once a day is picked.
+    const QString changeDay = tr("تغيير اليوم");
+    //: The tooltip of the calendar button of an employee's bonuses and deductions page that picks a day.
+    const QString pickDay = tr("اختيار يوم");
+    calendar->setToolTip(dayMode ? changeDay : pickDay);
     calendar->setAccessibleName(calendar->toolTip());
     QColor tint = AppColors::primary();
     tint.setAlphaF(0.12F);
@@ -385,8 +391,11 @@ QWidget *EmployeeRewardsDeductionsPage::_tile(const FinanceMovement &movement, Q
     column->setSpacing(px(6));
     auto *head = new QHBoxLayout;
     const QString reason = splitFinanceMovementReasonAndTaskId(movement.reason).reason;
-    //: A text of the employee rewards deductions page.
-    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? tr("مكافأة") : tr("خصم");
+    //: The title of a bonus tile on an employee's bonuses and deductions page that has no reason.
+    const QString bonusWord = tr("مكافأة");
+    //: The title of a deduction tile on an employee's bonuses and deductions page that has no reason.
+    const QString deductionWord = tr("خصم");
+    const QString kindWord = movement.kind == FinanceMovementKind::bonus ? bonusWord : deductionWord;
     auto *title = new MyText(reason.isEmpty() ? kindWord : reason, 15,
         styled(AppColors::titleText(), QFont::ExtraBold, Qt::AlignRight, 3), tile);
     title->setObjectName(u"tileTitle"_s);

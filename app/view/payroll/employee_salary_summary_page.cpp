@@ -200,8 +200,10 @@ QWidget *EmployeeSalarySummaryPage::_summaryCard(QWidget *parent)
     if (!_summaryExpanded)
         return box;
     const bool daily = _controller->isDaily();
+    //: The row of an employee's salary summary that shows the base salary.
+    const QString baseSalary = tr("الراتب الاساسي");
     const payroll_view_parts::MonthFigureLabels labels {
-        daily ? tr("أجر اليوميات (دخول وخروج)") : tr("الراتب الاساسي"),
+        daily ? tr("أجر اليوميات (دخول وخروج)") : baseSalary,
         //: A text of the employee salary summary page.
         tr("اجمالي الخصومات"),
         //: A text of the employee salary summary page.

@@ -71,7 +71,9 @@ PageTexts pageTexts(FinanceMovementKind kind)
 {
     if (kind == FinanceMovementKind::bonus)
         //: A text of the finance entry form.
-        return {FinanceEntryForm::tr("مكافأة راتب"), FinanceEntryForm::tr("مقدار المكافأة"),
+        return {FinanceEntryForm::tr("مكافأة راتب"),
+            //: The label of the amount field of the new bonus form.
+            FinanceEntryForm::tr("مقدار المكافأة"),
             //: A text of the finance entry form.
             FinanceEntryForm::tr("سبب المكافأة"), FinanceEntryForm::tr("حدد سبب المكافأة"),
             FinanceEntryForm::tr("صف سبب المكافأة كتابياً (مطلوب عند «غير ذلك»)"),
@@ -80,19 +82,31 @@ PageTexts pageTexts(FinanceMovementKind kind)
             //: A text of the finance entry form.
             FinanceEntryForm::tr("تطبيق المكافأة"), FinanceEntryForm::tr("سبب المكافأة"),
             //: A text of the finance entry form.
-            FinanceEntryForm::tr("تاريخ المكافأة"), FinanceEntryForm::tr("وقت المكافأة"),
+            FinanceEntryForm::tr("تاريخ المكافأة"),
+            //: The label of the time field of the new bonus form.
+            FinanceEntryForm::tr("وقت المكافأة"),
             //: A text of the finance entry form.
             FinanceEntryForm::tr("تأكيد المكافأة"), u"+ "_s, AppColors::greenDark()};
     //: A text of the finance entry form.
-    return {FinanceEntryForm::tr("خصم راتب"), FinanceEntryForm::tr("مقدار الخصم"), FinanceEntryForm::tr("سبب الاجراء"),
-        FinanceEntryForm::tr("حدد سبب الخصم"), FinanceEntryForm::tr("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"),
+    return {FinanceEntryForm::tr("خصم راتب"),
+        //: The label of the amount field of the new deduction form.
+        FinanceEntryForm::tr("مقدار الخصم"),
+        //: The label of the reason field of the new deduction form.
+        FinanceEntryForm::tr("سبب الاجراء"), FinanceEntryForm::tr("حدد سبب الخصم"),
+        FinanceEntryForm::tr("صف سبب الخصم كتابياً (مطلوب عند «غير ذلك»)"),
         //: A text of the finance entry form.
         FinanceEntryForm::tr("الوصف (اختياري)"),
         FinanceEntryForm::tr("يمكنك وصف سبب الخصم لغرض الشفافية والتدقيق (ينصح به)"),
         //: A text of the finance entry form.
-        FinanceEntryForm::tr("تطبيق الاجراء"), FinanceEntryForm::tr("سبب الخصم"), FinanceEntryForm::tr("تاريخ الخصم"),
+        FinanceEntryForm::tr("تطبيق الاجراء"),
+        //: The reason row of the confirmation of the new deduction form.
+        FinanceEntryForm::tr("سبب الخصم"),
+        //: The label of the date field of the new deduction form.
+        FinanceEntryForm::tr("تاريخ الخصم"),
         //: A text of the finance entry form.
-        FinanceEntryForm::tr("وقت الخصم"), FinanceEntryForm::tr("تأكيد الخصم"), u"- "_s, AppColors::redDark()};
+        FinanceEntryForm::tr("وقت الخصم"),
+        //: The button of the new deduction form that records the deduction.
+        FinanceEntryForm::tr("تأكيد الخصم"), u"- "_s, AppColors::redDark()};
 }
 
 const QColor kBadge = AppColors::photoTile();

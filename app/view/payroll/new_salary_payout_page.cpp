@@ -260,7 +260,9 @@ QWidget *NewSalaryPayoutPage::_figuresCard(QWidget *parent)
         ring->setFixedSize(px(24), px(24));
         column->addWidget(ring, 0, Qt::AlignCenter);
     }
-    const QString baseLabel = daily ? tr("أجر اليوميات (أيام بإكمال الدخول والخروج)") : tr("الراتب الاساسي");
+    //: The row of the new salary payout's month figures that shows the base salary.
+    const QString baseSalary = tr("الراتب الاساسي");
+    const QString baseLabel = daily ? tr("أجر اليوميات (أيام بإكمال الدخول والخروج)") : baseSalary;
     column->addWidget(
         summaryRow(u"payoutBase"_s, baseLabel, f ? formatMoney(f->rule.base) : kUnknown, kBaseBlue, card));
     if (daily && f)

@@ -200,8 +200,9 @@ QWidget *SalarySummaryLogPage::_tabBar(QWidget *parent)
     row->setContentsMargins(px(4), px(4), px(4), px(4));
     const SalarySummaryTab selected = _controller->tab.get();
     //: A text of the salary summary log page.
-    const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {
-        {{SalarySummaryTab::salaries, tr("الرواتب")}, {SalarySummaryTab::deductions, tr("الخصومات والمكافآت")}}};
+    const std::array<std::pair<SalarySummaryTab, QString>, 2> tabs {{{SalarySummaryTab::salaries, tr("الرواتب")},
+        //: The tab of the salary log with the deductions and bonuses.
+        {SalarySummaryTab::deductions, tr("الخصومات والمكافآت")}}};
     for (const auto &[value, label] : tabs) {
         auto *button = new QPushButton(label, bar);
         button->setObjectName(value == SalarySummaryTab::salaries ? u"salariesTab"_s : u"deductionsTab"_s);

@@ -73,13 +73,20 @@ QWidget *badge(const QString &text, const QColor &color, QWidget *parent)
 
 QString arabicWeekday(const QDate &date)
 {
+    //: Monday, the weekday of a payout's day in the salary log.
     static constexpr std::array<const char *, 7> names
         = {QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الاثنين"),
+            //: Tuesday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الثلاثاء"),
+            //: Wednesday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الأربعاء"),
+            //: Thursday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الخميس"),
+            //: Friday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الجمعة"),
+            //: Saturday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "السبت"),
+            //: Sunday, the weekday of a payout's day in the salary log.
             QT_TRANSLATE_NOOP("corvantile::SalarySummaryLogPage", "الأحد")};
     return SalarySummaryLogPage::tr(names.at(static_cast<std::size_t>(date.dayOfWeek() - 1)));
 }
@@ -206,9 +213,11 @@ QWidget *SalarySummaryLogPage::_summaryCard(const SalaryLogSummary &summary, boo
     auto *header = new MyText(headerText, 15, styled(AppColors::titleText(), QFont::Bold), box);
     header->setObjectName(u"summaryHeader"_s);
     head->addWidget(header, 1);
+    //: The badge of a salary log card that sums a month up.
+    const QString monthSummary = tr("ملخص الشهر");
     auto *kind = badge(
         //: A text of the salary summary log page.
-        primary ? tr("عملية ناجحة") : tr("ملخص الشهر"), primary ? AppColors::primary() : AppColors::bodyText(), box);
+        primary ? tr("عملية ناجحة") : monthSummary, primary ? AppColors::primary() : AppColors::bodyText(), box);
     kind->setObjectName(u"summaryBadge"_s);
     head->addWidget(kind);
     if (primary && mayManage)

@@ -174,7 +174,9 @@ QWidget *AttendanceMonthlyReportPage::_table(QWidget *parent)
     auto *table = new QTableWidget(int(rows.size()), 8, box);
     table->setObjectName(u"reportTable"_s);
     //: A text of the attendance monthly report page.
-    table->setHorizontalHeaderLabels({tr("الموظف"), tr("نسبة الحضور"), tr("أيام الحضور"), tr("في الوقت"), tr("متأخر"),
+    table->setHorizontalHeaderLabels({tr("الموظف"),
+        //: The column of the monthly attendance report with each employee's attendance rate.
+        tr("نسبة الحضور"), tr("أيام الحضور"), tr("في الوقت"), tr("متأخر"),
         //: A text of the attendance monthly report page.
         tr("غائب"), tr("إجازة"), QString()});
     table->verticalHeader()->hide();

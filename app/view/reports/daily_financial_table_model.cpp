@@ -12,7 +12,19 @@ DailyFinancialTableModel::DailyFinancialTableModel(QList<DailyFinancialReportRow
     , _days(std::move(days))
 {
     //: A text of the daily financial table model.
-    _headings = {tr("اليوم"), tr("الحضور"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("مصروف"), tr("صافي اليوم"),
+    _headings = {tr("اليوم"),
+        //: The column of the daily financial report with the day's attendance.
+        tr("الحضور"),
+        //: The column of the daily financial report with the day's salary.
+        tr("الراتب"),
+        //: The column of the daily financial report with the day's bonuses.
+        tr("المكافآت"),
+        //: The column of the daily financial report with the day's deductions.
+        tr("الخصومات"),
+        //: The column of the daily financial report with what was paid out on the day.
+        tr("مصروف"),
+        //: The column of the daily financial report with the day's net amount.
+        tr("صافي اليوم"),
         //: A text of the daily financial table model.
         tr("ملاحظات")};
 }

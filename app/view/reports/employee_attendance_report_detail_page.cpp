@@ -103,8 +103,8 @@ QWidget *EmployeeAttendanceReportDetailPage::_header(QWidget *parent)
     names->addWidget(job);
     row->addLayout(names, 1);
     if (const std::optional<int> rate = _controller->ratePercent()) {
+        //: The pill of an employee's attendance report above the attendance rate.
         auto *pill
-            //: A label of the employee attendance report detail page.
             = new QLabel(tr("نسبة الحضور") + QLatin1Char('\n') + QString::number(*rate) + QLatin1Char('%'), card);
         pill->setObjectName(u"ratePill"_s);
         pill->setAlignment(Qt::AlignCenter);

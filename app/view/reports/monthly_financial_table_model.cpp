@@ -16,7 +16,13 @@ MonthlyFinancialTableModel::MonthlyFinancialTableModel(QList<EmployeeMonthlyRepo
     , _rows(std::move(rows))
 {
     //: A text of the monthly financial table model.
-    _headings = {tr("الموظف"), tr("الراتب"), tr("المكافآت"), tr("الخصومات"), tr("المصروف لمستحقات هذا الشهر"),
+    _headings = {tr("الموظف"),
+        //: The column of the monthly financial report with each employee's salary.
+        tr("الراتب"),
+        //: The column of the monthly financial report with each employee's bonuses.
+        tr("المكافآت"),
+        //: The column of the monthly financial report with each employee's deductions.
+        tr("الخصومات"), tr("المصروف لمستحقات هذا الشهر"),
         //: A text of the monthly financial table model.
         tr("المتبقي"), QString()};
     _bold.setWeight(QFont::Bold);

@@ -384,8 +384,8 @@ QWidget *exportButton(const std::shared_ptr<const ReportProgress> &running, bool
         poll->start(std::chrono::milliseconds(50));
         return ring;
     }
+    //: The app bar button of a report that exports it to a file.
     QToolButton *button
-        //: A button of the report view parts.
         = barButton(u"exportButton"_s, u"download"_s, QCoreApplication::translate("ReportViewParts", "تصدير"), parent);
     button->setEnabled(enabled);
     QObject::connect(button, &QToolButton::clicked, button, [onPressed] { onPressed(); });

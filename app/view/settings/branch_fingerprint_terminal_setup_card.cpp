@@ -141,9 +141,11 @@ void BranchFingerprintTerminalSetupCard::_buildForm(QWidget *card)
         column->addWidget(text);
     }
     const bool linked = c.terminal.get().has_value();
-    QPushButton *save
-        //: A button of the branch fingerprint terminal setup card.
-        = W::busyButton(u"linkButton"_s, linked ? tr("حفظ التعديلات") : tr("ربط الجهاز"), c.saving.get(), card);
+    //: The button of the fingerprint terminal setup card that saves a linked terminal's changes.
+    const QString saveText = tr("حفظ التعديلات");
+    //: The button of the fingerprint terminal setup card that links the terminal to the branch.
+    const QString linkText = tr("ربط الجهاز");
+    QPushButton *save = W::busyButton(u"linkButton"_s, linked ? saveText : linkText, c.saving.get(), card);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller.save()); });
     column->addWidget(save);
 }

@@ -121,8 +121,10 @@ void BranchFingerprintTerminalStatusCard::_buildBody(const AifaceTerminalStatus 
     //: A text of the branch fingerprint terminal status card.
     column->addWidget(_row(u"serialRow"_s, tr("الرقم التسلسلي"), orDash(terminal.serialNumber), card));
     const QString lan = terminal.lanIp.value_or(QString());
+    //: The value of the fingerprint terminal status card's IP address row while none is set.
+    const QString notSet = tr("غير مضبوط");
     //: A text of the branch fingerprint terminal status card.
-    column->addWidget(_row(u"lanRow"_s, tr("عنوان IP"), lan.isEmpty() ? tr("غير مضبوط") : lan, card));
+    column->addWidget(_row(u"lanRow"_s, tr("عنوان IP"), lan.isEmpty() ? notSet : lan, card));
     column->addWidget(_serverStatusChip(status, card));
     if (!status.lanOk) {
         column->addWidget(_hint(u"lanNote"_s, tr("التحديث عبر السحابة — لا حاجة لنفس WiFi"), card));

@@ -171,8 +171,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     column->setContentsMargins(platform::px(10), platform::px(12), platform::px(10), platform::px(12));
     column->setSpacing(platform::px(10));
     auto *row = new QHBoxLayout;
+    //: The arrow of the employee of the month page to the month before.
     QToolButton *previous
-        //: A text of the employee of month page.
         = arrow(u"previousMonthButton"_s, u"chevron_right"_s, tr("الشهر السابق"), !loading, false, card);
     connect(previous, &QToolButton::clicked, this, [this] { _controller->shiftMonth(-1); });
     row->addWidget(previous);
@@ -205,8 +205,8 @@ QWidget *EmployeeOfMonthPage::_monthHeader(QWidget *parent)
     connect(middle, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->pickMonth()); });
     row->addWidget(middle, 1);
 
+    //: The arrow of the employee of the month page to the month after.
     QToolButton *next
-        //: A text of the employee of month page.
         = arrow(u"nextMonthButton"_s, u"chevron_left"_s, tr("الشهر التالي"), !loading && canGoNext, !canGoNext, card);
     connect(next, &QToolButton::clicked, this, [this] { _controller->shiftMonth(+1); });
     row->addWidget(next);
@@ -319,9 +319,17 @@ QWidget *EmployeeOfMonthPage::_tableCard(QWidget *parent, int columnWidth)
     cells->setContentsMargins(platform::px(12), platform::px(10), platform::px(12), platform::px(10));
     cells->setSpacing(0);
     //: A text of the employee of month page.
-    const QStringList labels {u"#"_s, tr("التقييم"), tr("النقاط"), tr("الحضور"), tr("الالتزام بالموعد"),
+    const QStringList labels {u"#"_s, tr("التقييم"),
+        //: The column of the employee of the month ranking with each employee's points.
+        tr("النقاط"),
+        //: The column of the employee of the month ranking with each employee's attendance.
+        tr("الحضور"),
+        //: The column of the employee of the month ranking with each employee's punctuality.
+        tr("الالتزام بالموعد"),
         //: A text of the employee of month page.
-        tr("ساعات العمل"), tr("المهام"), QString()};
+        tr("ساعات العمل"),
+        //: The column of the employee of the month ranking with each employee's tasks.
+        tr("المهام"), QString()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel *cell = settingsTextLabel(labels.at(i), 12, QFont::Bold, AppColors::bodyText(), header);
         cell->setAlignment(Qt::AlignCenter);

@@ -89,9 +89,11 @@ void ProcedureRuleFormPage::build(QWidget *content)
     _buildAmount(list, body);
     list->addSpacing(px(16));
     const bool editing = c.isEditing();
-    QPushButton *save
-        //: A button of the procedure rule form page.
-        = W::busyButton(u"saveRuleButton"_s, editing ? tr("حفظ التعديلات") : tr("انشاء القاعدة"), c.saving.get(), body);
+    //: The button of the procedure rule form that saves an edited rule.
+    const QString saveText = tr("حفظ التعديلات");
+    //: The button of the procedure rule form that makes the new rule.
+    const QString createText = tr("انشاء القاعدة");
+    QPushButton *save = W::busyButton(u"saveRuleButton"_s, editing ? saveText : createText, c.saving.get(), body);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->submit()); });
     list->addWidget(save);
     list->addStretch(1);

@@ -100,8 +100,8 @@ QWidget *ProcedureRulesPage::_bar(QWidget *content)
     if (c.selectionMode.get()) {
         //: A title of the procedure rules page.
         title = tr("%1 محدد").arg(c.selectedIds.get().size());
+        //: The app bar button of the procedure rules page that leaves choosing rules.
         QPushButton *close
-            //: A button of the procedure rules page.
             = barButton(u"exitSelectionButton"_s, u"close"_s, AppColors::bodyText(), tr("إلغاء التحديد"), content);
         connect(close, &QPushButton::clicked, this, [this] { _controller->exitSelectionMode(); });
         bar.leading = close;

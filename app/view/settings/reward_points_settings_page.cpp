@@ -193,8 +193,8 @@ QWidget *RewardPointsSettingsPage::_saveBar(QWidget *parent)
     bar->setProperty(kit::kKindProperty, u"footer"_s);
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(platform::px(16), platform::px(12), platform::px(16), platform::px(16));
+    //: The button of the reward points settings page that saves them.
     QPushButton *save
-        //: A button of the reward points settings page.
         = AttendanceSettingsWidgets::busyButton(u"saveButton"_s, tr("حفظ الإعدادات"), _controller->saving.get(), bar);
     connect(save, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->save()); });
     row->addWidget(save);

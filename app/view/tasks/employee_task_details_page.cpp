@@ -119,8 +119,8 @@ void EmployeeTaskDetailsPage::build(QWidget *content)
         addTaskDetailsWithoutTask(
             column, loading, error,
             [this](QWidget *parent) {
+                //: The button of the task details page that loads the task again after a failure.
                 QPushButton *retry
-                    //: A button of the employee task details page.
                     = filledButton(tr("إعادة المحاولة"), u"detailsRetry"_s, AppColors::primary(), parent);
                 connect(retry, &QPushButton::clicked, this,
                     [controller = _controller] { platform::detach(controller, controller->refresh()); });

@@ -216,7 +216,11 @@ QWidget *EmployeeTasksPage::_buildPeriodTabs(QWidget *parent)
     auto *layout = new QHBoxLayout(track);
     layout->setContentsMargins(px(4), px(4), px(4), px(4));
     //: A text of the employee tasks page.
-    const QStringList labels {tr("اليوم"), tr("هذا الأسبوع"), tr("هذا الشهر")};
+    const QStringList labels {tr("اليوم"),
+        //: The period chip of the employee's tasks page that shows this week's tasks.
+        tr("هذا الأسبوع"),
+        //: The period chip of the employee's tasks page that shows this month's tasks.
+        tr("هذا الشهر")};
     for (int tab = 0; tab < labels.size(); ++tab) {
         auto *button = flatButton(labels.at(tab), u"periodTab%1"_s.arg(tab), track);
         const bool selected = tab == _tab;
@@ -242,7 +246,11 @@ QWidget *EmployeeTasksPage::_buildChips(QWidget *parent)
     layout->setContentsMargins(px(16), 0, px(16), 0);
     layout->setSpacing(px(4));
     //: A text of the employee tasks page.
-    const QStringList labels {tr("الكل"), tr("قيد التنفيذ"), tr("مكتملة")};
+    const QStringList labels {tr("الكل"),
+        //: The chip of the employee's tasks page that shows only the tasks in progress.
+        tr("قيد التنفيذ"),
+        //: The chip of the employee's tasks page that shows only the finished tasks.
+        tr("مكتملة")};
     const int selectedIndex = _controller->statusFilterIndex.get();
     const int from = _shownStatusFilter.value_or(selectedIndex);
     _shownStatusFilter = selectedIndex;
@@ -344,7 +352,9 @@ QCoro::Task<> EmployeeTasksPage::_pickEmployee()
     auto *source = new EmployeeTasksPickerSource(std::move(options), this);
     EmployeePickerSheet::Options sheet;
     //: A text of the employee tasks page.
-    sheet.texts = {tr("اختيار الموظف"), tr("إغلاق"), tr("بحث عن موظف"), {}, {}, tr("لا يوجد نتائج"), {}, {}};
+    sheet.texts = {tr("اختيار الموظف"),
+        //: The button that closes the sheet picking the employee whose tasks the tasks page shows.
+        tr("إغلاق"), tr("بحث عن موظف"), {}, {}, tr("لا يوجد نتائج"), {}, {}};
     sheet.allRow = false;
     const std::optional<EmployeePickerOption> picked = co_await EmployeePickerSheet::pick(*navigator, source, sheet);
     if (!self)

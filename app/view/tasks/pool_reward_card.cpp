@@ -37,8 +37,11 @@ void PoolRewardCard::build(QWidget *content)
     auto *chips = new QHBoxLayout;
     chips->setSpacing(platform::px(8));
     //: A text of the pool reward card.
-    const QList<std::pair<QString, QString>> modes {
-        {u"none"_s, tr("بدون مكافأة")}, {u"amount"_s, tr("مبلغ (د.ع)")}, {u"points"_s, tr("نقاط")}};
+    const QList<std::pair<QString, QString>> modes {{u"none"_s, tr("بدون مكافأة")},
+        //: The chip of a pool task's reward that pays an amount of money (in Iraqi dinars).
+        {u"amount"_s, tr("مبلغ (د.ع)")},
+        //: The chip of a pool task's reward that gives points.
+        {u"points"_s, tr("نقاط")}};
     for (const auto &entry : modes) {
         const QString value = entry.first;
         const QString &label = entry.second;
@@ -54,8 +57,11 @@ void PoolRewardCard::build(QWidget *content)
         AuthInputFieldOptions options;
         options.keyboardType = Qt::ImhFormattedNumbersOnly;
         options.readOnly = readOnly;
-        //: A text of the pool reward card.
-        const QString hint = mode == u"points"_s ? tr("عدد النقاط") : tr("مقدار المكافأة");
+        //: The placeholder of a pool task's reward field when the reward is points.
+        const QString pointsHint = tr("عدد النقاط");
+        //: The placeholder of a pool task's reward field when the reward is an amount of money.
+        const QString amountHint = tr("مقدار المكافأة");
+        const QString hint = mode == u"points"_s ? pointsHint : amountHint;
         auto *field = new AuthInputField(c.poolRewardController, hint, options, body);
         field->setObjectName(u"poolRewardField"_s);
         field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -25,12 +25,19 @@ namespace {
 
 QString weekdayLabel(int weekday)
 {
+    //: Monday, a weekday a recurring task repeats on.
     static constexpr std::array names {QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الإثنين"),
+        //: Tuesday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الثلاثاء"),
+        //: Wednesday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأربعاء"),
+        //: Thursday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الخميس"),
+        //: Friday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الجمعة"),
+        //: Saturday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "السبت"),
+        //: Sunday, a weekday a recurring task repeats on.
         QT_TRANSLATE_NOOP("corvantile::RecurringTaskCard", "الأحد")};
     if (weekday < 1 || weekday > 7)
         return QString::number(weekday);
@@ -105,8 +112,9 @@ void RecurringTaskCard::build(QWidget *content)
     auto *choices = new QHBoxLayout;
     choices->setSpacing(platform::px(8));
     //: A text of the recurring task card.
-    const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {
-        {TaskRecurrenceInterval::weekly, tr("أسبوعياً")}, {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
+    const QList<std::pair<TaskRecurrenceInterval, QString>> intervals {{TaskRecurrenceInterval::weekly, tr("أسبوعياً")},
+        //: The chip of a recurring task that repeats it on the weekdays chosen below.
+        {TaskRecurrenceInterval::byWeekdays, tr("أيام محددة")}};
     for (const auto &entry : intervals) {
         const TaskRecurrenceInterval value = entry.first;
         const QString &label = entry.second;

@@ -35,9 +35,12 @@ void TaskDueRow::build(QWidget *content)
     restRow->setContentsMargins(0, 0, 0, 0);
     restRow->setSpacing(platform::px(8));
     const bool am = c.dueIsAm();
+    //: The mark of a morning hour (AM) in a task's due time; a tap switches it.
+    const QString morning = tr("ص");
+    //: The mark of an afternoon hour (PM) in a task's due time; a tap switches it.
+    const QString afternoon = tr("م");
     auto *mark = new TaskTapField(
-        //: A text of the task due row.
-        am ? tr("ص") : tr("م"), am ? u"chevron_down"_s : u"chevron_up"_s, [&c] { c.toggleDueAmPm(); }, rest);
+        am ? morning : afternoon, am ? u"chevron_down"_s : u"chevron_up"_s, [&c] { c.toggleDueAmPm(); }, rest);
     mark->setObjectName(u"dueAmPmField"_s);
     mark->setFixedWidth(platform::px(64));
     restRow->addWidget(mark);

@@ -66,6 +66,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     right -= taskreading::paintPillFromRight(
         *painter, right, top, index.data(TaskLogListModel::StatusLabelRole).toString(), colour, tint);
     if (index.data(TaskLogListModel::LateRole).toBool())
+        //: The pill of a task log card whose task was handed in late.
         taskreading::paintPillFromRight(
             *painter, right - px(8), top, tr("تسليم متأخر"), AppColors::late(), AppColors::lateBackground());
     const int icon = px(22);
@@ -91,6 +92,7 @@ void TaskLogCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         index.data(TaskLogListModel::ExecutorRole).toString(), 13, QFont::DemiBold, AppColors::appBarTitle(),
         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     const QRectF end(card.left() + pad, bottom - avatar, half - px(10), avatar / 2);
+    //: The words of a task log card before the time its task ends.
     taskreading::paintText(
         *painter, end, tr("ينتهي عند"), 11, QFont::Normal, grey, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     taskreading::paintText(*painter, end.translated(0, avatar / 2),
