@@ -278,7 +278,8 @@ QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) 
         return shell;
     }
     if (const std::optional<QString> &failure = me->error.get())
-        column->addWidget(notCurrentBar(*failure, [me] { platform::detach(me, me->load()); }, shell));
+        column->addWidget(notCurrentBar(
+            *failure, [me] { platform::detach(me, me->load()); }, shell));
     column->addWidget(_profileContent(shell, *me));
     return shell;
 }

@@ -96,7 +96,8 @@ void WorkSchedulePage::build(QWidget *content)
     if (!c.loaded.get()) {
         list->addStretch(1);
         if (const std::optional<QString> &error = c.loadError.get(); error && !c.loading.get()) {
-            QWidget *failure = loadFailure(*error, [this] { platform::detach(this, _controller->load()); }, body);
+            QWidget *failure = loadFailure(
+                *error, [this] { platform::detach(this, _controller->load()); }, body);
             failure->setObjectName(u"workScheduleLoadFailure"_s);
             list->addWidget(failure);
         } else {

@@ -98,9 +98,8 @@ void TestSettingsOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded_data()
                                    << u"UPDATE organizations SET work_start_time = '08:00', work_end_time = '14:00', "
                                       "working_weekdays = '[1,2,3]', daily_work_times = '[]'"_s
                                    << u"workScheduleLoadFailure"_s
-                                   << QStringList {u"saveWeekButton"_s, u"saveDefaultsButton"_s}
-                                   << u"weeklyHoursText"_s << u"18 ساعة"_s << QString() << QString() << QString()
-                                   << QString();
+                                   << QStringList {u"saveWeekButton"_s, u"saveDefaultsButton"_s} << u"weeklyHoursText"_s
+                                   << u"18 ساعة"_s << QString() << QString() << QString() << QString();
     QTest::newRow("branch attendance settings")
         << routes::branchAttendanceSettings
         << u"UPDATE branches SET employees_attendance_mode = 'terminal', terminal_punch_min_gap_minutes = 7, "
