@@ -3,9 +3,11 @@
 #include "core/corvantile_api_client.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
 #include "widget/my_text.h"
 
 #include "platform/controller_registry.h"
+#include "platform/pull_to_refresh.h"
 
 #include "database.h"
 #include "support/await_task.h"
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,9 +60,70 @@ QString valueOf(const QWidget *page, const QString &name)
     return {};
 }
 
+// The texts the page shows (labels and painted texts that are visible).
+QStringList shownTexts(const QWidget *page)
+{
+    QStringList texts;
+    for (const QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts.append(label->text());
+        else if (const auto *text = qobject_cast<const MyText *>(widget))
+            texts.append(text->text());
+    }
+    return texts;
+}
+
+// What stands for the page's data as far as it shows: the named texts, or the count of its list's rows.
+QStringList dataOf(const QWidget *page, const QStringList &figureNames)
+{
+    if (figureNames.isEmpty()) {
+        for (const auto *list : page->findChildren<QAbstractItemView *>()) {
+            if (list->isVisibleTo(page) && list->model()->rowCount() > 0)
+                return {QString::number(list->model()->rowCount())};
+        }
+        return {};
+    }
+    QStringList texts;
+    for (const QString &name : figureNames) {
+        for (const QWidget *widget : page->findChildren<QWidget *>(name)) {
+            if (!widget->isVisibleTo(page))
+                continue;
+            if (const QString text = valueOf(widget->parentWidget(), name); !text.isEmpty())
+                texts.append(text);
+        }
+    }
+    return texts;
+}
+
+platform::PullToRefresh *pullOf(const QWidget *page)
+{
+    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
+        if (pull->isVisibleTo(page))
+            return pull;
+    }
+    return nullptr;
+}
+
+// A branch with two procedure rules, as the argument of the pages that take a branch or an employee.
+QVariantMap seededArgument(const testsupport::DevServerFixture &server)
+{
+    const QString branch = awaitTask(BranchesApiService().fetchAllBranches()).items.first().id;
+    const EmployeeListRow employee = awaitTask(EmployeesApiService().fetchEmployees()).items.first();
+    devserver::Database db(server.dbPath().toStdString());
+    for (const auto &[title, minutes] : {std::pair {"تأخير الصباح", 10}, std::pair {"تأخير طويل", 30}}) {
+        db.execute("INSERT INTO procedure_rules (id, org_id, branch_id, kind, title, delay_minutes, deduction_amount, "
+                   "is_enabled, created_at) SELECT lower(hex(randomblob(16))), org_id, id, 'departure', ?, ?, 1000, 1, "
+                   "created_at FROM branches WHERE id = ?",
+            {title, minutes, branch.toStdString()});
+    }
+    return {{u"branch_id"_s, branch}, {u"employee_id"_s, employee.id}, {u"name"_s, employee.fullName}};
+}
+
 } // namespace
 
-class TestSettingsOutage final : public QObject
+class TestSettingsAndFinanceOutage final : public QObject
 {
     Q_OBJECT
 
@@ -69,16 +133,23 @@ private slots:
     void aFormOpenedDuringAnOutageSavesNothingUntilLoaded_data();
     void aFormOpenedDuringAnOutageSavesNothingUntilLoaded();
     void aProfileKeptThroughAFailedReloadIsNotEdited();
+    void aPageKeepsItsDataThroughAnOutage_data();
+    void aPageKeepsItsDataThroughAnOutage();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry_data();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry();
+
+private:
+    void _pageColumns();
 };
 
-void TestSettingsOutage::cleanup()
+void TestSettingsAndFinanceOutage::cleanup()
 {
     ApiConfig::setRequestTimeoutForTesting({});
     platform::ControllerRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestSettingsOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded_data()
+void TestSettingsAndFinanceOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded_data()
 {
     QTest::addColumn<QString>("route");
     // The stored values, "?" the branch's id.
@@ -122,7 +193,7 @@ void TestSettingsOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded_data()
 // Opened while the server is gone, a form shows the failure view and no save: it has nothing loaded that a save
 // could write over the stored values. After the restart its retry shows the stored values, and a save sends what
 // was typed with the stored rest.
-void TestSettingsOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded()
+void TestSettingsAndFinanceOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded()
 {
     QFETCH(QString, route);
     QFETCH(QString, stored);
@@ -186,7 +257,7 @@ void TestSettingsOutage::aFormOpenedDuringAnOutageSavesNothingUntilLoaded()
 
 // The personal info page reloads the shared profile when it opens: a failure keeps the profile under the not-current
 // bar, and editing (whose save would write the older values back) waits for an answer.
-void TestSettingsOutage::aProfileKeptThroughAFailedReloadIsNotEdited()
+void TestSettingsAndFinanceOutage::aProfileKeptThroughAFailedReloadIsNotEdited()
 {
     testsupport::DevServerFixture server;
     testsupport::WayInFixture app(server.baseUrl());
@@ -215,5 +286,120 @@ void TestSettingsOutage::aProfileKeptThroughAFailedReloadIsNotEdited()
     QTRY_VERIFY((void(app.page()), offersButton(page, u"editButton"_s)));
 }
 
-QTEST_MAIN(TestSettingsOutage)
-#include "tst_settings_outage.moc"
+void TestSettingsAndFinanceOutage::_pageColumns()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("failureName");
+    // The texts that stand for the page's data; none: its list's rows.
+    QTest::addColumn<QStringList>("figureNames");
+    // Texts a failure must never put on screen: they read as real data.
+    QTest::addColumn<QStringList>("falseData");
+}
+
+void TestSettingsAndFinanceOutage::aPageKeepsItsDataThroughAnOutage_data()
+{
+    _pageColumns();
+    QTest::newRow("procedure rules keep their cards through a refresh")
+        << routes::branchProcedureRules << u"rulesLoadFailure"_s << QStringList {u"ruleLabel"_s}
+        << QStringList {u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s};
+    QTest::newRow("financial management keeps its employees through a refresh")
+        << routes::branchFinancialManagement << u"financialManagementLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون مطابقون للبحث."_s};
+    QTest::newRow("branch administrators stay through a refresh")
+        << routes::branchBranchAdmins << u"branchAdminsLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد مدراء فروع"_s};
+}
+
+// A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
+// server is back.
+void TestSettingsAndFinanceOutage::aPageKeepsItsDataThroughAnOutage()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const QVariantMap argument = seededArgument(server);
+    (void)app.navigator->push(route, argument);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
+    QTest::qWait(50);
+    const QStringList shown = dataOf(page, figureNames);
+
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
+    QVERIFY(pullOf(page));
+    QVERIFY(pullOf(page)->refresh());
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
+        u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(!showsWidget(page, failureName));
+    QCOMPARE(dataOf(page, figureNames), shown);
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page) || !pullOf(page)->isRefreshing(), 20'000);
+
+    server.restart();
+    page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), dataOf(page, figureNames)), shown, 10'000);
+}
+
+void TestSettingsAndFinanceOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_data()
+{
+    _pageColumns();
+    QTest::newRow("procedure rules opened during the outage")
+        << routes::branchProcedureRules << u"rulesLoadFailure"_s << QStringList {u"ruleLabel"_s}
+        << QStringList {u"لا توجد قواعد بعد.\nاضغط + لإضافة قاعدة."_s};
+    QTest::newRow("financial management opened during the outage")
+        << routes::branchFinancialManagement << u"financialManagementLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون مطابقون للبحث."_s};
+    QTest::newRow("an employee's financial profile opened during the outage")
+        << routes::branchEmployeeFinancialProfile << u"financialProfileLoadFailure"_s << QStringList {u"metricBase"_s}
+        << QStringList {u"لا توجد مكافآت أو خصومات مسجّلة بعد."_s, u"0 د.ع"_s};
+    QTest::newRow("branch administrators opened during the outage")
+        << routes::branchBranchAdmins << u"branchAdminsLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد مدراء فروع"_s};
+}
+
+// Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page
+// once the server is back.
+void TestSettingsAndFinanceOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    const QVariantMap argument = seededArgument(server);
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    (void)app.navigator->push(route, argument);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, failureName)), 10'000);
+    auto *failure = page->findChild<QWidget *>(failureName);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+    // Figures that stand without an answer read "—".
+    const QStringList during = dataOf(page, figureNames);
+
+    server.restart();
+    failure->findChild<QPushButton *>(u"retryButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (void(app.page()), !dataOf(page, figureNames).isEmpty() && dataOf(page, figureNames) != during), 10'000);
+    QVERIFY(!showsWidget(page, failureName));
+    QVERIFY(!showsWidget(page, u"notCurrentBar"_s));
+}
+
+QTEST_MAIN(TestSettingsAndFinanceOutage)
+#include "tst_settings_and_finance_outage.moc"
