@@ -253,7 +253,7 @@ void PersonalInfoPage::build(QWidget *content)
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
         // A profile kept through a failed reload is not edited: a save would write its older values back.
         action->setEnabled(!saving && (editing || !error));
-        kit::makeTextButton(action, AppColors::primary(), QSize(10, 0));
+        kit::makeTextButton(action, action->isEnabled() ? AppColors::primary() : AppColors::mutedText(), QSize(10, 0));
         kit::setTextFont(action, 0, QFont::ExtraBold);
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
