@@ -4547,11 +4547,6 @@ A label of the attendance monthly report page.</extracomment>
         <source>لا توجد حركات</source>
         <translation>لا توجد حركات</translation>
     </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the branch admin actions log body.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
 </context>
 <context>
     <name>corvantile::BranchAdminActionsLogController</name>
@@ -5197,11 +5192,6 @@ A text of the branch admin profile page.</extracomment>
         <source>لا يوجد مدراء فروع</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لا يوجد مدراء فروع</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the branch admins page. Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -11216,11 +11206,6 @@ A text of the new salary payout page.</extracomment>
         <translation>الملف الشخصي</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the personal info page.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
         <source>حفظ التغييرات</source>
         <extracomment>A button of the personal info page.</extracomment>
         <translation>حفظ التغييرات</translation>
@@ -11662,11 +11647,6 @@ A tooltip of the privacy policy page.</extracomment>
         <source>حذف المحدد</source>
         <extracomment>A button of the procedure rules page.</extracomment>
         <translation>حذف المحدد</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the procedure rules page.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد قواعد بعد.
@@ -13080,11 +13060,6 @@ A text of the task complete form.</extracomment>
     <message>
         <source>مجموع ساعات العمل اسبوعيا</source>
         <translation>مجموع ساعات العمل اسبوعيا</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the work schedule page.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>أوقات الدوام العامة (للمؤسسة)</source>

@@ -68,8 +68,8 @@ QCoro::Task<> MeProfileController::load()
     if (!self || generation != _loadGeneration)
         co_return;
     if (failure) {
+        // A profile shown before stays, marked by the error as not current.
         error.set(displayMessage(failure));
-        profile.set(std::nullopt);
     } else {
         profile.set(std::move(fetched));
         QTimer::singleShot(0, this, [this] { platform::detach(this, loadAppSupportContact()); });

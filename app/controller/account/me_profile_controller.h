@@ -38,7 +38,8 @@ public:
     platform::Observable<bool> isProfilePageEditing {false};
     platform::Observable<bool> isProfilePageDirty {false};
 
-    // Never fails: a failure leaves error set and profile empty. Without a stored access token nothing is asked.
+    // Never fails: a failure sets error and keeps a profile loaded before (then not current). Without a stored
+    // access token nothing is asked.
     QCoro::Task<> load();
     QCoro::Task<> loadAppSupportContact();
     void applyMeProfile(MeProfile changed);

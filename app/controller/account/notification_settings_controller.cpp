@@ -45,7 +45,8 @@ QCoro::Task<> NotificationSettingsController::load()
             bool sharedAlive = true;
             while (sharedAlive && shared->isLoading.peek())
                 sharedAlive = (co_await platform::nextChange(shared->isLoading)).toBool();
-            if (sharedAlive)
+            // A profile kept through a failed reload is not current: it is asked again.
+            if (sharedAlive && !shared->error.peek())
                 profile = shared->profile.peek();
         }
         if (!self)

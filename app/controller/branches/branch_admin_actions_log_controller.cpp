@@ -99,10 +99,27 @@ BranchAdminActionsLogController::~BranchAdminActionsLogController() = default;
 
 QCoro::Task<> BranchAdminActionsLogController::load(QString period)
 {
+    co_await _load(std::move(period), false);
+}
+
+QCoro::Task<> BranchAdminActionsLogController::refresh()
+{
+    co_await _load(lastActionsLogPeriod.peek(), true);
+}
+
+QCoro::Task<> BranchAdminActionsLogController::_load(QString period, bool keepRows)
+{
     QPointer self(this);
     const quint64 generation = ++_generation;
     lastActionsLogPeriod.set(period);
-    items.set({});
+    const qint64 shownPage = _page;
+    const qint64 shownPages = _pages;
+    if (keepRows) {
+        listLoad.set(listLoad.peek().retrying());
+    } else {
+        items.set({});
+        listLoad.set(LoadState());
+    }
     isLoading.set(true);
     isLoadingMore.set(false);
     errorText.set(std::nullopt);
@@ -116,11 +133,20 @@ QCoro::Task<> BranchAdminActionsLogController::load(QString period)
         _page = 1;
         _pages = result.pages;
         items.set(result.items);
+        listLoad.set(LoadState::answered());
         isLoading.set(false);
     } catch (...) {
         if (!self || generation != _generation)
             co_return;
-        errorText.set(displayMessage(std::current_exception()));
+        const QString message = displayMessage(std::current_exception());
+        const LoadState failed = listLoad.peek().failedWith(message);
+        // Kept rows keep their paging, so the next page is not one already shown.
+        if (failed.isStale()) {
+            _page = shownPage;
+            _pages = shownPages;
+        }
+        errorText.set(message);
+        listLoad.set(failed);
         isLoading.set(false);
         co_return;
     }

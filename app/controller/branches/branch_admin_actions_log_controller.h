@@ -2,6 +2,7 @@
 
 #include "core/civil_date.h"
 #include "core/json_reader.h"
+#include "core/load_state.h"
 #include "model/branches/branch_admin_action_log_row.h"
 
 #include "platform/controller.h"
@@ -35,6 +36,8 @@ public:
     platform::Observable<bool> isLoadingMore {false};
     platform::Observable<std::optional<QString>> errorText;
     platform::Observable<QList<BranchAdminActionLogRow>> items;
+    // What the list shows: a refresh that fails keeps the rows, marked as not current.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<CivilDate> anchorDay;
     platform::Observable<std::optional<QString>> branchAdminEmailFilter;
     platform::Observable<QString> branchAdminFilterLabel;
@@ -43,6 +46,8 @@ public:
 
     // Page 1 of the period; with a filter set, further pages follow until a row matches or they end.
     QCoro::Task<> load(QString period);
+    // The period and day shown again (a pull, a retry): the rows stay until the answer, and through a failure.
+    QCoro::Task<> refresh();
     // The next page, when there is one and no load runs; a failed page stops paging until the next load.
     QCoro::Task<> loadMore();
     [[nodiscard]] bool hasMorePages() const { return _page < _pages; }
@@ -67,6 +72,7 @@ public:
 private:
     [[nodiscard]] bool _matches(const BranchAdminActionLogRow &row) const;
     QCoro::Task<> _fetchUntilMatch();
+    QCoro::Task<> _load(QString period, bool keepRows);
 
     quint64 _generation = 0;
     qint64 _page = 0;

@@ -67,9 +67,11 @@ QCoro::Task<> BranchAdminProfileController::load()
         if (!self || generation != _loadGeneration)
             co_return;
         _apply(profile);
+        loadError.set(std::nullopt);
     } catch (...) {
         if (!self || generation != _loadGeneration)
             co_return;
+        loadError.set(displayMessage(std::current_exception()));
         attendanceEnabled.set(shown.attendanceEnabled);
         faceRegistered.set(shown.attendanceFaceRegistered);
         proxyEmployeeId.set(std::nullopt);

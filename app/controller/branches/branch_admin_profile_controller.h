@@ -35,6 +35,8 @@ public:
     platform::Observable<std::optional<QString>> proxyEmployeeId;
     platform::Observable<QString> workStart {u"09:00"_s};
     platform::Observable<QString> workEnd {u"17:00"_s};
+    // Why the last load of the attendance profile failed; the values above then come from the list's record.
+    platform::Observable<std::optional<QString>> loadError;
 
     // The full name trimmed, or the e-mail when it is blank.
     [[nodiscard]] static QString displayName(const BranchAdminUser &admin);

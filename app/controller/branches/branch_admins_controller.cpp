@@ -71,17 +71,17 @@ QCoro::Task<> BranchAdminsController::loadAll()
         QList<BranchAdminUser> fetched = co_await adminsApi.fetchBranchAdmins();
         if (!self)
             co_return;
-        if (generation == _loadGeneration)
+        if (generation == _loadGeneration) {
+            _answered = true;
             admins.set(std::move(fetched));
+        }
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self || generation != _loadGeneration)
         co_return;
-    if (failure) {
+    if (failure)
         errorText.set(displayMessage(failure));
-        admins.set({});
-    }
     isLoading.set(false);
     Q_EMIT loadFinished();
 }

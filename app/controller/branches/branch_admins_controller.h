@@ -31,13 +31,15 @@ public:
     platform::Observable<bool> isLoading {true};
     // The last failed load's message; none while loading or after a success.
     platform::Observable<std::optional<QString>> errorText;
-    // In the server's order.
+    // In the server's order; a failed reload keeps what was there (not current while errorText is set).
     platform::Observable<QList<BranchAdminUser>> admins;
     // In the server's order; a failed load keeps what was there.
     platform::Observable<QList<BranchItem>> branches;
 
-    // Branches, then administrators. Never fails: a failure empties the administrators and lands in errorText.
+    // Branches, then administrators. Never fails: a failure lands in errorText.
     [[nodiscard]] QCoro::Task<> loadAll();
+    // Whether a load has brought the administrators.
+    [[nodiscard]] bool answered() const { return _answered; }
 
     // The name of the first loaded branch whose trimmed id equals the trimmed id; "—" for a blank or unknown id.
     [[nodiscard]] QString branchNameById(const QString &id) const;
@@ -66,6 +68,7 @@ protected:
 
 private:
     quint64 _loadGeneration = 0;
+    bool _answered = false;
 };
 
 } // namespace corvantile

@@ -75,6 +75,7 @@ QCoro::Task<> InstantFingerprintController::loadEmployees()
     if (!Workspace::current())
         co_return;
     QPointer self(this);
+    employeesError.set(std::nullopt);
     try {
         const EmployeesListResult all = co_await _employees.fetchAllEmployees(_resolveBranchId());
         if (!self)
@@ -84,7 +85,9 @@ QCoro::Task<> InstantFingerprintController::loadEmployees()
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        showAlert(displayMessage(failure));
+        // An empty list would read as a branch without employees: the page shows the failure and its retry.
+        _loadStarted = false;
+        employeesError.set(displayMessage(failure));
     }
     picker.pruneSelection();
 }

@@ -33,6 +33,8 @@ public:
     platform::Observable<QString> deductionController;
     platform::Observable<int> durationMinutes {kDefaultDurationMinutes};
     platform::Observable<bool> submitting {false};
+    // Why the employees could not be loaded; loadEmployees() then asks again.
+    platform::Observable<std::optional<QString>> employeesError;
 
     [[nodiscard]] std::optional<QString> branchId() const { return _branchId; }
     [[nodiscard]] std::optional<QString> employeeId() const { return _employeeId; }

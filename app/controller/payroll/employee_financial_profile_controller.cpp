@@ -69,7 +69,6 @@ QCoro::Task<> EmployeeFinancialProfileController::load()
         state.update([&message](EmployeeFinancialProfileState &s) {
             s.loading = false;
             s.error = message;
-            s.loadedImageUrl.reset();
         });
     }
 }

@@ -98,12 +98,12 @@ QCoro::Task<> FinancialManagementController::load()
     const std::optional<QString> token = TokenStorage::accessToken();
     if (!token || token->isEmpty()) {
         loading.set(false);
-        error.set(tr("يجب تسجيل الدخول"));
+        listLoad.set(LoadState().failedWith(tr("يجب تسجيل الدخول")));
         rows.set({});
         co_return;
     }
     loading.set(true);
-    error.set(std::nullopt);
+    listLoad.set(listLoad.peek().retrying());
     try {
         const std::optional<QString> branchId = Workspace::branchId();
         const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId);
@@ -126,11 +126,12 @@ QCoro::Task<> FinancialManagementController::load()
         dailyDueById.set({});
         dailyDueLoading.set({});
         rows.set(std::move(kept));
+        listLoad.set(LoadState::answered());
         loading.set(false);
     } catch (...) {
         if (!self || pass != _pass)
             co_return;
-        error.set(displayMessage(std::current_exception()));
+        listLoad.set(listLoad.peek().failedWith(displayMessage(std::current_exception())));
         loading.set(false);
         co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/employees/employee_list_row.h"
 #include "rules/salaries_due.h"
 
@@ -28,8 +29,10 @@ public:
     explicit FinancialManagementController(int initialFilter = 0, QObject *parent = nullptr);
     ~FinancialManagementController() override;
 
+    // A load is running.
     platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
+    // A reload that fails keeps the shown rows, marked as not current.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<QList<EmployeeListRow>> rows;
     // Decided daily-wage rows; an absent id is undecided.
     platform::Observable<QHash<QString, bool>> dailyDueById;

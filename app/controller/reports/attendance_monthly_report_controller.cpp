@@ -66,7 +66,7 @@ QCoro::Task<> AttendanceMonthlyReportController::load()
             co_return;
         if (active.isEmpty()) {
             rows.set({});
-            loading.set(false);
+            loadAnswered();
             co_return;
         }
 
@@ -106,7 +106,7 @@ QCoro::Task<> AttendanceMonthlyReportController::load()
                 return a.ratePercent > b.ratePercent;
             });
         rows.set(std::move(built));
-        loading.set(false);
+        loadAnswered();
     } catch (...) {
         if (stale())
             co_return;

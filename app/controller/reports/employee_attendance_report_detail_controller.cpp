@@ -98,7 +98,7 @@ QCoro::Task<> EmployeeAttendanceReportDetailController::load()
             leaves.value.value_or(QSet<QDate> {}), ReportMonth::countedToday(shownYear, shownMonth), shownMonth,
             shownYear, _workEnd, _workStart, weekdays);
         stats.set(std::move(computed));
-        loading.set(false);
+        loadAnswered();
     } catch (...) {
         if (stale())
             co_return;

@@ -18,14 +18,25 @@ MonthlyReportController::~MonthlyReportController() = default;
 
 quint64 MonthlyReportController::beginLoad()
 {
+    _loadingMonth = year.peek() * 100 + month.peek();
+    reportLoad.set(_loadingMonth == _shownMonth ? reportLoad.peek().retrying() : LoadState());
     loading.set(true);
     error.set(std::nullopt);
     return ++_ticket;
 }
 
+void MonthlyReportController::loadAnswered()
+{
+    _shownMonth = _loadingMonth;
+    reportLoad.set(LoadState::answered());
+    loading.set(false);
+}
+
 void MonthlyReportController::loadFailed(const std::exception_ptr &failure)
 {
-    error.set(displayMessage(failure));
+    const QString message = displayMessage(failure);
+    error.set(message);
+    reportLoad.set(reportLoad.peek().failedWith(message));
     loading.set(false);
 }
 

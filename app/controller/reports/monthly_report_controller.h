@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/reports/report_month_controller.h"
+#include "core/load_state.h"
 
 #include <QPointer>
 #include <QString>
@@ -27,6 +28,9 @@ public:
 
     platform::Observable<bool> loading {true};
     platform::Observable<std::optional<QString>> error;
+    // What the screen shows: the month asked again keeps its report (through a failure, as not current); another
+    // month waits for its own answer.
+    platform::Observable<LoadState> reportLoad;
     platform::Observable<bool> exporting {false};
     // How far the running export has come; null while none runs. Read as `exporting` is.
     [[nodiscard]] std::shared_ptr<const ReportProgress> runningExport() const
@@ -48,6 +52,8 @@ protected:
     quint64 beginLoad();
     // No newer load has begun since the one of this ticket.
     [[nodiscard]] bool isLatestLoad(quint64 ticket) const { return ticket == _ticket; }
+    // The latest load's answer is shown.
+    void loadAnswered();
     // Shows the failure of the latest load.
     void loadFailed(const std::exception_ptr &failure);
 
@@ -62,7 +68,7 @@ protected:
             if (!self || !isLatestLoad(ticket))
                 co_return;
             held.set(std::move(loaded));
-            loading.set(false);
+            loadAnswered();
         } catch (...) {
             if (!self || !isLatestLoad(ticket))
                 co_return;
@@ -78,6 +84,9 @@ protected:
 
 private:
     quint64 _ticket = 0;
+    // The month (year × 100 + month) loading, and the one whose answer is shown; 0: none.
+    int _loadingMonth = 0;
+    int _shownMonth = 0;
     std::shared_ptr<ReportProgress> _exportProgress;
 };
 

@@ -89,14 +89,12 @@ void ProcedureRulesController::start()
 QCoro::Task<> ProcedureRulesController::load()
 {
     if (_branchId.isEmpty()) {
-        loading.set(false);
-        error.set(noBranchText());
+        rulesLoad.set(LoadState().failedWith(noBranchText()));
         co_return;
     }
     const quint64 ticket = ++_loadTicket;
     QPointer self(this);
-    loading.set(true);
-    error.set(std::nullopt);
+    rulesLoad.set(rulesLoad.peek().retrying());
     try {
         const QList<ProcedureRuleRow> rules = co_await _api.fetchRules(_branchId);
         if (!self || ticket != _loadTicket)
@@ -111,12 +109,11 @@ QCoro::Task<> ProcedureRulesController::load()
         }
         departureRules.update([&](QList<ProcedureRuleRow> &rows) { rows = departure; });
         arrivalRules.update([&](QList<ProcedureRuleRow> &rows) { rows = arrival; });
-        loading.set(false);
+        rulesLoad.set(LoadState::answered());
     } catch (...) {
         if (!self || ticket != _loadTicket)
             co_return;
-        loading.set(false);
-        error.set(displayMessage(std::current_exception()));
+        rulesLoad.set(rulesLoad.peek().failedWith(displayMessage(std::current_exception())));
     }
 }
 

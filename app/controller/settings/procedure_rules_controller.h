@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/settings/procedure_rule_row.h"
 #include "platform/observable.h"
 #include "service_layer/procedure_rules_api_service.h"
@@ -33,8 +34,8 @@ public:
     ~ProcedureRulesController() override;
 
     platform::Observable<bool> arrivalTab {false};
-    platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
+    // A reload that fails keeps the shown rules, marked as not current.
+    platform::Observable<LoadState> rulesLoad;
     platform::Observable<QList<ProcedureRuleRow>> departureRules;
     platform::Observable<QList<ProcedureRuleRow>> arrivalRules;
     platform::Observable<bool> selectionMode {false};

@@ -65,12 +65,17 @@ void NotificationSettingsPage::build(QWidget *content)
         list->addStretch(1);
         return;
     }
-    const std::optional<QString> &failed = c.loadError.get();
-    const bool enabled = !c.saving.get() && !failed;
-    if (failed) {
-        list->addWidget(loadFailure(
-            *failed, [controller = &c] { platform::detach(controller, controller->load()); }, frame.body()));
+    // A failed load shows no switches: their defaults would read as the stored choice.
+    if (const std::optional<QString> &failed = c.loadError.get()) {
+        QWidget *failure = loadFailure(
+            *failed, [controller = &c] { platform::detach(controller, controller->load()); }, frame.body());
+        failure->setObjectName(u"notificationSettingsLoadFailure"_s);
+        list->addStretch(1);
+        list->addWidget(failure);
+        list->addStretch(1);
+        return;
     }
+    const bool enabled = !c.saving.get();
     list->addWidget(toggleCard(
         u"managerSwitch"_s, tr("تفعيل إشعارات المدير"),
         tr("إشعارات التطبيق وحضور وانصراف الموظفين وطلبات الإجازة — يصلك إشعار عند تسجيل حضور/انصراف أو عند طلب موظف "

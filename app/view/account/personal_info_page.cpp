@@ -10,6 +10,8 @@
 #include "utils/phone_validation.h"
 #include "view/account/profile_avatar.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
@@ -208,7 +210,7 @@ QCoro::Task<> PersonalInfoPage::save()
 {
     MeProfileController &c = _controller();
     const std::optional<MeProfile> profile = c.profile.peek();
-    if (!profile || c.isSaving.peek() || !_validate(*profile) || !roles::isManagerRole(profile->role))
+    if (!profile || c.isSaving.peek() || c.error.peek() || !_validate(*profile) || !roles::isManagerRole(profile->role))
         co_return;
     const bool organizationManager = roles::isOrgAdmin(profile->role);
     QPointer self(this);
@@ -252,8 +254,9 @@ void PersonalInfoPage::build(QWidget *content)
         const QString editText = tr("تعديل");
         auto *action = new QPushButton(editing ? cancelText : editText);
         action->setObjectName(editing ? u"cancelEditButton"_s : u"editButton"_s);
-        action->setEnabled(!saving);
-        kit::makeTextButton(action, AppColors::primary(), QSize(10, 0));
+        // A profile kept through a failed reload is not edited: a save would write its older values back.
+        action->setEnabled(!saving && (editing || !error));
+        kit::makeTextButton(action, action->isEnabled() ? AppColors::primary() : AppColors::mutedText(), QSize(10, 0));
         kit::setTextFont(action, 0, QFont::ExtraBold);
         connect(action, &QPushButton::clicked, this, [this, editing] { editing ? exitEdit() : enterEdit(); });
         bar.actions = {action};
@@ -271,22 +274,20 @@ void PersonalInfoPage::build(QWidget *content)
             spinner->setFixedSize(120, 6);
             page->addWidget(spinner, 0, Qt::AlignCenter);
         } else if (error) {
-            auto *text = new QLabel(*error, content);
-            text->setObjectName(u"errorText"_s);
-            text->setAlignment(Qt::AlignCenter);
-            text->setWordWrap(true);
-            page->addWidget(text);
-            //: A button of the personal info page.
-            auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
-            retry->setObjectName(u"retryButton"_s);
-            connect(retry, &QPushButton::clicked, &c,
-                [controller = &c] { platform::detach(controller, controller->load()); });
-            page->addWidget(retry, 0, Qt::AlignCenter);
+            QWidget *failure = loadFailure(
+                *error, [controller = &c] { platform::detach(controller, controller->load()); }, content);
+            failure->setObjectName(u"personalInfoLoadFailure"_s);
+            page->addWidget(failure);
         }
         page->addStretch(1);
         return;
     }
 
+    if (error) {
+        QWidget *stale = notCurrentBar(
+            *error, [controller = &c] { platform::detach(controller, controller->load()); }, content);
+        page->addWidget(stale);
+    }
     auto *scroll = new QScrollArea(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -304,7 +305,7 @@ void PersonalInfoPage::build(QWidget *content)
         //: A button of the personal info page.
         auto *saveBar = new QPushButton(saving ? u"…"_s : tr("حفظ التغييرات"), content);
         saveBar->setObjectName(u"saveButton"_s);
-        saveBar->setEnabled(!saving);
+        saveBar->setEnabled(!saving && !error);
         saveBar->setMinimumHeight(34);
         kit::makeFilled(saveBar, AppColors::primary(), 12, AppColors::primaryDisabled());
         kit::setTextFont(saveBar, 0, QFont::ExtraBold);

@@ -11,6 +11,7 @@
 #include "view/settings/language_picker_sheet.h"
 #include "widget/cached_net_image.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -276,6 +277,9 @@ QWidget *BranchMoreTab::_profilePanel(QWidget *parent, MeProfileController *me) 
         column->addWidget(retry, 0, Qt::AlignHCenter);
         return shell;
     }
+    if (const std::optional<QString> &failure = me->error.get())
+        column->addWidget(notCurrentBar(
+            *failure, [me] { platform::detach(me, me->load()); }, shell));
     column->addWidget(_profileContent(shell, *me));
     return shell;
 }

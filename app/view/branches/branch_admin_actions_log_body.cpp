@@ -7,7 +7,9 @@
 #include "view/branches/branch_admin_log_card.h"
 #include "view/branches/branch_admin_view_parts.h"
 #include "widget/asset_picture.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -41,7 +43,7 @@ namespace {
 QCoro::Task<> reload(QPointer<BranchAdminActionsLogController> controller)
 {
     if (controller)
-        co_await controller->load(controller->lastActionsLogPeriod.peek());
+        co_await controller->refresh();
 }
 
 } // namespace
@@ -92,12 +94,11 @@ QWidget *BranchAdminActionsLogBody::_filterCard(QWidget *parent)
 
 QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
 {
-    const bool loading = _controller->isLoading.get();
-    const std::optional<QString> &error = _controller->errorText.get();
+    const LoadState &state = _controller->listLoad.get();
     (void)_controller->items.get();
     (void)_controller->branchAdminEmailFilter.get();
     (void)_controller->isLoadingMore.get();
-    if (loading) {
+    if (state.isLoading()) {
         auto *holder = new QWidget(parent);
         holder->setObjectName(u"actionsLogLoading"_s);
         auto *layout = new QVBoxLayout(holder);
@@ -105,12 +106,31 @@ QWidget *BranchAdminActionsLogBody::_listArea(QWidget *parent)
         _scrollValue = 0;
         return holder;
     }
-    if (error && !error->isEmpty())
-        return _message(parent, *error, true);
+    const QPointer<BranchAdminActionsLogController> controller = _controller;
+    const auto retry = [controller] {
+        if (controller)
+            platform::detach(controller, reload(controller));
+    };
+    if (state.isFailed()) {
+        auto *holder = new QWidget(parent);
+        holder->setObjectName(u"actionsLogLoadFailure"_s);
+        auto *layout = new QVBoxLayout(holder);
+        layout->addStretch(1);
+        layout->addWidget(loadFailure(state.failure, retry, holder));
+        layout->addStretch(1);
+        return holder;
+    }
     const QList<BranchAdminActionLogRow> rows = _controller->visibleItems();
-    if (rows.isEmpty())
-        return _message(parent, tr("لا توجد حركات"), false);
-    return _cards(parent, rows);
+    QWidget *shown = rows.isEmpty() ? _message(parent, tr("لا توجد حركات")) : _cards(parent, rows);
+    if (!state.isStale())
+        return shown;
+    auto *holder = new QWidget(parent);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(px(16), 0, px(16), 0);
+    column->addWidget(notCurrentBar(state.failure, retry, holder));
+    shown->setParent(holder);
+    column->addWidget(shown, 1);
+    return holder;
 }
 
 QWidget *BranchAdminActionsLogBody::_cards(QWidget *parent, const QList<BranchAdminActionLogRow> &rows)
@@ -157,25 +177,15 @@ void BranchAdminActionsLogBody::_loadMoreIfNearEnd()
         platform::detach(_controller, _controller->loadMore());
 }
 
-QWidget *BranchAdminActionsLogBody::_message(QWidget *parent, const QString &text, bool retry)
+QWidget *BranchAdminActionsLogBody::_message(QWidget *parent, const QString &text)
 {
     auto *holder = new QWidget(parent);
-    holder->setObjectName(retry ? u"actionsLogError"_s : u"actionsLogEmpty"_s);
+    holder->setObjectName(u"actionsLogEmpty"_s);
     auto *layout = new QVBoxLayout(holder);
     layout->addStretch(1);
     MyText *shown = parts::text(text, 14, AppColors::bodyText(), holder, {}, 0, Qt::AlignCenter);
     shown->setObjectName(u"actionsLogMessage"_s);
     layout->addWidget(shown);
-    if (retry) {
-        //: A button of the branch admin actions log body.
-        QPushButton *button = parts::filledButton(u"actionsLogRetry"_s, tr("إعادة المحاولة"), 40, holder);
-        const QPointer<BranchAdminActionsLogController> controller = _controller;
-        connect(button, &QPushButton::clicked, holder, [controller] {
-            if (controller)
-                platform::detach(controller, reload(controller));
-        });
-        layout->addWidget(button, 0, Qt::AlignCenter);
-    }
     layout->addStretch(1);
     return holder;
 }

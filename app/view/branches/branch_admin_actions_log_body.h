@@ -36,7 +36,7 @@ private:
     [[nodiscard]] QWidget *_filterCard(QWidget *parent);
     [[nodiscard]] QWidget *_listArea(QWidget *parent);
     [[nodiscard]] QWidget *_cards(QWidget *parent, const QList<BranchAdminActionLogRow> &rows);
-    [[nodiscard]] QWidget *_message(QWidget *parent, const QString &text, bool retry);
+    [[nodiscard]] QWidget *_message(QWidget *parent, const QString &text);
     void _loadMoreIfNearEnd();
 
     QPointer<BranchAdminActionsLogController> _controller;

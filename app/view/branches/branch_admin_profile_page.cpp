@@ -13,6 +13,7 @@
 #include "widget/app_dialog.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 
 #include "platform/design_size.h"
@@ -127,6 +128,14 @@ void BranchAdminProfilePage::build(QWidget *content)
         return;
     }
     layout->addWidget(_header(content));
+    if (const std::optional<QString> &failure = _controller->loadError.get()) {
+        auto *holder = new QWidget(content);
+        auto *row = new QVBoxLayout(holder);
+        row->setContentsMargins(px(16), 0, px(16), px(8));
+        row->addWidget(notCurrentBar(
+            *failure, [this] { platform::detach(this, _controller->load()); }, holder));
+        layout->addWidget(holder);
+    }
     layout->addWidget(_tabBar(content));
     layout->addWidget(_tabView(content), 1);
 }

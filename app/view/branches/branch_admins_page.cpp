@@ -5,7 +5,9 @@
 #include "view/branches/branch_admin_card.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -90,7 +92,9 @@ QWidget *BranchAdminsPage::_body(QWidget *parent)
     const QList<BranchAdminUser> &admins = _ctl->admins.get();
     (void)_ctl->branches.get();
     QWidget *state = nullptr;
-    if (loading) {
+    // Administrators shown before stay through a reload, and through a failed one under the not-current bar.
+    const bool shown = _ctl->answered();
+    if (loading && !shown) {
         state = new QWidget(body);
         state->setObjectName(u"branchAdminsLoading"_s);
         auto *column = new QVBoxLayout(state);
@@ -99,16 +103,49 @@ QWidget *BranchAdminsPage::_body(QWidget *parent)
         ring->setStrokeWidth(3);
         ring->setFixedSize(px(36), px(36));
         column->addWidget(ring, 0, Qt::AlignCenter);
-    } else if (error && !error->isEmpty()) {
-        state = _message(body, *error, true);
+    } else if (error && !error->isEmpty() && !shown) {
+        auto *failure = new QWidget(body);
+        failure->setObjectName(u"branchAdminsLoadFailure"_s);
+        auto *column = new QVBoxLayout(failure);
+        column->addStretch(1);
+        column->addWidget(loadFailure(
+            *error,
+            [ctl = _ctl] {
+                if (ctl)
+                    platform::detach(ctl, ctl->loadAll());
+            },
+            failure));
+        column->addStretch(1);
+        state = failure;
     } else if (!admins.isEmpty()) {
         state = _cards(body);
-    } else {
+    } else if (!loading) {
         state = _message(body,
             //: Stays Arabic in the Kurdish interface too.
-            tr("لا يوجد مدراء فروع"), false);
+            tr("لا يوجد مدراء فروع"));
     }
-    grid->addWidget(state, 0, 0);
+    if (error && shown) {
+        auto *column = new QWidget(body);
+        auto *stack = new QVBoxLayout(column);
+        stack->setContentsMargins(px(16), px(12), px(16), 0);
+        stack->setSpacing(0);
+        stack->addWidget(notCurrentBar(
+            *error,
+            [ctl = _ctl] {
+                if (ctl)
+                    platform::detach(ctl, ctl->loadAll());
+            },
+            column));
+        if (state) {
+            state->setParent(column);
+            stack->addWidget(state, 1);
+        } else {
+            stack->addStretch(1);
+        }
+        state = column;
+    }
+    if (state)
+        grid->addWidget(state, 0, 0);
     auto *corner = new QWidget(body);
     auto *cornerLayout = new QVBoxLayout(corner);
     cornerLayout->setContentsMargins(px(20), px(20), px(20), px(20));
@@ -178,10 +215,10 @@ QWidget *BranchAdminsPage::_cards(QWidget *parent)
     return pull;
 }
 
-QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text, bool retry)
+QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text)
 {
     auto *box = new QWidget(parent);
-    box->setObjectName(retry ? u"branchAdminsError"_s : u"branchAdminsEmpty"_s);
+    box->setObjectName(u"branchAdminsEmpty"_s);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(px(24), 0, px(24), 0);
     column->setSpacing(px(12));
@@ -192,23 +229,6 @@ QWidget *BranchAdminsPage::_message(QWidget *parent, const QString &text, bool r
     auto *label = new MyText(text, 15, style, box);
     label->setObjectName(u"branchAdminsMessage"_s);
     column->addWidget(label);
-    if (retry) {
-        auto *button = new QPushButton(
-            //: A button of the branch admins page.
-            //: Stays Arabic in the Kurdish interface too.
-            tr("إعادة المحاولة"), box);
-        button->setObjectName(u"branchAdminsRetry"_s);
-        button->setCursor(Qt::PointingHandCursor);
-        kit::makeFilled(button, AppColors::primary(), px(10));
-        kit::setPadding(button, QSize(px(22), px(10)));
-        kit::setTextFont(button, 0, QFont::Bold);
-        const QPointer<BranchAdminsController> ctl = _ctl;
-        connect(button, &QPushButton::clicked, this, [ctl] {
-            if (ctl)
-                platform::detach(ctl, ctl->loadAll());
-        });
-        column->addWidget(button, 0, Qt::AlignHCenter);
-    }
     column->addStretch(1);
     return box;
 }

@@ -34,7 +34,7 @@ private:
     [[nodiscard]] BranchAdminsController *_controller();
     [[nodiscard]] QWidget *_body(QWidget *parent);
     [[nodiscard]] QWidget *_cards(QWidget *parent);
-    [[nodiscard]] QWidget *_message(QWidget *parent, const QString &text, bool retry);
+    [[nodiscard]] QWidget *_message(QWidget *parent, const QString &text);
     [[nodiscard]] QWidget *_addButton(QWidget *parent);
 
     QPointer<BranchAdminsController> _ctl;

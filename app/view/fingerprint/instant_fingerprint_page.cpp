@@ -10,6 +10,7 @@
 #include "widget/flow_layout.h"
 #include "widget/icon_label.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/number_field_validator.h"
 #include "widget/page_frame.h"
@@ -223,6 +224,16 @@ QWidget *InstantFingerprintPage::_employeeSection(QWidget *parent)
 
 void InstantFingerprintPage::_buildEmployeeBox(QWidget *content)
 {
+    if (const std::optional<QString> &failure = _controller->employeesError.get()) {
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        QWidget *view = loadFailure(
+            *failure, [controller = _controller] { platform::detach(controller, controller->loadEmployees()); },
+            content);
+        view->setObjectName(u"employeesLoadFailure"_s);
+        column->addWidget(view);
+        return;
+    }
     SelectableEmployeePicker &picker = _controller->picker;
     const bool all = picker.selectAll.get();
     const bool open = picker.assigneesExpanded.get() && !all;

@@ -17,7 +17,9 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -52,7 +54,6 @@ const QColor kSlate = AppColors::secondaryText();
 const QColor kTeal = AppColors::teal();
 const QColor kGrey = AppColors::bodyText();
 const QColor kPanelBorder = AppColors::chipBorder();
-const QColor kFailure = AppColors::failureText();
 const QString kUnknown = u"—"_s;
 
 QLabel *icon(const QString &name, const QColor &color, int size, QWidget *parent)
@@ -381,19 +382,25 @@ QWidget *EmployeeFinancialProfilePage::_movementsPanel(QWidget *parent)
     connect(all, &QPushButton::clicked, this, &EmployeeFinancialProfilePage::openMovementsLog);
     head->addWidget(all);
     column->addLayout(head);
-    if (s.loading) {
+    // The figures come with the movements: without them nothing was loaded yet.
+    const bool shown = s.figures.has_value();
+    if (s.loading && !shown) {
         auto *ring = new platform::ProgressRing(box);
         ring->setObjectName(u"movementsLoading"_s);
         ring->setFixedSize(px(28), px(28));
         column->addWidget(ring, 0, Qt::AlignCenter);
         return box;
     }
-    if (s.error) {
-        auto *text = new MyText(*s.error, 14, styled(kFailure, {}, Qt::AlignCenter), box);
-        text->setObjectName(u"movementsError"_s);
-        column->addWidget(text);
+    const auto retry = [this] { platform::detach(_controller, _controller->load()); };
+    if (s.error && !shown) {
+        QWidget *failure = loadFailure(*s.error, retry, box);
+        failure->setObjectName(u"financialProfileLoadFailure"_s);
+        column->addWidget(failure);
         return box;
     }
+    // A reload that failed keeps the movements and figures shown, marked as not current.
+    if (s.error)
+        column->addWidget(notCurrentBar(*s.error, retry, box));
     if (s.movements.isEmpty()) {
         auto *text = new MyText(tr("لا توجد مكافآت أو خصومات مسجّلة بعد."), 14, styled(kGrey, {}, Qt::AlignCenter), box);
         text->setObjectName(u"movementsEmpty"_s);

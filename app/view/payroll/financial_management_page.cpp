@@ -1,6 +1,7 @@
 #include "view/payroll/financial_management_page.h"
 #include "utils/app_colors.h"
 #include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 
 #include "controller/payroll/financial_management_controller.h"
@@ -86,7 +87,7 @@ void FinancialManagementPage::build(QWidget *content)
     _list = nullptr;
     _listArea = nullptr;
     _noMatch = nullptr;
-    if (_controller->loading.get() || _controller->error.get()) {
+    if (!_controller->listLoad.get().isShown()) {
         auto *scroll = new QScrollArea;
         scroll->setObjectName(u"financialManagementScroll"_s);
         scroll->setWidgetResizable(true);
@@ -105,15 +106,16 @@ QWidget *FinancialManagementPage::_body(QWidget *parent)
 {
     auto *body = new QWidget(parent);
     auto *column = new QVBoxLayout(body);
-    if (_controller->loading.peek()) {
+    if (const LoadState &state = _controller->listLoad.peek(); state.isFailed()) {
+        QWidget *failure = loadFailure(
+            state.failure, [this] { platform::detach(this, _controller->load()); }, body);
+        failure->setObjectName(u"financialManagementLoadFailure"_s);
+        column->addWidget(failure);
+    } else {
         column->addSpacing(int(px(120)));
         auto *ring = platform::ProgressRing::turning(AppColors::primary(), 36, body);
         ring->setObjectName(u"loadingRing"_s);
         column->addWidget(ring, 0, Qt::AlignHCenter);
-    } else {
-        column->addWidget(loadFailure(
-            _controller->error.peek().value_or(QString()), [this] { platform::detach(this, _controller->load()); },
-            body));
     }
     column->addStretch(1);
     return body;
@@ -133,6 +135,10 @@ QWidget *FinancialManagementPage::_listSection(QWidget *parent)
     stack->setSpacing(int(px(10)));
     stack->addWidget(_header(column));
     stack->addWidget(_reportEntry(column));
+    if (const LoadState &state = _controller->listLoad.peek(); state.isStale()) {
+        stack->addWidget(notCurrentBar(
+            state.failure, [this] { platform::detach(this, _controller->load()); }, column));
+    }
 
     _list = new QListView(column);
     _list->setObjectName(u"payrollList"_s);

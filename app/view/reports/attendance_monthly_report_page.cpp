@@ -94,8 +94,7 @@ QWidget *AttendanceMonthlyReportPage::_appBar(QWidget *parent)
 QWidget *AttendanceMonthlyReportPage::_body(QWidget *parent)
 {
     const report_view::Body body = report_view::body(
-        parent, _controller->loading.get(), _controller->error.get(),
-        [this] { platform::detach(this, _controller->load()); }, 120);
+        parent, _controller->reportLoad.get(), [this] { platform::detach(this, _controller->load()); }, 120);
     if (!body.loaded)
         return body.widget;
     const double width = contentMaxWidth(this);

@@ -60,8 +60,7 @@ QWidget *EmployeeAttendanceReportDetailPage::_appBar(QWidget *parent)
 QWidget *EmployeeAttendanceReportDetailPage::_body(QWidget *parent)
 {
     const report_view::Body body = report_view::body(
-        parent, _controller->loading.get(), _controller->error.get(),
-        [this] { platform::detach(this, _controller->load()); }, std::nullopt);
+        parent, _controller->reportLoad.get(), [this] { platform::detach(this, _controller->load()); }, std::nullopt);
     if (!body.loaded)
         return body.widget;
     const double width = EmployeeFinancialReportDetailPage::contentMaxWidth(this);

@@ -82,8 +82,7 @@ QWidget *EmployeeFinancialReportDetailPage::_appBar(QWidget *parent)
 QWidget *EmployeeFinancialReportDetailPage::_body(QWidget *parent)
 {
     const report_view::Body body = report_view::body(
-        parent, _controller->loading.get(), _controller->error.get(),
-        [this] { platform::detach(this, _controller->load()); }, int(px(120)));
+        parent, _controller->reportLoad.get(), [this] { platform::detach(this, _controller->load()); }, int(px(120)));
     if (!body.loaded)
         return body.widget;
     const double width = contentMaxWidth(this);

@@ -88,8 +88,7 @@ bool FinancialReportPage::chooserIsSheetFor(double windowWidth)
 QWidget *FinancialReportPage::_body(QWidget *parent)
 {
     const report_view::Body body = report_view::body(
-        parent, _controller->loading.get(), _controller->error.get(),
-        [this] { platform::detach(this, _controller->load()); }, int(px(120)));
+        parent, _controller->reportLoad.get(), [this] { platform::detach(this, _controller->load()); }, int(px(120)));
     if (!body.loaded)
         return body.widget;
     const double width = AttendanceMonthlyReportPage::contentMaxWidth(this);

@@ -15,6 +15,7 @@
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -154,16 +155,24 @@ void scrollingPage(QWidget *content, QWidget *appBar, const std::function<QWidge
         page->addWidget(scroll, 1);
 }
 
-Body body(QWidget *parent, bool loading, const std::optional<QString> &error, const std::function<void()> &onRetry,
-    std::optional<int> ringTop)
+Body body(QWidget *parent, const LoadState &state, const std::function<void()> &onRetry, std::optional<int> ringTop)
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(u"reportBody"_s);
     fillBackground(widget, AppColors::pageBackground());
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (!loading && !error)
+    if (state.isShown()) {
+        if (state.isStale()) {
+            auto *holder = new QWidget(widget);
+            auto *row = new QVBoxLayout(holder);
+            row->setContentsMargins(platform::px(16), platform::px(8), platform::px(16), 0);
+            row->addWidget(notCurrentBar(state.failure, onRetry, holder));
+            layout->addWidget(holder);
+        }
         return Body {widget, layout, true};
+    }
+    const bool loading = state.isLoading();
     if (!ringTop)
         layout->addStretch(1);
     else if (loading)
@@ -173,7 +182,9 @@ Body body(QWidget *parent, bool loading, const std::optional<QString> &error, co
         ring->setObjectName(u"loadingRing"_s);
         layout->addWidget(ring, 0, ringTop ? Qt::AlignHCenter : Qt::AlignCenter);
     } else {
-        layout->addWidget(loadFailure(*error, onRetry, widget));
+        QWidget *failure = loadFailure(state.failure, onRetry, widget);
+        failure->setObjectName(u"reportLoadFailure"_s);
+        layout->addWidget(failure);
     }
     layout->addStretch(1);
     return Body {widget, layout, false};

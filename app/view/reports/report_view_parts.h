@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "platform/refresh_runner.h"
 
 #include <QColor>
@@ -39,8 +41,8 @@ struct Body
     QVBoxLayout *layout = nullptr;
     bool loaded = false;
 };
-[[nodiscard]] Body body(QWidget *parent, bool loading, const std::optional<QString> &error,
-    const std::function<void()> &onRetry, std::optional<int> ringTop);
+[[nodiscard]] Body body(
+    QWidget *parent, const LoadState &state, const std::function<void()> &onRetry, std::optional<int> ringTop);
 // The width a report page has for its column: its own once shown (in the branch workspace the side navigation
 // takes part of the window), else the window's.
 [[nodiscard]] double availableWidth(const QWidget *page);

@@ -135,8 +135,10 @@ void BranchAttendanceSettingsPage::build(QWidget *content)
     if (error) {
         _syncCards(false, false, 0);
         list->addStretch(1);
-        list->addWidget(loadFailure(
-            *error, [this] { platform::detach(this, _controller->load()); }, content));
+        QWidget *failure = loadFailure(
+            *error, [this] { platform::detach(this, _controller->load()); }, content);
+        failure->setObjectName(u"attendanceSettingsLoadFailure"_s);
+        list->addWidget(failure);
         list->addStretch(1);
         return;
     }

@@ -7,6 +7,8 @@
 #include "view/settings/procedure_rule_tab.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -122,25 +124,24 @@ QWidget *ProcedureRulesPage::_bar(QWidget *content)
 void ProcedureRulesPage::_buildBody(QVBoxLayout *list, QWidget *parent)
 {
     ProcedureRulesController &c = *_controller;
-    if (c.loading.get()) {
+    const LoadState &state = c.rulesLoad.get();
+    if (state.isLoading()) {
         list->addStretch(1);
         list->addWidget(W::spinner(36, parent), 0, Qt::AlignCenter);
         list->addStretch(1);
         return;
     }
-    if (const std::optional<QString> &error = c.error.get()) {
+    const auto retry = [this] { platform::detach(this, _controller->load()); };
+    if (state.isFailed()) {
         list->addStretch(1);
-        QLabel *text = W::text(*error, 14, 700, AppColors::failureText().name(), parent);
-        text->setObjectName(u"errorText"_s);
-        text->setAlignment(Qt::AlignCenter);
-        list->addWidget(text);
-        //: A button of the procedure rules page.
-        QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, parent);
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-        list->addWidget(retry, 0, Qt::AlignCenter);
+        QWidget *failure = loadFailure(state.failure, retry, parent);
+        failure->setObjectName(u"rulesLoadFailure"_s);
+        list->addWidget(failure);
         list->addStretch(1);
         return;
     }
+    if (state.isStale())
+        list->addWidget(notCurrentBar(state.failure, retry, parent));
     _buildTabs(list, parent);
     const QList<ProcedureRuleRow> &rules = c.shownRules();
     if (rules.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "utils/app_colors.h"
 #include "view/settings/attendance_settings_widgets.h"
 #include "widget/asset_picture.h"
+#include "widget/load_failure.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -91,6 +92,20 @@ void WorkSchedulePage::build(QWidget *content)
     scroll->setObjectName(u"workScheduleScroll"_s);
     QWidget *body = frame.body();
     QVBoxLayout *list = frame.column();
+    // Until the week has come nothing of it shows: a failure never looks like a schedule that a save could send.
+    if (!c.loaded.get()) {
+        list->addStretch(1);
+        if (const std::optional<QString> &error = c.loadError.get(); error && !c.loading.get()) {
+            QWidget *failure = loadFailure(
+                *error, [this] { platform::detach(this, _controller->load()); }, body);
+            failure->setObjectName(u"workScheduleLoadFailure"_s);
+            list->addWidget(failure);
+        } else {
+            list->addWidget(W::spinner(36, body), 0, Qt::AlignCenter);
+        }
+        list->addStretch(1);
+        return;
+    }
     _buildWeeklyHours(list, body);
     _buildDefaults(list, body);
     list->addWidget(W::text(tr("جدولة اوقات الدوام"), 16, 800, AppColors::titleText().name(), body));
@@ -136,20 +151,6 @@ void WorkSchedulePage::_buildDefaults(QVBoxLayout *list, QWidget *parent)
     column->setContentsMargins(px(16), px(14), px(16), px(14));
     column->setSpacing(px(10));
     list->addWidget(card);
-    if (c.loading.get()) {
-        column->addWidget(W::spinner(32, card), 0, Qt::AlignCenter);
-        return;
-    }
-    if (const std::optional<QString> &error = c.loadError.get()) {
-        QLabel *text = W::text(*error, 13, 700, AppColors::error().name(), card);
-        text->setObjectName(u"loadErrorText"_s);
-        column->addWidget(text);
-        //: A button of the work schedule page.
-        QPushButton *retry = W::busyButton(u"retryButton"_s, tr("إعادة المحاولة"), false, card);
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->load()); });
-        column->addWidget(retry);
-        return;
-    }
     column->addWidget(W::text(tr("أوقات الدوام العامة (للمؤسسة)"), 15, 800, AppColors::titleText().name(), card));
     column->addWidget(W::text(tr("قيمة مرجعية للموظفين بدون وقت خاص؛ وتُستخدم كافتراض عند تفعيل يوم جديد في الجدول "
                                  "أدناه."),

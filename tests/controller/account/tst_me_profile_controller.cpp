@@ -76,18 +76,35 @@ private slots:
         QVERIFY(!c.isSupportContactLoading.peek());
     }
 
-    void failedReloadDropsTheProfileAndKeepsTheMessage()
+    // A failed reload keeps the shown profile (the pages mark it as not current); the next answer clears the message.
+    void failedReloadKeepsTheProfileAndSetsTheMessage()
     {
         _session->signInAs("employee");
         MeProfileController &c = _started();
         QTRY_VERIFY(c.profile.peek());
+        const QString email = c.profile.peek()->email;
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         awaitTask(c.load());
-        QVERIFY(!c.profile.peek());
+        QVERIFY(c.profile.peek());
+        QCOMPARE(c.profile.peek()->email, email);
         QVERIFY(c.error.peek());
         QVERIFY(!c.error.peek()->isEmpty());
         QVERIFY(!c.error.peek()->startsWith(u"Exception: "_s));
         QVERIFY(!c.isLoading.peek());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        awaitTask(c.load());
+        QVERIFY(!c.error.peek());
+        QCOMPARE(c.profile.peek()->email, email);
+    }
+
+    void failedFirstLoadLeavesNoProfile()
+    {
+        _session->signInAs("employee");
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        MeProfileController &c = _started();
+        QTRY_VERIFY(!c.isLoading.peek());
+        QVERIFY(!c.profile.peek());
+        QVERIFY(c.error.peek());
     }
 
     // The first answer is held back until after the second; the second request is the one that counts.

@@ -2,6 +2,7 @@
 #include "controller/branches/branches_prompts.h"
 #include "controller/common_prompts.h"
 #include "controller/settings/locale_controller.h"
+#include "core/api_config.h"
 #include "core/organization_timezone.h"
 
 #include "platform/controller_registry.h"
@@ -160,6 +161,32 @@ private slots:
         QVERIFY(!controller.hasMorePages());
         awaitTask(controller.loadMore());
         QCOMPARE(pageRequests(), QStringList {u"2"_s});
+    }
+
+    // A refresh that fails keeps the rows and their paging (the next page is page 2, not page 1 again); a failed
+    // load of another period shows nothing of the one before.
+    void aFailedRefreshKeepsTheRowsAndTheirPaging()
+    {
+        insertActions({{u"a@rafidain-demo.iq"_s, 45}});
+        BranchAdminActionsLogController controller;
+        settle(controller);
+        QCOMPARE(controller.items.peek().size(), 30);
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        awaitTask(controller.refresh());
+        QCOMPARE(controller.items.peek().size(), 30);
+        QVERIFY(controller.listLoad.peek().isStale());
+        QVERIFY(!controller.listLoad.peek().failure.isEmpty());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        _server->clearRecordedRequests();
+        awaitTask(controller.loadMore());
+        QCOMPARE(controller.items.peek().size(), 45);
+        QCOMPARE(pageRequests(), QStringList {u"2"_s});
+
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        awaitTask(controller.load(u"week"_s));
+        QVERIFY(controller.items.peek().isEmpty());
+        QVERIFY(controller.listLoad.peek().isFailed());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
     }
 
     void filterKeepsLoadingUntilARowMatches()

@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(controller.workStart.peek(), u"09:00"_s);
         QCOMPARE(controller.workEnd.peek(), u"16:00"_s);
         QVERIFY(_prompts->dialogs.isEmpty());
+        // The page marks the record's values as not current until a load answers.
+        QVERIFY(controller.loadError.peek());
+        controller.admin.set(admin(u"karrada.deputy@rafidain-demo.iq"_s));
+        awaitTask(controller.load());
+        QVERIFY(!controller.loadError.peek());
     }
 
     void overlappingLoadsKeepTheOneStartedLast()

@@ -136,14 +136,16 @@ private slots:
         QTRY_VERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isChecked());
     }
 
-    void failedLoadKeepsSwitchesDisabledUntilRetrySucceeds()
+    // The switches' defaults never show for a failed load: they would read as the stored choice.
+    void failedLoadShowsNoSwitchesUntilRetrySucceeds()
     {
         _session->signInAs("employee");
         ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
         auto *page = _push<NotificationSettingsPage>(u"/account/notification-settings"_s);
         QTRY_VERIFY(page->findChild<QPushButton *>(u"retryButton"_s));
-        QVERIFY(!page->findChild<QAbstractButton *>(u"managerSwitch"_s)->isEnabled());
-        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s)->isEnabled());
+        QVERIFY(page->findChild<QWidget *>(u"notificationSettingsLoadFailure"_s));
+        QVERIFY(!page->findChild<QAbstractButton *>(u"managerSwitch"_s));
+        QVERIFY(!page->findChild<QAbstractButton *>(u"employeeSwitch"_s));
         QVERIFY(!page->findChild<QLabel *>(u"errorText"_s)->text().isEmpty());
         ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         page->findChild<QPushButton *>(u"retryButton"_s)->click();

@@ -4,6 +4,7 @@
 #include "controller/fingerprint/instant_fingerprint_controller.h"
 #include "controller/fingerprint/instant_fingerprint_log_controller.h"
 #include "controller/fingerprint/instant_fingerprint_verify_controller.h"
+#include "core/api_config.h"
 #include "service_layer/branches_api_service.h"
 #include "support/text_language.h"
 #include "view/fingerprint/instant_fingerprint_duration_chip.h"
@@ -259,6 +260,26 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
         QCOMPARE(c->picker.selectedIds.peek(), QStringList {active->id});
         QVERIFY(!c->picker.selectAll.peek());
+    }
+
+    // An employee list that could not be loaded is not shown as a branch without employees: the failure view's retry
+    // asks again.
+    void aFailedEmployeeListShowsTheFailureViewAndItsRetry()
+    {
+        testsupport::WayInFixture app(_server->baseUrl());
+        QVERIFY(_openHome(app));
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        InstantFingerprintController *c = _openRequest(app, {{u"branch_id"_s, _mainBranchId()}});
+        QTRY_VERIFY_WITH_TIMEOUT(app.find<QWidget>(u"employeesLoadFailure"_s), 10'000);
+        QCOMPARE(app.find<QWidget>(u"employeesLoadFailure"_s)->findChild<QLabel *>(u"errorText"_s)->text(),
+            u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+        QVERIFY(!app.find<QWidget>(u"employeeBox"_s));
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        app.find<QWidget>(u"employeesLoadFailure"_s)->findChild<QPushButton *>(u"retryButton"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->picker.employees.peek().isEmpty(), 10'000);
+        platform::View::flushPendingRebuilds();
+        QTRY_VERIFY(!app.find<QWidget>(u"employeesLoadFailure"_s));
+        QVERIFY(app.find<QWidget>(u"employeeBox"_s));
     }
 
     // The page over the controller, with screenshots of the open list and of select-all in both languages.

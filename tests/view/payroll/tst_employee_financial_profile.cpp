@@ -11,6 +11,7 @@
 #include "support/way_in_fixture.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -166,8 +167,11 @@ void TestEmployeeFinancialProfile::failedPayoutsFetchReadsUnknown()
     app.api.signInAs(refusing, "org_admin");
     EmployeeFinancialProfilePage *page = _open(app, ledger.id);
     QVERIFY(page);
-    QVERIFY(!textOf(page, u"movementsError"_s).isEmpty());
-    QVERIFY(!textOf(page, u"movementsError"_s).startsWith(u"Exception"_s));
+    QWidget *failure = page->findChild<QWidget *>(u"financialProfileLoadFailure"_s);
+    QVERIFY(failure && failure->findChild<QPushButton *>(u"retryButton"_s));
+    const QString error = failure->findChild<QLabel *>(u"errorText"_s)->text();
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!error.startsWith(u"Exception"_s));
     for (const QString &name :
         {u"metricPaid"_s, u"metricNet"_s, u"metricRemaining"_s, u"metricBase"_s, u"summaryPaid"_s})
         QCOMPARE(textOf(page, name), u"—"_s);

@@ -1,5 +1,6 @@
 #include "controller/reports/employee_financial_report_detail_controller.h"
 #include "controller/reports/financial_report_controller.h"
+#include "core/corvantile_api_client.h"
 #include "core/money_format.h"
 #include "model/payroll/finance_movement.h"
 #include "model/payroll/finance_payout_record.h"
@@ -33,6 +34,7 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -111,6 +113,7 @@ private slots:
     void summaryRowMatchesTheClientsRule();
     void anOverpaidMonthReadsWithItsMinus();
     void anEarlierMonthsAnswerNeverReplacesTheShownMonth();
+    void aFailedRefreshKeepsTheShownMonthAndAnotherMonthWaitsForItsOwn();
     void exportHandsOffAndReportsFailure();
     void savedWorkbookReadsBackAsTheShownReport();
     void embeddedReportRunsItsBackAction();
@@ -324,6 +327,40 @@ void TestFinancialReportPages::anEarlierMonthsAnswerNeverReplacesTheShownMonth()
     QCOMPARE(controller.month.peek(), 4);
     QCOMPARE(controller.report.peek()->month, 4);
     QVERIFY(!controller.loading.peek());
+}
+
+// The month asked again while the server is gone stays shown under the not-current bar; another month shows the
+// failure view (not the figures of the month before) until its retry answers.
+void TestFinancialReportPages::aFailedRefreshKeepsTheShownMonthAndAnotherMonthWaitsForItsOwn()
+{
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    app.api.signInAs(server, "org_admin");
+    FinancialReportPage *page = openMonthly(app, 2026, 5);
+    QVERIFY(page);
+    FinancialReportController &controller = page->controller();
+    const auto shows = [page](const QString &name) {
+        platform::View::flushPendingRebuilds();
+        const QWidget *found = page->findChild<QWidget *>(name);
+        return found && found->isVisibleTo(page);
+    };
+    QVERIFY(!shows(u"notCurrentBar"_s));
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    awaitTask(controller.load());
+    QTRY_VERIFY(shows(u"notCurrentBar"_s));
+    QVERIFY(!shows(u"reportLoadFailure"_s));
+    QCOMPARE(controller.report.peek()->month, 5);
+
+    awaitTask(controller.shiftMonth(-1));
+    QTRY_VERIFY(shows(u"reportLoadFailure"_s));
+    QVERIFY(!shows(u"notCurrentBar"_s));
+    server.restart();
+    page->findChild<QWidget *>(u"reportLoadFailure"_s)->findChild<QPushButton *>(u"retryButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(controller.reportLoad.peek().isShown() && !controller.reportLoad.peek().isStale(), 10'000);
+    QCOMPARE(controller.report.peek()->month, 4);
+    QVERIFY(!shows(u"reportLoadFailure"_s));
+    QVERIFY(!shows(u"notCurrentBar"_s));
 }
 
 void TestFinancialReportPages::exportHandsOffAndReportsFailure()

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(!form->controller().isArrival());
         _window->navigator->pop();
-        QTRY_VERIFY(!page->controller().loading.peek());
+        QTRY_VERIFY(!page->controller().rulesLoad.peek().isLoading());
         _tapTab(page, u"arrivalTab"_s);
         _click(page, u"addRuleButton"_s);
         form = qobject_cast<ProcedureRuleFormPage *>(_window->navigator->currentPage());
@@ -448,7 +448,7 @@ private:
         auto *page = qobject_cast<ProcedureRulesPage *>(_window->navigator->currentPage());
         [&] {
             QVERIFY(page);
-            QTRY_VERIFY(!page->controller().loading.peek());
+            QTRY_VERIFY(!page->controller().rulesLoad.peek().isLoading());
         }();
         platform::View::flushPendingRebuilds();
         return page;

@@ -224,10 +224,13 @@ private slots:
             db.execute(R"(UPDATE organizations SET daily_work_times = '[{"work_start_time":"09:00"}]')");
         }
         WorkSchedulePage *page = _open(false);
-        QTRY_VERIFY(page->findChild<QLabel *>(u"loadErrorText"_s));
-        QVERIFY(!_label(page, u"loadErrorText"_s).isEmpty());
-        QVERIFY(!page->findChild<QPushButton *>(u"saveWeekButton"_s)->isEnabled());
+        // Only the failure view: no default week, no hours and no save button that could send them.
+        QTRY_VERIFY(page->findChild<QWidget *>(u"workScheduleLoadFailure"_s));
+        QVERIFY(!_label(page, u"errorText"_s).isEmpty());
+        QVERIFY(!page->findChild<QPushButton *>(u"saveWeekButton"_s));
         QVERIFY(!page->findChild<QPushButton *>(u"saveDefaultsButton"_s));
+        QVERIFY(!page->findChild<QLabel *>(u"weeklyHoursText"_s));
+        QVERIFY(!page->findChild<QWidget *>(u"day0Card"_s));
         _screenshot(u"work_schedule_load_failed_ar.png"_s);
         _setOrganization(u"09:00"_s, u"17:00"_s, u"[7,1,2,3,4]"_s, u"[]"_s);
         _click(page, u"retryButton"_s);
