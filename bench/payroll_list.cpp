@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     QElapsedTimer building;
     building.start();
-    page->controller().error.set(std::nullopt);
+    page->controller().listLoad.set(LoadState::answered());
     page->controller().rows.set(rows);
     platform::View::flushPendingRebuilds();
     QCoreApplication::processEvents();
