@@ -84,7 +84,7 @@ private:
         QCOMPARE(idsOf(log.rows.peek()), newer);
         awaitTask(std::move(late));
         QCOMPARE(idsOf(log.rows.peek()), newer);
-        QCOMPARE(log.error.peek(), std::nullopt);
+        QCOMPARE(log.listLoad.peek(), LoadState::answered());
         QVERIFY(!log.loading.peek());
     }
 

@@ -158,9 +158,10 @@ private slots:
         (void)app.navigator->push(u"/branch/attendance-log"_s);
         auto *page = qobject_cast<AttendanceLogPage *>(app.page());
         QVERIFY(page);
-        auto *message = page->findChild<QLabel *>(u"attendanceMessage"_s);
-        QTRY_COMPARE(message->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
-        QTRY_VERIFY(page->findChild<QPushButton *>(u"attendanceRetry"_s)->isVisible());
+        QTRY_VERIFY(page->findChild<QWidget *>(u"attendanceLoadFailure"_s));
+        auto *failure = page->findChild<QWidget *>(u"attendanceLoadFailure"_s);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
+        QTRY_VERIFY(failure->findChild<QPushButton *>(u"retryButton"_s)->isVisible());
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
 
@@ -182,7 +183,7 @@ private slots:
         auto *page = qobject_cast<AttendanceLogPage *>(app.page());
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
-        QVERIFY(!page->controller().error.peek());
+        QCOMPARE(page->controller().listLoad.peek(), LoadState::answered());
         const qsizetype count = page->controller().rows.peek().size();
         QVERIFY(count > 0);
         QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (%1)"_s.arg(count));
