@@ -219,10 +219,11 @@ void AttendanceLogPage::build(QWidget *content)
     _notCurrent->hide();
     column->addWidget(_notCurrent);
     column->addWidget(_listArea(body), 1);
-    _marks = std::make_unique<ListLoadMarks>(_failureBox, _notCurrent, u"attendanceLoadFailure"_s, [self = QPointer(this)] {
-        if (self)
-            self->_reload();
-    });
+    _marks = std::make_unique<ListLoadMarks>(
+        _failureBox, _notCurrent, u"attendanceLoadFailure"_s, [self = QPointer(this)] {
+            if (self)
+                self->_reload();
+        });
     _show();
 }
 

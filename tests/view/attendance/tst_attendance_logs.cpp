@@ -160,7 +160,8 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->findChild<QWidget *>(u"attendanceLoadFailure"_s));
         auto *failure = page->findChild<QWidget *>(u"attendanceLoadFailure"_s);
-        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(),
+            u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
         QTRY_VERIFY(failure->findChild<QPushButton *>(u"retryButton"_s)->isVisible());
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
