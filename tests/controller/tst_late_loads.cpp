@@ -132,7 +132,7 @@ private:
         QCOMPARE(people(), newer);
         awaitTask(std::move(late));
         QCOMPARE(people(), newer);
-        QCOMPARE(history.errorText.peek(), std::nullopt);
+        QCOMPARE(history.listLoad.peek(), LoadState::answered());
         QVERIFY(!history.loading.peek());
     }
 

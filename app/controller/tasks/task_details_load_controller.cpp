@@ -59,22 +59,25 @@ QCoro::Task<> TaskDetailsLoadController::refresh()
         TaskListRow row = co_await TasksApiService().fetchTask(id);
         if (!self || ticket != _generation)
             co_return;
+        const QString employeeId = row.employeeId.trimmed();
+        // The task shows as soon as it is in; the assignee's photo and name follow.
+        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+        loading.set(false);
+        refreshing.set(false);
+        if (employeeId.isEmpty())
+            co_return;
         std::optional<QString> image;
         QString fetchedName;
-        const QString employeeId = row.employeeId.trimmed();
-        if (!employeeId.isEmpty()) {
-            try {
-                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-                image = employee.profileImageUrl;
-                fetchedName = employee.fullName.trimmed();
-            } catch (...) {
-                image.reset();
-                fetchedName.clear();
-            }
-            if (!self || ticket != _generation)
-                co_return;
+        try {
+            const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
+            image = employee.profileImageUrl;
+            fetchedName = employee.fullName.trimmed();
+        } catch (...) {
+            image.reset();
+            fetchedName.clear();
         }
-        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
+        if (!self || ticket != _generation)
+            co_return;
         assigneeImageUrl.set(image);
         const QString current = assigneeName.peek().trimmed();
         if ((current.isEmpty() || current == _genericAssigneeName()) && !fetchedName.isEmpty())

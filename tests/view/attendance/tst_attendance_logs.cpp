@@ -328,7 +328,7 @@ private slots:
         QVERIFY(page);
         EmployeeAttendanceLogController &c = page->controller();
         QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek(), 10'000);
-        QVERIFY2(!c.error.peek(), qPrintable(c.error.peek().value_or(QString())));
+        QVERIFY2(c.monthLoad.peek().isShown(), qPrintable(c.monthLoad.peek().failure));
         QVERIFY(!c.canGoToNextMonth());
         // The page rebuilds after the load on its own turn, which a loaded machine runs late.
         QTRY_VERIFY(page->findChild<QToolButton *>(u"nextMonth"_s));
@@ -427,7 +427,8 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
         platform::View::flushPendingRebuilds();
-        QVERIFY(!page->findChildren<QWidget *>(u"dayRecordCard"_s).isEmpty() || page->controller().error.peek());
+        QVERIFY(!page->findChildren<QWidget *>(u"dayRecordCard"_s).isEmpty()
+            || page->controller().monthLoad.peek().isFailed());
         QVERIFY(page->findChildren<QToolButton *>(u"managerMenuButton"_s).isEmpty());
     }
 
@@ -497,7 +498,7 @@ private slots:
         auto *page = app.page()->findChild<EmployeeAttendanceLogPage *>();
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
-        QVERIFY(!page->controller().error.peek());
+        QCOMPARE(page->controller().monthLoad.peek(), LoadState::answered());
         const auto &kinds = page->controller().logMonth().kinds;
         int weekends = 0;
         for (QDate day(2026, 5, 1); day.month() == 5; day = day.addDays(1)) {

@@ -149,7 +149,9 @@ private slots:
         app.api.signInAs(*_server, "org_admin");
         const QString id = taskId(kLateWithDeduction);
         TaskDetailsPage *page = openDetails(app, taskDetailsArguments(id, QString()));
-        QCOMPARE(labelText(page, u"assigneeName"_s), u"فاطمة كاظم الموسوي"_s);
+        // The assignee's name follows the task.
+        QTRY_COMPARE(
+            (platform::View::flushPendingRebuilds(), labelText(page, u"assigneeName"_s)), u"فاطمة كاظم الموسوي"_s);
         QCOMPARE(labelText(page, u"statusChip"_s), kurdish ? u"تەواو"_s : u"مكتمل"_s);
         QVERIFY(!page->findChild<QToolButton *>(u"editTaskButton"_s));
         testsupport::saveScreenshot(
@@ -346,7 +348,7 @@ private slots:
         auto *page = qobject_cast<TaskHistoryPage *>(app.page());
         QVERIFY(page);
         QTRY_VERIFY(!page->controller()->loading.peek());
-        QVERIFY(!page->controller()->errorText.peek());
+        QCOMPARE(page->controller()->listLoad.peek(), LoadState::answered());
         platform::View::flushPendingRebuilds();
         const QList<TaskHistoryEmployeeData> rows = page->model()->rows();
         QVERIFY(rows.size() >= 3);
@@ -401,8 +403,8 @@ private slots:
         QCOMPARE(controller.resolveBranchId().value_or(QString()), expected);
         if (expected.isEmpty()) {
             testsupport::awaitTask(controller.load());
-            QCOMPARE(
-                controller.errorText.peek().value_or(QString()), u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
+            QVERIFY(controller.listLoad.peek().isFailed());
+            QCOMPARE(controller.listLoad.peek().failure, u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
             QVERIFY(controller.employees.peek().isEmpty());
         }
     }

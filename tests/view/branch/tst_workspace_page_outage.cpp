@@ -1,0 +1,246 @@
+#include "controller/branch/branch_home_controller.h"
+#include "core/api_config.h"
+#include "core/corvantile_api_client.h"
+#include "routes.h"
+#include "service_layer/branches_api_service.h"
+#include "widget/my_text.h"
+
+#include "platform/manual_timers.h"
+#include "platform/pull_to_refresh.h"
+
+#include "support/await_task.h"
+#include "support/dev_server_fixture.h"
+#include "support/way_in_fixture.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvantile;
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+
+namespace {
+
+bool showsWidget(const QWidget *page, const QString &name)
+{
+    const auto found = page->findChildren<QWidget *>(name);
+    return std::any_of(
+        found.cbegin(), found.cend(), [page](const QWidget *widget) { return widget->isVisibleTo(page); });
+}
+
+// The texts the page shows (labels and painted texts that are visible).
+QStringList shownTexts(const QWidget *page)
+{
+    QStringList texts;
+    for (const QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts.append(label->text());
+        else if (const auto *text = qobject_cast<const MyText *>(widget))
+            texts.append(text->text());
+    }
+    return texts;
+}
+
+// What stands for the page's data as far as it shows: the named texts, or the count of its list's rows.
+QStringList dataOf(const QWidget *page, const QStringList &figureNames)
+{
+    if (figureNames.isEmpty()) {
+        for (const auto *list : page->findChildren<QAbstractItemView *>()) {
+            if (list->isVisibleTo(page) && list->model()->rowCount() > 0)
+                return {QString::number(list->model()->rowCount())};
+        }
+        return {};
+    }
+    QStringList texts;
+    for (const QString &name : figureNames) {
+        for (const QWidget *widget : page->findChildren<QWidget *>(name)) {
+            if (!widget->isVisibleTo(page))
+                continue;
+            if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
+                texts.append(label->text());
+            else if (const auto *text = qobject_cast<const MyText *>(widget); text && !text->text().isEmpty())
+                texts.append(text->text());
+        }
+    }
+    return texts;
+}
+
+platform::PullToRefresh *pullOf(const QWidget *page)
+{
+    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
+        if (pull->isVisibleTo(page))
+            return pull;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The pages opened over a branch's workspace, with the stand-in stopped under them.
+class TestWorkspacePageOutage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void aPageKeepsItsDataThroughAnOutage_data();
+    void aPageKeepsItsDataThroughAnOutage();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry_data();
+    void aPageOpenedDuringAnOutageRecoversThroughItsRetry();
+
+private:
+    void _columns();
+    // Signs in as the organisation's manager and opens the first branch's workspace.
+    static bool _openWorkspace(testsupport::WayInFixture &app, const testsupport::DevServerFixture &server);
+};
+
+void TestWorkspacePageOutage::cleanup()
+{
+    ApiConfig::setRequestTimeoutForTesting({});
+    platform::ControllerRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWorkspacePageOutage::_columns()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("failureName");
+    // The texts that stand for the page's data; none: its list's rows.
+    QTest::addColumn<QStringList>("figureNames");
+    // Texts a failure must never put on screen: they read as real data.
+    QTest::addColumn<QStringList>("falseData");
+}
+
+bool TestWorkspacePageOutage::_openWorkspace(
+    testsupport::WayInFixture &app, const testsupport::DevServerFixture &server)
+{
+    app.api.signInAs(server, "org_admin");
+    const BranchesListResult all = awaitTask(BranchesApiService().fetchAllBranches());
+    if (all.items.isEmpty())
+        return false;
+    (void)app.navigator->replaceAll(u"/branch/home"_s, QVariant::fromValue(all.items.first()));
+    auto *home = platform::ControllerRegistry::instance().find<BranchHomeController>();
+    if (!home)
+        return false;
+    QSignalSpy started(home, &BranchHomeController::startupFinished);
+    return started.wait(10'000);
+}
+
+void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage_data()
+{
+    _columns();
+    QTest::newRow("attendance log keeps its people through a refresh")
+        << routes::branchAttendanceLog << u"attendanceLoadFailure"_s << QStringList {}
+        << QStringList {u"قائمة الحضور (0)"_s, u"لا توجد نتائج"_s};
+    QTest::newRow("daily tasks summary keeps its figures through a refresh")
+        << routes::tasksDailySummary << u"tasksSummaryLoadFailure"_s
+        << QStringList {u"tasksCompletionLine"_s, u"summaryTileValue"_s}
+        << QStringList {u"لا توجد مهام مستحقة اليوم في هذا الفلتر"_s};
+    QTest::newRow("daily attendance summary keeps its figures through a refresh")
+        << routes::attendanceDailySummary << u"attendanceSummaryLoadFailure"_s
+        << QStringList {u"attendanceRatioLine"_s, u"summaryTileValue"_s}
+        << QStringList {u"لا موظفين نشطين اليوم"_s, u"لا توجد نتائج"_s};
+    QTest::newRow("task history keeps its employees through a refresh")
+        << routes::branchTaskHistory << u"historyLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون في هذا الفرع."_s, u"قائمة الموظفين (0)"_s};
+}
+
+// A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
+// server is back.
+void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    QVERIFY(_openWorkspace(app, server));
+    (void)app.navigator->push(route);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
+    QTest::qWait(50);
+    const QStringList shown = dataOf(page, figureNames);
+
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
+    QVERIFY(pullOf(page));
+    QVERIFY(pullOf(page)->refresh());
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
+        u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(!showsWidget(page, failureName));
+    QCOMPARE(dataOf(page, figureNames), shown);
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page)->isRefreshing(), 20'000);
+
+    server.restart();
+    page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), dataOf(page, figureNames)), shown, 10'000);
+}
+
+void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_data()
+{
+    _columns();
+    QTest::newRow("attendance log opened during the outage")
+        << routes::branchAttendanceLog << u"attendanceLoadFailure"_s << QStringList {}
+        << QStringList {u"قائمة الحضور (0)"_s, u"لا توجد نتائج"_s};
+    QTest::newRow("daily tasks summary opened during the outage")
+        << routes::tasksDailySummary << u"tasksSummaryLoadFailure"_s
+        << QStringList {u"tasksCompletionLine"_s, u"summaryTileValue"_s}
+        << QStringList {u"لا مهام مستحقة اليوم بعد"_s, u"لا توجد مهام مستحقة اليوم في هذا الفلتر"_s, u"0%"_s};
+    QTest::newRow("daily attendance summary opened during the outage")
+        << routes::attendanceDailySummary << u"attendanceSummaryLoadFailure"_s
+        << QStringList {u"attendanceRatioLine"_s, u"summaryTileValue"_s}
+        << QStringList {u"لا موظفين نشطين اليوم"_s, u"لا توجد نتائج"_s, u"0%"_s};
+    QTest::newRow("task history opened during the outage")
+        << routes::branchTaskHistory << u"historyLoadFailure"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون في هذا الفرع."_s, u"قائمة الموظفين (0)"_s};
+}
+
+// Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page
+// once the server is back.
+void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, failureName);
+    QFETCH(QStringList, figureNames);
+    QFETCH(QStringList, falseData);
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    QVERIFY(_openWorkspace(app, server));
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    (void)app.navigator->push(route);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, failureName)), 10'000);
+    auto *failure = page->findChild<QWidget *>(failureName);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QCOMPARE(dataOf(page, figureNames), QStringList());
+    const QStringList texts = shownTexts(page);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+
+    server.restart();
+    failure->findChild<QPushButton *>(u"retryButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
+    QVERIFY(!showsWidget(page, failureName));
+    QVERIFY(!showsWidget(page, u"notCurrentBar"_s));
+}
+
+QTEST_MAIN(TestWorkspacePageOutage)
+#include "tst_workspace_page_outage.moc"
