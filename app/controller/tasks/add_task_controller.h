@@ -72,6 +72,8 @@ public:
     platform::Observable<QTime> dueTime;
     platform::Observable<QList<TaskAssignee>> assignees;
     platform::Observable<bool> loadingAssignees {false};
+    // The user's words for a failed list with nobody to pick; empty otherwise.
+    platform::Observable<QString> assigneesFailure;
     platform::Observable<bool> submitting {false};
     platform::Observable<QString> selectedAssigneeId;
     // Follows assigneeSearchController.
@@ -88,6 +90,8 @@ public:
 
     void selectAssignee(const QString &id);
     void openAssigneesExpanded();
+    // Asks for the assignees again after a failed list.
+    void retryAssignees();
     void toggleAssigneesExpanded();
     void setTaskKind(const QString &kind);
     void setDeductionEnabled(bool on);

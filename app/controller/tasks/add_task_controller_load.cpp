@@ -9,6 +9,7 @@
 #include "core/token_storage.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 
 #include <QPointer>
 #include <QSet>
@@ -38,6 +39,7 @@ QCoro::Task<> AddTaskController::_loadAssignees()
         co_return;
     QPointer self(this);
     loadingAssignees.set(true);
+    assigneesFailure.set({});
     try {
         const EmployeesListResult staff = co_await _employeesApi.fetchAllEmployees(branchId);
         if (!self)
@@ -68,8 +70,17 @@ QCoro::Task<> AddTaskController::_loadAssignees()
         if (!self)
             co_return;
         showAlert(displayMessage(e));
+        // The picker says so with its retry, never an empty list.
+        if (assignees.peek().isEmpty())
+            assigneesFailure.set(displayMessage(e));
     }
     loadingAssignees.set(false);
+}
+
+void AddTaskController::retryAssignees()
+{
+    if (!loadingAssignees.peek())
+        platform::detach(this, _loadAssignees());
 }
 
 QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branchId, QList<TaskAssignee> &list)

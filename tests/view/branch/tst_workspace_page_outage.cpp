@@ -1,9 +1,16 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/notifications/send_alert_controller.h"
+#include "controller/payroll/salary_bonus_controller.h"
+#include "controller/payroll/salary_deduction_controller.h"
+#include "controller/tasks/add_task_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
+#include "view/branch/daily_tasks_summary_page.h"
 #include "widget/my_text.h"
+
+#include "platform/detach.h"
 
 #include "platform/manual_timers.h"
 #include "platform/pull_to_refresh.h"
@@ -93,6 +100,8 @@ private slots:
     void aPageKeepsItsDataThroughAnOutage();
     void aPageOpenedDuringAnOutageRecoversThroughItsRetry_data();
     void aPageOpenedDuringAnOutageRecoversThroughItsRetry();
+    void aPickerWhoseListFailedSaysSoWithARetry_data();
+    void aPickerWhoseListFailedSaysSoWithARetry();
 
 private:
     void _columns();
@@ -240,6 +249,94 @@ void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry()
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
     QVERIFY(!showsWidget(page, failureName));
     QVERIFY(!showsWidget(page, u"notCurrentBar"_s));
+}
+
+namespace {
+
+// How a page's employee list is opened.
+enum class Opening { summarySheet, shownAtOnce, sendAlertList, deductionList, bonusList };
+
+void openPicker(Opening opening, QWidget *page)
+{
+    auto &registry = platform::ControllerRegistry::instance();
+    switch (opening) {
+    case Opening::summarySheet: {
+        auto *summary = qobject_cast<DailyTasksSummaryPage *>(page);
+        QVERIFY(summary);
+        platform::detach(summary, summary->pickEmployee());
+        break;
+    }
+    case Opening::shownAtOnce:
+        break;
+    case Opening::sendAlertList:
+        registry.find<SendAlertController>()->picker.openAssigneesExpanded();
+        break;
+    case Opening::deductionList:
+        registry.find<SalaryDeductionController>()->openAssigneesExpanded();
+        break;
+    case Opening::bonusList:
+        registry.find<SalaryBonusController>()->openAssigneesExpanded();
+        break;
+    }
+}
+
+} // namespace
+
+void TestWorkspacePageOutage::aPickerWhoseListFailedSaysSoWithARetry_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<QString>("failureName");
+    // A widget that shows once people are listed.
+    QTest::addColumn<QString>("listedName");
+    QTest::addColumn<QStringList>("falseData");
+    QTest::newRow("daily tasks summary's sheet")
+        << routes::tasksDailySummary << int(Opening::summarySheet) << u"employeePickerLoadFailure"_s
+        << u"employeePickerAllRow"_s << QStringList {u"لا يوجد موظفون في هذا الفرع."_s, u"جارٍ تحميل الموظفين..."_s};
+    QTest::newRow("add task's assignees") << routes::branchAddTask << int(Opening::shownAtOnce)
+                                          << u"assigneesLoadFailure"_s << u"assigneeNameField"_s << QStringList {};
+    QTest::newRow("send alert's employees") << routes::branchSendAlert << int(Opening::sendAlertList)
+                                            << u"employeePickerLoadFailure"_s << u"employeeList"_s << QStringList {};
+    QTest::newRow("salary deduction's people") << routes::branchSalaryDeduction << int(Opening::deductionList)
+                                               << u"employeePickerLoadFailure"_s << u"employeeTile"_s << QStringList {};
+    QTest::newRow("salary bonus's people") << routes::branchSalaryBonus << int(Opening::bonusList)
+                                           << u"employeePickerLoadFailure"_s << u"employeeTile"_s << QStringList {};
+}
+
+// An employee list that failed says so with its retry in place of an empty list or a ring that never ends; the
+// retry lists the people once the server is back.
+void TestWorkspacePageOutage::aPickerWhoseListFailedSaysSoWithARetry()
+{
+    QFETCH(QString, route);
+    QFETCH(int, opening);
+    QFETCH(QString, failureName);
+    QFETCH(QString, listedName);
+    QFETCH(QStringList, falseData);
+    platform::ManualTimers time;
+    testsupport::DevServerFixture server;
+    testsupport::WayInFixture app(server.baseUrl());
+    QVERIFY(_openWorkspace(app, server));
+    CorvantileApiClient::closeIdleConnections();
+    server.stop();
+    (void)app.navigator->push(route);
+    QWidget *page = app.page();
+    QVERIFY(page);
+    QWidget *view = app.navigator->view();
+    // The page's own first ask fails before the list is opened.
+    QTest::qWait(200);
+    openPicker(Opening(opening), page);
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(view, failureName)), 10'000);
+    auto *failure = view->findChild<QWidget *>(failureName);
+    QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(), u"تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(!showsWidget(view, listedName));
+    const QStringList texts = shownTexts(view);
+    for (const QString &wrong : falseData)
+        QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
+
+    server.restart();
+    failure->findChild<QPushButton *>(u"retryButton"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(view, listedName)), 10'000);
+    QVERIFY(!showsWidget(view, failureName));
 }
 
 QTEST_MAIN(TestWorkspacePageOutage)
