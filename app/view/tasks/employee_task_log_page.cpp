@@ -146,6 +146,13 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(px(14));
     stack->addWidget(_buildTaskPeriodFilters(inner));
+    // No figures before the first answer: zeros would read as a period without tasks.
+    if (!_controller->listLoad.get().isShown()) {
+        stack->addStretch(1);
+        kit::setSeeThroughWidget(scroll, inner);
+        column->addWidget(scroll, 1);
+        return box;
+    }
     stack->addWidget(_buildSummaryCard(summary, inner));
     QLabel *advice = wrappedLabel(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
     advice->setObjectName(u"periodAdvice"_s);

@@ -1,4 +1,5 @@
 #include "controller/branch/branch_home_controller.h"
+#include "controller/branch/workspace.h"
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
@@ -7,7 +8,9 @@
 #include "core/corvantile_api_client.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
+#include "service_layer/employees_api_service.h"
 #include "view/branch/daily_tasks_summary_page.h"
+#include "view/tasks/employee_task_log_page.h"
 #include "widget/my_text.h"
 
 #include "platform/detach.h"
@@ -105,8 +108,12 @@ private slots:
 
 private:
     void _columns();
-    // Signs in as the organisation's manager and opens the first branch's workspace.
-    static bool _openWorkspace(testsupport::WayInFixture &app, const testsupport::DevServerFixture &server);
+    // Signs in as the organisation's manager and opens the first branch's workspace; notes its first employee.
+    bool _openWorkspace(testsupport::WayInFixture &app, const testsupport::DevServerFixture &server);
+    // Opens the route; a page of one employee opens on the noted one.
+    void _open(testsupport::WayInFixture &app, const QString &route) const;
+
+    EmployeeListRow _employee;
 };
 
 void TestWorkspacePageOutage::cleanup()
@@ -138,7 +145,28 @@ bool TestWorkspacePageOutage::_openWorkspace(
     if (!home)
         return false;
     QSignalSpy started(home, &BranchHomeController::startupFinished);
-    return started.wait(10'000);
+    if (!started.wait(10'000))
+        return false;
+    const EmployeesListResult staff = awaitTask(EmployeesApiService().fetchAllEmployees(*Workspace::branchId()));
+    if (staff.items.isEmpty())
+        return false;
+    _employee = staff.items.first();
+    return true;
+}
+
+void TestWorkspacePageOutage::_open(testsupport::WayInFixture &app, const QString &route) const
+{
+    if (route == routes::branchEmployeeAttendanceLog) {
+        (void)app.navigator->push(route,
+            QVariantMap {{u"employeeId"_s, _employee.id}, {u"name"_s, _employee.fullName},
+                {u"effectiveWorkStartTime"_s, _employee.effectiveWorkStartTime}});
+    } else if (route == routes::branchEmployeeTaskLog) {
+        const TaskHistoryEmployeeData subject {
+            _employee.fullName, _employee.jobTitle, 0, _employee.id, Workspace::branchId(), std::nullopt};
+        (void)app.navigator->pushPage(EmployeeTaskLogPage::builder(), QVariant::fromValue(subject));
+    } else {
+        (void)app.navigator->push(route);
+    }
 }
 
 void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage_data()
@@ -158,6 +186,11 @@ void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage_data()
     QTest::newRow("task history keeps its employees through a refresh")
         << routes::branchTaskHistory << u"historyLoadFailure"_s << QStringList {}
         << QStringList {u"لا يوجد موظفون في هذا الفرع."_s, u"قائمة الموظفين (0)"_s};
+    QTest::newRow("employee attendance log keeps its month through a refresh")
+        << routes::branchEmployeeAttendanceLog << u"logLoadFailure"_s
+        << QStringList {u"onTimeBoxValue"_s, u"lateBoxValue"_s, u"absentBoxValue"_s, u"monthTitle"_s} << QStringList {};
+    QTest::newRow("employee task log keeps its tasks through a refresh")
+        << routes::branchEmployeeTaskLog << u"logLoadFailure"_s << QStringList {u"completionLine"_s} << QStringList {};
 }
 
 // A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
@@ -172,7 +205,7 @@ void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage()
     testsupport::DevServerFixture server;
     testsupport::WayInFixture app(server.baseUrl());
     QVERIFY(_openWorkspace(app, server));
-    (void)app.navigator->push(route);
+    _open(app, route);
     QWidget *page = app.page();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
@@ -217,6 +250,12 @@ void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_d
     QTest::newRow("task history opened during the outage")
         << routes::branchTaskHistory << u"historyLoadFailure"_s << QStringList {}
         << QStringList {u"لا يوجد موظفون في هذا الفرع."_s, u"قائمة الموظفين (0)"_s};
+    QTest::newRow("employee attendance log opened during the outage")
+        << routes::branchEmployeeAttendanceLog << u"logLoadFailure"_s
+        << QStringList {u"onTimeBoxValue"_s, u"lateBoxValue"_s, u"absentBoxValue"_s} << QStringList {};
+    QTest::newRow("employee task log opened during the outage")
+        << routes::branchEmployeeTaskLog << u"logLoadFailure"_s << QStringList {u"completionLine"_s}
+        << QStringList {u"لا توجد مهام في هذه الفترة"_s};
 }
 
 // Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page
@@ -233,7 +272,7 @@ void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry()
     QVERIFY(_openWorkspace(app, server));
     CorvantileApiClient::closeIdleConnections();
     server.stop();
-    (void)app.navigator->push(route);
+    _open(app, route);
     QWidget *page = app.page();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, failureName)), 10'000);
