@@ -4303,11 +4303,6 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
         <translation>تحديث</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the attendance log page.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
         <source>لا غياب</source>
         <extracomment>A text of the attendance log page.</extracomment>
         <translation>لا غياب</translation>
@@ -4328,6 +4323,10 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
     <message>
         <source>لا توجد نتائج</source>
         <translation>لا توجد نتائج</translation>
+    </message>
+    <message>
+        <source>قائمة الحضور</source>
+        <translation>قائمة الحضور</translation>
     </message>
 </context>
 <context>
@@ -7049,11 +7048,6 @@ A text of the branch admin profile page.</extracomment>
         <translation>بدون بصمة</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the employee attendance log page.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
         <source>الشهر السابق</source>
         <extracomment>A tooltip of the employee attendance log page.</extracomment>
         <translation>الشهر السابق</translation>
@@ -8795,11 +8789,6 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
         <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد مهام في هذه الفترة</source>
@@ -12566,11 +12555,6 @@ A text of the task complete form.</extracomment>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
         <translation>لا يوجد موظفون في هذا الفرع.</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the task history page.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>قائمة الموظفين (%1)</source>
