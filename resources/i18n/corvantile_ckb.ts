@@ -7767,11 +7767,6 @@ A title of the employee of month month picker.</extracomment>
         <translation>پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A text of the employee of month page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
-    </message>
-    <message>
         <source>لا يوجد موظفون نشطون في هذا الفرع</source>
         <translation>هیچ کارمەندێکی چالاک نییە لەم لقە</translation>
     </message>

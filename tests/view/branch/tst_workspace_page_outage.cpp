@@ -160,6 +160,8 @@ void TestWorkspacePageOutage::_open(testsupport::WayInFixture &app, const QStrin
         (void)app.navigator->push(route,
             QVariantMap {{u"employeeId"_s, _employee.id}, {u"name"_s, _employee.fullName},
                 {u"effectiveWorkStartTime"_s, _employee.effectiveWorkStartTime}});
+    } else if (route == routes::branchEmployeeOfMonth) {
+        (void)app.navigator->push(route, QVariantMap {{u"branch_id"_s, Workspace::branchId().value_or(QString())}});
     } else if (route == routes::branchEmployeeTaskLog) {
         const TaskHistoryEmployeeData subject {
             _employee.fullName, _employee.jobTitle, 0, _employee.id, Workspace::branchId(), std::nullopt};
@@ -191,6 +193,9 @@ void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage_data()
         << QStringList {u"onTimeBoxValue"_s, u"lateBoxValue"_s, u"absentBoxValue"_s, u"monthTitle"_s} << QStringList {};
     QTest::newRow("employee task log keeps its tasks through a refresh")
         << routes::branchEmployeeTaskLog << u"logLoadFailure"_s << QStringList {u"completionLine"_s} << QStringList {};
+    QTest::newRow("employee of the month keeps its ranking through a refresh")
+        << routes::branchEmployeeOfMonth << u"eomError"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون نشطون في هذا الفرع"_s};
 }
 
 // A page's own reload that fails keeps what it shows, marked as not current; the mark's retry renews it once the
@@ -256,6 +261,9 @@ void TestWorkspacePageOutage::aPageOpenedDuringAnOutageRecoversThroughItsRetry_d
     QTest::newRow("employee task log opened during the outage")
         << routes::branchEmployeeTaskLog << u"logLoadFailure"_s << QStringList {u"completionLine"_s}
         << QStringList {u"لا توجد مهام في هذه الفترة"_s};
+    QTest::newRow("employee of the month opened during the outage")
+        << routes::branchEmployeeOfMonth << u"eomError"_s << QStringList {}
+        << QStringList {u"لا يوجد موظفون نشطون في هذا الفرع"_s};
 }
 
 // Nothing shown yet: the failure view with its retry in place of an empty list or zeros; the retry loads the page
