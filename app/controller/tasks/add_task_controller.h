@@ -143,7 +143,8 @@ private:
     void _reindexVisitLocations();
     QCoro::Task<> _startUp();
     QCoro::Task<> _loadAssignees();
-    QCoro::Task<> _appendTaskEnabledBranchManagers(QString branchId, QList<TaskAssignee> &list);
+    // The branch administrators a task can go to; none when the server will not list them.
+    QCoro::Task<QList<TaskAssignee>> _taskEnabledBranchManagers(QString branchId);
     QCoro::Task<> _loadTaskForEdit();
     // The title, the due and the deduction, in that order; the deduction to send, or nothing after a refusal.
     [[nodiscard]] std::optional<double> _commonChecks() const;

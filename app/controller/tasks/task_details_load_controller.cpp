@@ -62,26 +62,24 @@ QCoro::Task<> TaskDetailsLoadController::refresh()
         const QString employeeId = row.employeeId.trimmed();
         // The task shows as soon as it is in; the assignee's photo and name follow.
         task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-        loading.set(false);
-        refreshing.set(false);
-        if (employeeId.isEmpty())
-            co_return;
-        std::optional<QString> image;
-        QString fetchedName;
-        try {
-            const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
-            image = employee.profileImageUrl;
-            fetchedName = employee.fullName.trimmed();
-        } catch (...) {
-            image.reset();
-            fetchedName.clear();
+        if (!employeeId.isEmpty()) {
+            std::optional<QString> image;
+            QString fetchedName;
+            try {
+                const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
+                image = employee.profileImageUrl;
+                fetchedName = employee.fullName.trimmed();
+            } catch (...) {
+                image.reset();
+                fetchedName.clear();
+            }
+            if (!self || ticket != _generation)
+                co_return;
+            assigneeImageUrl.set(image);
+            const QString current = assigneeName.peek().trimmed();
+            if ((current.isEmpty() || current == _genericAssigneeName()) && !fetchedName.isEmpty())
+                assigneeName.set(fetchedName);
         }
-        if (!self || ticket != _generation)
-            co_return;
-        assigneeImageUrl.set(image);
-        const QString current = assigneeName.peek().trimmed();
-        if ((current.isEmpty() || current == _genericAssigneeName()) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
     } catch (...) {
         if (!self || ticket != _generation)
             co_return;
