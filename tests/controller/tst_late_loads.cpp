@@ -105,7 +105,7 @@ private:
         QCOMPARE(idsOf(log.items.peek()), newer);
         awaitTask(std::move(late));
         QCOMPARE(idsOf(log.items.peek()), newer);
-        QCOMPARE(log.error.peek(), std::nullopt);
+        QCOMPARE(log.logLoad.peek(), LoadState::answered());
         QVERIFY(!log.loading.peek() && !log.refreshing.peek());
     }
 

@@ -1,11 +1,15 @@
+#include "controller/attendance/branch_attendance_log_controller.h"
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/notifications/send_alert_controller.h"
 #include "controller/payroll/salary_bonus_controller.h"
 #include "controller/payroll/salary_deduction_controller.h"
 #include "controller/tasks/add_task_controller.h"
+#include "controller/tasks/daily_tasks_summary_controller.h"
+#include "controller/tasks/task_history_controller.h"
 #include "core/api_config.h"
 #include "core/corvantile_api_client.h"
+#include "core/token_storage.h"
 #include "routes.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
@@ -18,8 +22,10 @@
 #include "platform/manual_timers.h"
 #include "platform/pull_to_refresh.h"
 
+#include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/scripted_http_peer.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemView>
@@ -105,6 +111,8 @@ private slots:
     void aPageOpenedDuringAnOutageRecoversThroughItsRetry();
     void aPickerWhoseListFailedSaysSoWithARetry_data();
     void aPickerWhoseListFailedSaysSoWithARetry();
+    void independentAsksGoOutAtOnce_data();
+    void independentAsksGoOutAtOnce();
 
 private:
     void _columns();
@@ -384,6 +392,85 @@ void TestWorkspacePageOutage::aPickerWhoseListFailedSaysSoWithARetry()
     failure->findChild<QPushButton *>(u"retryButton"_s)->click();
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(view, listedName)), 10'000);
     QVERIFY(!showsWidget(view, failureName));
+}
+
+namespace {
+
+enum class Screen { attendanceLog, dailyTasksSummary, taskHistory };
+
+} // namespace
+
+void TestWorkspacePageOutage::independentAsksGoOutAtOnce_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("attendance log: people, administrators and the month")
+        << int(Screen::attendanceLog) << QStringList {u"/employees"_s, u"/branch-admins"_s, u"/attendance"_s};
+    QTest::newRow("daily tasks summary: employees and tasks")
+        << int(Screen::dailyTasksSummary) << QStringList {u"/employees"_s, u"/tasks"_s};
+    QTest::newRow("task history: employees and tasks")
+        << int(Screen::taskHistory) << QStringList {u"/employees"_s, u"/tasks"_s};
+}
+
+// A server that never answers: every ask the screen needs has reached it before the first time limit is over,
+// and the screen then fails with the time-out words instead of starting another ask.
+void TestWorkspacePageOutage::independentAsksGoOutAtOnce()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, paths);
+    testsupport::ScriptedHttpPeer peer;
+    testsupport::ScriptedHttpPeer::Answer silent;
+    silent.silent = true;
+    peer.setAnswer(silent);
+    testsupport::ApiTestEnvironment env(peer.baseUrl());
+    QCoro::waitFor(TokenStorage::saveSession(u"a.b.c"_s, u"manager@example.com"_s, u"org_admin"_s));
+    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(1500));
+    auto &registry = platform::ControllerRegistry::instance();
+    Workspace *workspace = registry.put(std::make_unique<Workspace>());
+    BranchItem branch;
+    branch.id = u"b1"_s;
+    workspace->branch.set(branch);
+    const auto asked = [&peer] {
+        QStringList seen;
+        for (const auto &request : peer.requests())
+            seen.append(QString::fromUtf8(request.target).section(u'?', 0, 0));
+        return seen;
+    };
+    const auto allAsked = [&asked, &paths] {
+        const QStringList seen = asked();
+        return std::all_of(paths.cbegin(), paths.cend(), [&seen](const QString &path) { return seen.contains(path); });
+    };
+    LoadState last;
+    switch (Screen(screen)) {
+    case Screen::attendanceLog: {
+        BranchAttendanceLogController log;
+        QCoro::Task<> load = log.load();
+        QTRY_VERIFY2_WITH_TIMEOUT(allAsked(), qPrintable(asked().join(u' ')), 1000);
+        awaitTask(std::move(load));
+        last = log.listLoad.peek();
+        break;
+    }
+    case Screen::dailyTasksSummary: {
+        DailyTasksSummaryController summary(u"b1"_s);
+        QCoro::Task<> load = summary.loadFromApi();
+        QTRY_VERIFY2_WITH_TIMEOUT(allAsked(), qPrintable(asked().join(u' ')), 1000);
+        awaitTask(std::move(load));
+        last = summary.summaryLoad.peek();
+        break;
+    }
+    case Screen::taskHistory: {
+        TaskHistoryController history(QVariantMap {{u"branch_id"_s, u"b1"_s}});
+        QCoro::Task<> load = history.load();
+        QTRY_VERIFY2_WITH_TIMEOUT(allAsked(), qPrintable(asked().join(u' ')), 1000);
+        awaitTask(std::move(load));
+        last = history.listLoad.peek();
+        break;
+    }
+    }
+    QVERIFY(last.isFailed());
+    QCOMPARE(last.failure, u"الخادم يتأخر في الرد. حاول مرة أخرى"_s);
+    // Nothing more was asked once the answers were given up.
+    QCOMPARE(asked().size(), paths.size());
 }
 
 QTEST_MAIN(TestWorkspacePageOutage)

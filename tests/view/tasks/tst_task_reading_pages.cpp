@@ -149,9 +149,7 @@ private slots:
         app.api.signInAs(*_server, "org_admin");
         const QString id = taskId(kLateWithDeduction);
         TaskDetailsPage *page = openDetails(app, taskDetailsArguments(id, QString()));
-        // The assignee's name follows the task.
-        QTRY_COMPARE(
-            (platform::View::flushPendingRebuilds(), labelText(page, u"assigneeName"_s)), u"فاطمة كاظم الموسوي"_s);
+        QCOMPARE(labelText(page, u"assigneeName"_s), u"فاطمة كاظم الموسوي"_s);
         QCOMPARE(labelText(page, u"statusChip"_s), kurdish ? u"تەواو"_s : u"مكتمل"_s);
         QVERIFY(!page->findChild<QToolButton *>(u"editTaskButton"_s));
         testsupport::saveScreenshot(
