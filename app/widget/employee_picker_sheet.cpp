@@ -5,6 +5,7 @@
 #include "utils/app_fonts.h"
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/page_kit.h"
 #include "widget/tap_tile.h"
@@ -210,10 +211,27 @@ void EmployeePickerSheet::_rebuildRows()
         ring->setFixedSize(px(26), px(26));
         messageColumn->addWidget(ring, 0, Qt::AlignHCenter);
     }
+    const bool listed = !loading && !_shownOptions.isEmpty();
+    const QString failure = _source && !loading && !listed ? _source->failure() : QString();
+    if (!failure.isEmpty()) {
+        // A list that failed says so with its retry, never "no employees".
+        QWidget *failed = loadFailure(
+            failure,
+            [source = _source] {
+                if (source)
+                    source->ensureLoaded();
+            },
+            _messageBox);
+        failed->setObjectName(u"employeePickerLoadFailure"_s);
+        messageColumn->addWidget(failed);
+        _all = nullptr;
+        _rows->addWidget(_messageBox);
+        _rows->addStretch(1);
+        return;
+    }
     MyText::Style messageStyle;
     messageStyle.color = AppColors::bodyText();
     messageStyle.textAlign = Qt::AlignHCenter;
-    const bool listed = !loading && !_shownOptions.isEmpty();
     _message = new MyText(listed ? QString() : loading ? texts.loading : texts.empty, 14, messageStyle, _messageBox);
     _message->setObjectName(u"employeePickerMessageText"_s);
     messageColumn->addWidget(_message);

@@ -8,6 +8,11 @@ EmployeePickerSource::EmployeePickerSource(QObject *parent)
 
 EmployeePickerSource::~EmployeePickerSource() = default;
 
+QString EmployeePickerSource::failure() const
+{
+    return {};
+}
+
 } // namespace corvantile
 
 #include "moc_employee_picker_source.cpp"

@@ -18,7 +18,7 @@ struct EmployeePickerOption
 };
 
 // What an employee picker sheet lists, implemented by each screen over its own controller: the options in their
-// order, whether they are still loading, and the load to start when the sheet opens. Emits changed() whenever
+// order, whether they are still loading or failed, and the load to start when the sheet opens. Emits changed() whenever
 // any of them changes.
 class EmployeePickerSource : public QObject
 {
@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] virtual QList<EmployeePickerOption> options() const = 0;
     [[nodiscard]] virtual bool isLoading() const = 0;
+    // The user's words for a load that failed with no options to list (the sheet then offers a retry through
+    // ensureLoaded()); empty otherwise.
+    [[nodiscard]] virtual QString failure() const;
     // Called once, right after the sheet has opened.
     virtual void ensureLoaded() = 0;
 

@@ -4387,11 +4387,6 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
         <translation>تحديث</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the attendance log page.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
         <source>لا غياب</source>
         <extracomment>A text of the attendance log page.</extracomment>
         <translation>لا غياب</translation>
@@ -4412,6 +4407,10 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
     <message>
         <source>لا توجد نتائج</source>
         <translation>لا توجد نتائج</translation>
+    </message>
+    <message>
+        <source>قائمة الحضور</source>
+        <translation>قائمة الحضور</translation>
     </message>
 </context>
 <context>
@@ -7189,11 +7188,6 @@ A text of the branch admin profile page.</extracomment>
         <translation>بدون بصمة</translation>
     </message>
     <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the employee attendance log page.</extracomment>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
         <source>الشهر السابق</source>
         <extracomment>A tooltip of the employee attendance log page.</extracomment>
         <translation>الشهر السابق</translation>
@@ -7913,11 +7907,6 @@ A title of the employee of month month picker.</extracomment>
     <message>
         <source>عرض ترتيب الموظفين لهذا الشهر</source>
         <translation>پیشاندانی ڕیزبەندی کارمەندان بۆ ئەم مانگە</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A text of the employee of month page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
         <source>لا يوجد موظفون نشطون في هذا الفرع</source>
@@ -8937,11 +8926,6 @@ A label of the employee profile personal tab. Stays Arabic in the Kurdish interf
         <source>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</source>
         <extracomment>Stays Arabic in the Kurdish interface too.</extracomment>
         <translation>لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام.</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the employee task log page. Stays Arabic in the Kurdish interface too.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>لا توجد مهام في هذه الفترة</source>
@@ -12757,11 +12741,6 @@ A text of the task complete form.</extracomment>
     <message>
         <source>لا يوجد موظفون في هذا الفرع.</source>
         <translation>لا يوجد موظفون في هذا الفرع.</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the task history page.</extracomment>
-        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>قائمة الموظفين (%1)</source>

@@ -84,7 +84,7 @@ private:
         QCOMPARE(idsOf(log.rows.peek()), newer);
         awaitTask(std::move(late));
         QCOMPARE(idsOf(log.rows.peek()), newer);
-        QCOMPARE(log.error.peek(), std::nullopt);
+        QCOMPARE(log.listLoad.peek(), LoadState::answered());
         QVERIFY(!log.loading.peek());
     }
 
@@ -105,7 +105,7 @@ private:
         QCOMPARE(idsOf(log.items.peek()), newer);
         awaitTask(std::move(late));
         QCOMPARE(idsOf(log.items.peek()), newer);
-        QCOMPARE(log.error.peek(), std::nullopt);
+        QCOMPARE(log.logLoad.peek(), LoadState::answered());
         QVERIFY(!log.loading.peek() && !log.refreshing.peek());
     }
 
@@ -132,7 +132,7 @@ private:
         QCOMPARE(people(), newer);
         awaitTask(std::move(late));
         QCOMPARE(people(), newer);
-        QCOMPARE(history.errorText.peek(), std::nullopt);
+        QCOMPARE(history.listLoad.peek(), LoadState::answered());
         QVERIFY(!history.loading.peek());
     }
 

@@ -77,70 +77,91 @@ QCoro::Task<> BranchAttendanceLogController::load()
 {
     QPointer self(this);
     const quint64 ticket = ++_generation;
-    loading.set(true);
-    error.set(std::nullopt);
     const std::optional<QString> branchId = currentBranchId();
     if (!branchId) {
         loading.set(false);
-        error.set(tr("تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."));
         rows.set({});
+        _shownFor.clear();
+        listLoad.set(LoadState().failedWith(tr("تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع.")));
         co_return;
     }
-    try {
-        const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(*branchId, true);
-        if (!self)
-            co_return;
-        const QList<BranchAttendanceLogRow> admins = co_await _loadBranchManagerRows(*branchId);
-        if (!self)
-            co_return;
-        // Only the organisation's month that the count covers is asked for.
-        const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
-        AttendanceFilter month;
-        month.branchId = *branchId;
-        month.workDateFrom = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
-        month.workDateTo = QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
-        const AttendanceListResult attendance = co_await AttendanceApiService().fetchAllAttendance(month);
-        if (!self || ticket != _generation)
-            co_return;
-        QHash<QString, QSet<CivilDate>> present;
-        for (const AttendanceListRow &record : attendance.items) {
-            if (record.attendanceType != u"check_in"_s)
-                continue;
-            // Filed under the organisation's date of its work date, whatever the machine's zone.
-            const CivilDate day = OrganizationTimezone::dateOnlyOrg(record.workDate);
-            if (day.year == today.year() && day.month == today.month())
-                present[record.employeeId].insert(day);
-        }
-        const auto absent = [&present](const QString &id, const std::optional<QDateTime> &created) {
-            return absentWorkdaysThisMonth(present.value(id), created);
-        };
-        QList<BranchAttendanceLogRow> built;
-        built.reserve(employees.items.size() + admins.size());
-        for (const EmployeeListRow &employee : employees.items) {
-            BranchAttendanceLogRow row;
-            row.id = employee.id;
-            row.displayName = employee.fullName.isEmpty() ? u"—"_s : employee.fullName;
-            //: A label of the branch attendance log screen.
-            row.roleLabel = employee.jobTitle.isEmpty() ? tr("موظف") : employee.jobTitle;
-            row.createdAtUtc = employee.createdAt;
-            row.workStart = employee.effectiveWorkStartTime;
-            row.profileImageUrl = employee.profileImageUrl;
-            row.absentWorkdays = absent(row.id, row.createdAtUtc);
-            built.append(row);
-        }
-        for (BranchAttendanceLogRow row : admins) {
-            row.absentWorkdays = absent(row.id, row.createdAtUtc);
-            built.append(row);
-        }
-        rows.set(built);
-        loading.set(false);
-    } catch (const std::exception &failure) {
-        if (!self || ticket != _generation)
-            co_return;
-        loading.set(false);
-        error.set(displayMessage(failure));
+    // Another branch's rows never stand for this one's.
+    if (*branchId != _shownFor) {
         rows.set({});
+        _shownFor.clear();
+        listLoad.set(LoadState());
+    } else {
+        listLoad.set(listLoad.peek().retrying());
     }
+    loading.set(true);
+    // Only the organisation's month that the count covers is asked for.
+    const QDate today = OrganizationTimezone::orgTodayDateOnly().toQDate();
+    AttendanceFilter month;
+    month.branchId = *branchId;
+    month.workDateFrom = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+    month.workDateTo = QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
+    // The three asks go out at once, so a slow server costs one time limit, not three; each is awaited to its end
+    // before a failure is read.
+    const EmployeesApiService employeesService;
+    const AttendanceApiService attendanceService;
+    QCoro::Task<EmployeesListResult> employeesAsk = employeesService.fetchAllEmployees(*branchId, true);
+    QCoro::Task<QList<BranchAttendanceLogRow>> adminsAsk = _loadBranchManagerRows(*branchId);
+    QCoro::Task<AttendanceListResult> attendanceAsk = attendanceService.fetchAllAttendanceInParallel(month, {});
+    std::optional<QString> failure;
+    EmployeesListResult employees;
+    try {
+        employees = co_await std::move(employeesAsk);
+    } catch (const std::exception &thrown) {
+        failure = displayMessage(thrown);
+    }
+    const QList<BranchAttendanceLogRow> admins = co_await std::move(adminsAsk);
+    AttendanceListResult attendance;
+    try {
+        attendance = co_await std::move(attendanceAsk);
+    } catch (const std::exception &thrown) {
+        if (!failure)
+            failure = displayMessage(thrown);
+    }
+    if (!self || ticket != _generation)
+        co_return;
+    loading.set(false);
+    if (failure) {
+        listLoad.set(listLoad.peek().failedWith(*failure));
+        co_return;
+    }
+    QHash<QString, QSet<CivilDate>> present;
+    for (const AttendanceListRow &record : attendance.items) {
+        if (record.attendanceType != u"check_in"_s)
+            continue;
+        // Filed under the organisation's date of its work date, whatever the machine's zone.
+        const CivilDate day = OrganizationTimezone::dateOnlyOrg(record.workDate);
+        if (day.year == today.year() && day.month == today.month())
+            present[record.employeeId].insert(day);
+    }
+    const auto absent = [&present](const QString &id, const std::optional<QDateTime> &created) {
+        return absentWorkdaysThisMonth(present.value(id), created);
+    };
+    QList<BranchAttendanceLogRow> built;
+    built.reserve(employees.items.size() + admins.size());
+    for (const EmployeeListRow &employee : employees.items) {
+        BranchAttendanceLogRow row;
+        row.id = employee.id;
+        row.displayName = employee.fullName.isEmpty() ? u"—"_s : employee.fullName;
+        //: A label of the branch attendance log screen.
+        row.roleLabel = employee.jobTitle.isEmpty() ? tr("موظف") : employee.jobTitle;
+        row.createdAtUtc = employee.createdAt;
+        row.workStart = employee.effectiveWorkStartTime;
+        row.profileImageUrl = employee.profileImageUrl;
+        row.absentWorkdays = absent(row.id, row.createdAtUtc);
+        built.append(row);
+    }
+    for (BranchAttendanceLogRow row : admins) {
+        row.absentWorkdays = absent(row.id, row.createdAtUtc);
+        built.append(row);
+    }
+    _shownFor = *branchId;
+    rows.set(built);
+    listLoad.set(LoadState::answered());
 }
 
 } // namespace corvantile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "platform/controller.h"
 #include "platform/observable.h"
 
@@ -41,7 +43,8 @@ public:
     ~BranchAttendanceLogController() override;
 
     platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
+    // A failed reload keeps the rows of the same branch, marked as not current.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<QList<BranchAttendanceLogRow>> rows;
     platform::Observable<QString> query;
 
@@ -51,13 +54,15 @@ public:
     // The branch of the open workspace, or none.
     [[nodiscard]] static std::optional<QString> currentBranchId();
 
-    // Loads again; an older load still running is dropped when it ends.
+    // Loads again, its three asks at once; an older load still running is dropped when it ends.
     [[nodiscard]] QCoro::Task<> load();
 
 private:
     [[nodiscard]] static QCoro::Task<QList<BranchAttendanceLogRow>> _loadBranchManagerRows(QString branchId);
 
     quint64 _generation = 0;
+    // The branch whose rows are shown.
+    QString _shownFor;
 };
 
 } // namespace corvantile

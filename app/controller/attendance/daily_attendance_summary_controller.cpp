@@ -97,7 +97,7 @@ void DailyAttendanceSummaryController::onInit()
     QMetaObject::invokeMethod(
         this, [this] { platform::detach(this, loadFromApi()); }, Qt::QueuedConnection);
     _reloadTimer = new platform::Timer(this);
-    connect(_reloadTimer, &platform::Timer::timeout, this, [this] { platform::detach(this, loadFromApi(true)); });
+    connect(_reloadTimer, &platform::Timer::timeout, this, [this] { platform::detach(this, loadFromApi()); });
     _reloadTimer->start(kReloadInterval);
 }
 
@@ -248,7 +248,7 @@ std::optional<QString> DailyAttendanceSummaryController::_resolveBranchId()
     return Workspace::branchId();
 }
 
-QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
+QCoro::Task<> DailyAttendanceSummaryController::loadFromApi()
 {
     if (_loadInFlight)
         co_return;
@@ -259,26 +259,23 @@ QCoro::Task<> DailyAttendanceSummaryController::loadFromApi(bool silent)
         co_return;
     QPointer self(this);
     _loadInFlight = true;
-    co_await _loadOnce(silent);
+    co_await _loadOnce();
     while (self && _reloadQueued) {
         _reloadQueued = false;
-        co_await _loadOnce(true);
+        co_await _loadOnce();
     }
     if (self)
         _loadInFlight = false;
 }
 
-QCoro::Task<> DailyAttendanceSummaryController::_loadOnce(bool silent)
+QCoro::Task<> DailyAttendanceSummaryController::_loadOnce()
 {
     QPointer self(this);
-    const bool showsSkeleton = !silent || arrivalEmployees.peek().isEmpty();
-    if (showsSkeleton) {
+    // Shown figures stay through the reload and through its failure.
+    summaryLoad.set(summaryLoad.peek().retrying());
+    const bool showsSkeleton = !summaryLoad.peek().isShown();
+    if (showsSkeleton)
         isLoading.set(true);
-        if (!silent) {
-            arrivalEmployees.set({});
-            departureEmployees.set({});
-        }
-    }
     const std::optional<QString> branchId = _resolveBranchId();
     if (!branchId) {
         showAlert(alertTitle(), tr("لم يُحدد الفرع."));
@@ -298,9 +295,10 @@ QCoro::Task<> DailyAttendanceSummaryController::_loadOnce(bool silent)
             workDate.set(board.workDate);
             arrivalEmployees.set(std::move(arrivals));
             departureEmployees.set(std::move(departures));
+            summaryLoad.set(LoadState::answered());
         } catch (const std::exception &failure) {
-            if (self && !silent)
-                showAlert(alertTitle(), displayMessage(failure));
+            if (self)
+                summaryLoad.set(summaryLoad.peek().failedWith(failure));
         }
     }
     if (self && showsSkeleton)
@@ -313,7 +311,7 @@ QCoro::Task<> DailyAttendanceSummaryController::_reloadAfterChange()
         _reloadQueued = true;
         co_return;
     }
-    co_await loadFromApi(true);
+    co_await loadFromApi();
 }
 
 void DailyAttendanceSummaryController::onViewFullRecords()

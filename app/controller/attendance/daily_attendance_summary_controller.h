@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "controller/attendance/manager_attendance_actions_helper.h"
 #include "model/attendance/attendance_summary_employee.h"
 #include "model/attendance/daily_attendance_board_employee.h"
@@ -40,7 +42,10 @@ public:
     platform::Observable<int> arrivalTab {0};
     // 0 all, 1 on time (has left), 2 absent (has not left), 3 late, 4 on leave, 5 suspended.
     platform::Observable<int> selectedChip {0};
+    // True while nothing is shown and a load runs: the skeletons stand for the figures.
     platform::Observable<bool> isLoading {false};
+    // A failed reload keeps the board shown, marked as not current.
+    platform::Observable<LoadState> summaryLoad;
     platform::Observable<QString> searchQuery;
     platform::Observable<QList<AttendanceSummaryEmployee>> arrivalEmployees;
     platform::Observable<QList<AttendanceSummaryEmployee>> departureEmployees;
@@ -58,7 +63,7 @@ public:
         const QList<AttendanceSummaryEmployee> &rows, int chip, const QString &query);
 
     // Whole load; a load asked for while one runs returns at once. Never fails to its caller.
-    [[nodiscard]] QCoro::Task<> loadFromApi(bool silent = false);
+    [[nodiscard]] QCoro::Task<> loadFromApi();
     void setArrivalTab(int tab);
     void setChip(int chip);
     QString setSearchQuery(const QString &text);
@@ -90,7 +95,7 @@ private:
     [[nodiscard]] const QList<AttendanceSummaryEmployee> &_activeList() const;
     [[nodiscard]] int _countOf(AttendancePresenceKind kind) const;
     [[nodiscard]] static std::optional<QString> _resolveBranchId();
-    [[nodiscard]] QCoro::Task<> _loadOnce(bool silent);
+    [[nodiscard]] QCoro::Task<> _loadOnce();
     [[nodiscard]] QCoro::Task<> _reloadAfterChange();
 
     BranchesApiService _branches;

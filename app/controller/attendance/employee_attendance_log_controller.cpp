@@ -103,15 +103,23 @@ void EmployeeAttendanceLogController::_clearDerived()
 QCoro::Task<> EmployeeAttendanceLogController::loadData()
 {
     QPointer self(this);
+    const quint64 ticket = ++_generation;
     if (_subject.employeeId.isEmpty()) {
         loading.set(false);
-        error.set(tr("معرّف الموظف غير متوفر."));
+        monthLoad.set(LoadState().failedWith(tr("معرّف الموظف غير متوفر.")));
         co_return;
     }
-    loading.set(true);
-    error.set(std::nullopt);
     const int shownYear = year.peek();
     const int shownMonth = month.peek();
+    // Another month's days never stand for this one's.
+    if (std::pair(shownYear, shownMonth) != _shownMonth) {
+        _clearDerived();
+        _shownMonth = {};
+        monthLoad.set(LoadState());
+    } else {
+        monthLoad.set(monthLoad.peek().retrying());
+    }
+    loading.set(true);
     const QString employeeId = _subject.employeeId;
     const QString workStart = workStartHhmm();
     try {
@@ -130,7 +138,7 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
         const AttendanceListResult rows = co_await std::move(attendance);
         const OrganizationWorkTimes times = co_await std::move(workTimes);
         const QSet<QDate> leaveDates = co_await std::move(leaves);
-        if (!self)
+        if (!self || ticket != _generation)
             co_return;
         AttendanceLogInputs inputs;
         inputs.rows = rows.items;
@@ -146,14 +154,15 @@ QCoro::Task<> EmployeeAttendanceLogController::loadData()
         _delegate = employee.isDelegate;
         _workEnd = workEndText;
         _month = deriveAttendanceLogMonth(inputs);
+        _shownMonth = {shownYear, shownMonth};
+        monthLoad.set(LoadState::answered());
         loadTick.set(loadTick.peek() + 1);
         loading.set(false);
     } catch (const std::exception &failure) {
-        if (!self)
+        if (!self || ticket != _generation)
             co_return;
-        _clearDerived();
+        monthLoad.set(monthLoad.peek().failedWith(failure));
         loadTick.set(loadTick.peek() + 1);
-        error.set(displayMessage(failure));
         loading.set(false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "controller/attendance/manager_attendance_actions_helper.h"
 #include "rules/employee_attendance_log_days.h"
 #include "rules/manager_attendance_log_helpers.h"
@@ -44,7 +46,8 @@ public:
     [[nodiscard]] QString workStartHhmm() const;
 
     platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
+    // A failed reload of the shown month keeps it, marked as not current; another month starts from loading.
+    platform::Observable<LoadState> monthLoad;
     platform::Observable<int> year;
     platform::Observable<int> month;
     platform::Observable<AttendanceLogFilter> filter {AttendanceLogFilter::all};
@@ -84,6 +87,9 @@ private:
     AttendanceLogMonth _month;
     QString _workEnd = u"17:00"_s;
     bool _delegate = false;
+    quint64 _generation = 0;
+    // The year and month of the days shown.
+    std::pair<int, int> _shownMonth;
 };
 
 } // namespace corvantile

@@ -136,16 +136,25 @@ QCoro::Task<> InstantFingerprintLogController::load(bool fromFilter)
     if (!branch) {
         loading.set(false);
         refreshing.set(false);
-        error.set(u"branch_id missing"_s);
+        logLoad.set(LoadState().failedWith(u"branch_id missing"_s));
         co_return;
     }
-    error.set(std::nullopt);
+    // Another day's requests never stand for this one's.
+    if (_shownDay != workDay.peek()) {
+        _shownDay.reset();
+        items.set({});
+        summary.set({});
+        logLoad.set(LoadState());
+    } else {
+        logLoad.set(logLoad.peek().retrying());
+    }
     if (fromFilter || !items.peek().isEmpty())
         refreshing.set(true);
     else
         loading.set(true);
+    const CivilDate day = workDay.peek();
     const QString status = statusParam(statusFilter.peek());
-    const QString date = ymd(workDay.peek());
+    const QString date = ymd(day);
     QPointer self(this);
     std::optional<InstantFingerprintLogPageData> page;
     std::optional<QString> failure;
@@ -159,12 +168,10 @@ QCoro::Task<> InstantFingerprintLogController::load(bool fromFilter)
     if (page) {
         items.set(page->items);
         summary.set(page->summary);
+        _shownDay = day;
+        logLoad.set(LoadState::answered());
     } else {
-        error.set(failure);
-        if (!fromFilter) {
-            items.set({});
-            summary.set({});
-        }
+        logLoad.set(logLoad.peek().failedWith(failure.value_or(QString())));
     }
     loading.set(false);
     refreshing.set(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "core/civil_date.h"
 #include "model/fingerprint/instant_fingerprint_log_item.h"
 #include "service_layer/instant_fingerprint_api_service.h"
@@ -50,7 +52,9 @@ public:
     platform::Observable<CivilDate> workDay;
     platform::Observable<bool> loading {true};
     platform::Observable<bool> refreshing {false};
-    platform::Observable<std::optional<QString>> error;
+    // A failed reload of the shown day keeps its requests and summary, marked as not current; another day starts
+    // from loading.
+    platform::Observable<LoadState> logLoad;
     platform::Observable<QList<InstantFingerprintLogItem>> items;
     platform::Observable<InstantFingerprintLogSummary> summary;
 
@@ -78,6 +82,8 @@ private:
     QVariant _argument;
     InstantFingerprintApiService _service;
     quint64 _generation = 0;
+    // The day whose requests are shown.
+    std::optional<CivilDate> _shownDay;
 };
 
 } // namespace corvantile

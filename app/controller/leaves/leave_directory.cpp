@@ -23,15 +23,20 @@ QCoro::Task<QList<LeavePickedEmployee>> fetchLeaveDirectory(std::optional<QStrin
         QCoreApplication::translate("LeaveDirectory", "مدير فرع")};
     if (branchId && branchId->trimmed().isEmpty())
         branchId.reset();
-    const EmployeesListResult employees = co_await EmployeesApiService().fetchAllEmployees(branchId, true);
+    // The employees and the administrators at once; both end before a failure of the employees goes on.
+    const EmployeesApiService employeesService;
+    const BranchAdminsApiService adminsService;
+    QCoro::Task<EmployeesListResult> employeesAsk = employeesService.fetchAllEmployees(branchId, true);
     QList<BranchAdminUser> admins;
     if (includeBranchAdmins) {
+        QCoro::Task<QList<BranchAdminUser>> adminsAsk = adminsService.fetchBranchAdmins(branchId);
         try {
-            admins = co_await BranchAdminsApiService().fetchBranchAdmins(branchId);
+            admins = co_await std::move(adminsAsk);
         } catch (const std::exception &) {
             admins.clear();
         }
     }
+    const EmployeesListResult employees = co_await std::move(employeesAsk);
     co_return buildLeaveDirectory(employees.items, admins, labels);
 }
 

@@ -236,14 +236,33 @@ QCoro::Task<> LeaveLogController::reload()
 QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeavePickedEmployee employee)
 {
     const auto [from, to] = window();
-    const QList<EmployeeLeavePeriodRow> periods = co_await EmployeesApiService().fetchEmployeeLeavePeriods(
-        employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    const QString branch = Workspace::branchId().value_or(QString());
+    // The periods and the refused or cancelled requests at once; both end before a failure goes on.
+    const EmployeesApiService service;
+    QCoro::Task<QList<EmployeeLeavePeriodRow>> periodsAsk
+        = service.fetchEmployeeLeavePeriods(employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    QCoro::Task<QList<LeaveLogEntry>> requestsAsk = _fetchRejectedAndCancelled(branch, employee.id, from, to);
+    std::exception_ptr failure;
+    QList<EmployeeLeavePeriodRow> periods;
+    try {
+        periods = co_await std::move(periodsAsk);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QList<LeaveLogEntry> requests;
+    try {
+        requests = co_await std::move(requestsAsk);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     Loaded loaded;
-    loaded.entries.reserve(periods.size());
+    loaded.entries.reserve(periods.size() + requests.size());
     for (const EmployeeLeavePeriodRow &period : periods)
         loaded.entries.append(LeaveLogEntry::fromLeavePeriod(period));
-    const QString branch = Workspace::branchId().value_or(QString());
-    loaded.entries.append(co_await _fetchRejectedAndCancelled(branch, employee.id, from, to));
+    loaded.entries.append(requests);
     sortEntries(loaded.entries, false);
     co_return loaded;
 }
@@ -262,6 +281,9 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
     batch->to = to.toString(Qt::ISODate);
     batch->periods.resize(static_cast<std::size_t>(people.size()));
     batch->failures.resize(static_cast<std::size_t>(people.size()));
+    // The refused or cancelled requests go out beside the periods.
+    QCoro::Task<QList<LeaveLogEntry>> requestsAsk
+        = _fetchRejectedAndCancelled(branch.value_or(QString()), QString(), from, to);
     std::vector<QCoro::Task<>> workers;
     const qsizetype count = std::min<qsizetype>(kMaxPeriodRequestsInFlight, people.size());
     for (qsizetype index = 0; index < count; ++index)
@@ -278,7 +300,8 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEverybody()
         if (batch->failures[index])
             loaded.failures.append(people.at(static_cast<qsizetype>(index)).name + u": "_s + *batch->failures[index]);
     }
-    loaded.entries.append(co_await _fetchRejectedAndCancelled(branch.value_or(QString()), QString(), from, to));
+    const QList<LeaveLogEntry> requests = co_await std::move(requestsAsk);
+    loaded.entries.append(requests);
     sortEntries(loaded.entries, true);
     co_return loaded;
 }
@@ -287,8 +310,25 @@ QCoro::Task<QList<LeaveLogEntry>> LeaveLogController::_fetchRejectedAndCancelled
     QString branchId, QString employeeId, QDate from, QDate to)
 {
     const LeaveRequestsApiService service;
-    QList<LeaveRequestRow> requests = co_await service.fetchLeaveRequests(branchId, u"rejected"_s, employeeId);
-    requests.append(co_await service.fetchLeaveRequests(branchId, u"cancelled"_s, employeeId));
+    // Both asks at once; both end before a failure goes on.
+    QCoro::Task<QList<LeaveRequestRow>> rejectedAsk = service.fetchLeaveRequests(branchId, u"rejected"_s, employeeId);
+    QCoro::Task<QList<LeaveRequestRow>> cancelledAsk = service.fetchLeaveRequests(branchId, u"cancelled"_s, employeeId);
+    std::exception_ptr failure;
+    QList<LeaveRequestRow> requests;
+    try {
+        requests = co_await std::move(rejectedAsk);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        const QList<LeaveRequestRow> cancelled = co_await std::move(cancelledAsk);
+        requests.append(cancelled);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     QList<LeaveLogEntry> out;
     for (const LeaveRequestRow &request : requests) {
         LeaveLogEntry entry = LeaveLogEntry::fromLeaveRequest(request);

@@ -78,6 +78,7 @@ QCoro::Task<> SendAlertController::loadEmployees()
         co_return;
     const QString branchId = workspace->branch.peek().id;
     QPointer self(this);
+    employeesFailure.set({});
     try {
         const EmployeesListResult all = co_await _employees.fetchAllEmployees(branchId);
         if (!self)
@@ -87,6 +88,10 @@ QCoro::Task<> SendAlertController::loadEmployees()
         if (!self)
             co_return;
         alertAtBottom(displayMessage(failure));
+        // The open list says so with its retry, never an empty list.
+        _loadStarted = false;
+        if (picker.employees.peek().isEmpty())
+            employeesFailure.set(displayMessage(failure));
     }
     picker.pruneSelection();
 }

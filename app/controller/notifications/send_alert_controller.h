@@ -35,11 +35,13 @@ public:
     platform::Observable<QString> messageController;
     platform::Observable<QString> messageText;
     platform::Observable<bool> sending {false};
+    // The user's words for a failed list with nobody to pick; empty otherwise.
+    platform::Observable<QString> employeesFailure;
 
     void applyQuickTemplate(const QString &text) { messageController.set(text); }
     // Never throws; returns when the run has ended or was refused.
     [[nodiscard]] QCoro::Task<> sendAlert();
-    // Finished when the one employee load has ended (tests).
+    // Finished when the employee load has ended (tests); a load that failed may be asked again.
     [[nodiscard]] QCoro::Task<> loadEmployees();
 
     // The text of the snackbar of a run that missed someone: how many of the recipients it reached, then the

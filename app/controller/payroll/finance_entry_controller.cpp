@@ -124,16 +124,18 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
     const QString branchId = workspace->branch.peek().id;
     QPointer self(this);
     isLoadingEmployees.set(true);
+    employeesFailure.set({});
+    // Both lists at once; the administrators are awaited to their end before a failure of the employees goes on.
+    QCoro::Task<EmployeesListResult> staffAsk = _employeesApi.fetchAllEmployees(branchId);
+    QCoro::Task<QList<BranchAdminUser>> adminsAsk = _branchAdminsApi.fetchBranchAdmins(branchId);
+    QList<BranchAdminUser> admins;
     try {
-        const EmployeesListResult staff = co_await _employeesApi.fetchAllEmployees(branchId);
-        if (!self)
-            co_return;
-        QList<BranchAdminUser> admins;
-        try {
-            admins = co_await _branchAdminsApi.fetchBranchAdmins(branchId);
-        } catch (const std::exception &) {
-            // A branch administrator may not list administrators: the employees alone are listed.
-        }
+        admins = co_await std::move(adminsAsk);
+    } catch (const std::exception &) {
+        // A branch administrator may not list administrators: the employees alone are listed.
+    }
+    try {
+        const EmployeesListResult staff = co_await std::move(staffAsk);
         if (!self)
             co_return;
         QList<Person> joined;
@@ -157,6 +159,9 @@ template <FinanceMovementKind Kind> QCoro::Task<> FinanceEntryController<Kind>::
         if (!self)
             co_return;
         notifyBottom(attention(), displayMessage(e));
+        // The opened list says so with its retry, never an empty list.
+        if (employees.peek().isEmpty())
+            employeesFailure.set(displayMessage(e));
     }
     isLoadingEmployees.set(false);
 }
@@ -190,6 +195,12 @@ template <FinanceMovementKind Kind> auto FinanceEntryController<Kind>::selectedE
 template <FinanceMovementKind Kind> bool FinanceEntryController<Kind>::isOtherReasonSelected() const
 {
     return selectedReason.get() == FinanceEntryTexts::otherReason();
+}
+
+template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::retryEmployees()
+{
+    if (!isLoadingEmployees.peek())
+        platform::detach(this, _loadEmployees());
 }
 
 template <FinanceMovementKind Kind> void FinanceEntryController<Kind>::selectEmployee(const Person &person)

@@ -71,6 +71,8 @@ public:
     platform::Observable<QString> occurredTimeLabel;
     platform::Observable<QList<Person>> employees;
     platform::Observable<bool> isLoadingEmployees {false};
+    // The user's words for a failed list with nobody to pick; empty otherwise.
+    platform::Observable<QString> employeesFailure;
     platform::Observable<bool> isSubmitting {false};
 
     // The people whose name holds the trimmed search text, letter case aside; all of them for an empty text.
@@ -81,6 +83,8 @@ public:
     [[nodiscard]] bool hasTypedValues() const;
 
     void selectEmployee(const Person &person);
+    // Asks for the people again after a failed list.
+    void retryEmployees();
     void openAssigneesExpanded();
     void toggleAssigneesExpanded();
     // The reason sheet; closing it without a choice changes nothing.

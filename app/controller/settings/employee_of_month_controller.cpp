@@ -55,27 +55,39 @@ QCoro::Task<> EmployeeOfMonthController::load()
 {
     const std::optional<QString> branchId = branchIdFrom(_argument);
     if (!branchId) {
-        error.set(kBranchIdMissing);
+        rankingLoad.set(LoadState().failedWith(kBranchIdMissing));
         loading.set(false);
         co_return;
     }
     const quint64 ticket = ++_loadTicket;
     QPointer self(this);
-    loading.set(true);
-    error.set(std::nullopt);
     const int shownYear = year.peek();
     const int shownMonth = month.peek();
+    // Another month's ranking never stands for this one's.
+    if (std::pair(shownYear, shownMonth) != _shownMonth) {
+        ranking.update([](std::optional<BranchEmployeeMonthRankings> &shown) { shown.reset(); });
+        _shownMonth = {};
+        rankingLoad.set(LoadState());
+    } else {
+        rankingLoad.set(rankingLoad.peek().retrying());
+    }
+    loading.set(true);
     try {
         BranchEmployeeMonthRankings answer
             = co_await _branches.fetchEmployeeMonthRankings(*branchId, shownYear, shownMonth);
         if (!self)
             co_return;
-        // A later request of the same month may have finished first; the last to finish wins.
-        ranking.update([&answer](std::optional<BranchEmployeeMonthRankings> &shown) { shown = std::move(answer); });
+        // The newest ask has the last word.
+        if (ticket == _loadTicket) {
+            ranking.update([&answer](std::optional<BranchEmployeeMonthRankings> &shown) { shown = std::move(answer); });
+            _shownMonth = {shownYear, shownMonth};
+            rankingLoad.set(LoadState::answered());
+        }
     } catch (...) {
         if (!self)
             co_return;
-        error.set(displayMessage(std::current_exception()));
+        if (ticket == _loadTicket)
+            rankingLoad.set(rankingLoad.peek().failedWith(displayMessage(std::current_exception())));
     }
     if (ticket == _loadTicket)
         loading.set(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "core/civil_date.h"
 #include "model/branch/branch_employee_month_rankings.h"
 #include "platform/observable.h"
@@ -33,7 +35,9 @@ public:
     platform::Observable<int> year;
     platform::Observable<int> month;
     platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> error;
+    // A failed reload of the shown month keeps its ranking, marked as not current; another month starts from
+    // loading.
+    platform::Observable<LoadState> rankingLoad;
     platform::Observable<std::optional<BranchEmployeeMonthRankings>> ranking;
 
     // Trimmed "branch_id", or "branchId" when "branch_id" is absent or null; none when blank or not a map.
@@ -52,6 +56,8 @@ private:
     QVariant _argument;
     BranchesApiService _branches;
     quint64 _loadTicket = 0;
+    // The year and month of the ranking shown.
+    std::pair<int, int> _shownMonth;
 };
 
 } // namespace corvantile

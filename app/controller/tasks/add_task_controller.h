@@ -72,6 +72,8 @@ public:
     platform::Observable<QTime> dueTime;
     platform::Observable<QList<TaskAssignee>> assignees;
     platform::Observable<bool> loadingAssignees {false};
+    // The user's words for a failed list with nobody to pick; empty otherwise.
+    platform::Observable<QString> assigneesFailure;
     platform::Observable<bool> submitting {false};
     platform::Observable<QString> selectedAssigneeId;
     // Follows assigneeSearchController.
@@ -88,6 +90,8 @@ public:
 
     void selectAssignee(const QString &id);
     void openAssigneesExpanded();
+    // Asks for the assignees again after a failed list.
+    void retryAssignees();
     void toggleAssigneesExpanded();
     void setTaskKind(const QString &kind);
     void setDeductionEnabled(bool on);
@@ -139,7 +143,8 @@ private:
     void _reindexVisitLocations();
     QCoro::Task<> _startUp();
     QCoro::Task<> _loadAssignees();
-    QCoro::Task<> _appendTaskEnabledBranchManagers(QString branchId, QList<TaskAssignee> &list);
+    // The branch administrators a task can go to; none when the server will not list them.
+    QCoro::Task<QList<TaskAssignee>> _taskEnabledBranchManagers(QString branchId);
     QCoro::Task<> _loadTaskForEdit();
     // The title, the due and the deduction, in that order; the deduction to send, or nothing after a refusal.
     [[nodiscard]] std::optional<double> _commonChecks() const;

@@ -9,6 +9,7 @@
 #include "core/token_storage.h"
 
 #include "platform/controller_registry.h"
+#include "platform/detach.h"
 
 #include <QPointer>
 #include <QSet>
@@ -38,18 +39,38 @@ QCoro::Task<> AddTaskController::_loadAssignees()
         co_return;
     QPointer self(this);
     loadingAssignees.set(true);
+    assigneesFailure.set({});
+    // The employees and the task-enabled administrators at once; both end before a failure is read.
+    QCoro::Task<QList<TaskAssignee>> managersAsk = _taskEnabledBranchManagers(branchId);
+    std::optional<QString> failure;
+    EmployeesListResult staff;
     try {
-        const EmployeesListResult staff = co_await _employeesApi.fetchAllEmployees(branchId);
-        if (!self)
-            co_return;
+        staff = co_await _employeesApi.fetchAllEmployees(branchId);
+    } catch (const std::exception &e) {
+        failure = displayMessage(e);
+    }
+    const QList<TaskAssignee> managers = co_await std::move(managersAsk);
+    if (!self)
+        co_return;
+    if (failure) {
+        showAlert(*failure);
+        // The picker says so with its retry, never an empty list.
+        if (assignees.peek().isEmpty())
+            assigneesFailure.set(*failure);
+    } else {
         QList<TaskAssignee> list;
+        QSet<QString> seen;
         for (const EmployeeListRow &row : staff.items) {
             list.append(TaskAssignee {row.id, row.fullName, row.jobTitle, initialsFromName(row.fullName), row.isActive,
                 row.profileImageUrl, row.isDelegate});
+            seen.insert(row.id);
         }
-        co_await _appendTaskEnabledBranchManagers(branchId, list);
-        if (!self)
-            co_return;
+        for (const TaskAssignee &manager : managers) {
+            if (!seen.contains(manager.id)) {
+                seen.insert(manager.id);
+                list.append(manager);
+            }
+        }
         assignees.set(list);
         if (!list.isEmpty()) {
             const std::optional<QString> wanted
@@ -64,26 +85,24 @@ QCoro::Task<> AddTaskController::_loadAssignees()
                 assigneeNameController.set(list.first().name);
             }
         }
-    } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        showAlert(displayMessage(e));
     }
     loadingAssignees.set(false);
 }
 
-QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branchId, QList<TaskAssignee> &list)
+void AddTaskController::retryAssignees()
 {
-    QSet<QString> seen;
-    for (const TaskAssignee &row : list)
-        seen.insert(row.id);
+    if (!loadingAssignees.peek())
+        platform::detach(this, _loadAssignees());
+}
+
+QCoro::Task<QList<TaskAssignee>> AddTaskController::_taskEnabledBranchManagers(QString branchId)
+{
+    QList<TaskAssignee> list;
     //: A title of the add task screen.
     const QString managerTitle = tr("مدير فرع");
     const auto addOne = [&](const QString &proxyId, const QString &name, const std::optional<QString> &image) {
-        if (proxyId.isEmpty() || seen.contains(proxyId))
-            return;
-        seen.insert(proxyId);
-        list.append(TaskAssignee {proxyId, name, managerTitle, initialsFromName(name), true, image, false});
+        if (!proxyId.isEmpty())
+            list.append(TaskAssignee {proxyId, name, managerTitle, initialsFromName(name), true, image, false});
     };
     auto &registry = platform::ControllerRegistry::instance();
     std::optional<MeProfile> profile;
@@ -94,15 +113,15 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
     if (role == u"branch_admin"_s) {
         const QString userId = profile ? profile->userId.trimmed() : QString();
         if (!Workspace::current() || userId.isEmpty())
-            co_return;
+            co_return list;
         BranchAdminTasksProfile own;
         try {
             own = co_await _branchAdminsApi.fetchTasksProfile(userId);
         } catch (const std::exception &) {
-            co_return;
+            co_return list;
         }
         if (!self || !own.enabled)
-            co_return;
+            co_return list;
         QString name = u"—"_s;
         if (profile) {
             name = nonBlank(profile->fullName.value_or(QString())).value_or(nonBlank(profile->email).value_or(u"—"_s));
@@ -113,7 +132,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
         try {
             const QList<BranchAdminUser> admins = co_await _branchAdminsApi.fetchBranchAdmins(branchId);
             if (!self)
-                co_return;
+                co_return list;
             for (const BranchAdminUser &admin : admins) {
                 const QString proxy = admin.proxyEmployeeId.value_or(QString()).trimmed();
                 if (!admin.tasksEnabled || proxy.isEmpty())
@@ -125,6 +144,7 @@ QCoro::Task<> AddTaskController::_appendTaskEnabledBranchManagers(QString branch
             // Administrators the server will not list are left out; the employees stay.
         }
     }
+    co_return list;
 }
 
 QCoro::Task<> AddTaskController::_loadTaskForEdit()

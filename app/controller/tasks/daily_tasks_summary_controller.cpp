@@ -148,25 +148,40 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
         co_return;
     }
     QPointer self(this);
-    isLoading.set(true);
-    items.set({});
+    const quint64 ticket = ++_generation;
+    summaryLoad.set(summaryLoad.peek().retrying());
+    isLoading.set(!summaryLoad.peek().isShown());
+    // Both lists at once: a slow server costs one time limit, not two. Each is awaited to its end before a failure
+    // is read.
+    QCoro::Task<EmployeesListResult> employeesAsk = _employees.fetchAllEmployees(*branchId);
+    QCoro::Task<TasksListResult> tasksAsk = _tasks.fetchAllTasks(*branchId);
+    std::optional<QString> failure;
+    EmployeesListResult employees;
     try {
-        const EmployeesListResult employees = co_await _employees.fetchAllEmployees(*branchId);
-        if (!self)
-            co_return;
+        employees = co_await std::move(employeesAsk);
+    } catch (const std::exception &thrown) {
+        failure = displayMessage(thrown);
+    }
+    TasksListResult tasks;
+    try {
+        tasks = co_await std::move(tasksAsk);
+    } catch (const std::exception &thrown) {
+        if (!failure)
+            failure = displayMessage(thrown);
+    }
+    // A newer load has the last word.
+    if (!self || ticket != _generation)
+        co_return;
+    if (failure) {
+        summaryLoad.set(summaryLoad.peek().failedWith(*failure));
+    } else {
         employeeOptions.set(optionsFrom(employees.items));
         employeesLoaded.set(true);
-        const TasksListResult tasks = co_await _tasks.fetchAllTasks(*branchId);
-        if (!self)
-            co_return;
+        employeesFailure.set({});
         items.set(itemsDueOn(tasks.items, employees.items, OrganizationTimezone::orgTodayDateOnly()));
-    } catch (const std::exception &failure) {
-        if (self)
-            //: A notice's title of the daily tasks summary screen.
-            showAlert(tr("تنبيه"), displayMessage(failure));
+        summaryLoad.set(LoadState::answered());
     }
-    if (self)
-        isLoading.set(false);
+    isLoading.set(false);
 }
 
 QCoro::Task<> DailyTasksSummaryController::ensureEmployeesLoaded()
@@ -180,17 +195,19 @@ QCoro::Task<> DailyTasksSummaryController::ensureEmployeesLoaded()
         co_return;
     QPointer self(this);
     employeesLoading.set(true);
+    employeesFailure.set({});
     try {
         const EmployeesListResult employees = co_await _employees.fetchAllEmployees(*branchId);
         if (!self)
             co_return;
         employeeOptions.set(optionsFrom(employees.items));
         employeesLoaded.set(true);
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        employeesLoaded.set(false);
-        employeeOptions.set({});
+        // Options listed before stay; with none the picker says why, never "no employees".
+        if (employeeOptions.peek().isEmpty())
+            employeesFailure.set(displayMessage(failure));
     }
     employeesLoading.set(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/civil_date.h"
+#include "core/load_state.h"
 #include "model/employees/employee_list_row.h"
 #include "model/tasks/daily_task_item.h"
 #include "model/tasks/daily_tasks_employee_option.h"
@@ -35,9 +36,14 @@ public:
 
     // 0 all, 1 in progress, 2 completed.
     platform::Observable<int> statusFilter {0};
+    // True while nothing is shown and a load runs: the skeletons stand for the figures.
     platform::Observable<bool> isLoading {false};
+    // A failed reload keeps the tasks shown, marked as not current.
+    platform::Observable<LoadState> summaryLoad;
     platform::Observable<bool> employeesLoading {false};
     platform::Observable<bool> employeesLoaded {false};
+    // The user's words for a failed employee list with none to offer; empty otherwise.
+    platform::Observable<QString> employeesFailure;
     platform::Observable<QList<DailyTaskItem>> items;
     platform::Observable<QList<DailyTasksEmployeeOption>> employeeOptions;
     platform::Observable<std::optional<QString>> employeeFilterId;
@@ -76,6 +82,7 @@ private:
     [[nodiscard]] std::optional<QString> _resolveBranchId() const;
 
     std::optional<QString> _routeBranchId;
+    quint64 _generation = 0;
     TasksApiService _tasks;
     EmployeesApiService _employees;
 };

@@ -65,7 +65,7 @@ QCoro::Task<> EmployeeTaskLogController::load()
 {
     const quint64 ticket = ++_generation;
     loading.set(true);
-    errorText.set(std::nullopt);
+    listLoad.set(listLoad.peek().retrying());
     const QString branchId = _employee.branchId.value_or(QString()).trimmed();
     QPointer self(this);
     try {
@@ -73,10 +73,11 @@ QCoro::Task<> EmployeeTaskLogController::load()
         if (!self || ticket != _generation)
             co_return;
         tasks.update([&result](QList<TaskListRow> &rows) { rows = std::move(result.items); });
+        listLoad.set(LoadState::answered());
     } catch (...) {
         if (!self || ticket != _generation)
             co_return;
-        errorText.set(displayMessage(std::current_exception()));
+        listLoad.set(listLoad.peek().failedWith(displayMessage(std::current_exception())));
     }
     loading.set(false);
 }

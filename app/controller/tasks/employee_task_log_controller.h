@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load_state.h"
+
 #include "core/civil_date.h"
 #include "model/tasks/task_history_employee_data.h"
 #include "model/tasks/task_list_row.h"
@@ -33,7 +35,8 @@ public:
     platform::Observable<TaskLogPeriod> period {TaskLogPeriod::today};
     platform::Observable<CivilDate> anchorDate;
     platform::Observable<bool> loading {false};
-    platform::Observable<std::optional<QString>> errorText;
+    // A failed reload keeps the tasks shown, marked as not current.
+    platform::Observable<LoadState> listLoad;
     // Every task of the employee, in the order received.
     platform::Observable<QList<TaskListRow>> tasks;
     platform::Observable<std::optional<QString>> profileImageUrl;

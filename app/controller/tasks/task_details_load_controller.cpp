@@ -59,10 +59,12 @@ QCoro::Task<> TaskDetailsLoadController::refresh()
         TaskListRow row = co_await TasksApiService().fetchTask(id);
         if (!self || ticket != _generation)
             co_return;
-        std::optional<QString> image;
-        QString fetchedName;
         const QString employeeId = row.employeeId.trimmed();
+        // The task shows as soon as it is in; the assignee's photo and name follow.
+        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
         if (!employeeId.isEmpty()) {
+            std::optional<QString> image;
+            QString fetchedName;
             try {
                 const EmployeeDetail employee = co_await EmployeesApiService().fetchEmployee(employeeId);
                 image = employee.profileImageUrl;
@@ -73,12 +75,11 @@ QCoro::Task<> TaskDetailsLoadController::refresh()
             }
             if (!self || ticket != _generation)
                 co_return;
+            assigneeImageUrl.set(image);
+            const QString current = assigneeName.peek().trimmed();
+            if ((current.isEmpty() || current == _genericAssigneeName()) && !fetchedName.isEmpty())
+                assigneeName.set(fetchedName);
         }
-        task.update([&row](std::optional<TaskListRow> &shown) { shown = std::move(row); });
-        assigneeImageUrl.set(image);
-        const QString current = assigneeName.peek().trimmed();
-        if ((current.isEmpty() || current == _genericAssigneeName()) && !fetchedName.isEmpty())
-            assigneeName.set(fetchedName);
     } catch (...) {
         if (!self || ticket != _generation)
             co_return;

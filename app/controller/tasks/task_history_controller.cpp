@@ -54,28 +54,41 @@ QCoro::Task<> TaskHistoryController::load()
 {
     const quint64 ticket = ++_generation;
     loading.set(true);
-    errorText.set(std::nullopt);
+    listLoad.set(listLoad.peek().retrying());
     const std::optional<QString> branchId = resolveBranchId();
     if (!branchId) {
         loading.set(false);
-        errorText.set(tr("لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."));
         employees.set({});
+        listLoad.set(LoadState().failedWith(tr("لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع.")));
         co_return;
     }
     QPointer self(this);
+    // Both lists at once, each awaited to its end before a failure is read.
+    const EmployeesApiService staffService;
+    const TasksApiService tasksService;
+    QCoro::Task<EmployeesListResult> staffAsk = staffService.fetchAllEmployees(*branchId);
+    QCoro::Task<TasksListResult> tasksAsk = tasksService.fetchAllTasks(*branchId);
+    std::optional<QString> failure;
+    EmployeesListResult staff;
     try {
-        const EmployeesListResult staff = co_await EmployeesApiService().fetchAllEmployees(*branchId);
-        if (!self || ticket != _generation)
-            co_return;
-        const TasksListResult tasks = co_await TasksApiService().fetchAllTasks(*branchId);
-        if (!self || ticket != _generation)
-            co_return;
+        staff = co_await std::move(staffAsk);
+    } catch (const std::exception &thrown) {
+        failure = displayMessage(thrown);
+    }
+    TasksListResult tasks;
+    try {
+        tasks = co_await std::move(tasksAsk);
+    } catch (const std::exception &thrown) {
+        if (!failure)
+            failure = displayMessage(thrown);
+    }
+    if (!self || ticket != _generation)
+        co_return;
+    if (failure) {
+        listLoad.set(listLoad.peek().failedWith(*failure));
+    } else {
         employees.set(buildRecords(staff.items, tasks.items, *branchId));
-    } catch (...) {
-        if (!self || ticket != _generation)
-            co_return;
-        errorText.set(displayMessage(std::current_exception()));
-        employees.set({});
+        listLoad.set(LoadState::answered());
     }
     loading.set(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load_state.h"
 #include "model/employees/employee_list_row.h"
 #include "model/tasks/task_history_employee_data.h"
 #include "model/tasks/task_list_row.h"
@@ -31,9 +32,11 @@ public:
 
     platform::Observable<QList<TaskHistoryEmployeeData>> employees;
     platform::Observable<bool> loading {true};
-    platform::Observable<std::optional<QString>> errorText;
+    // A failed reload keeps the employees shown, marked as not current.
+    platform::Observable<LoadState> listLoad;
     platform::Observable<QString> searchText;
 
+    // Asks the employees and the tasks at once.
     QCoro::Task<> load();
     [[nodiscard]] std::optional<QString> resolveBranchId() const;
     // The records whose name or job title holds the trimmed search text, without case.

@@ -5,6 +5,7 @@
 #include "utils/row_text.h"
 #include "view/attendance/employee_attendance_log_page.h"
 #include "widget/asset_picture.h"
+#include "widget/list_load_marks.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/painted_photos.h"
@@ -182,7 +183,7 @@ AttendanceLogPage::AttendanceLogPage(QWidget *parent)
     connect(&_controller->query, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
     connect(&_controller->rows, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
     connect(&_controller->loading, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
-    connect(&_controller->error, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
+    connect(&_controller->listLoad, &platform::ObservableBase::changed, this, &AttendanceLogPage::_show);
     _reload();
 }
 
@@ -211,7 +212,18 @@ void AttendanceLogPage::build(QWidget *content)
     connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _controller->query.set(text); });
     column->addWidget(search);
     column->addLayout(_headingRow(body));
+    _notCurrent = new QWidget(body);
+    _notCurrent->setObjectName(u"attendanceNotCurrent"_s);
+    auto *barLine = new QVBoxLayout(_notCurrent);
+    barLine->setContentsMargins(0, 0, 0, 0);
+    _notCurrent->hide();
+    column->addWidget(_notCurrent);
     column->addWidget(_listArea(body), 1);
+    _marks = std::make_unique<ListLoadMarks>(
+        _failureBox, _notCurrent, u"attendanceLoadFailure"_s, [self = QPointer(this)] {
+            if (self)
+                self->_reload();
+        });
     _show();
 }
 
@@ -243,7 +255,7 @@ QLayout *AttendanceLogPage::_headingRow(QWidget *parent)
     return row;
 }
 
-// The first load's ring, the list with its pull-to-refresh, or the message: one at a time.
+// The first load's ring, the list with its pull-to-refresh, the message, or the failure view: one at a time.
 QWidget *AttendanceLogPage::_listArea(QWidget *parent)
 {
     auto *list = new QListView;
@@ -279,6 +291,10 @@ QWidget *AttendanceLogPage::_listArea(QWidget *parent)
     _area->addWidget(loadingBox);
     _area->addWidget(pull);
     _area->addWidget(_messageBox(holder));
+    _failureBox = new QWidget(holder);
+    auto *failureColumn = new QVBoxLayout(_failureBox);
+    failureColumn->setContentsMargins(0, 0, 0, 0);
+    _area->addWidget(_failureBox);
     _areaHolder = holder;
     return holder;
 }
@@ -293,15 +309,8 @@ QWidget *AttendanceLogPage::_messageBox(QWidget *parent)
     kit::setTextFont(_message, platform::pxFont(15));
     _message->setAlignment(Qt::AlignCenter);
     _message->setWordWrap(true);
-    //: A button of the attendance log page.
-    _retry = new QPushButton(tr("إعادة المحاولة"), box);
-    _retry->setObjectName(u"attendanceRetry"_s);
-    kit::makeFilled(_retry, AppColors::primary(), platform::px(10));
-    kit::setPadding(_retry, QSize(platform::px(18), platform::px(8)));
-    connect(_retry, &QPushButton::clicked, this, &AttendanceLogPage::_reload);
     column->addStretch(1);
     column->addWidget(_message);
-    column->addWidget(_retry, 0, Qt::AlignCenter);
     column->addStretch(1);
     return box;
 }
@@ -333,18 +342,17 @@ void AttendanceLogPage::_show()
     if (!_areaHolder)
         return;
     const bool loading = _controller->loading.peek();
-    _heading->setText(tr("قائمة الحضور (%1)").arg(shown.size()));
+    const LoadState &state = _controller->listLoad.peek();
+    // No count before the first answer: "(0)" would read as an empty branch.
+    _heading->setText(state.isShown() ? tr("قائمة الحضور (%1)").arg(shown.size()) : tr("قائمة الحضور"));
     _busy->setVisible(loading);
     _refresh->setVisible(!loading);
-    if (const std::optional<QString> error = _controller->error.peek()) {
-        _message->setText(*error);
-        _retry->show();
-        _area->setCurrentIndex(2);
-    } else if (loading && _controller->rows.peek().isEmpty()) {
+    if (_marks->sync(state))
+        _area->setCurrentIndex(3);
+    else if (!state.isShown())
         _area->setCurrentIndex(0);
-    } else if (shown.isEmpty()) {
+    else if (shown.isEmpty()) {
         _message->setText(tr("لا توجد نتائج"));
-        _retry->hide();
         _area->setCurrentIndex(2);
     } else {
         _area->setCurrentIndex(1);

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <memory>
+
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -19,6 +21,7 @@ class RefreshRunner;
 namespace corvantile {
 
 class BranchAttendanceLogModel;
+class ListLoadMarks;
 class ScrollPlace;
 
 // The branch's employees and administrators with this month's absent days; a tap opens the person's month log.
@@ -50,7 +53,8 @@ private:
     [[nodiscard]] QLayout *_headingRow(QWidget *parent);
     [[nodiscard]] QWidget *_listArea(QWidget *parent);
     [[nodiscard]] QWidget *_messageBox(QWidget *parent);
-    // Puts the filtered rows, the count and the loading, failure or empty state into the widgets built last.
+    // Puts the filtered rows, the count and the loading, failure, not-current or empty state into the widgets built
+    // last.
     void _show();
     void _reload();
     void _open(const BranchAttendanceLogRow &row);
@@ -66,7 +70,9 @@ private:
     QPointer<QWidget> _areaHolder;
     QStackedLayout *_area = nullptr;
     QPointer<QLabel> _message;
-    QPointer<QPushButton> _retry;
+    QPointer<QWidget> _notCurrent;
+    QPointer<QWidget> _failureBox;
+    std::unique_ptr<ListLoadMarks> _marks;
 };
 
 } // namespace corvantile

@@ -7,7 +7,9 @@
 #include "widget/asset_picture.h"
 #include "widget/cached_net_image.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -152,7 +154,19 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
     column->addWidget(body, 1);
     EmployeeAttendanceLogController &c = *_controller;
     (void)c.loadTick.get();
-    if (c.loading.get()) {
+    const LoadState &state = c.monthLoad.get();
+    const bool loading = c.loading.get();
+    const auto retry = [self = QPointer(this)] {
+        if (self)
+            platform::detach(self, self->_controller->loadData());
+    };
+    if (state.isFailed() && !loading) {
+        QWidget *failure = loadFailure(state.failure, retry, body);
+        failure->setObjectName(u"logLoadFailure"_s);
+        bodyLayout->addWidget(failure, 1);
+        return;
+    }
+    if (!state.isShown()) {
         auto *ring = new platform::ProgressRing(body);
         ring->setObjectName(u"logLoading"_s);
         ring->setColor(AppColors::primary());
@@ -160,21 +174,12 @@ void EmployeeAttendanceLogPage::build(QWidget *content)
         bodyLayout->addWidget(ring, 0, Qt::AlignCenter);
         return;
     }
-    if (const std::optional<QString> error = c.error.get()) {
-        auto *box = new QWidget(body);
-        auto *errorColumn = new QVBoxLayout(box);
-        auto *message = new MyText(*error, 15, styled(AppColors::bodyText(), {}, Qt::AlignCenter), box);
-        message->setObjectName(u"logError"_s);
-        errorColumn->addWidget(message);
-        //: A button of the employee attendance log page.
-        auto *retry = new QPushButton(tr("إعادة المحاولة"), box);
-        retry->setObjectName(u"logRetry"_s);
-        kit::makeFilled(retry, AppColors::primary(), platform::px(10));
-        kit::setPadding(retry, QSize(platform::px(18), platform::px(8)));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(this, _controller->loadData()); });
-        errorColumn->addWidget(retry, 0, Qt::AlignCenter);
-        bodyLayout->addWidget(box, 1, Qt::AlignCenter);
-        return;
+    if (state.isStale()) {
+        auto *holder = new QWidget(content);
+        auto *line = new QVBoxLayout(holder);
+        line->setContentsMargins(platform::px(16), platform::px(8), platform::px(16), 0);
+        line->addWidget(notCurrentBar(state.failure, retry, holder));
+        column->insertWidget(1, holder);
     }
     bodyLayout->addWidget(_summaryPanel(body), 5);
     bodyLayout->addWidget(_logPanel(body), 7);

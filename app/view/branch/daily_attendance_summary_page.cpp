@@ -6,6 +6,8 @@
 #include "widget/asset_picture.h"
 #include "widget/daily_summary_charts.h"
 #include "widget/daily_summary_frame.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
 #include "widget/summary_segment.h"
@@ -156,7 +158,22 @@ void DailyAttendanceSummaryPage::_buildSummaryCard(QWidget *content)
     auto *inside = static_cast<QVBoxLayout *>(card->layout());
     if (!_controller)
         return;
+    const LoadState &state = _controller->summaryLoad.get();
+    const QPointer<platform::RefreshRunner> refresh = _refresh;
+    const auto retry = [refresh] {
+        if (refresh)
+            refresh->start();
+    };
     const bool loading = _controller->isLoading.get();
+    if (state.isFailed() && !loading) {
+        // No figures stand for a load that failed.
+        QWidget *failure = loadFailure(state.failure, retry, card);
+        failure->setObjectName(u"attendanceSummaryLoadFailure"_s);
+        inside->addWidget(failure);
+        return;
+    }
+    if (state.isStale())
+        inside->addWidget(notCurrentBar(state.failure, retry, card));
     _buildRatioPanel(card, loading);
     if (loading) {
         dailysummary::skeletonTiles(inside, _shimmer, card);
@@ -345,6 +362,11 @@ void DailyAttendanceSummaryPage::_buildList(QWidget *content)
         for (int i = 0; i < 6; ++i)
             column->addWidget(_skeletonRow(content));
     } else if (const QList<AttendanceSummaryEmployee> rows = _controller->filteredEmployees(); rows.isEmpty()) {
+        // After a failed load the summary card holds the failure view: no "none" text here.
+        if (_controller->summaryLoad.get().isFailed()) {
+            column->addStretch();
+            return;
+        }
         QLabel *empty = text(tr("لا توجد نتائج"), 14, AppColors::bodyText(), 500, content);
         empty->setObjectName(u"attendanceSummaryEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);

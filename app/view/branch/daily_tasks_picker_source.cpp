@@ -14,7 +14,8 @@ DailyTasksPickerSource::DailyTasksPickerSource(DailyTasksSummaryController *cont
         return;
     for (platform::ObservableBase *watched : {static_cast<platform::ObservableBase *>(&_controller->employeeOptions),
              static_cast<platform::ObservableBase *>(&_controller->employeesLoading),
-             static_cast<platform::ObservableBase *>(&_controller->employeesLoaded)})
+             static_cast<platform::ObservableBase *>(&_controller->employeesLoaded),
+             static_cast<platform::ObservableBase *>(&_controller->employeesFailure)})
         connect(watched, &platform::ObservableBase::changed, this, &EmployeePickerSource::changed);
 }
 
@@ -35,7 +36,14 @@ bool DailyTasksPickerSource::isLoading() const
     if (!_controller)
         return true;
     const DailyTasksSummaryController &c = *_controller;
-    return c.employeesLoading.peek() || (!c.employeesLoaded.peek() && c.employeeOptions.peek().isEmpty());
+    return c.employeesLoading.peek()
+        || (!c.employeesLoaded.peek() && c.employeeOptions.peek().isEmpty() && c.employeesFailure.peek().isEmpty());
+}
+
+QString DailyTasksPickerSource::failure() const
+{
+    return _controller && _controller->employeeOptions.peek().isEmpty() ? _controller->employeesFailure.peek()
+                                                                        : QString();
 }
 
 void DailyTasksPickerSource::ensureLoaded()

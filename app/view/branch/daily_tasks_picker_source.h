@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] QList<EmployeePickerOption> options() const override;
     [[nodiscard]] bool isLoading() const override;
+    [[nodiscard]] QString failure() const override;
     void ensureLoaded() override;
 
 private:

@@ -10,6 +10,8 @@
 #include "widget/daily_summary_frame.h"
 #include "widget/employee_picker_sheet.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
 #include "widget/summary_segment.h"
@@ -134,7 +136,22 @@ void DailyTasksSummaryPage::_buildSummaryCard(QWidget *content)
         return;
     (void)_controller->items.get();
     (void)_controller->employeeFilterId.get();
+    const LoadState &state = _controller->summaryLoad.get();
+    const QPointer<platform::RefreshRunner> refresh = _refresh;
+    const auto retry = [refresh] {
+        if (refresh)
+            refresh->start();
+    };
     const bool loading = _controller->isLoading.get();
+    if (state.isFailed() && !loading) {
+        // No figures stand for a load that failed.
+        QWidget *failure = loadFailure(state.failure, retry, card);
+        failure->setObjectName(u"tasksSummaryLoadFailure"_s);
+        inside->addWidget(failure);
+        return;
+    }
+    if (state.isStale())
+        inside->addWidget(notCurrentBar(state.failure, retry, card));
     _buildCompletion(card, loading);
     if (loading) {
         dailysummary::skeletonTiles(inside, _shimmer, card);
@@ -333,6 +350,11 @@ void DailyTasksSummaryPage::_buildList(QWidget *content)
         for (const DailyTaskItem &item : skeletonTaskRows())
             column->addWidget(_taskCard(item, true, content));
     } else if (const QList<DailyTaskItem> items = _controller->filteredItems(); items.isEmpty()) {
+        // After a failed load the summary card holds the failure view: no "none" text here.
+        if (_controller->summaryLoad.get().isFailed()) {
+            column->addStretch();
+            return;
+        }
         QLabel *empty = text(tr("لا توجد مهام مستحقة اليوم في هذا الفلتر"), 14, AppColors::bodyText(), 500, content);
         empty->setObjectName(u"tasksSummaryEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);

@@ -8,7 +8,9 @@
 #include "widget/cached_net_image.h"
 #include "widget/icon_label.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/scroll_place.h"
@@ -34,8 +36,6 @@ using namespace Qt::StringLiterals;
 using platform::px;
 
 namespace {
-
-const QColor kErrorRed = AppColors::failureText();
 
 MyText *label(
     const QString &text, double size, const QColor &colour, QFont::Weight weight, QWidget *parent, int maxLines = 0)
@@ -137,22 +137,26 @@ void InstantFingerprintLogPage::_buildLog(QWidget *content)
     const InstantFingerprintLogController &c = *_controller;
     const bool loading = c.loading.get();
     const bool refreshing = c.refreshing.get();
-    const std::optional<QString> error = c.error.get();
+    const LoadState &state = c.logLoad.get();
     const QList<InstantFingerprintLogItem> visible = c.visibleItems();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(px(16), px(16), px(16), px(24));
     column->setSpacing(px(14));
-    column->addWidget(loading ? _summarySkeleton(content) : _summaryCard(content));
+    const auto retry = [controller = QPointer(_controller)] {
+        if (controller)
+            platform::detach(controller, controller->pullToRefresh());
+    };
+    const bool failed = state.isFailed() && !loading && !refreshing;
+    if (state.isStale())
+        column->addWidget(notCurrentBar(state.failure, retry, content));
+    // No summary stands for a day that failed to load: its ring would read 0 %.
+    if (!failed)
+        column->addWidget(loading ? _summarySkeleton(content) : _summaryCard(content));
     column->addWidget(_filterBar(content));
-    if (error && !loading && !refreshing) {
-        MyText::Style centred;
-        centred.color = kErrorRed;
-        centred.fontWeight = QFont::Bold;
-        centred.textAlign = Qt::AlignHCenter;
-        auto *text = new MyText(*error, 14, centred, content);
-        text->setObjectName(u"logError"_s);
-        column->addSpacing(px(24));
-        column->addWidget(text);
+    if (failed) {
+        QWidget *failure = loadFailure(state.failure, retry, content);
+        failure->setObjectName(u"instantLogLoadFailure"_s);
+        column->addWidget(failure);
     } else if (!loading && !refreshing && c.items.get().isEmpty()) {
         auto *empty = new QWidget(content);
         empty->setObjectName(u"logEmpty"_s);

@@ -8,6 +8,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/flow_layout.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -170,6 +172,19 @@ void SendAlertPage::_buildEmployeeBox(QWidget *content)
     search->setObjectName(u"employeeSearch"_s);
     column->addWidget(search);
 
+    if (const QString &failure = _controller->employeesFailure.get();
+        !failure.isEmpty() && picker.employees.get().isEmpty()) {
+        QWidget *failed = loadFailure(
+            failure,
+            [controller = QPointer(_controller)] {
+                if (controller)
+                    platform::detach(controller, controller->loadEmployees());
+            },
+            content);
+        failed->setObjectName(u"employeePickerLoadFailure"_s);
+        column->addWidget(failed);
+        return;
+    }
     column->addWidget(_employees->openList(content));
 }
 

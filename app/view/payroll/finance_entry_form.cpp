@@ -6,6 +6,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/opening_focus.h"
 #include "widget/page_frame.h"
@@ -258,6 +259,13 @@ template <FinanceMovementKind Kind> QWidget *employeePicker(FinanceEntryControll
                         auto *list = new QVBoxLayout(rows);
                         list->setContentsMargins(0, 0, 0, 0);
                         list->setSpacing(px(8));
+                        if (const QString &failure = c.employeesFailure.get(); !failure.isEmpty()) {
+                            QWidget *failed = loadFailure(
+                                failure, [&c] { c.retryEmployees(); }, rows);
+                            failed->setObjectName(u"employeePickerLoadFailure"_s);
+                            list->addWidget(failed);
+                            return;
+                        }
                         const std::optional<QString> &chosen = c.selectedEmployeeId.get();
                         for (const auto &person : c.filteredEmployees())
                             list->addWidget(employeeTile(c, person, chosen && *chosen == person.id, rows));

@@ -13,7 +13,9 @@
 #include "view/settings/settings_text_label.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 
@@ -147,8 +149,14 @@ void EmployeeOfMonthPage::build(QWidget *content)
 
     column->addWidget(_monthHeader(holder));
     const std::optional<BranchEmployeeMonthRankings> &ranking = c.ranking.get();
-    const std::optional<QString> &error = c.error.get();
-    if (!loading && !error && ranking && !ranking->rows.isEmpty())
+    const LoadState &state = c.rankingLoad.get();
+    if (state.isStale()) {
+        column->addWidget(notCurrentBar(
+            state.failure, [this] { platform::detach(_controller, _controller->load()); }, holder));
+        column->addSpacing(platform::px(12));
+    }
+    // A shown ranking stays through its reload.
+    if (state.isShown() && ranking && !ranking->rows.isEmpty())
         _buildRanked(column, holder, contentWidth, columnWidth);
     else
         column->addWidget(_stateView(holder));
@@ -233,32 +241,19 @@ QWidget *EmployeeOfMonthPage::_stateView(QWidget *parent)
     auto *column = new QVBoxLayout(state);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (c.loading.get()) {
+    const LoadState &load = c.rankingLoad.get();
+    if (c.loading.get() || (!load.isShown() && !load.isFailed())) {
         state->setObjectName(u"eomLoading"_s);
         column->addSpacing(platform::px(80));
         auto *ring = new platform::ProgressRing(state);
         ring->setFixedSize(platform::px(36), platform::px(36));
         ring->setColor(AppColors::primary());
         column->addWidget(ring, 0, Qt::AlignHCenter);
-    } else if (const std::optional<QString> &error = c.error.get()) {
+    } else if (load.isFailed()) {
         state->setObjectName(u"eomError"_s);
         column->addSpacing(platform::px(40));
-        QLabel *message = settingsTextLabel(*error, 15, QFont::DemiBold, AppColors::failureText(), state);
-        message->setObjectName(u"errorText"_s);
-        message->setAlignment(Qt::AlignCenter);
-        message->setWordWrap(true);
-        column->addWidget(message);
-        column->addSpacing(platform::px(16));
-        //: A text of the employee of month page.
-        const QString retryText = tr("إعادة المحاولة");
-        auto *retry = new QPushButton(retryText, state);
-        retry->setObjectName(u"retryButton"_s);
-        retry->setFont(appFontFor(retryText, platform::pxFont(15), QFont::Bold));
-        retry->setMinimumHeight(platform::px(44));
-        kit::makeFilled(retry, AppColors::primary(), platform::pxRadius(12));
-        kit::setPadding(retry, QSize(platform::px(22), 0));
-        connect(retry, &QPushButton::clicked, this, [this] { platform::detach(_controller, _controller->load()); });
-        column->addWidget(retry, 0, Qt::AlignHCenter);
+        column->addWidget(loadFailure(
+            load.failure, [this] { platform::detach(_controller, _controller->load()); }, state));
     } else {
         state->setObjectName(u"eomEmpty"_s);
         column->addSpacing(platform::px(48));

@@ -16,6 +16,7 @@
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/live_section.h"
+#include "widget/load_failure.h"
 #include "widget/my_text.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
@@ -319,6 +320,13 @@ void AddTaskPage::_buildAssigneePicker(AddTaskController &c, QWidget *content)
         ring->setStrokeWidth(2);
         ring->setFixedSize(px(22), px(22));
         layout->addWidget(ring, 0, Qt::AlignCenter);
+        return;
+    }
+    if (const QString failure = c.assigneesFailure(); !failure.isEmpty() && rows.isEmpty()) {
+        QWidget *failed = loadFailure(
+            failure, [&c] { c.retryAssignees(); }, content);
+        failed->setObjectName(u"assigneesLoadFailure"_s);
+        layout->addWidget(failed);
         return;
     }
     const QString hint = tr("حدد الموظف المعني");

@@ -12,6 +12,8 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/daily_summary_charts.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
@@ -144,6 +146,13 @@ QWidget *EmployeeTaskLogPage::_buildTaskPeriodSummaryPanel(const TaskPeriodSumma
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(px(14));
     stack->addWidget(_buildTaskPeriodFilters(inner));
+    // No figures before the first answer: zeros would read as a period without tasks.
+    if (!_controller->listLoad.get().isShown()) {
+        stack->addStretch(1);
+        kit::setSeeThroughWidget(scroll, inner);
+        column->addWidget(scroll, 1);
+        return box;
+    }
     stack->addWidget(_buildSummaryCard(summary, inner));
     QLabel *advice = wrappedLabel(summary.advice(), 13, QFont::Medium, AppColors::secondaryText(), inner);
     advice->setObjectName(u"periodAdvice"_s);
@@ -285,26 +294,20 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
             //: Stays Arabic in the Kurdish interface too.
             tr("لعرض المهام الحقيقية، افتح ملف الموظف من قائمة الفرع ثم سجل المهام."), u"logPlaceholder"_s);
     const bool loading = _controller->loading.get();
-    const std::optional<QString> error = _controller->errorText.get();
-    if (loading && _controller->tasks.peek().isEmpty()) {
+    const LoadState &state = _controller->listLoad.get();
+    const auto retry = [controller = QPointer(_controller)] {
+        if (controller)
+            platform::detach(controller, controller->load());
+    };
+    if (state.isFailed() && !loading) {
+        QWidget *failure = loadFailure(state.failure, retry, parent);
+        failure->setObjectName(u"logLoadFailure"_s);
+        return failure;
+    }
+    if (!state.isShown()) {
         auto *ring = new platform::ProgressRing(parent);
         ring->setObjectName(u"logLoading"_s);
         return ring;
-    }
-    if (error) {
-        auto *box = new QWidget(parent);
-        auto *column = new QVBoxLayout(box);
-        column->addStretch(1);
-        column->addWidget(centred(*error, u"logError"_s));
-        QPushButton *retry = taskreading::filledButton(
-            //: A button of the employee task log page.
-            //: Stays Arabic in the Kurdish interface too.
-            tr("إعادة المحاولة"), u"logRetry"_s, box);
-        connect(retry, &QPushButton::clicked, this,
-            [controller = _controller] { platform::detach(controller, controller->load()); });
-        column->addWidget(retry, 0, Qt::AlignHCenter);
-        column->addStretch(2);
-        return box;
     }
     QListView *list = taskreading::cardList(u"logList"_s, _model);
     list->setItemDelegate(new TaskLogCardDelegate(*_model, list));
@@ -319,6 +322,8 @@ QWidget *EmployeeTaskLogPage::_buildTaskLogBody(QWidget *parent)
     auto *stack = new QWidget(parent);
     auto *column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
+    if (state.isStale())
+        column->addWidget(notCurrentBar(state.failure, retry, stack));
     if (_model->rowCount() == 0)
         column->addWidget(centred(
             //: Stays Arabic in the Kurdish interface too.

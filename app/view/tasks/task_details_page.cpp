@@ -11,6 +11,7 @@
 #include "view/tasks/task_reading_parts.h"
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/task_completion_submission_block.h"
@@ -116,6 +117,15 @@ void TaskDetailsPage::build(QWidget *content)
     column->addWidget(new CorvantileAppBar(tr("تفاصيل المهمة"), std::move(bar), content));
     if (refreshing)
         column->addWidget(taskDetailsRefreshingBar(content));
+    if (task && error) {
+        // The task shown is kept through a refresh that failed.
+        auto *holder = new QWidget(content);
+        auto *line = new QVBoxLayout(holder);
+        line->setContentsMargins(px(20), px(8), px(20), 0);
+        line->addWidget(notCurrentBar(
+            *error, [controller = _controller] { platform::detach(controller, controller->refresh()); }, holder));
+        column->addWidget(holder);
+    }
     if (!task) {
         addTaskDetailsWithoutTask(
             column, loading, error,

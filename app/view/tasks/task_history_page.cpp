@@ -10,6 +10,8 @@
 #include "widget/asset_picture.h"
 #include "widget/auth_input_field.h"
 #include "widget/corvantile_app_bar.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_frame.h"
 #include "widget/page_kit.h"
 #include "widget/wrapped_label.h"
@@ -111,28 +113,30 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
 {
     const QList<TaskHistoryEmployeeData> &employees = _controller->employees.get();
     const bool loading = _controller->loading.get();
-    const std::optional<QString> error = _controller->errorText.get();
-    if (loading && employees.isEmpty()) {
+    const LoadState &state = _controller->listLoad.get();
+    const auto retry = [controller = QPointer(_controller)] {
+        if (controller)
+            platform::detach(controller, controller->load());
+    };
+    if (state.isFailed() && !loading) {
+        QWidget *failure = loadFailure(state.failure, retry, parent);
+        failure->setObjectName(u"historyLoadFailure"_s);
+        return failure;
+    }
+    if (!state.isShown()) {
         auto *ring = new platform::ProgressRing(parent);
         ring->setObjectName(u"historyLoading"_s);
         return ring;
     }
-    if (error || employees.isEmpty()) {
+    if (employees.isEmpty()) {
         auto *box = new QWidget(parent);
         auto *column = new QVBoxLayout(box);
         column->addStretch(1);
-        QLabel *message = wrappedLabel(
-            error.value_or(tr("لا يوجد موظفون في هذا الفرع.")), 15, QFont::Normal, AppColors::bodyText(), box);
-        message->setObjectName(error ? u"historyError"_s : u"historyEmpty"_s);
+        QLabel *message
+            = wrappedLabel(tr("لا يوجد موظفون في هذا الفرع."), 15, QFont::Normal, AppColors::bodyText(), box);
+        message->setObjectName(u"historyEmpty"_s);
         message->setAlignment(Qt::AlignCenter);
         column->addWidget(message);
-        if (error) {
-            //: A button of the task history page.
-            QPushButton *retry = taskreading::filledButton(tr("إعادة المحاولة"), u"historyRetry"_s, box);
-            connect(retry, &QPushButton::clicked, this,
-                [controller = _controller] { platform::detach(controller, controller->load()); });
-            column->addWidget(retry, 0, Qt::AlignHCenter);
-        }
         column->addStretch(2);
         return box;
     }
@@ -145,16 +149,29 @@ QWidget *TaskHistoryPage::_buildListBody(QWidget *parent)
         const QVariant record = QVariant::fromValue(_model->rows().at(index.row()));
         platform::detach(navigator, navigator->pushPage(EmployeeTaskLogPage::builder(), record));
     });
-    return new platform::PullToRefresh(
+    auto *pull = new platform::PullToRefresh(
         list, [controller = _controller]() { return controller->load(); }, parent);
+    if (!state.isStale())
+        return pull;
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(px(8));
+    column->addWidget(notCurrentBar(state.failure, retry, box));
+    pull->setParent(box);
+    column->addWidget(pull, 1);
+    return box;
 }
 
 void TaskHistoryPage::_applyFilter()
 {
     const QList<TaskHistoryEmployeeData> shown = _controller->filtered();
     _model->setRows(shown);
-    if (_countLine)
-        _countLine->setText(tr("قائمة الموظفين (%1)").arg(shown.size()));
+    if (!_countLine)
+        return;
+    // No count before the first answer: "(0)" would read as an empty branch.
+    _countLine->setVisible(_controller->listLoad.peek().isShown());
+    _countLine->setText(tr("قائمة الموظفين (%1)").arg(shown.size()));
 }
 
 } // namespace corvantile

@@ -158,9 +158,11 @@ private slots:
         (void)app.navigator->push(u"/branch/attendance-log"_s);
         auto *page = qobject_cast<AttendanceLogPage *>(app.page());
         QVERIFY(page);
-        auto *message = page->findChild<QLabel *>(u"attendanceMessage"_s);
-        QTRY_COMPARE(message->text(), u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
-        QTRY_VERIFY(page->findChild<QPushButton *>(u"attendanceRetry"_s)->isVisible());
+        QTRY_VERIFY(page->findChild<QWidget *>(u"attendanceLoadFailure"_s));
+        auto *failure = page->findChild<QWidget *>(u"attendanceLoadFailure"_s);
+        QCOMPARE(failure->findChild<QLabel *>(u"errorText"_s)->text(),
+            u"تعذر تحديد الفرع. افتح هذه الصفحة من لوحة الفرع."_s);
+        QTRY_VERIFY(failure->findChild<QPushButton *>(u"retryButton"_s)->isVisible());
         QCOMPARE(_server->recordedRequests().size(), size_t(0));
     }
 
@@ -182,7 +184,7 @@ private slots:
         auto *page = qobject_cast<AttendanceLogPage *>(app.page());
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
-        QVERIFY(!page->controller().error.peek());
+        QCOMPARE(page->controller().listLoad.peek(), LoadState::answered());
         const qsizetype count = page->controller().rows.peek().size();
         QVERIFY(count > 0);
         QCOMPARE(page->findChild<QLabel *>(u"attendanceHeading"_s)->text(), u"قائمة الحضور (%1)"_s.arg(count));
@@ -326,7 +328,7 @@ private slots:
         QVERIFY(page);
         EmployeeAttendanceLogController &c = page->controller();
         QTRY_VERIFY_WITH_TIMEOUT(!c.loading.peek(), 10'000);
-        QVERIFY2(!c.error.peek(), qPrintable(c.error.peek().value_or(QString())));
+        QVERIFY2(c.monthLoad.peek().isShown(), qPrintable(c.monthLoad.peek().failure));
         QVERIFY(!c.canGoToNextMonth());
         // The page rebuilds after the load on its own turn, which a loaded machine runs late.
         QTRY_VERIFY(page->findChild<QToolButton *>(u"nextMonth"_s));
@@ -425,7 +427,8 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
         platform::View::flushPendingRebuilds();
-        QVERIFY(!page->findChildren<QWidget *>(u"dayRecordCard"_s).isEmpty() || page->controller().error.peek());
+        QVERIFY(!page->findChildren<QWidget *>(u"dayRecordCard"_s).isEmpty()
+            || page->controller().monthLoad.peek().isFailed());
         QVERIFY(page->findChildren<QToolButton *>(u"managerMenuButton"_s).isEmpty());
     }
 
@@ -495,7 +498,7 @@ private slots:
         auto *page = app.page()->findChild<EmployeeAttendanceLogPage *>();
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->controller().loading.peek(), 10'000);
-        QVERIFY(!page->controller().error.peek());
+        QCOMPARE(page->controller().monthLoad.peek(), LoadState::answered());
         const auto &kinds = page->controller().logMonth().kinds;
         int weekends = 0;
         for (QDate day(2026, 5, 1); day.month() == 5; day = day.addDays(1)) {

@@ -364,7 +364,7 @@ private slots:
             [](const AttendanceSummaryEmployee &r) { return r.kind == Kind::absent && !r.isDelegate; });
         QVERIFY(absent != c->arrivalEmployees.peek().cend());
         const AttendanceSummaryEmployee target = *absent;
-        auto silent = c->loadFromApi(true);
+        auto silent = c->loadFromApi();
         QVERIFY(c->isLoadInFlight());
         awaitTask(c->addManagerAttendance(target, u"08:30"_s));
         awaitTask(std::move(silent));

@@ -495,9 +495,12 @@ private Q_SLOTS:
         (void)app.navigator->push(u"/branch/instant-fingerprint/log"_s, QVariantMap {{u"branch_id"_s, u" "_s}});
         auto *page = qobject_cast<InstantFingerprintLogPage *>(app.page());
         QVERIFY(page);
-        QTRY_COMPARE(textOf(page, u"logError"_s), u"branch_id missing"_s);
+        QTRY_VERIFY(page->findChild<QWidget *>(u"instantLogLoadFailure"_s));
+        QCOMPARE(page->findChild<QWidget *>(u"instantLogLoadFailure"_s)->findChild<QLabel *>(u"errorText"_s)->text(),
+            u"branch_id missing"_s);
         QCOMPARE(countRequests(*_server, "GET", "/instant-fingerprint/log"), std::size_t(0));
-        QCOMPARE(textOf(page, u"ringPercent"_s), QChar(0x200E) + u"0%"_s);
+        // No ring reads 0 % for a log that could not load.
+        QCOMPARE(textOf(page, u"ringPercent"_s), u"<none>"_s);
     }
 
     // The demo day of the main branch, with screenshots of the skeleton and of the loaded log.
@@ -577,14 +580,16 @@ private Q_SLOTS:
         QCOMPARE(c.items.peek().size(), 1);
         c.selectFilter(1);
         QTRY_VERIFY(!c.refreshing.peek());
-        QCOMPARE(c.error.peek(), std::optional<QString>(u"تعذر"_s));
+        QVERIFY(c.logLoad.peek().isStale());
+        QCOMPARE(c.logLoad.peek().failure, u"تعذر"_s);
         QCOMPARE(c.summary.peek().completed, 3);
         QCOMPARE(c.items.peek().size(), 1);
         QVERIFY(peer.lastRequest().target.contains("status=completed"));
-        // A failed pull with nothing to keep from a filter shows zeros.
+        // A failed reload of the same day keeps what it shows too, never zeros.
         awaitTask(c.load());
-        QCOMPARE(c.summary.peek().total, 0);
-        QVERIFY(c.items.peek().isEmpty());
+        QVERIFY(c.logLoad.peek().isStale());
+        QCOMPARE(c.summary.peek().completed, 3);
+        QCOMPARE(c.items.peek().size(), 1);
     }
 
     void slowFirstLoadOvertakenByAFilterTap()

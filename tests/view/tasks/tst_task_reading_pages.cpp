@@ -346,7 +346,7 @@ private slots:
         auto *page = qobject_cast<TaskHistoryPage *>(app.page());
         QVERIFY(page);
         QTRY_VERIFY(!page->controller()->loading.peek());
-        QVERIFY(!page->controller()->errorText.peek());
+        QCOMPARE(page->controller()->listLoad.peek(), LoadState::answered());
         platform::View::flushPendingRebuilds();
         const QList<TaskHistoryEmployeeData> rows = page->model()->rows();
         QVERIFY(rows.size() >= 3);
@@ -401,8 +401,8 @@ private slots:
         QCOMPARE(controller.resolveBranchId().value_or(QString()), expected);
         if (expected.isEmpty()) {
             testsupport::awaitTask(controller.load());
-            QCOMPARE(
-                controller.errorText.peek().value_or(QString()), u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
+            QVERIFY(controller.listLoad.peek().isFailed());
+            QCOMPARE(controller.listLoad.peek().failure, u"لم يُعرف الفرع. افتح سجل المهام من شاشة الفرع."_s);
             QVERIFY(controller.employees.peek().isEmpty());
         }
     }
