@@ -40,7 +40,7 @@ Run page(QWidget &window, const BranchEmployeeMonthRankings &ranking)
     // No branch id: nothing is sent, and the rows are handed over as if they had come.
     auto *shown = new EmployeeOfMonthPage(QVariant());
     window.layout()->addWidget(shown);
-    shown->controller().error.set(std::nullopt);
+    shown->controller().rankingLoad.set(LoadState::answered());
     shown->controller().ranking.update(
         [&ranking](std::optional<BranchEmployeeMonthRankings> &rows) { rows = ranking; });
     shown->controller().loading.set(false);
