@@ -17,6 +17,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
@@ -42,7 +43,7 @@ template <typename Row> QStringList idsOf(const QList<Row> &rows, QString Row::*
 
 // Lists that number their loads: an older load's answer or failure, held by the stand-in until a newer load has
 // ended, changes nothing.
-class TestLateLoads final : public QObject
+class TestLateLoads final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -51,7 +52,6 @@ private:
     std::string _held; // answers to a target holding this leave late
     bool _heldOnce = false; // only the first such answer
     std::atomic<bool> _heldAnswered = false;
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     QList<BranchItem> _branches; // the main branch first, as the stand-in lists them
 
@@ -317,7 +317,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [this](devserver::ServerOptions &options) {
+        startStandIn(true, [this](devserver::ServerOptions &options) {
             options.answerDelayFor = [this](const std::string &, const std::string &target) {
                 const std::lock_guard lock(_heldMutex);
                 if (_held.empty() || target.find(_held) == std::string::npos)

@@ -5,6 +5,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include <QImage>
@@ -35,7 +36,7 @@ std::string orgDateOf(const Json &instant)
 
 } // namespace
 
-class TestDemoSeedCases final : public QObject
+class TestDemoSeedCases final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ private slots:
     void initTestCase()
     {
         testsupport::TestClock::reset();
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
         _db = std::make_unique<devserver::Database>(_server->dbPath().toStdString());
     }
 
@@ -285,7 +286,6 @@ private:
             .toStdString();
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<devserver::Database> _db;
 };
 

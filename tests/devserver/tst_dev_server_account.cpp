@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include "database.h"
@@ -34,15 +35,18 @@ bool endsWithZ(const Json &value)
 
 } // namespace
 
-class DevServerAccountTest final : public QObject
+class DevServerAccountTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
-private:
+public:
     // The tables send many wrong passwords from one address; the attempt limit has its own test.
-    testsupport::DevServerFixture _server {
-        true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; }};
-    DevServerHttp _http {_server};
+    DevServerAccountTest()
+        : StandInTest(true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; })
+    { }
+
+private:
+    DevServerHttp _http {*_server};
 
     Json _me(const std::string &token) const { return _http.get("/auth/me", token).json; }
 
@@ -393,7 +397,7 @@ private Q_SLOTS:
         const std::string token = _http.signIn("employee_number", number, account["password"]);
         QCOMPARE(_http.get("/auth/me", token).status, 200);
         {
-            devserver::Database db(_server.dbPath().toStdString());
+            devserver::Database db(_server->dbPath().toStdString());
             db.execute("UPDATE employees SET is_active = 0 WHERE employee_number = ?", {number});
         }
         QCOMPARE(_http.get("/auth/me", token).status, 401);

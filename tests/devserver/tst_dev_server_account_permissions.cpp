@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include <QObject>
 #include <QTest>
@@ -20,14 +21,14 @@ enum class Change { PermissionsNumber, PermissionsType, RecordNumber, OwnEmail }
 } // namespace
 
 // Who may change an account's permissions, and which older sessions a change ends.
-class DevServerAccountPermissionsTest final : public QObject
+class DevServerAccountPermissionsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true);
+        startStandIn(true);
         _http = std::make_unique<DevServerHttp>(*_server);
         _manager = _http->signInAs("org_admin");
     }
@@ -163,7 +164,6 @@ private:
         qFatal("no employee %s", number.c_str());
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<DevServerHttp> _http;
     std::string _manager;
 };

@@ -2,6 +2,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -13,13 +14,17 @@ using testsupport::HttpReply;
 using Json = nlohmann::ordered_json;
 using namespace Qt::StringLiterals;
 
-class DevServerBranchesTest final : public QObject
+class DevServerBranchesTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    DevServerBranchesTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
-    DevServerHttp _http {_server};
+    DevServerHttp _http {*_server};
     std::string _manager;
     std::string _branchAdmin;
     std::string _employee;
@@ -320,12 +325,12 @@ private Q_SLOTS:
 
     void deletingRemovesTheBranchWithEverythingTiedToIt()
     {
-        const std::string id = testsupport::addBranchWithStaff(_server, 2, "DEL");
+        const std::string id = testsupport::addBranchWithStaff(*_server, 2, "DEL");
         std::string employeeId;
         std::string userId = devserver::crypto::newId();
         {
-            devserver::Database db(_server.dbPath().toStdString());
-            const std::string now = _server.clock().isoNow();
+            devserver::Database db(_server->dbPath().toStdString());
+            const std::string now = _server->clock().isoNow();
             const std::string org = db.queryOne("SELECT org_id FROM branches WHERE id = ?", {id}).value()["org_id"];
             employeeId = db.queryOne("SELECT id FROM employees WHERE branch_id = ? ORDER BY employee_number", {id})
                              .value()["id"];
@@ -362,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(_http.del("/branches/" + id, _manager).status, 204);
 
         QCOMPARE(_http.get("/branches/" + id, _manager).status, 404);
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const auto count = [&db](const std::string &sql, const std::string &value) {
             return db.queryOne(sql, {value}).value()["n"].get<int>();
         };

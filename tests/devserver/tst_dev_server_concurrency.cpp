@@ -1,6 +1,7 @@
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include "crypto.h"
@@ -82,12 +83,11 @@ std::int64_t countRows(const DevServerFixture &server, const std::string &sql, c
 
 // Requests that decide the same thing at the same moment: one wins, the others are refused, the database holds one
 // outcome.
-class DevServerConcurrencyTest final : public QObject
+class DevServerConcurrencyTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
     std::unique_ptr<DevServerHttp> _http;
     std::string _manager;
 
@@ -116,7 +116,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        _server = std::make_unique<DevServerFixture>(true);
+        startStandIn(true);
         _http = std::make_unique<DevServerHttp>(*_server);
         _manager = _http->signInAs("org_admin");
         QVERIFY(!_manager.empty());

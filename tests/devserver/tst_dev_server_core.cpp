@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include "crypto.h"
@@ -47,15 +48,18 @@ std::string reversed(std::string text)
 
 } // namespace
 
-class DevServerCoreTest final : public QObject
+class DevServerCoreTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
-private:
+public:
     // The tables send many wrong passwords from one address; the attempt limit has its own test.
-    testsupport::DevServerFixture _server {
-        true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; }};
-    DevServerHttp _http {_server};
+    DevServerCoreTest()
+        : StandInTest(true, [](devserver::ServerOptions &options) { options.signInFailureLimit = 0; })
+    { }
+
+private:
+    DevServerHttp _http {*_server};
 
     std::string demo(const char *role, const char *key) const
     {
@@ -164,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(claims["exp"].get<std::int64_t>() > claims["iat"].get<std::int64_t>());
         // Issued by the server's clock, not the machine's.
         const auto issued = std::chrono::sys_seconds(std::chrono::seconds(claims["iat"].get<std::int64_t>()));
-        QVERIFY(std::chrono::abs(issued - _server.clock().now()) < std::chrono::seconds(30));
+        QVERIFY(std::chrono::abs(issued - _server->clock().now()) < std::chrono::seconds(30));
     }
 
     void clockRunsOnFromItsStartAndNamesTheOrganisationDay_data()
@@ -238,8 +242,8 @@ private Q_SLOTS:
             QTemporaryDir otherDir;
             const bool own = tokenKind == QLatin1String("expired");
             devserver::Database db(
-                own ? _server.dbPath().toStdString() : otherDir.filePath(u"other.db"_s).toStdString());
-            token = devserver::TokenSigner(db, _server.clock())
+                own ? _server->dbPath().toStdString() : otherDir.filePath(u"other.db"_s).toStdString());
+            token = devserver::TokenSigner(db, _server->clock())
                         .sign(me["user_id"].get<std::string>(), me["org_id"].get<std::string>(), "org_admin",
                             std::chrono::seconds(own ? -5 : 3600));
         } else if (tokenKind == QLatin1String("tampered role")) {

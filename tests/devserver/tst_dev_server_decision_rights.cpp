@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include "database.h"
 
@@ -51,13 +52,17 @@ std::string filled(std::string text, const std::map<std::string, std::string> &v
 } // namespace
 
 // Who may decide a colleague's leave and change his tasks on the stand-in: the managers of his branch only.
-class DevServerDecisionRightsTest final : public QObject
+class DevServerDecisionRightsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    DevServerDecisionRightsTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
-    DevServerHttp _http {_server};
+    DevServerHttp _http {*_server};
     std::string _manager;
     std::map<QString, std::string> _tokens;
     std::map<std::string, std::string> _ids; // employee, request, leave, task
@@ -96,7 +101,7 @@ private Q_SLOTS:
             QVERIFY2(!token.empty(), qPrintable(who));
 
         // A colleague of the employee in the main branch with a pending request, a granted leave and a task.
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string branch = _http.demoBranchId();
         const Json request = db.queryOne("SELECT r.id, r.employee_id FROM leave_requests r JOIN employees e "
                                          "ON e.id = r.employee_id WHERE r.branch_id = ? AND r.status = 'pending' "

@@ -1,6 +1,7 @@
 #include "database.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include <QByteArray>
@@ -33,12 +34,12 @@ Json taskTitled(const DevServerHttp &http, const std::string &token, const std::
 
 // The stand-in's rules for the employee's own tasks: who may change a task, no re-opening of a completed one, and
 // the visit check-in with its photo, its attendance record and the last stop.
-class TestDevServerEmployeeTasks final : public QObject
+class TestDevServerEmployeeTasks final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     void completedTaskIsNotReopened_data()
     {
@@ -136,9 +137,6 @@ private slots:
         QVERIFY(last.json["visit_locations_done"] == last.json["visit_locations_total"]);
         QVERIFY(last.json["completed_at"].is_null());
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_GUILESS_MAIN(TestDevServerEmployeeTasks)

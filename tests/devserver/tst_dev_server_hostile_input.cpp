@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include "database.h"
@@ -260,18 +261,23 @@ using Guess = std::function<HttpReply(const Peer &, int)>;
 Q_DECLARE_METATYPE(Send)
 Q_DECLARE_METATYPE(Guess)
 
-class DevServerHostileInputTest final : public QObject
+class DevServerHostileInputTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    // With the default sign-in limits.
+    DevServerHostileInputTest()
+        : StandInTest(true)
+    { }
+
 private:
-    DevServerFixture _server; // with the default sign-in limits
-    DevServerHttp _http {_server};
+    DevServerHttp _http {*_server};
     Demo _demo;
 
     [[nodiscard]] std::string _stored() const
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         return db.queryOne(kEverything).value()["n"].get<std::string>();
     }
 
@@ -282,7 +288,7 @@ private Q_SLOTS:
         _demo.token = _http.signInAs("org_admin");
         _demo.branchId = _http.demoBranchId();
         QVERIFY(!_demo.token.empty() && !_demo.branchId.empty());
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         _demo.employeeId = db.queryOne("SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
                                        "AND user_id IS NOT NULL ORDER BY id LIMIT 1",
                                  {_demo.branchId})
@@ -383,7 +389,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, detail);
         const std::string before = _stored();
-        const std::size_t uploads = fileCount(_server.dbPath().toStdString() + "-uploads");
+        const std::size_t uploads = fileCount(_server->dbPath().toStdString() + "-uploads");
 
         const HttpReply reply = send(_http, _demo);
         QCOMPARE(reply.status, status);
@@ -395,7 +401,7 @@ private Q_SLOTS:
                 QString::fromStdString(detailText(reply.json)).contains(detail), reply.body.substr(0, 300).c_str());
         }
         QCOMPARE(QString::fromStdString(_stored()), QString::fromStdString(before));
-        QCOMPARE(fileCount(_server.dbPath().toStdString() + "-uploads"), uploads);
+        QCOMPARE(fileCount(_server->dbPath().toStdString() + "-uploads"), uploads);
         // The server still answers.
         QCOMPARE(_http.get("/auth/me", _demo.token).status, 200);
     }
@@ -416,7 +422,7 @@ private Q_SLOTS:
         const HttpReply nested64 = patchMe(Json::parse(R"({"extra": )" + nested("[", "", "]", 63) + "}"))(_http, _demo);
         QCOMPARE(nested64.status, 200);
         // Ordinary searches still find.
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string number = db.queryOne("SELECT employee_number FROM employees WHERE id = ?", {_demo.employeeId})
                                        .value()["employee_number"]
                                        .get<std::string>();
@@ -436,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(first.status, 200);
         const std::string firstUrl = first.json["profile_image_url"].get<std::string>();
 
-        httplib::Client client("127.0.0.1", _server.port());
+        httplib::Client client("127.0.0.1", _server->port());
         const auto served = client.Get(firstUrl.c_str());
         QVERIFY(served);
         QCOMPARE(served->status, 200);
@@ -467,7 +473,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record"); // the route of the record; its picture at record + picture
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("urlKey");
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string task
             = db.queryOne("SELECT id FROM tasks WHERE recurring_series_id IS NULL ORDER BY id LIMIT 1").value()["id"];
         const std::string admin
@@ -494,7 +500,7 @@ private Q_SLOTS:
 
     void storedFilesAreTheOwnersAlone()
     {
-        const std::string db = _server.dbPath().toStdString();
+        const std::string db = _server->dbPath().toStdString();
         QCOMPARE(modeOf(db), 0600U);
         QCOMPARE(modeOf(db + "-wal"), 0600U);
         QCOMPARE(modeOf(db + "-uploads"), 0700U);

@@ -1,6 +1,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include "database.h"
@@ -94,13 +95,17 @@ std::string filled(std::string text, const std::map<std::string, std::string> &v
 } // namespace
 
 // Who may touch a person's money on the stand-in: the managers of the person's branch, and the person only to read.
-class DevServerMoneyRightsTest final : public QObject
+class DevServerMoneyRightsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    DevServerMoneyRightsTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
-    DevServerHttp _http {_server};
+    DevServerHttp _http {*_server};
     std::string _manager;
     std::map<QString, std::string> _tokens;
     std::map<std::string, std::string> _ids; // employee, bonus, deduction, payout, branch
@@ -108,7 +113,7 @@ private:
 
     std::string _employeeId(const char *number) const
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         return db.queryOne("SELECT id FROM employees WHERE employee_number = ?", {number})
             .value()["id"]
             .get<std::string>();
@@ -174,7 +179,7 @@ private Q_SLOTS:
                 {"password", "Staff#9001"}, {"salary", 500000}, {"salary_type", "monthly"}},
             outsider);
         QCOMPARE(hired.status / 100, 2);
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         _own = {{u"employee"_s, _employeeId("1001")},
             {u"other branch's administrator"_s,
                 db.queryOne("SELECT id FROM employees WHERE branch_id = ? AND is_branch_admin_proxy = 0 "
@@ -267,7 +272,7 @@ private Q_SLOTS:
         QFETCH(int, call);
         const std::string token = _http.signIn("email", account.toStdString(), password.toStdString());
         QVERIFY(!token.empty());
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const std::string proxy = db.queryOne("SELECT e.id FROM employees e JOIN users u ON u.id = e.user_id "
                                               "WHERE u.email = 'karrada.admin@rafidain-demo.iq' "
                                               "AND e.is_branch_admin_proxy = 1")
@@ -312,7 +317,7 @@ private Q_SLOTS:
         const RecordCall &write = kRecordCalls[call];
         const std::string token = _http.signIn("email", account.toStdString(), password.toStdString());
         QVERIFY(!token.empty());
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         const Json proxy
             = db.queryOne("SELECT e.* FROM employees e JOIN users u ON u.id = e.user_id "
                           "WHERE u.email = 'karrada.admin@rafidain-demo.iq' AND e.is_branch_admin_proxy = 1")

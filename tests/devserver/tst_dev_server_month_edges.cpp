@@ -1,6 +1,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/machine_zones.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include "database.h"
@@ -16,13 +17,17 @@ using Json = nlohmann::ordered_json;
 
 // The stand-in's monthly report at Baghdad's midnight on the last day of a month: 2026-11-30T21:00:00Z is the
 // first moment of December.
-class TestDevServerMonthEdges final : public QObject
+class TestDevServerMonthEdges final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    TestDevServerMonthEdges()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
-    DevServerHttp _http {_server};
+    DevServerHttp _http {*_server};
     std::string _manager;
     std::string _branch;
     int _made = 0;
@@ -40,7 +45,7 @@ private:
             qFatal("the employee was not added: %s", reply.body.c_str());
         const std::string id = reply.json["id"].get<std::string>();
         if (date)
-            devserver::Database(_server.dbPath().toStdString())
+            devserver::Database(_server->dbPath().toStdString())
                 .execute("UPDATE employees SET first_work_day = ? WHERE id = ?", {firstWorkDay, id});
         return id;
     }

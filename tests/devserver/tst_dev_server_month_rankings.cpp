@@ -1,5 +1,6 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include "crypto.h"
 #include "database.h"
@@ -154,12 +155,11 @@ private:
 } // namespace
 
 // The month rankings of a branch computed from its attendance, leave, task and instant-fingerprint rows.
-class DevServerMonthRankingsTest final : public QObject
+class DevServerMonthRankingsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<DevServerHttp> _http;
     std::unique_ptr<RankedBranch> _branch;
     std::string _manager;
@@ -173,7 +173,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
         _http = std::make_unique<DevServerHttp>(*_server);
         _branch = std::make_unique<RankedBranch>(_server->dbPath().toStdString());
         _manager = _http->signInAs("org_admin");

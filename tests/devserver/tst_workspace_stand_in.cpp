@@ -1,5 +1,6 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 
 #include "database.h"
 #include "procedure_rules.h"
@@ -43,13 +44,12 @@ QByteArray encodedImage(const char *format)
 
 // What the stand-in offers beyond the API calls of the client: the offline map helpers, the terminal simulator,
 // the instant-fingerprint window and the account deletion.
-class WorkspaceStandInTest final : public QObject
+class WorkspaceStandInTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
     // Fresh for each function, so that any one runs alone or in any order (one removes the organisation).
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<DevServerHttp> _http;
     std::string _manager;
 
@@ -66,7 +66,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
         _http = std::make_unique<DevServerHttp>(*_server);
         _manager = _http->signInAs("org_admin");
     }

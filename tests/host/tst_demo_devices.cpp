@@ -2,7 +2,6 @@
 #include "register_native_services.h"
 
 #include "controller/branch/employee_home_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "service_layer/attendance_gps.h"
 #include "view/view_prompts.h"
 #include "widget/face_camera_capture_flow.h"
@@ -23,6 +22,7 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "widget/window_fixture.h"
 
@@ -63,15 +63,14 @@ void useDemoDevices(const char *place)
 
 } // namespace
 
-class TestDemoDevices final : public QObject
+class TestDemoDevices final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void init()
@@ -81,9 +80,7 @@ private slots:
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
         _window = std::make_unique<testsupport::WindowFixture>();
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         // A staff member of the main branch with a registered face.
         testsupport::signInToDemo(u"employee_number"_s, u"1002"_s, u"Staff#1002"_s);
         _employeeId = testsupport::signedInEmployeeId();
@@ -95,8 +92,7 @@ private slots:
         qunsetenv(demo_devices::positionVariable);
         qunsetenv(demo_devices::cameraVariable);
         _window.reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _fakes.reset();
         _env.reset();
         testsupport::TestClock::reset();
@@ -293,7 +289,6 @@ private:
     }
 
     QString _employeeId;
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<testsupport::WindowFixture> _window;

@@ -8,6 +8,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include "terminal_simulator.h"
@@ -44,18 +45,22 @@ ScriptedHttpPeer::Answer apiAnswer(const ScriptedHttpPeer::Request &request, con
 
 } // namespace
 
-class AifaceTerminalStatusServiceTest final : public QObject
+class AifaceTerminalStatusServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    AifaceTerminalStatusServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     AifaceTerminalStatusService _service;
 
     // A branch of its own with a terminal at the address, through the client's own link call.
     QString linkedBranch(const QString &lanIp, const QString &password)
     {
-        const QString branch = QString::fromStdString(testsupport::addBranchWithStaff(_server, 1, "T"));
+        const QString branch = QString::fromStdString(testsupport::addBranchWithStaff(*_server, 1, "T"));
         (void)awaitTask(
             FingerprintApiService().linkBranchTerminal(password, branch, lanIp, u"جهاز"_s, u"SN-"_s + branch.left(8)));
         return branch;
@@ -159,9 +164,9 @@ private Q_SLOTS:
 
     void simulatedTerminalAnswersWithItsTimeOrRefusesAWrongPassword()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
-        devserver::TerminalSimulator simulator(_server.dbPath().toStdString(), "127.0.0.1", 0, _server.clock());
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
+        devserver::TerminalSimulator simulator(_server->dbPath().toStdString(), "127.0.0.1", 0, _server->clock());
         const int port = simulator.start();
         const QString address = u"127.0.0.1:%1"_s.arg(port);
         const QString branch = linkedBranch(address, u"pw-right"_s);

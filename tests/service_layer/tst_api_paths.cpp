@@ -1,17 +1,22 @@
 #include "support/dev_server_fixture.h"
 #include "support/service_requests.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using testsupport::ServiceRequest;
 
-class ApiPathsTest final : public QObject
+class ApiPathsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    ApiPathsTest()
+        : StandInTest(false)
+    { }
+
 private:
-    testsupport::DevServerFixture _server {false};
     QList<ServiceRequest> _requests;
 
 private Q_SLOTS:
@@ -57,14 +62,14 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(bool, registered);
-        QCOMPARE(_server.hasRoute(method.toStdString(), path.toStdString()), registered);
+        QCOMPARE(_server->hasRoute(method.toStdString(), path.toStdString()), registered);
     }
 
     void everyRequestOfTheClientHasItsRoute()
     {
         QStringList missing;
         for (const ServiceRequest &request : std::as_const(_requests)) {
-            if (!_server.hasRoute(request.method.toStdString(), request.path.toStdString()))
+            if (!_server->hasRoute(request.method.toStdString(), request.path.toStdString()))
                 missing.append(request.method + u' ' + request.path + u" ("_s + request.place + u')');
         }
         QVERIFY2(missing.isEmpty(), qPrintable(u"no route in the stand-in for:\n"_s + missing.join(u'\n')));

@@ -4,6 +4,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
@@ -60,12 +61,16 @@ QString writePng(const QTemporaryDir &dir)
 
 } // namespace
 
-class TestBranchAdminsApiService final : public QObject
+class TestBranchAdminsApiService final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    TestBranchAdminsApiService()
+        : StandInTest(true, recordRequests)
+    { }
+
 private:
-    testsupport::DevServerFixture _server {true, recordRequests};
     std::unique_ptr<testsupport::AppSession> _session;
     BranchAdminsApiService _service;
     std::string _mainBranchId;
@@ -73,7 +78,7 @@ private:
 
     Json _lastBody(const std::string &method, const std::string &path) const
     {
-        return _server.lastRequestJson(method, path);
+        return _server->lastRequestJson(method, path);
     }
     BranchAdminUser _demoAdmin() const
     {
@@ -97,16 +102,16 @@ private:
 private slots:
     void initTestCase()
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         _mainBranchId = db.queryOne("SELECT id FROM branches WHERE is_main = 1").value()["id"];
         _secondBranchId = db.queryOne("SELECT id FROM branches WHERE is_main = 0").value()["id"];
     }
     void init()
     {
         _session.reset();
-        _session = std::make_unique<testsupport::AppSession>(_server);
+        _session = std::make_unique<testsupport::AppSession>(*_server);
         _session->signInAs("org_admin");
-        _server.clearRecordedRequests();
+        _server->clearRecordedRequests();
     }
 
     void listFilteredByBranch_data()
@@ -135,7 +140,7 @@ private slots:
         else if (branch != u"none")
             branchId = branch;
         const auto admins = awaitTask(_service.fetchBranchAdmins(branchId));
-        QCOMPARE(q(_server.lastRequest("GET", "/branch-admins")->query), id.isEmpty() ? query : query.arg(id));
+        QCOMPARE(q(_server->lastRequest("GET", "/branch-admins")->query), id.isEmpty() ? query : query.arg(id));
         const QString demoEmail = q(testsupport::DevServerHttp::demoAccount("branch_admin")["email"]);
         const bool listed
             = std::any_of(admins.begin(), admins.end(), [&](const auto &a) { return a.email == demoEmail; });
@@ -179,13 +184,13 @@ private slots:
         QFETCH(bool, excludeOwner);
         QFETCH(bool, available);
         const QString owner = _demoAdmin().id;
-        _server.clearRecordedRequests();
+        _server->clearRecordedRequests();
         QCOMPARE(awaitTask(_service.isAdminEmailAvailable(email, excludeOwner ? std::optional(owner) : std::nullopt)),
             available);
         QString expected = u"email="_s + QString::fromLatin1(QUrl::toPercentEncoding(email.trimmed().toLower()));
         if (excludeOwner)
             expected += u"&exclude_user_id="_s + owner;
-        QCOMPARE(q(_server.lastRequest("GET", "/branch-admins/check-email")->query), expected);
+        QCOMPARE(q(_server->lastRequest("GET", "/branch-admins/check-email")->query), expected);
     }
 
     void blankInputsSendNothing()
@@ -196,7 +201,7 @@ private slots:
         QCOMPARE(failureOf(_service.fetchAttendanceProfile({})), u"userId is required"_s);
         QCOMPARE(failureOf(_service.setAttendanceEnabled(true, u" "_s)), u"userId is required"_s);
         QCOMPARE(failureOf(_service.fetchTasksProfile(u" "_s)), u"userId is required"_s);
-        QCOMPARE(_server.recordedRequests().size(), std::size_t(0));
+        QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
     }
 
     void createBody()
@@ -232,7 +237,7 @@ private slots:
         QCOMPARE(created.firstSalaryPayoutAt->date(), QDate(2026, 4, 1));
         QVERIFY(!created.phone);
         QVERIFY(created.isActive);
-        testsupport::DevServerHttp http(_server);
+        testsupport::DevServerHttp http(*_server);
         QVERIFY(!http.signIn("email", "second.manager@rafidain-demo.iq", " Kar#2026 ").empty());
         QVERIFY(http.signIn("email", "second.manager@rafidain-demo.iq", "Kar#2026").empty());
     }
@@ -287,7 +292,7 @@ private slots:
             QCOMPARE(after.phone, std::optional(u"07701234567"_s));
             QCOMPARE(after.salaryType, u"daily"_s);
             QVERIFY(
-                !testsupport::DevServerHttp(_server)
+                !testsupport::DevServerHttp(*_server)
                      .signIn("email", u"renamed.%1@rafidain-demo.iq"_s.arg(tag).toLower().toStdString(), " new pass ")
                      .empty());
         }
@@ -392,7 +397,7 @@ private slots:
         BranchAdminAuditApiService audit;
         const CivilDate today = OrganizationTimezone::orgTodayDateOnly();
         const auto page = awaitTask(audit.fetchManagerActions(today, 1, u"today"_s));
-        QCOMPARE(q(_server.lastRequest("GET", "/audit/branch-admin-actions")->query),
+        QCOMPARE(q(_server->lastRequest("GET", "/audit/branch-admin-actions")->query),
             u"period=today&date=%1&page=1&limit=30"_s.arg(today.toIsoDate()));
         QCOMPARE(page.pages, qint64(1));
         const auto it = std::find_if(page.items.begin(), page.items.end(), [&](const auto &row) {

@@ -5,6 +5,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include "database.h"
@@ -46,19 +47,23 @@ using Call = std::function<void()>;
 Q_DECLARE_METATYPE(Call)
 
 // The workspace reads of the branches service: what they ask and how they read the stand-in's figures.
-class BranchWorkspaceReadsTest final : public QObject
+class BranchWorkspaceReadsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    BranchWorkspaceReadsTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     BranchesApiService _service;
 
-    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(*_server).demoBranchId()); }
     // The main branch's staff as the stand-in holds them.
     qsizetype mainBranchStaff() const
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         return db
             .queryOne("SELECT COUNT(*) AS n FROM employees e JOIN branches b ON b.id = e.branch_id WHERE "
                       "b.is_main = 1 AND e.is_branch_admin_proxy = 0")
@@ -204,8 +209,8 @@ private Q_SLOTS:
 
     void figuresOfTheDayAgreeWithEachOther()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const QString branch = mainBranchId();
         const BranchDashboardSummary summary = awaitTask(_service.fetchBranchDashboardSummary(branch, {}));
         const BranchEmployeesPresenceResult presence = awaitTask(_service.fetchBranchEmployeesPresence(branch, {}));
@@ -233,8 +238,8 @@ private Q_SLOTS:
 
     void rosterPagesAndSearches()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const QString branch = mainBranchId();
         const BranchEmployeesRosterResult first = awaitTask(_service.fetchBranchEmployeesRoster(branch, 1, {}, {}));
         QVERIFY(!first.items.isEmpty());
@@ -255,8 +260,8 @@ private Q_SLOTS:
 
     void rankingsAreInRankOrder()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const BranchEmployeeMonthRankings rankings = awaitTask(_service.fetchEmployeeMonthRankings(mainBranchId()));
         QVERIFY(!rankings.rows.isEmpty());
         for (qsizetype i = 0; i < rankings.rows.size(); ++i) {
@@ -269,8 +274,8 @@ private Q_SLOTS:
 
     void anotherBranchAdministratorIsRefused()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "branch_admin"); // manages the second branch only
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "branch_admin"); // manages the second branch only
         try {
             (void)awaitTask(_service.fetchBranchDashboardSummary(mainBranchId(), {}));
             QFAIL("another branch was readable");

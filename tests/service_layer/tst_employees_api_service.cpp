@@ -4,6 +4,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include "core/api_config.h"
 #include "core/api_exception.h"
@@ -66,12 +67,16 @@ EmployeeUpdateRequest activeFlag(bool active)
 
 } // namespace
 
-class TestEmployeesApiService final : public QObject
+class TestEmployeesApiService final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    TestEmployeesApiService()
+        : StandInTest(true, recordRequests)
+    { }
+
 private:
-    testsupport::DevServerFixture _server {true, recordRequests};
     std::unique_ptr<testsupport::AppSession> _session;
     EmployeesApiService _service;
     std::string _mainBranchId;
@@ -79,12 +84,12 @@ private:
 
     Json _lastBody(const std::string &method, const std::string &path) const
     {
-        return _server.lastRequestJson(method, path);
+        return _server->lastRequestJson(method, path);
     }
     std::vector<devserver::RecordedRequest> _requestsTo(const std::string &prefix) const
     {
         std::vector<devserver::RecordedRequest> matching;
-        for (const auto &request : _server.recordedRequests())
+        for (const auto &request : _server->recordedRequests())
             if (request.path.rfind(prefix, 0) == 0)
                 matching.push_back(request);
         return matching;
@@ -101,16 +106,16 @@ private:
 private slots:
     void initTestCase()
     {
-        devserver::Database db(_server.dbPath().toStdString());
+        devserver::Database db(_server->dbPath().toStdString());
         _mainBranchId = db.queryOne("SELECT id FROM branches WHERE is_main = 1").value()["id"];
         _secondBranchId = db.queryOne("SELECT id FROM branches WHERE is_main = 0").value()["id"];
     }
     void init()
     {
         _session.reset();
-        _session = std::make_unique<testsupport::AppSession>(_server);
+        _session = std::make_unique<testsupport::AppSession>(*_server);
         _session->signInAs("org_admin");
-        _server.clearRecordedRequests();
+        _server->clearRecordedRequests();
     }
 
     void pageQueryKeys_data()
@@ -145,7 +150,7 @@ private slots:
         if (active >= 0)
             args.active = active == 1;
         const auto result = awaitTask(_service.fetchEmployees(args));
-        QCOMPARE(q(_server.lastRequest("GET", "/employees")->query),
+        QCOMPARE(q(_server->lastRequest("GET", "/employees")->query),
             query.contains(u"%1") ? query.arg(q(_mainBranchId)) : query);
         QVERIFY(result.items.size() <= limit);
         for (const auto &row : result.items) {
@@ -158,8 +163,8 @@ private slots:
 
     void allPagesLoopFetchesEveryPageInOrder()
     {
-        const std::string branchId = testsupport::addBranchWithStaff(_server, 207, "P");
-        _server.clearRecordedRequests();
+        const std::string branchId = testsupport::addBranchWithStaff(*_server, 207, "P");
+        _server->clearRecordedRequests();
         const auto all = awaitTask(_service.fetchAllEmployees(q(branchId)));
         QCOMPARE(all.items.size(), 207);
         QCOMPARE(all.total, qint64(207));
@@ -181,7 +186,7 @@ private slots:
         peer.setAnswer(jsonAnswer(200, QByteArray::fromStdString(Json {{"items", items}}.dump())));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto all = awaitTask(_service.fetchAllEmployees(std::nullopt));
-        ApiConfig::setBaseUrlForTesting(_server.baseUrl());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QCOMPARE(all.items.size(), 100);
         QCOMPARE(all.total, qint64(100));
         QCOMPARE(peer.requests().size(), 1);
@@ -290,7 +295,7 @@ private slots:
         QCOMPARE(stored.workingWeekdays, std::optional(QList<int> {1, 2, 7}));
         QCOMPARE(stored.firstWorkDay, std::optional(QDateTime(QDate(2026, 3, 1), QTime(20, 30), Qt::UTC)));
         // The password went in as typed: the new employee signs in with the blanks.
-        testsupport::DevServerHttp http(_server);
+        testsupport::DevServerHttp http(*_server);
         QVERIFY(!http.signIn("employee_number", number.toStdString(), "  pass word  ").empty());
         QVERIFY(http.signIn("employee_number", number.toStdString(), "pass word").empty());
     }
@@ -301,7 +306,7 @@ private slots:
         peer.setAnswer(jsonAnswer(201, R"({"id": "x"})"));
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const QString message = failureOf(_service.createEmployee({}));
-        ApiConfig::setBaseUrlForTesting(_server.baseUrl());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QCOMPARE(message, u"فشل إضافة الموظف (201)"_s);
     }
 
@@ -371,7 +376,7 @@ private slots:
         if (use == u"password") {
             QCOMPARE(q(body["password"]), u" secret1 "_s);
             QCOMPARE(after.fullName, u"اسم جديد"_s);
-            QVERIFY(!testsupport::DevServerHttp(_server).signIn("employee_number", "1002", " secret1 ").empty());
+            QVERIFY(!testsupport::DevServerHttp(*_server).signIn("employee_number", "1002", " secret1 ").empty());
         }
         awaitTask(_service.updateEmployee(before.branchId, before.id, activeFlag(true)));
     }
@@ -397,7 +402,7 @@ private slots:
         const bool answer = awaitTask(_service.isEmployeeNumberAvailable(
             number, excludeOwner ? std::optional(u" "_s + owner + u" "_s) : std::optional(u"  "_s)));
         QCOMPARE(answer, available);
-        QCOMPARE(q(_server.lastRequest("GET", "/employees/check-employee-number")->query),
+        QCOMPARE(q(_server->lastRequest("GET", "/employees/check-employee-number")->query),
             excludeOwner ? query.arg(owner) : query);
     }
 
@@ -410,7 +415,7 @@ private slots:
         QCOMPARE(failureOf(_service.cancelEmployeeLeavePeriod(u"e"_s, u" "_s)), u"معرف الموظف أو الإجازة غير صالح"_s);
         QCOMPARE(failureOf(_service.updateEmployeeLeavePeriod(u" "_s, u"l"_s, {}, {}, {}, {}, true, {})),
             u"معرف الموظف أو الإجازة غير صالح"_s);
-        QCOMPARE(_server.recordedRequests().size(), std::size_t(0));
+        QCOMPARE(_server->recordedRequests().size(), std::size_t(0));
     }
 
     void availabilityAnswerShapes_data()
@@ -435,17 +440,17 @@ private slots:
         } catch (const ApiParseError &) {
             got = u"error"_s;
         }
-        ApiConfig::setBaseUrlForTesting(_server.baseUrl());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QCOMPARE(got, result);
     }
 
     void deleteEmployeeRemovesIt()
     {
-        const std::string branchId = testsupport::addBranchWithStaff(_server, 1, "D");
+        const std::string branchId = testsupport::addBranchWithStaff(*_server, 1, "D");
         const auto staff = awaitTask(_service.fetchEmployees(byBranch(q(branchId))));
         QCOMPARE(staff.items.size(), 1);
         awaitTask(_service.deleteEmployee(u" "_s + staff.items.first().id + u" "_s));
-        QCOMPARE(q(_server.recordedRequests().back().path), u"/employees/"_s + staff.items.first().id);
+        QCOMPARE(q(_server->recordedRequests().back().path), u"/employees/"_s + staff.items.first().id);
         QCOMPARE(failureOf(_service.fetchEmployee(staff.items.first().id)), u"الموظف غير موجود"_s);
     }
 
@@ -467,7 +472,7 @@ private slots:
         QFETCH(bool, all);
         QFETCH(QStringList, keys);
         QFETCH(qint64, updated);
-        const std::string branchId = testsupport::addBranchWithStaff(_server, 4, all ? "BA" : "BC");
+        const std::string branchId = testsupport::addBranchWithStaff(*_server, 4, all ? "BA" : "BC");
         const auto staff = awaitTask(_service.fetchEmployees(byBranch(q(branchId)))).items;
         const QStringList chosen {staff.at(0).id, staff.at(1).id};
         const Json updates = {{"salary", 777000}, {"salary_type", "daily"}};
@@ -548,7 +553,7 @@ private slots:
         ApiConfig::setBaseUrlForTesting(peer.baseUrl());
         const auto dates
             = awaitTask(_service.fetchEmployeeLeaveDatesForRange(u"e1"_s, u"2026-02-01"_s, u"2026-02-28"_s));
-        ApiConfig::setBaseUrlForTesting(_server.baseUrl());
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
         QCOMPARE(dates, (QSet<QDate> {QDate(2026, 2, 3), QDate(2026, 2, 4), QDate(2026, 2, 5)}));
         QCOMPARE(peer.lastRequest().target,
             QByteArray("/employees/e1/leave-dates?work_date_from=2026-02-01&work_date_to=2026-02-28"));
@@ -556,7 +561,7 @@ private slots:
 
     void bulkLeaveThroughTheBulkRoute()
     {
-        const std::string branchId = testsupport::addBranchWithStaff(_server, 3, "L");
+        const std::string branchId = testsupport::addBranchWithStaff(*_server, 3, "L");
         const int count = int(awaitTask(
             _service.grantEmployeeLeaves(q(branchId), true, {u"ignored"_s}, u"2026-06-01"_s, u"2026-06-02"_s, true)));
         QCOMPARE(count, 3);
@@ -570,7 +575,7 @@ private slots:
         const QString message = failureOf(
             _service.grantEmployeeLeaves(u"no-such-branch"_s, true, {}, u"2026-06-01"_s, u"2026-06-01"_s, true));
         QCOMPARE(message, u"الفرع غير موجود"_s);
-        QCOMPARE(_server.recordedRequests().size(), std::size_t(1));
+        QCOMPARE(_server->recordedRequests().size(), std::size_t(1));
     }
 
     void bulkLeaveFallsBackOneByOneInOrder_data()

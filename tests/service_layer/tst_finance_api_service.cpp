@@ -8,6 +8,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,7 @@ using FailingCall = std::function<void(const FinanceApiService &, const QString 
 
 Q_DECLARE_METATYPE(FailingCall)
 
-class TestFinanceApiService final : public QObject
+class TestFinanceApiService final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -73,7 +74,6 @@ private:
     QString _movementId(bool bonus, double amount);
 
     QTemporaryDir _dir;
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     QString _employeeNumber;
     QString _employeeId;
     FinanceApiService _finance;
@@ -82,8 +82,7 @@ private:
 void TestFinanceApiService::initTestCase()
 {
     platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     ApiConfig::setBaseUrlForTesting(_server->baseUrl());
 }
 

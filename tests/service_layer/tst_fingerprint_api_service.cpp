@@ -6,6 +6,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -17,24 +18,28 @@ using testsupport::awaitTask;
 using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
 
-class FingerprintApiServiceTest final : public QObject
+class FingerprintApiServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    FingerprintApiServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     FingerprintApiService _service;
 
     QString branchId(bool main) const
     {
-        return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId(main));
+        return QString::fromStdString(testsupport::DevServerHttp(*_server).demoBranchId(main));
     }
 
 private Q_SLOTS:
     void terminalIsLinkedReadAndFed()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const QString branch = branchId(false);
         QVERIFY(awaitTask(_service.fetchTerminals(branch)).isEmpty());
         QCOMPARE(awaitTask(_service.fetchAifaceSyncConfig(branch)), std::nullopt); // 404: no terminal yet

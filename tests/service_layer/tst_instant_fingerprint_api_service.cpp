@@ -7,6 +7,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include "database.h"
@@ -40,15 +41,19 @@ QString facePhotoBase64()
 
 } // namespace
 
-class InstantFingerprintApiServiceTest final : public QObject
+class InstantFingerprintApiServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    InstantFingerprintApiServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     InstantFingerprintApiService _service;
 
-    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(*_server).demoBranchId()); }
 
 private Q_SLOTS:
     void cleanup() { testsupport::TestClock::reset(); }
@@ -56,21 +61,21 @@ private Q_SLOTS:
     void requestIsAnsweredAndLogged()
     {
         // The demo's own requests of the day aside.
-        devserver::Database(_server.dbPath().toStdString()).execute("DELETE FROM instant_fingerprint_requests");
-        ApiTestEnvironment env(_server.baseUrl());
-        const QString employeeToken = env.signInAs(_server, "employee");
-        const testsupport::DevServerHttp http(_server);
+        devserver::Database(_server->dbPath().toStdString()).execute("DELETE FROM instant_fingerprint_requests");
+        ApiTestEnvironment env(_server->baseUrl());
+        const QString employeeToken = env.signInAs(*_server, "employee");
+        const testsupport::DevServerHttp http(*_server);
         const QString employeeId = QString::fromStdString(
             http.get("/auth/me", employeeToken.toStdString()).json["employee_id"].get<std::string>());
 
-        env.signInAs(_server, "org_admin");
+        env.signInAs(*_server, "org_admin");
         const QString branch = mainBranchId();
         const InstantFingerprintCreateResult created
             = awaitTask(_service.createBatch(u" "_s + branch + u" "_s, 10, {employeeId}, 2500, false));
         QCOMPARE(created.created, 1);
         QCOMPARE(created.notified, 1);
 
-        env.signInAs(_server, "employee");
+        env.signInAs(*_server, "employee");
         const QList<InstantFingerprintAssignmentRow> pending = awaitTask(_service.fetchMyPending());
         QCOMPARE(pending.size(), 1);
         QCOMPARE(pending.at(0).durationMinutes, 10);
@@ -80,8 +85,8 @@ private Q_SLOTS:
         QCOMPARE(verified.id, pending.at(0).id);
         QVERIFY(awaitTask(_service.fetchMyPending()).isEmpty());
 
-        env.signInAs(_server, "org_admin");
-        const QString today = QString::fromStdString(_server.clock().orgDate());
+        env.signInAs(*_server, "org_admin");
+        const QString today = QString::fromStdString(_server->clock().orgDate());
         const InstantFingerprintLogPageData log = awaitTask(_service.fetchBranchLog(branch, u"completed"_s, today));
         QCOMPARE(log.summary.total, 1);
         QCOMPARE(log.summary.completed, 1);
@@ -95,8 +100,8 @@ private Q_SLOTS:
 
     void verificationRefusesWhatIsNoPhoto()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "employee");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "employee");
         try {
             (void)awaitTask(_service.verify(u"no-such-request"_s, facePhotoBase64()));
             QFAIL("an unknown request was verified");

@@ -10,6 +10,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include <QSet>
 #include <QTest>
@@ -23,12 +24,16 @@ using testsupport::failureOf;
 using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
 
-class LeaveRequestsApiServiceTest final : public QObject
+class LeaveRequestsApiServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    LeaveRequestsApiServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     LeaveRequestsApiService _service;
 
     LocaleController &_locale()
@@ -46,8 +51,8 @@ private Q_SLOTS:
 
     void managerDecidesPendingRequests()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const int pending = awaitTask(_service.fetchPendingLeaveRequestsCount({}));
         const QList<LeaveRequestRow> inbox = awaitTask(_service.fetchLeaveRequests({}, u"pending"_s));
         QCOMPARE(inbox.size(), pending);
@@ -121,8 +126,8 @@ private Q_SLOTS:
 
     void employeeGetsNoBadge()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "employee");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "employee");
         QCOMPARE(awaitTask(_service.fetchPendingLeaveRequestsCount(u"any"_s)), 0);
         QCOMPARE(env.unauthorizedNavigations(), 0);
     }

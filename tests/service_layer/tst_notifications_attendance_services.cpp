@@ -11,6 +11,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ using testsupport::awaitTask;
 using testsupport::failureOf;
 using Json = nlohmann::ordered_json;
 
-class TestNotificationsAttendanceServices final : public QObject
+class TestNotificationsAttendanceServices final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -50,7 +51,6 @@ private:
         testsupport::signInToDemo(u"employee_number"_s, number, u"Staff#"_s + number);
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     NotificationsApiService _notifications;
     AttendanceApiService _attendance;
@@ -58,7 +58,7 @@ private:
 
 void TestNotificationsAttendanceServices::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+    startStandIn(true, [](devserver::ServerOptions &options) {
         options.keepAliveTimeoutSeconds = 1;
         options.recordRequests = true;
     });

@@ -8,6 +8,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
@@ -28,19 +29,23 @@ QList<int> weekdaysOf(const OrganizationWorkTimes &times)
 
 } // namespace
 
-class OrganizationApiServiceTest final : public QObject
+class OrganizationApiServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    OrganizationApiServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     OrganizationApiService _service;
 
 private Q_SLOTS:
     void workTimesAreStoredAndReadBackSorted()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const OrganizationWorkTimes initial = awaitTask(_service.fetchWorkTimes());
         QCOMPARE(initial.defaultWorkStartTime, u"09:00"_s);
         QCOMPARE(weekdaysOf(initial), QList<int>({6, 7, 1, 2, 3, 4}));
@@ -65,8 +70,8 @@ private Q_SLOTS:
 
     void onlyTheManagerChangesSettings()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "branch_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "branch_admin");
         QVERIFY(!awaitTask(_service.fetchWorkTimes()).defaultWorkStartTime.isEmpty());
         QCOMPARE(failureOf(_service.patchRewardPoints(100)), u"ليست لديك صلاحية لهذا الإجراء"_s);
         QCOMPARE(env.unauthorizedNavigations(), 0);
@@ -74,8 +79,8 @@ private Q_SLOTS:
 
     void rewardPointValueRoundTrips()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         QCOMPARE(awaitTask(_service.patchRewardPoints(250.5)).rewardPointIqdValue, std::optional<double>(250.5));
         QCOMPARE(awaitTask(_service.fetchRewardPoints()).rewardPointIqdValue, std::optional<double>(250.5));
     }

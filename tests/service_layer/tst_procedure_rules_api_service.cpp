@@ -6,6 +6,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
@@ -16,21 +17,25 @@ using testsupport::awaitTask;
 using testsupport::jsonAnswer;
 using testsupport::ScriptedHttpPeer;
 
-class ProcedureRulesApiServiceTest final : public QObject
+class ProcedureRulesApiServiceTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
+public:
+    ProcedureRulesApiServiceTest()
+        : StandInTest(true)
+    { }
+
 private:
-    testsupport::DevServerFixture _server;
     ProcedureRulesApiService _service;
 
-    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(_server).demoBranchId()); }
+    QString mainBranchId() const { return QString::fromStdString(testsupport::DevServerHttp(*_server).demoBranchId()); }
 
 private Q_SLOTS:
     void rulesAreCreatedSwitchedOnChangedAndDeleted()
     {
-        ApiTestEnvironment env(_server.baseUrl());
-        env.signInAs(_server, "org_admin");
+        ApiTestEnvironment env(_server->baseUrl());
+        env.signInAs(*_server, "org_admin");
         const QString branch = mainBranchId();
         const qsizetype seeded = awaitTask(_service.fetchRules(branch)).size();
 

@@ -10,6 +10,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 
 #include <QBuffer>
@@ -48,7 +49,7 @@ VisitLocation stop(const QString &id, double lat, double lng, const QString &lab
 
 } // namespace
 
-class TestTasksApiService final : public QObject
+class TestTasksApiService final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -66,7 +67,6 @@ private:
     void _asManager() { testsupport::signInToDemo(u"email"_s, u"manager@rafidain-demo.iq"_s, u"Manager#2026"_s); }
     void _asEmployee() { testsupport::signInToDemo(u"employee_number"_s, u"1004"_s, u"Staff#1004"_s); }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     QString _employeeId;
     QString _branchId;
@@ -76,7 +76,7 @@ private:
 
 void TestTasksApiService::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+    startStandIn(true, [](devserver::ServerOptions &options) {
         options.keepAliveTimeoutSeconds = 1;
         options.recordRequests = true;
     });

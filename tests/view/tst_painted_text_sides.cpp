@@ -15,6 +15,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/painted_picture.h"
+#include "support/stand_in_test.h"
 #include "support/text_ink.h"
 #include "support/way_in_fixture.h"
 
@@ -169,12 +170,12 @@ QString longLine(bool kurdish, const QString &first, const QString &last)
 
 Q_DECLARE_METATYPE(PaintedText)
 
-class TestPaintedTextSides final : public QObject
+class TestPaintedTextSides final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     void shortTextLiesAtTheStartSide_data();
     void shortTextLiesAtTheStartSide();
@@ -184,8 +185,6 @@ private slots:
 private:
     static void languages(const QList<std::pair<const char *, PaintedText>> &painters);
     [[nodiscard]] std::unique_ptr<testsupport::WayInFixture> _inLanguage(bool kurdish) const;
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestPaintedTextSides::languages(const QList<std::pair<const char *, PaintedText>> &painters)

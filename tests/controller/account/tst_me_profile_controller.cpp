@@ -12,6 +12,7 @@
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -31,15 +32,14 @@ QByteArray meBody(const QString &email, const QString &role)
 
 } // namespace
 
-class TestMeProfileController final : public QObject
+class TestMeProfileController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     }
     void cleanupTestCase()
     {
@@ -236,7 +236,6 @@ private:
         return path;
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<platform::Navigator> _navigator;
     QTemporaryDir _dir;

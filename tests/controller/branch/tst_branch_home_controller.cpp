@@ -5,7 +5,6 @@
 #include "controller/branch/branch_prompts.h"
 #include "controller/branch/branch_roster_controller.h"
 #include "controller/branch/branch_task_board_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "service_layer/branches_api_service.h"
 #include "support/text_language.h"
@@ -20,6 +19,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -77,7 +77,7 @@ public:
 
 } // namespace
 
-class TestBranchHomeController final : public QObject
+class TestBranchHomeController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -104,28 +104,23 @@ private:
     void _awaitStartUp(BranchHomeController *controller);
     BranchItem _branchOf(const std::string &role);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
 };
 
 void TestBranchHomeController::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestBranchHomeController::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
 }
 
 void TestBranchHomeController::cleanup()
 {
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
     _env.reset();
 }
 

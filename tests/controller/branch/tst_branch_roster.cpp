@@ -4,7 +4,6 @@
 #include "controller/branch/workspace.h"
 #include "controller/common_prompts.h"
 #include "controller/employees/employees_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "service_layer/branches_api_service.h"
 #include "service_layer/employees_api_service.h"
 
@@ -17,6 +16,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include "database.h"
 
@@ -106,7 +106,7 @@ QStringList rosterQueries(const std::vector<devserver::RecordedRequest> &request
 
 Q_DECLARE_METATYPE(WorkspaceChange)
 
-class TestBranchRoster final : public QObject
+class TestBranchRoster final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -136,7 +136,6 @@ private:
     BranchRosterController *_openLoaded(testsupport::DevServerFixture &server);
     static BranchHomeController *_home();
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<ScriptedPrompts> _owned;
     ScriptedPrompts &_prompts() { return *_owned; }
@@ -145,7 +144,7 @@ private:
 
 void TestBranchRoster::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+    startStandIn(true, [](devserver::ServerOptions &options) {
         options.recordRequests = true;
         options.delayedRosterSearch = "سارة";
         options.delayedRosterSearchMs = 600;
@@ -155,9 +154,7 @@ void TestBranchRoster::initTestCase()
 void TestBranchRoster::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _owned = std::make_unique<ScriptedPrompts>();
     _previous = testsupport::installPrompts(_owned.get());
 }
@@ -166,8 +163,7 @@ void TestBranchRoster::cleanup()
 {
     testsupport::installPrompts(_previous);
     _owned.reset();
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
     _env.reset();
 }
 

@@ -3,7 +3,6 @@
 #include "controller/attendance/own_employee_state.h"
 #include "controller/branch/employee_home_controller.h"
 #include "controller/payroll/own_employee_record.h"
-#include "controller/settings/locale_controller.h"
 #include "core/civil_date.h"
 #include "service_layer/attendance_gps.h"
 #include "service_layer/location_cached_helper.h"
@@ -21,6 +20,7 @@
 #include "support/fake_platform_services.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
 
@@ -63,15 +63,14 @@ constexpr double kFarLongitude = 44.01;
 
 } // namespace
 
-class TestEmployeeHomeController final : public QObject
+class TestEmployeeHomeController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void init()
@@ -80,9 +79,7 @@ private slots:
         resetAttendanceGpsCacheForTesting();
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
         _fakes = std::make_unique<testsupport::FakePlatformServices>();
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         // A staff member of the main branch with a registered face.
         signInAsStaff(u"1002"_s);
     }
@@ -91,8 +88,7 @@ private slots:
     {
         if (_cardHidden)
             setMobileAttendanceCard(true);
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _fakes.reset();
         _env.reset();
         testsupport::TestClock::reset();
@@ -574,7 +570,6 @@ private:
 
     QString _employeeId;
     bool _cardHidden = false;
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
 };

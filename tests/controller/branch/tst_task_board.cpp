@@ -4,7 +4,6 @@
 #include "controller/branch/branch_task_board_controller.h"
 #include "controller/branch/workspace.h"
 #include "controller/common_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "controller/tasks/tasks_prompts.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
@@ -17,6 +16,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include <QSignalSpy>
@@ -90,14 +90,14 @@ using BoardChange = std::function<void(BranchTaskBoardController &)>;
 Q_DECLARE_METATYPE(WorkspaceChange)
 Q_DECLARE_METATYPE(BoardChange)
 
-class TestTaskBoard final : public QObject
+class TestTaskBoard final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.tasksWithoutPages = true;
             options.delayedTasksPage = 1;
             options.delayedTasksPageMs = 0;
@@ -106,9 +106,7 @@ private slots:
     void init()
     {
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         _prompts = std::make_unique<ScriptedPrompts>();
         _previous = testsupport::installPrompts(_prompts.get());
     }
@@ -116,8 +114,7 @@ private slots:
     {
         testsupport::installPrompts(_previous);
         _prompts.reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _env.reset();
     }
 
@@ -434,7 +431,6 @@ private:
         return platform::ControllerRegistry::instance().find<BranchHomeController>();
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<ScriptedPrompts> _prompts;
     testsupport::PromptSet _previous;

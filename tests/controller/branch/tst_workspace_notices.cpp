@@ -9,7 +9,6 @@
 #include "controller/employees/employee_profile_controller.h"
 #include "controller/employees/employees_prompts.h"
 #include "controller/settings/branch_attendance_settings_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "core/organization_timezone.h"
 #include "service_layer/branches_api_service.h"
 
@@ -20,6 +19,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -61,18 +61,16 @@ Q_DECLARE_METATYPE(Change)
 
 // A change made on one screen reaches the dashboard figures through the workspace's notices: nothing else
 // refreshes them here, the live poll's timer never fires.
-class TestWorkspaceNotices final : public QObject
+class TestWorkspaceNotices final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(true); }
+    void initTestCase() { startStandIn(true); }
     void init()
     {
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         _prompts = std::make_unique<AgreeingPrompts>();
         _previous = testsupport::installPrompts(_prompts.get());
     }
@@ -80,8 +78,7 @@ private slots:
     {
         testsupport::installPrompts(_previous);
         _prompts.reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _env.reset();
     }
 
@@ -176,7 +173,6 @@ private:
         awaitTask(board->confirmAndDeleteTask(*open));
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<AgreeingPrompts> _prompts;
     testsupport::PromptSet _previous;

@@ -1,7 +1,6 @@
 #include "controller/branches/add_edit_branch_controller.h"
 #include "controller/branches/branches_controller.h"
 #include "controller/branches/branches_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "rules/geofence_radius.h"
 #include "service_layer/branches_api_service.h"
@@ -14,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-class TestAddEditBranchController final : public QObject
+class TestAddEditBranchController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -78,7 +78,6 @@ private:
     BranchItem _mainBranch();
     [[nodiscard]] std::optional<platform::Snackbar> _snackbar() const { return _navigator->snackbars().current(); }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<PickerPrompts> _prompts;
@@ -87,16 +86,13 @@ private:
 
 void TestAddEditBranchController::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestAddEditBranchController::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _navigator = std::make_unique<platform::Navigator>();
     (void)_navigator->pushPage([](const QVariant &) { return new QWidget; });
     (void)_navigator->pushPage([](const QVariant &) { return new QWidget; });
@@ -108,8 +104,7 @@ void TestAddEditBranchController::init()
 void TestAddEditBranchController::cleanup()
 {
     testsupport::installPrompts(_previous);
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
     _navigator.reset();
     _env.reset();
 }

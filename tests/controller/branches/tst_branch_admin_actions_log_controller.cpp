@@ -1,16 +1,14 @@
 #include "controller/branches/branch_admin_actions_log_controller.h"
 #include "controller/branches/branches_prompts.h"
 #include "controller/common_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "core/organization_timezone.h"
-
-#include "platform/controller_registry.h"
 
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 
 #include "database.h"
 #include "employee_day.h"
@@ -59,23 +57,20 @@ BranchAdminActionLogRow row(
 
 } // namespace
 
-class TestBranchAdminActionsLogController final : public QObject
+class TestBranchAdminActionsLogController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void init()
     {
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         _prompts = std::make_unique<PickerPrompts>();
         _previous = testsupport::installPrompts(_prompts.get());
         (void)_env->signInAs(*_server, "org_admin");
@@ -86,8 +81,7 @@ private slots:
     void cleanup()
     {
         testsupport::installPrompts(_previous);
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _env.reset();
     }
 
@@ -284,7 +278,6 @@ private:
         return pages;
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<PickerPrompts> _prompts;
     testsupport::PromptSet _previous;

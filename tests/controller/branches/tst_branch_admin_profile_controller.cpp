@@ -1,15 +1,13 @@
 #include "controller/branches/branch_admin_attendance_controller.h"
 #include "controller/branches/branch_admin_profile_controller.h"
 #include "controller/common_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
-
-#include "platform/controller_registry.h"
 
 #include "support/api_test_environment.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 
 #include "database.h"
 
@@ -36,7 +34,7 @@ public:
 
 } // namespace
 
-class TestBranchAdminProfileController final : public QObject
+class TestBranchAdminProfileController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -44,12 +42,9 @@ private slots:
     void init()
     {
         // A fresh stand-in each time: the tests switch attendance and create proxy employees.
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         _prompts = std::make_unique<DialogPrompts>();
         _previous = testsupport::installPrompts(_prompts.get());
         (void)_env->signInAs(*_server, "org_admin");
@@ -58,8 +53,7 @@ private slots:
     void cleanup()
     {
         testsupport::installPrompts(_previous);
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _env.reset();
         _server.reset();
     }
@@ -93,7 +87,7 @@ private slots:
     void overlappingLoadsKeepTheOneStartedLast()
     {
         _env.reset();
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.delayedPath = "/branch-admins/slow-admin/attendance-profile";
             options.delayedPathMs = 1500;
         });
@@ -247,7 +241,6 @@ private:
         return "/branch-admins/" + controller.admin.peek().id.toStdString() + "/attendance-profile";
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<DialogPrompts> _prompts;
     testsupport::PromptSet _previous;

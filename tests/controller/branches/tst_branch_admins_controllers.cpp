@@ -1,7 +1,6 @@
 #include "controller/branches/add_branch_admin_controller.h"
 #include "controller/branches/branch_admins_controller.h"
 #include "controller/common_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/organization_api_service.h"
 
@@ -16,6 +15,7 @@
 #include "support/fake_platform_services.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -65,23 +65,20 @@ BranchItem branchWith(const QString &id, const QString &name)
 
 } // namespace
 
-class TestBranchAdminsControllers final : public QObject
+class TestBranchAdminsControllers final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void init()
     {
         _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-        auto &registry = platform::ControllerRegistry::instance();
-        registry.clear();
-        registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+        freshControllers();
         _navigator = std::make_unique<platform::Navigator>();
         _prompts = std::make_unique<RecordingPrompts>();
         _previous = testsupport::installPrompts(_prompts.get());
@@ -92,8 +89,7 @@ private slots:
     void cleanup()
     {
         testsupport::installPrompts(_previous);
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _navigator.reset();
         _env.reset();
     }
@@ -547,7 +543,6 @@ private:
         return count;
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;

@@ -3,7 +3,6 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/branches/branches_controller.h"
 #include "controller/branches/branches_prompts.h"
-#include "controller/settings/locale_controller.h"
 #include "core/api_config.h"
 #include "model/branch/branch_cache.h"
 #include "service_layer/branches_api_service.h"
@@ -24,6 +23,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,7 +85,7 @@ const Json kOldRecord = {{"user_id", "someone"}, {"enabled", true}, {"face_regis
 
 } // namespace
 
-class TestBranchesController final : public QObject
+class TestBranchesController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -118,7 +118,6 @@ private:
     MeProfileController *_profile();
     QString _snackbar() const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<testsupport::ScriptedHttpPeer> _peer;
@@ -128,16 +127,13 @@ private:
 
 void TestBranchesController::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestBranchesController::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _navigator = std::make_unique<platform::Navigator>();
     _peer = std::make_unique<testsupport::ScriptedHttpPeer>();
     _prompts.sheets = 0;
@@ -148,8 +144,7 @@ void TestBranchesController::init()
 void TestBranchesController::cleanup()
 {
     testsupport::installPrompts(_previous);
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
     _navigator.reset();
     _peer.reset();
     _env.reset();

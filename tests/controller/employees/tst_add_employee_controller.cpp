@@ -2,7 +2,6 @@
 #include "controller/branch/branch_home_controller.h"
 #include "controller/common_prompts.h"
 #include "controller/employees/add_employee_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "rules/employee_form_values.h"
 #include "rules/work_time_hhmm.h"
 #include "service_layer/branches_api_service.h"
@@ -20,6 +19,7 @@
 #include "support/fake_platform_services.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 #include "support/text_language.h"
 
@@ -78,7 +78,7 @@ QStringList keysOf(const Json &body)
 
 } // namespace
 
-class TestAddEmployeeController final : public QObject
+class TestAddEmployeeController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -119,7 +119,6 @@ private:
     QString _image(const QString &name);
     void _fillValidCreate(AddEmployeeController *c, const QString &number);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<platform::Navigator> _navigator;
@@ -132,17 +131,14 @@ private:
 
 void TestAddEmployeeController::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestAddEmployeeController::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
     _env->signInAs(*_server, "org_admin");
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _fakes = std::make_unique<testsupport::FakePlatformServices>();
     _prompts = std::make_unique<ScriptedPrompts>();
     _previous = testsupport::installPrompts(_prompts.get());

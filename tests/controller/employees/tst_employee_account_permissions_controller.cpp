@@ -1,7 +1,6 @@
 #include "bindings/employee_account_permissions_binding.h"
 #include "controller/common_prompts.h"
 #include "controller/employees/employee_account_permissions_controller.h"
-#include "controller/settings/locale_controller.h"
 #include "service_layer/branch_admins_api_service.h"
 #include "service_layer/employees_api_service.h"
 
@@ -14,6 +13,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +57,7 @@ EmployeeAccountPermissions employeeSet()
 
 } // namespace
 
-class TestEmployeeAccountPermissionsController final : public QObject
+class TestEmployeeAccountPermissionsController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -86,7 +86,6 @@ private:
     QString _employeeIdOf(const QString &number);
     QString _adminUserId(const QString &email);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;
@@ -100,13 +99,10 @@ void TestEmployeeAccountPermissionsController::initTestCase()
 void TestEmployeeAccountPermissionsController::init()
 {
     // Saves change accounts: every test starts from the seed.
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
     _env->signInAs(*_server, "org_admin");
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _prompts = std::make_unique<RecordingPrompts>();
     _previous = testsupport::installPrompts(_prompts.get());
     _navigator = std::make_unique<platform::Navigator>();

@@ -4,7 +4,6 @@
 #include "controller/employees/add_employee_controller.h"
 #include "controller/employees/employee_bulk_apply_controller.h"
 #include "controller/employees/employee_bulk_apply_dialog_state.h"
-#include "controller/settings/locale_controller.h"
 #include "core/token_storage.h"
 #include "model/employees/employee_update_request.h"
 #include "rules/work_time_hhmm.h"
@@ -19,6 +18,7 @@
 #include "support/compare_json.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,7 +88,7 @@ void fill(AddEmployeeController *c, const QVariantMap &values)
 
 } // namespace
 
-class TestEmployeeBulkApply final : public QObject
+class TestEmployeeBulkApply final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -114,7 +114,6 @@ private:
     QString _employeeIdOf(const QString &number);
     [[nodiscard]] Json _sent() const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
     std::unique_ptr<platform::Navigator> _navigator;
     std::unique_ptr<RecordingPrompts> _prompts;
@@ -125,17 +124,14 @@ private:
 
 void TestEmployeeBulkApply::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestEmployeeBulkApply::init()
 {
     _env = std::make_unique<testsupport::ApiTestEnvironment>(_server->baseUrl());
     _env->signInAs(*_server, "org_admin");
-    auto &registry = platform::ControllerRegistry::instance();
-    registry.clear();
-    registry.put(std::make_unique<LocaleController>(), platform::ControllerRegistry::Lifetime::Permanent);
+    freshControllers();
     _prompts = std::make_unique<RecordingPrompts>();
     _previous = testsupport::installPrompts(_prompts.get());
     _navigator = std::make_unique<platform::Navigator>();

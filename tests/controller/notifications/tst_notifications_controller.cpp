@@ -17,6 +17,7 @@
 #include "support/machine_zones.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 
 #include <QSignalSpy>
@@ -84,15 +85,14 @@ std::size_t countListRequests(const testsupport::DevServerFixture &server)
 
 } // namespace
 
-class NotificationsControllerTest final : public QObject
+class NotificationsControllerTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void init()
     {
@@ -102,8 +102,7 @@ private Q_SLOTS:
     void cleanup()
     {
         testsupport::TestClock::reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
         _env.reset();
     }
 
@@ -409,7 +408,6 @@ private:
         return platform::ControllerRegistry::instance().put(std::make_unique<NotificationsController>());
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::ApiTestEnvironment> _env;
 };
 

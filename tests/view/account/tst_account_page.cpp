@@ -7,6 +7,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 #include "support/text_symbols.h"
 #include "view/account/employee_profile_account_page.h"
@@ -23,15 +24,14 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
-class TestAccountPage final : public QObject
+class TestAccountPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     }
     void cleanupTestCase()
     {
@@ -243,7 +243,6 @@ private:
         return page;
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
 };

@@ -14,6 +14,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 #include "utils/app_colors.h"
 #include "view/account/notification_settings_page.h"
@@ -40,7 +41,7 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
-class TestAccountPages final : public QObject
+class TestAccountPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ private slots:
     // them, so any one runs alone or in any order.
     void init()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
@@ -496,7 +497,6 @@ private:
         QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
 };

@@ -10,6 +10,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 #include "view/account/account_salary_card.h"
 
@@ -47,7 +48,7 @@ MeProfile profileOf(const QString &employeeId, std::optional<double> salary, std
 
 } // namespace
 
-class TestAccountSalaryCard final : public QObject
+class TestAccountSalaryCard final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -77,15 +78,13 @@ private:
     static QString _text(const QWidget &card, const char *name);
 
     QTemporaryDir _dir;
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     QStringList _used;
 };
 
 void TestAccountSalaryCard::initTestCase()
 {
     platform::KeyValueStore::openDefault(_dir.filePath(u"box.json"_s));
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.keepAliveTimeoutSeconds = 1; });
     ApiConfig::setBaseUrlForTesting(_server->baseUrl());
 }
 

@@ -5,6 +5,7 @@
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/tab_stops.h"
 #include "widget/window_fixture.h"
 
@@ -21,12 +22,11 @@ using namespace Qt::StringLiterals;
 using namespace corvantile;
 
 // A form from the keyboard: the password change, Tab through it in reading order and Enter to send it.
-class ChangePasswordKeyboardTest final : public QObject
+class ChangePasswordKeyboardTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
 
@@ -56,8 +56,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         _session = std::make_unique<testsupport::AppSession>(*_server);
         _window = std::make_unique<testsupport::WindowFixture>(QSize(420, 900));
         _window->navigator->setRoutes(RouteTable::routes());

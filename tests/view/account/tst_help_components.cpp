@@ -12,6 +12,7 @@
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,6 @@
 
 using namespace corvantile;
 using namespace Qt::Literals::StringLiterals;
-using testsupport::DevServerFixture;
 using testsupport::WayInFixture;
 
 namespace {
@@ -53,16 +53,13 @@ void layOut(QWidget *widget)
 Q_DECLARE_METATYPE(Make)
 
 // The help and account cards: what each shows, what a tap runs, their one look, and the pages built on them.
-class HelpComponentsTest final : public QObject
+class HelpComponentsTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
 private Q_SLOTS:
-    void initTestCase() { _server = std::make_unique<DevServerFixture>(false); }
-    void cleanupTestCase() { _server.reset(); }
+    void initTestCase() { startStandIn(false); }
 
     void policySectionShowsItsBulletsInOrder_data()
     {

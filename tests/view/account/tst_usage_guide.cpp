@@ -6,6 +6,7 @@
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
@@ -15,7 +16,6 @@
 
 using namespace corvantile;
 using namespace Qt::Literals::StringLiterals;
-using testsupport::DevServerFixture;
 using testsupport::WayInFixture;
 
 namespace {
@@ -35,16 +35,13 @@ const QStringList kEmployeeTopics {u"تسجيل الدخول والبدء"_s, u"
 } // namespace
 
 // The usage guide's topics by role, its pages in both interface languages, and the personal info dirty check.
-class UsageGuideTest final : public QObject
+class UsageGuideTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
 private Q_SLOTS:
-    void initTestCase() { _server = std::make_unique<DevServerFixture>(false); }
-    void cleanupTestCase() { _server.reset(); }
+    void initTestCase() { startStandIn(false); }
 
     void topicsFollowTheStoredRole_data()
     {

@@ -17,6 +17,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 #include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
@@ -71,20 +72,14 @@ BranchAttendanceLogRow person(const QString &name, const QString &role)
 
 } // namespace
 
-class TestAttendanceLogs final : public QObject
+class TestAttendanceLogs final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-    }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void routeArgumentsFallBack_data()
@@ -526,8 +521,6 @@ private:
         QSignalSpy finished(controller, &BranchHomeController::startupFinished);
         return finished.wait(10'000);
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestAttendanceLogs)

@@ -17,6 +17,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/tab_stops.h"
 #include "support/way_in_fixture.h"
 
@@ -69,20 +70,14 @@ QString snackbarText(const platform::Navigator &navigator)
 
 } // namespace
 
-class TestEmployeeHomePage final : public QObject
+class TestEmployeeHomePage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-    }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void cardStates_data();
@@ -114,8 +109,6 @@ private slots:
 private:
     // Signs in as the demo employee, opens the home and waits for its first load.
     EmployeeHomeController *_openHome(testsupport::WayInFixture &app, const QVariant &argument = {});
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestEmployeeHomePage::cardStates_data()

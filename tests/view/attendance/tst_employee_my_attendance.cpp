@@ -14,6 +14,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -90,7 +91,7 @@ int pageOf(const testsupport::ScriptedHttpPeer::Request &request)
 
 } // namespace
 
-class TestEmployeeMyAttendance final : public QObject
+class TestEmployeeMyAttendance final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -99,8 +100,7 @@ private slots:
     {
         // Late in the month, so that the demo sign-in's month takes more than one page.
         testsupport::TestClock::set(kLateInMonth);
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         _previousPrompts = testsupport::installPrompts(&_prompts);
     }
     void cleanupTestCase()
@@ -117,8 +117,7 @@ private slots:
     void cleanup()
     {
         testsupport::TestClock::set(kLateInMonth);
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
     }
 
     void rangeSentForToday_data()
@@ -537,7 +536,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     CalendarPrompts _prompts;
     testsupport::PromptSet _previousPrompts;
 };

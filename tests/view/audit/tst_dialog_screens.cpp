@@ -3,6 +3,7 @@
 #include "overlay_visit.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,7 +11,7 @@
 #include <memory>
 
 // The dialogs, sheets, pickers, snackbars and menus that no route opens by itself, each opened over a page.
-class TestDialogScreens final : public QObject
+class TestDialogScreens final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ private slots:
     {
         // As the application sets it for every window.
         QApplication::setLayoutDirection(Qt::RightToLeft);
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
     }
     void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
 
@@ -45,7 +46,6 @@ private slots:
     void enterAndEscapeAsADialogOpens() { testsupport::checkOverlayKeys(*_server); }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::AuditTally _tally;
 };
 

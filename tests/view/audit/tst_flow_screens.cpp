@@ -2,6 +2,7 @@
 #include "flow_visit.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 
 #include "platform/demo_camera_service.h"
 #include "platform/plugin_registry.h"
@@ -32,7 +33,7 @@ QImage drawnFace()
 
 // The screens only a step of a flow shows: the face photo of the own attendance and of a visit stop, through the
 // demo camera, and what the profiles' face tiles open.
-class TestFlowScreens final : public QObject
+class TestFlowScreens final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -41,7 +42,7 @@ private slots:
     {
         // As the application sets it for every window.
         QApplication::setLayoutDirection(Qt::RightToLeft);
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
         platform::PluginRegistry::instance().put<platform::CameraService>(
             std::make_shared<platform::DemoCameraService>(QList<QImage> {drawnFace()}));
     }
@@ -58,7 +59,6 @@ private slots:
     void everyVisitStopStepKeepsTheRules() { testsupport::auditFlowRow(*_server, _tally); }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::AuditTally _tally;
 };
 

@@ -2,24 +2,24 @@
 #include "route_visit.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
 #include <memory>
 
-class TestOrganisationScreens final : public QObject
+class TestOrganisationScreens final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
     void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
 
     void everyScreenKeepsTheRules_data() { testsupport::addVisitRows(testsupport::organisationVisits()); }
     void everyScreenKeepsTheRules() { testsupport::auditVisitRow(*_server, _tally); }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::AuditTally _tally;
 };
 

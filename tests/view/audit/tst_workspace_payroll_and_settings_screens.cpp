@@ -2,17 +2,18 @@
 #include "route_visit.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 
 #include <QTest>
 
 #include <memory>
 
-class TestWorkspacePayrollAndSettingsScreens final : public QObject
+class TestWorkspacePayrollAndSettingsScreens final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
     void cleanupTestCase() { qInfo().noquote() << _tally.summary(); }
 
     void everyScreenKeepsTheRules_data()
@@ -22,7 +23,6 @@ private slots:
     void everyScreenKeepsTheRules() { testsupport::auditVisitRow(*_server, _tally); }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::AuditTally _tally;
 };
 

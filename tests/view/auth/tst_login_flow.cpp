@@ -15,6 +15,7 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
@@ -64,13 +65,11 @@ QString demo(const char *role, const char *key)
 Q_DECLARE_METATYPE(Peer)
 
 // The sign-in page and its controller, driven as a person would, against the stand-in server.
-class LoginFlowTest final : public QObject
+class LoginFlowTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
     // Opens "/login" with the route's own route provider, so that a 401 is seen to arrive on the sign-in page.
     static void openLogin(WayInFixture &app)
     {
@@ -106,13 +105,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.recordRequests = true;
             // The tables send many wrong passwords from one address; the attempt limit has its own test.
             options.signInFailureLimit = 0;
         });
     }
-    void cleanupTestCase() { _server.reset(); }
     void init() { _server->clearRecordedRequests(); }
 
     void switchingTheAccountKindSwitchesTheFormAndKeepsTheText_data()

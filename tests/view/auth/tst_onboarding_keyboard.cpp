@@ -3,6 +3,7 @@
 #include "view/auth/onboarding_page.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/tab_stops.h"
 #include "support/way_in_fixture.h"
 
@@ -14,7 +15,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvantile;
-using testsupport::DevServerFixture;
 using testsupport::WayInFixture;
 
 namespace {
@@ -36,16 +36,13 @@ QString focusedName()
 
 // The first page a person sees, from the keyboard: where the focus starts is marked by the first Tab, and Tab goes
 // on in reading order.
-class OnboardingKeyboardTest final : public QObject
+class OnboardingKeyboardTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
 private Q_SLOTS:
-    void initTestCase() { _server = std::make_unique<DevServerFixture>(); }
-    void cleanupTestCase() { _server.reset(); }
+    void initTestCase() { startStandIn(); }
 
     void theFirstTabMarksTheFirstFocusThenMovesOn_data()
     {

@@ -14,6 +14,7 @@
 #include "support/dev_server_http.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "platform/detach.h"
@@ -141,19 +142,17 @@ void walkToLocation(WayInFixture &app, const QString &email)
 } // namespace
 
 // The organisation sign-up wizard against the stand-in server, driven as a person would.
-class OrganizationSignupTest final : public QObject
+class OrganizationSignupTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
     std::unique_ptr<DevServerFixture> _slowServer;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         _slowServer = std::make_unique<DevServerFixture>(true, [](devserver::ServerOptions &options) {
             options.recordRequests = true;
             options.answerDelayMs = 400;

@@ -3,6 +3,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/tab_stops.h"
 #include "support/way_in_fixture.h"
 
@@ -36,13 +37,11 @@ QString demo(const char *role, const char *key)
 } // namespace
 
 // Sign-in from the keyboard: Tab through the page in reading order, Enter signs in.
-class SignInKeyboardTest final : public QObject
+class SignInKeyboardTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
     static void openLogin(WayInFixture &app, bool organization)
     {
         platform::KeyValueStore::defaultBox().putBool(u"hasSeenOnboarding"_s, true);
@@ -63,10 +62,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
-    void cleanupTestCase() { _server.reset(); }
 
     void tabVisitsEveryControlInReadingOrder_data()
     {

@@ -5,6 +5,7 @@
 #include "widget/my_text.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 #include "widget/window_fixture.h"
 
@@ -16,7 +17,6 @@
 using namespace Qt::StringLiterals;
 
 using namespace corvantile;
-using testsupport::DevServerFixture;
 using testsupport::WayInFixture;
 
 namespace {
@@ -28,16 +28,13 @@ enum class Answer { SignOut, Cancel, PressOutside };
 Q_DECLARE_METATYPE(Answer)
 
 // Asking before signing out, and what signing out forgets, keeps and closes.
-class SignOutTest final : public QObject
+class SignOutTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
-
 private Q_SLOTS:
-    void initTestCase() { _server = std::make_unique<DevServerFixture>(); }
-    void cleanupTestCase() { _server.reset(); }
+    void initTestCase() { startStandIn(); }
 
     void confirmIsTrueOnlyForSignOut_data()
     {

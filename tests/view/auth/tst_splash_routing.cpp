@@ -7,6 +7,7 @@
 
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "platform/key_value_store.h"
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 using namespace corvantile;
 using namespace std::chrono_literals;
-using testsupport::DevServerFixture;
 using testsupport::DevServerHttp;
 using testsupport::WayInFixture;
 
@@ -54,12 +54,11 @@ Q_DECLARE_METATYPE(Cache)
 Q_DECLARE_METATYPE(Server)
 
 // Where the splash sends a user after its wait, by onboarding flag, session, role and branch cache.
-class SplashRoutingTest final : public QObject
+class SplashRoutingTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DevServerFixture> _server;
     QHash<QString, std::string> _tokens;
     QString _firstActiveServerBranch;
     QStringList _serverBranchIds;
@@ -67,8 +66,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
         const DevServerHttp http(*_server);
         for (const char *role : {"org_admin", "branch_admin", "employee", "app_admin"})
             _tokens.insert(QString::fromLatin1(role), http.signInAs(role));
@@ -82,7 +80,6 @@ private Q_SLOTS:
         }
         QVERIFY(!_firstActiveServerBranch.isEmpty());
     }
-    void cleanupTestCase() { _server.reset(); }
 
     void decidesAfterTheWait_data()
     {

@@ -22,6 +22,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "database.h"
@@ -117,13 +118,12 @@ struct TextsWhilePagesCome
 
 } // namespace
 
-class TestBranchEmployeesTab final : public QObject
+class TestBranchEmployeesTab final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void showsTheRosterMenuDialogAndSheetInTheLanguage_data();
     void showsTheRosterMenuDialogAndSheetInTheLanguage();
@@ -147,19 +147,11 @@ private:
     BranchEmployeesTab *_openTab(testsupport::WayInFixture &app, BranchRosterController **roster);
     static BranchEmployeesTab *_openTab(
         testsupport::WayInFixture &app, testsupport::DevServerFixture &server, BranchRosterController **roster);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestBranchEmployeesTab::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
-}
-
-void TestBranchEmployeesTab::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startStandIn();
 }
 
 BranchEmployeesTab *TestBranchEmployeesTab::_openTab(testsupport::WayInFixture &app, BranchRosterController **out)

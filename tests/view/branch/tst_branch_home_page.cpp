@@ -12,6 +12,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QSignalSpy>
@@ -41,13 +42,12 @@ void tap(QWidget *widget)
 
 } // namespace
 
-class TestBranchHomePage final : public QObject
+class TestBranchHomePage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void withoutABranchMovesOnToTheBranchList_data();
     void withoutABranchMovesOnToTheBranchList();
@@ -63,19 +63,11 @@ private slots:
 private:
     // Signs in with the role, opens the branch home of the role's first branch and waits for its start-up.
     BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestBranchHomePage::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
-}
-
-void TestBranchHomePage::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startStandIn();
 }
 
 BranchHomeController *TestBranchHomePage::_open(testsupport::WayInFixture &app, const std::string &role)

@@ -20,6 +20,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "database.h"
@@ -65,13 +66,12 @@ private:
 
 } // namespace
 
-class TestBranchHomeTabs final : public QObject
+class TestBranchHomeTabs final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void screenshotsOfEveryTab_data();
     void screenshotsOfEveryTab();
@@ -87,19 +87,11 @@ private slots:
 
 private:
     BranchHomeController *_open(testsupport::WayInFixture &app, const std::string &role);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestBranchHomeTabs::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
-}
-
-void TestBranchHomeTabs::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startStandIn();
 }
 
 BranchHomeController *TestBranchHomeTabs::_open(testsupport::WayInFixture &app, const std::string &role)

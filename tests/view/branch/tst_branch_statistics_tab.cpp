@@ -8,6 +8,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include "crypto.h"
@@ -120,7 +121,7 @@ private:
 
 } // namespace
 
-class TestBranchStatisticsTab final : public QObject
+class TestBranchStatisticsTab final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -145,22 +146,19 @@ private:
     [[nodiscard]] int _monthlySummaryRequests() const;
     [[nodiscard]] QString _shotName(const QString &screen) const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     BranchHomeController *_home = nullptr;
     QString _shotSuffix;
 };
 
 void TestBranchStatisticsTab::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestBranchStatisticsTab::cleanup()
 {
     _home = nullptr;
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
 }
 
 BranchStatisticsTab *TestBranchStatisticsTab::_openStatistics(

@@ -20,6 +20,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 #include "support/way_in_fixture.h"
 
@@ -79,17 +80,12 @@ struct PagingTrace
 
 } // namespace
 
-class TestBranchTasksTab final : public QObject
+class TestBranchTasksTab final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { startStandIn(); }
 
     void cardsSelectionPickerAndDialogsInTheLanguage_data()
     {
@@ -472,8 +468,6 @@ private:
     {
         return platform::ControllerRegistry::instance().find<BranchHomeController>();
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestBranchTasksTab)

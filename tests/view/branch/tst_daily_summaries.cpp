@@ -22,6 +22,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -71,17 +72,12 @@ TaskListRow task(const QString &id, const QString &status, const QDateTime &due,
 
 } // namespace
 
-class TestDailySummaries final : public QObject
+class TestDailySummaries final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { startStandIn(); }
 
     void presenceCodesPerSide_data()
     {
@@ -562,8 +558,6 @@ private:
             return nullptr;
         return controller;
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestDailySummaries)

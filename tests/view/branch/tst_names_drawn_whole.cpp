@@ -13,6 +13,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/text_ink.h"
 #include "support/way_in_fixture.h"
 
@@ -103,17 +104,12 @@ enum class PaintedRow { taskCard, rosterRow };
 
 Q_DECLARE_METATYPE(PaintedRow)
 
-class TestNamesDrawnWhole final : public QObject
+class TestNamesDrawnWhole final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { startStandIn(); }
 
     void paintedRowDrawsTheDotsOfTheName_data();
     void paintedRowDrawsTheDotsOfTheName();
@@ -122,8 +118,6 @@ private slots:
 
 private:
     static void screenRows();
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestNamesDrawnWhole::screenRows()

@@ -5,6 +5,7 @@
 
 #include "../payroll/payroll_ledger.h"
 #include "support/await_task.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QTest>
@@ -47,14 +48,14 @@ BranchAdminUser someAdmin()
 
 // The administrator's finance section against the stand-in: the month salary rule over the proxy's movements and
 // payouts, and the latest movements.
-class TestBranchAdminFinanceSection final : public QObject
+class TestBranchAdminFinanceSection final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>();
+        startStandIn();
         _refusing = std::make_unique<testsupport::DevServerFixture>(
             true, [](devserver::ServerOptions &options) { options.omittedRoutes = {"GET /finance/payouts"}; });
     }
@@ -64,7 +65,6 @@ private slots:
     void fourNewestMovementsOfAnyMonth();
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::DevServerFixture> _refusing;
 };
 

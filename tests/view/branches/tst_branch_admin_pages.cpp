@@ -11,6 +11,7 @@
 #include "platform/detach.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QListView>
@@ -34,12 +35,12 @@ QString localeTag(const QLocale &locale)
 
 } // namespace
 
-class TestBranchAdminPages final : public QObject
+class TestBranchAdminPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     // A row of a card's menu shows its hover while the mouse is over it.
     void menuRowShowsItsHover()
@@ -202,9 +203,6 @@ private slots:
         (void)app.navigator->pushPage([](const QVariant &) { return new QWidget; });
         QTRY_COMPARE_WITH_TIMEOUT(app.navigator->pages(), QList<QWidget *> {under}, 10'000);
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestBranchAdminPages)

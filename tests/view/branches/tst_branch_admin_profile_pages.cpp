@@ -11,12 +11,12 @@
 #include "view/branches/branch_admin_repair_card.h"
 #include "widget/my_text.h"
 
-#include "platform/controller_registry.h"
 #include "platform/design_size.h"
 
 #include "database.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QDir>
@@ -54,12 +54,12 @@ QString textOf(const QWidget *page, const QString &name)
 
 } // namespace
 
-class TestBranchAdminProfilePages final : public QObject
+class TestBranchAdminProfilePages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     // The creation day is the organisation's, whatever the machine's zone.
     void creationDay_data()
@@ -323,9 +323,6 @@ private slots:
         QTRY_COMPARE(app.navigator->currentPage(), profile);
         QTRY_COMPARE(textOf(app.page(), u"profileName"_s), name);
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestBranchAdminProfilePages)

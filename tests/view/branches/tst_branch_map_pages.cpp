@@ -22,6 +22,7 @@
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ int countOf(const testsupport::DevServerFixture &server, const std::string &path
 
 } // namespace
 
-class TestBranchMapPages final : public QObject
+class TestBranchMapPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -95,7 +96,6 @@ private:
     BranchMapPickerPage *_openPicker(std::optional<double> lat, std::optional<double> lng, double radius = 100);
     void _advance(std::chrono::milliseconds by);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     std::unique_ptr<testsupport::FakePlatformServices> _services;
     std::unique_ptr<platform::ManualTimers> _timers;
@@ -104,8 +104,7 @@ private:
 void TestBranchMapPages::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestBranchMapPages::init()

@@ -15,6 +15,7 @@
 #include "database.h"
 #include "support/app_session.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -66,13 +67,12 @@ void longPress(QWidget *viewport, const QPoint &at)
 
 } // namespace
 
-class TestBranchesPage final : public QObject
+class TestBranchesPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void modelPassesTheTester();
     void cards_data();
@@ -90,14 +90,13 @@ private:
     // Signs in with the role (the tutorial done), opens "/branches" and waits for its list.
     BranchesPage *_open(testsupport::WayInFixture &app, const std::string &role);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::string _inactiveId;
     std::string _plainId;
 };
 
 void TestBranchesPage::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
+    startStandIn();
     // Branches of the test's own: one inactive, one with an empty address and staff of its own.
     _inactiveId = testsupport::addBranchWithStaff(*_server, 2, "IN");
     _plainId = testsupport::addBranchWithStaff(*_server, 0, "PL");
@@ -105,12 +104,6 @@ void TestBranchesPage::initTestCase()
     std::string address = "أربيل، شارع ٦٠ متري، قرب المجمع التجاري الكبير، الطابق الثاني، مقابل الحديقة العامة";
     address += "، " + address + "، " + address;
     db.execute("UPDATE branches SET is_active = 0, address = ? WHERE id = ?", {address, _inactiveId});
-}
-
-void TestBranchesPage::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 BranchesPage *TestBranchesPage::_open(testsupport::WayInFixture &app, const std::string &role)

@@ -20,6 +20,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/test_images.h"
 #include "support/way_in_fixture.h"
 
@@ -52,13 +53,12 @@ AuthInputField *formField(QWidget *page, const QString &name)
 
 } // namespace
 
-class TestAddEmployeePage final : public QObject
+class TestAddEmployeePage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void columnAndBreakpoints_data();
     void columnAndBreakpoints();
@@ -88,20 +88,13 @@ private:
     QString _employeeIdOf(const QString &number);
     QString _image(const QString &name);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     QList<BranchItem> _branches;
     QTemporaryDir _files;
 };
 
 void TestAddEmployeePage::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
-}
-
-void TestAddEmployeePage::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startStandIn();
 }
 
 QString TestAddEmployeePage::_employeeIdOf(const QString &number)

@@ -15,6 +15,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QLineEdit>
@@ -39,12 +40,12 @@ QString localeTag(const QLocale &locale)
 
 } // namespace
 
-class TestEmployeeAccountPermissionsPage final : public QObject
+class TestEmployeeAccountPermissionsPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     void regionsByAccount_data();
     void regionsByAccount();
@@ -57,8 +58,6 @@ private:
     // The page's controller once its permissions and colleagues are in, or nullptr when they did not load.
     EmployeeAccountPermissionsController *_open(testsupport::WayInFixture &app, const QVariantMap &argument);
     QString _idOf(const QString &key);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QString TestEmployeeAccountPermissionsPage::_idOf(const QString &key)

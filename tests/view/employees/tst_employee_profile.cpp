@@ -22,6 +22,7 @@
 #include "support/fake_url_launcher.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -92,7 +93,7 @@ void tap(QWidget *widget)
 } // namespace
 
 // The employee profile against the stand-in: the page and its actions, and each tab's figures.
-class TestEmployeeProfile final : public QObject
+class TestEmployeeProfile final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -138,7 +139,6 @@ private:
     [[nodiscard]] std::pair<std::string, std::string> _employee1001() const;
     [[nodiscard]] QStringList _requests(const std::string &method, const std::string &pathPart) const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<ScriptedPrompts> _prompts;
     testsupport::PromptSet _previous;
     QStringList _snackbars;
@@ -146,8 +146,7 @@ private:
 
 void TestEmployeeProfile::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestEmployeeProfile::init()

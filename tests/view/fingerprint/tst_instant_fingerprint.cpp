@@ -29,6 +29,7 @@
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -83,21 +84,19 @@ QByteArray logAnswer(const QString &name, int completed, int percent)
 
 } // namespace
 
-class InstantFingerprintTest final : public QObject
+class InstantFingerprintTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void cleanup()
     {
         testsupport::TestClock::reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
     }
 
     void deductionText_data()
@@ -736,8 +735,6 @@ private:
             return nullptr;
         return controller;
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(InstantFingerprintTest)

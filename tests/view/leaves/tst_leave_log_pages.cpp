@@ -29,6 +29,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -140,20 +141,14 @@ LeaveLogPage *openLog(testsupport::WayInFixture &app, const QVariant &argument =
 
 } // namespace
 
-class TestLeaveLogPages final : public QObject
+class TestLeaveLogPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-    }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void labels_data()
@@ -1071,9 +1066,6 @@ private slots:
         app.navigator->closeOverlay(opened);
         disconnect(app.navigator.get(), &platform::Navigator::overlayOpened, this, nullptr);
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestLeaveLogPages)

@@ -35,6 +35,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QApplication>
@@ -124,20 +125,14 @@ QString nameOf(bool kurdish)
 
 } // namespace
 
-class TestLeavePages final : public QObject
+class TestLeavePages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-    }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void grantSendsTheChoice_data()
@@ -748,8 +743,6 @@ private:
         QSignalSpy finished(controller, &BranchHomeController::startupFinished);
         return finished.wait(10'000);
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestLeavePages)

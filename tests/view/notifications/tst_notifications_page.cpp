@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -44,21 +45,19 @@ std::size_t countPages(const testsupport::DevServerFixture &server, const std::s
 
 } // namespace
 
-class NotificationsPageTest final : public QObject
+class NotificationsPageTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void cleanup()
     {
         testsupport::TestClock::reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
     }
 
     void cardWithoutBodyShowsOnlyItsTitle()
@@ -313,9 +312,6 @@ private Q_SLOTS:
         QTest::mouseClick(app.find<NotificationTabButton>(u"tab1"_s), Qt::LeftButton);
         QTRY_COMPARE(c->tabIndex.peek(), int(NotificationsController::kTabUnread));
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(NotificationsPageTest)

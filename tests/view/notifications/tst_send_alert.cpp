@@ -11,6 +11,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/dev_server_http.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -57,21 +58,19 @@ EmployeeListRow person(const QString &id, const QString &userId, const QString &
 
 } // namespace
 
-class SendAlertTest final : public QObject
+class SendAlertTest final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void cleanup()
     {
         testsupport::TestClock::reset();
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearControllers();
     }
 
     void failureText_data()
@@ -375,8 +374,6 @@ private:
             return nullptr;
         return controller;
     }
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(SendAlertTest)

@@ -25,6 +25,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QJsonArray>
@@ -192,7 +193,7 @@ QStringList sentWindows(const testsupport::DevServerFixture &server)
 } // namespace
 
 // The deductions log: date windows and labels, paging, the directory, selection and bulk delete, the layout.
-class TestDeductionsLog final : public QObject
+class TestDeductionsLog final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -238,15 +239,13 @@ private slots:
 private:
     DeductionsLogPage *_open(testsupport::WayInFixture &app);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     DeletePrompts _prompts;
     testsupport::PromptSet _previous;
 };
 
 void TestDeductionsLog::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestDeductionsLog::init()

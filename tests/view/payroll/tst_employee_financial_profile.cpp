@@ -8,6 +8,7 @@
 
 #include "payroll_ledger.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QGridLayout>
@@ -49,7 +50,7 @@ bool loaded(const EmployeeFinancialProfileController &c)
 
 // The employee financial profile against the stand-in: the month's figures, the movements, the layout by width and
 // the ways out.
-class TestEmployeeFinancialProfile final : public QObject
+class TestEmployeeFinancialProfile final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -70,14 +71,11 @@ private slots:
 
 private:
     EmployeeFinancialProfilePage *_open(testsupport::WayInFixture &app, const std::string &id);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestEmployeeFinancialProfile::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestEmployeeFinancialProfile::cleanup()

@@ -11,6 +11,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QLabel>
@@ -87,7 +88,7 @@ const QByteArray kMe
 } // namespace
 
 // The employee's own bonuses and deductions: ranges, choices that reload or not, paging and the tiles.
-class TestEmployeeRewardsDeductions final : public QObject
+class TestEmployeeRewardsDeductions final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -112,14 +113,11 @@ private slots:
 private:
     EmployeeRewardsDeductionsPage *_open(testsupport::WayInFixture &app);
     [[nodiscard]] std::vector<QUrlQuery> _financeQueries(const char *path) const;
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestEmployeeRewardsDeductions::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestEmployeeRewardsDeductions::cleanup()

@@ -18,6 +18,7 @@
 #include "support/await_task.h"
 #include "support/demo_session.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QLabel>
@@ -69,7 +70,7 @@ Q_DECLARE_METATYPE(Arrange)
 
 // The employee's own salary summary against the stand-in: the month's figures by the one month rule, the month
 // arrows that fetch nothing, the own record and the failures.
-class TestEmployeeSalarySummary final : public QObject
+class TestEmployeeSalarySummary final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -93,15 +94,13 @@ private slots:
 private:
     EmployeeSalarySummaryPage *_open(testsupport::WayInFixture &app);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     // The demo data as seeded, never changed by a test.
     std::unique_ptr<testsupport::DevServerFixture> _demo;
 };
 
 void TestEmployeeSalarySummary::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     _demo = std::make_unique<testsupport::DevServerFixture>(true);
 }
 

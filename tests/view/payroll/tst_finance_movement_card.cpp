@@ -16,6 +16,7 @@
 #include "support/demo_session.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 #include "widget/window_fixture.h"
 
@@ -69,12 +70,12 @@ QString titleOf(const FinanceMovementCard &card)
 
 } // namespace
 
-class TestFinanceMovementCard final : public QObject
+class TestFinanceMovementCard final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
+    void initTestCase() { startStandIn(); }
 
     void splitsTheTaskReference_data()
     {
@@ -283,9 +284,6 @@ private slots:
         menu->close();
         delete column;
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestFinanceMovementCard)

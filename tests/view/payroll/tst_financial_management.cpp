@@ -8,6 +8,7 @@
 
 #include "payroll_ledger.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
 
@@ -107,7 +108,7 @@ int inkOf(const QImage &image, const QRect &frame, const QColor &colour)
 } // namespace
 
 // The payroll list against the stand-in: its argument, the daily wages' due states, filters, search and layout.
-class TestFinancialManagement final : public QObject
+class TestFinancialManagement final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -129,14 +130,11 @@ private slots:
     void cardPhotoShowsItsRingWhileItLoads();
     void screenshots_data();
     void screenshots();
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestFinancialManagement::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
+    startStandIn();
 }
 
 void TestFinancialManagement::cleanup()

@@ -9,6 +9,7 @@
 #include "payroll_ledger.h"
 #include "support/machine_zones.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -78,7 +79,7 @@ QStringList qids(std::initializer_list<std::string> ids)
 
 // The new salary payout page against the stand-in: the month's figures, the month and its period, and the
 // submission with its checks.
-class TestNewSalaryPayout final : public QObject
+class TestNewSalaryPayout final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -105,14 +106,11 @@ private slots:
 private:
     using Result = std::shared_ptr<std::optional<QVariant>>;
     NewSalaryPayoutPage *_open(testsupport::WayInFixture &app, const std::string &id, Result closed = nullptr);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestNewSalaryPayout::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestNewSalaryPayout::cleanup()

@@ -18,6 +18,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/machine_zones.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -51,7 +52,7 @@ QString snackText(const testsupport::WayInFixture &app)
 } // namespace
 
 // The bonus and deduction flows through the client's own routes, against the stand-in.
-class TestSalaryMovementFlow final : public QObject
+class TestSalaryMovementFlow final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -100,20 +101,16 @@ private:
     C *_open(testsupport::WayInFixture &app, const std::string &role = "org_admin",
         testsupport::DevServerFixture *server = nullptr);
     template <typename C> void _fill(C *c, const QString &amount, const QString &reason);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestSalaryMovementFlow::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestSalaryMovementFlow::cleanup()
 {
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
     _server->clearRecordedRequests();
 }
 

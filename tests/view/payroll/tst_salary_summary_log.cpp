@@ -18,6 +18,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/text_ink.h"
 #include "support/text_symbols.h"
 #include "support/way_in_fixture.h"
@@ -129,7 +130,7 @@ SalarySummaryLogRequest requestFor(const std::string &employeeId, SalarySummaryT
 } // namespace
 
 // The salary log against the stand-in: the month summary, the payout rows, the corrections and both tabs.
-class TestSalarySummaryLog final : public QObject
+class TestSalarySummaryLog final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -156,14 +157,11 @@ private slots:
 private:
     SalarySummaryLogPage *_open(testsupport::WayInFixture &app, SalarySummaryLogRequest request);
     static bool _waitFinance(SalarySummaryLogController &c);
-
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestSalarySummaryLog::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestSalarySummaryLog::cleanup()

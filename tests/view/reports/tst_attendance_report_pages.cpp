@@ -16,6 +16,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
@@ -59,13 +60,12 @@ QStringList labelsOf(const QWidget *root, const QString &name)
 
 } // namespace
 
-class TestAttendanceReportPages final : public QObject
+class TestAttendanceReportPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void contentWidths_data();
     void contentWidths();
@@ -79,19 +79,12 @@ private slots:
     void detailPageShowsTheMonthAndReadsTheRecordForTheWorkEnd();
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::FakePlatformServices _services;
 };
 
 void TestAttendanceReportPages::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>();
-}
-
-void TestAttendanceReportPages::cleanup()
-{
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startStandIn();
 }
 
 void TestAttendanceReportPages::contentWidths_data()

@@ -23,6 +23,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_platform_services.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/text_ink.h"
 #include "support/way_in_fixture.h"
@@ -96,7 +97,7 @@ std::string askedQuery(const testsupport::DevServerFixture &server, const std::s
 } // namespace
 
 // The monthly financial report and one employee's financial detail against the stand-in.
-class TestFinancialReportPages final : public QObject
+class TestFinancialReportPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -126,21 +127,18 @@ private slots:
     void screenshots();
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     testsupport::FakePlatformServices _services;
 };
 
 void TestFinancialReportPages::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestFinancialReportPages::cleanup()
 {
     testsupport::TestClock::reset();
-    platform::ControllerRegistry::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clearControllers();
 }
 
 void TestFinancialReportPages::widths_data()

@@ -10,6 +10,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractButton>
@@ -83,23 +84,15 @@ QStringList cutNames(const QTableWidget *table)
 
 } // namespace
 
-class TestReportPagesInSmallWindows final : public QObject
+class TestReportPagesInSmallWindows final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { startStandIn(); }
 
     void workspaceReportsReflowOrScroll_data();
     void workspaceReportsReflowOrScroll();
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 void TestReportPagesInSmallWindows::workspaceReportsReflowOrScroll_data()

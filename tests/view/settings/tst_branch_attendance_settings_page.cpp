@@ -13,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/test_env.h"
 #include "view/settings/branch_attendance_settings_page.h"
@@ -37,14 +38,14 @@ using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 
-class TestBranchAttendanceSettingsPage final : public QObject
+class TestBranchAttendanceSettingsPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
@@ -388,7 +389,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
 

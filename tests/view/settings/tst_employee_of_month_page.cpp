@@ -12,6 +12,7 @@
 #include "support/machine_zones.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/test_env.h"
 #include "view/settings/employee_of_month_month_picker.h"
@@ -58,14 +59,14 @@ QByteArray rankingBody(int count, QList<int> ranks = {})
 
 } // namespace
 
-class TestEmployeeOfMonthPage final : public QObject
+class TestEmployeeOfMonthPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
@@ -343,7 +344,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
     QString _branch;

@@ -13,6 +13,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 #include "view/settings/reward_points_settings_page.h"
 #include "widget/window_fixture.h"
@@ -29,14 +30,14 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 
-class TestRewardPointsSettingsPage final : public QObject
+class TestRewardPointsSettingsPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
@@ -249,7 +250,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
 

@@ -19,6 +19,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -52,14 +53,14 @@ const char *kDemoWeek
 
 } // namespace
 
-class TestWorkSchedulePage final : public QObject
+class TestWorkSchedulePage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(true, [](devserver::ServerOptions &options) {
+        startStandIn(true, [](devserver::ServerOptions &options) {
             options.keepAliveTimeoutSeconds = 1;
             options.recordRequests = true;
         });
@@ -325,7 +326,6 @@ private:
         QVERIFY(_window->navigator->view()->grab().save(QDir(testsupport::artifactsDir()).filePath(name)));
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::AppSession> _session;
     std::unique_ptr<testsupport::WindowFixture> _window;
     TimeAnswers _answers;

@@ -14,6 +14,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
 #include "support/machine_zones.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -72,7 +73,7 @@ const QString kPastDue = u"notice وقت غير صالح"_s;
 } // namespace
 
 // The task form's controller against the stand-in, on the pinned clock (Wednesday 13 May 2026, 10:00 Baghdad).
-class TestAddTaskController final : public QObject
+class TestAddTaskController final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -108,7 +109,6 @@ private:
     QString _snack() const;
     std::size_t _writes() const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     FormPrompts _prompts;
     testsupport::PromptSet _previous;
@@ -116,8 +116,7 @@ private:
 
 void TestAddTaskController::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestAddTaskController::init()

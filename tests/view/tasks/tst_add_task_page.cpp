@@ -17,6 +17,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/installed_prompts.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -63,7 +64,7 @@ QStringList textsOf(QWidget *root, const QString &name)
 } // namespace
 
 // The task form page over its controller and the stand-in, on the pinned clock.
-class TestAddTaskPage final : public QObject
+class TestAddTaskPage final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -90,7 +91,6 @@ private:
     AddTaskController *_open(QVariantMap argument = {}, const QLocale &locale = kArabic);
     [[nodiscard]] QWidget *_page() const { return _app->page(); }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     StopPrompts _prompts;
     testsupport::PromptSet _previous;
@@ -98,8 +98,7 @@ private:
 
 void TestAddTaskPage::initTestCase()
 {
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestAddTaskPage::init()

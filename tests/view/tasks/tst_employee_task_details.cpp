@@ -31,6 +31,7 @@
 #include "support/dev_server_http.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/test_images.h"
 #include "support/way_in_fixture.h"
@@ -107,15 +108,14 @@ private:
 
 // The employee's task details against the stand-in (pinned clock): opening, the actions, start, completion through
 // the real form and the visit check-in through the face page with the fake camera and location.
-class TestEmployeeTaskDetails final : public QObject
+class TestEmployeeTaskDetails final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void init()
     {
@@ -164,7 +164,6 @@ private:
     EmployeeTaskDetailsPage *_open(const QVariantMap &argument);
     QString _snack() const;
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<testsupport::WayInFixture> _app;
     std::unique_ptr<TaskRecordsKept> _kept;

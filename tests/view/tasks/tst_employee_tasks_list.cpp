@@ -20,6 +20,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/fake_platform_services.h"
 #include "support/scripted_http_peer.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/text_language.h"
 #include "support/way_in_fixture.h"
@@ -123,15 +124,14 @@ Q_DECLARE_METATYPE(TabState)
 
 // The task list tab over its controller against the stand-in: the roles, the employee chip and picker, the chip
 // underline, the section headers and the proof thumbnails of completed tasks.
-class TestEmployeeTasksList final : public QObject
+class TestEmployeeTasksList final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
     void init()
     {
@@ -525,7 +525,6 @@ private:
         return qobject_cast<EmployeeTasksPage *>(_app->page());
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::FakePlatformServices> _fakes;
     std::unique_ptr<testsupport::WayInFixture> _app;
 };

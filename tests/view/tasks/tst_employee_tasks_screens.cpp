@@ -11,6 +11,7 @@
 #include "platform/detach.h"
 
 #include "support/dev_server_fixture.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -43,17 +44,12 @@ bool sliding(const QWidget *page)
 
 } // namespace
 
-class TestEmployeeTasksScreens final : public QObject
+class TestEmployeeTasksScreens final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { _server = std::make_unique<testsupport::DevServerFixture>(); }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { startStandIn(); }
 
     void listAndDetails_data()
     {
@@ -170,9 +166,6 @@ private slots:
                     .arg(window.height()));
         }
     }
-
-private:
-    std::unique_ptr<testsupport::DevServerFixture> _server;
 };
 
 QTEST_MAIN(TestEmployeeTasksScreens)

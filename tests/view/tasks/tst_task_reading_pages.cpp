@@ -30,6 +30,7 @@
 #include "support/installed_prompts.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/test_clock.h"
 #include "support/way_in_fixture.h"
 
@@ -79,20 +80,14 @@ public:
 
 } // namespace
 
-class TestTaskReadingPages final : public QObject
+class TestTaskReadingPages final : public testsupport::StandInTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        _server = std::make_unique<testsupport::DevServerFixture>(
-            true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
-    }
-    void cleanup()
-    {
-        platform::ControllerRegistry::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
     }
 
     void deductionLineAndWaiver_data()
@@ -688,7 +683,6 @@ private:
         return page;
     }
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<devserver::Database> _db;
     bool _historyAdded = false;
 };

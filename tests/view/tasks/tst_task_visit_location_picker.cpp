@@ -12,6 +12,7 @@
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
 #include "support/settled_replies.h"
+#include "support/stand_in_test.h"
 #include "support/way_in_fixture.h"
 
 #include <QLineEdit>
@@ -51,7 +52,7 @@ QStringList resultTexts(QWidget *page)
 } // namespace
 
 // The visit stop picker against the stand-in's geocoder, on the program's manual timers.
-class TestTaskVisitLocationPicker final : public QObject
+class TestTaskVisitLocationPicker final : public testsupport::StandInTest
 {
     Q_OBJECT
 
@@ -77,7 +78,6 @@ private:
     void _advance(std::chrono::milliseconds by);
     void _type(TaskVisitLocationPickerPage *page, const QString &text);
 
-    std::unique_ptr<testsupport::DevServerFixture> _server;
     std::unique_ptr<testsupport::WayInFixture> _app;
     std::unique_ptr<platform::ManualTimers> _timers;
 };
@@ -85,8 +85,7 @@ private:
 void TestTaskVisitLocationPicker::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    _server = std::make_unique<testsupport::DevServerFixture>(
-        true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
+    startStandIn(true, [](devserver::ServerOptions &options) { options.recordRequests = true; });
 }
 
 void TestTaskVisitLocationPicker::init()
