@@ -36,8 +36,11 @@ QWidget *loadFailure(const QString &message, const std::function<void()> &onRetr
         if (onRetry)
             onRetry();
     });
+    // Given more height than it needs, the message and its retry stay together in the middle.
+    column->addStretch();
     column->addWidget(text);
     column->addWidget(retry, 0, Qt::AlignCenter);
+    column->addStretch();
     return holder;
 }
 
