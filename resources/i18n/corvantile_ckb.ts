@@ -4410,6 +4410,7 @@ A label of the add employee page. Stays Arabic in the Kurdish interface too.</ex
     </message>
     <message>
         <source>قائمة الحضور</source>
+        <extracomment>The attendance log&apos;s heading before its first answer, without the count.</extracomment>
         <translation>قائمة الحضور</translation>
     </message>
 </context>
@@ -7954,11 +7955,6 @@ A title of the employee of month month picker.</extracomment>
         <source>حسابي</source>
         <extracomment>A text of the employee profile account page.</extracomment>
         <translation>هەژمارەکەم</translation>
-    </message>
-    <message>
-        <source>إعادة المحاولة</source>
-        <extracomment>A button of the employee profile account page.</extracomment>
-        <translation>دووبارە هەوڵبدەرەوە</translation>
     </message>
     <message>
         <source>الإعدادات</source>

@@ -344,7 +344,9 @@ void AttendanceLogPage::_show()
     const bool loading = _controller->loading.peek();
     const LoadState &state = _controller->listLoad.peek();
     // No count before the first answer: "(0)" would read as an empty branch.
-    _heading->setText(state.isShown() ? tr("قائمة الحضور (%1)").arg(shown.size()) : tr("قائمة الحضور"));
+    //: The attendance log's heading before its first answer, without the count.
+    const QString uncounted = tr("قائمة الحضور");
+    _heading->setText(state.isShown() ? tr("قائمة الحضور (%1)").arg(shown.size()) : uncounted);
     _busy->setVisible(loading);
     _refresh->setVisible(!loading);
     if (_marks->sync(state))
