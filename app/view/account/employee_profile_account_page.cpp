@@ -18,6 +18,8 @@
 #include "widget/asset_picture.h"
 #include "widget/corvantile_app_bar.h"
 #include "widget/forward_chevron.h"
+#include "widget/load_failure.h"
+#include "widget/not_current_bar.h"
 #include "widget/page_kit.h"
 
 #include "platform/controller_registry.h"
@@ -176,6 +178,10 @@ void EmployeeProfileAccountPage::build(QWidget *content)
     const std::optional<MeProfile> &profile = controller.profile.get();
     const bool loading = controller.isLoading.get();
     const std::optional<QString> &error = controller.error.get();
+    const auto retry = [c = QPointer(&controller)] {
+        if (c)
+            platform::detach(c, c->load());
+    };
     if (!profile) {
         if (loading) {
             auto *spinner = new QProgressBar(content);
@@ -187,25 +193,15 @@ void EmployeeProfileAccountPage::build(QWidget *content)
             page->addWidget(spinner, 0, Qt::AlignCenter);
             page->addStretch(1);
         } else if (error) {
-            page->addStretch(1);
-            auto *text = label(*error, 14, 600, AppColors::errorText().name(), content);
-            text->setObjectName(u"errorText"_s);
-            text->setAlignment(Qt::AlignCenter);
-            page->addWidget(text);
-            //: A button of the employee profile account page.
-            auto *retry = new QPushButton(tr("إعادة المحاولة"), content);
-            retry->setObjectName(u"retryButton"_s);
-            kit::makeFilled(retry, AppColors::primary(), 10);
-            kit::setPadding(retry, QSize(18, 8));
-            kit::setTextFont(retry, 0, QFont::Bold);
-            connect(retry, &QPushButton::clicked, &controller, [c = &controller] { platform::detach(c, c->load()); });
-            page->addWidget(retry, 0, Qt::AlignCenter);
-            page->addStretch(1);
+            page->addWidget(loadFailure(*error, retry, content), 1);
         } else {
             page->addStretch(1);
         }
         return;
     }
+    // A profile kept through a failed reload.
+    if (error)
+        page->addWidget(notCurrentBar(*error, retry, content));
 
     auto *scroll = new QScrollArea(content);
     scroll->setObjectName(u"accountScroll"_s);

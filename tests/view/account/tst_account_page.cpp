@@ -119,6 +119,26 @@ private slots:
         QVERIFY(!page->findChild<QPushButton *>(u"retryButton"_s));
     }
 
+    // A reload that reaches nothing keeps the profile, marked as not current, until its retry answers.
+    void failedReloadKeepsTheProfileUnderTheBar()
+    {
+        _session->signInAs("employee");
+        EmployeeProfileAccountPage *page = _open();
+        QTRY_VERIFY(page->findChild<QLabel *>(u"profileName"_s));
+        const QString name = page->findChild<QLabel *>(u"profileName"_s)->text();
+        auto *me = platform::ControllerRegistry::instance().find<MeProfileController>();
+        QVERIFY(me);
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.1:1"_s);
+        awaitTask(me->load());
+        QTRY_VERIFY(page->findChild<QWidget *>(u"notCurrentBar"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"profileName"_s)->text(), name);
+        QVERIFY(!page->findChild<QLabel *>(u"errorText"_s));
+        ApiConfig::setBaseUrlForTesting(_server->baseUrl());
+        page->findChild<QWidget *>(u"notCurrentBar"_s)->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
+        QTRY_VERIFY(!page->findChild<QWidget *>(u"notCurrentBar"_s));
+        QCOMPARE(page->findChild<QLabel *>(u"profileName"_s)->text(), name);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<bool>("kurdish");
