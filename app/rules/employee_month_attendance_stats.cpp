@@ -1,12 +1,11 @@
 #include "rules/employee_month_attendance_stats.h"
 
 #include "core/civil_day_math.h"
-#include "core/organization_timezone.h"
 #include "model/attendance/attendance_list_row.h"
+#include "rules/org_wall_clock.h"
 #include "rules/overnight_checkout_window.h"
 
 #include <QCoreApplication>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <array>
@@ -24,55 +23,9 @@ namespace corvantile {
 
 namespace {
 
-constexpr qint64 kMsPerMinute = 60'000;
-
-constexpr qint64 floorDiv(qint64 value, qint64 by)
-{
-    return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-
-// The organisation's offset from UTC, looked up once per stretch between two of its transitions.
-class OrgWallClock final
-{
-public:
-    // Minutes since 1970-01-01 00:00 of the organisation's wall clock, seconds dropped.
-    qint64 wallMinute(qint64 utcMs)
-    {
-        if (utcMs < _from || utcMs >= _until)
-            _lookUp(utcMs);
-        return floorDiv(utcMs + _offsetMs, kMsPerMinute);
-    }
-    qint64 wallMinute(const QDateTime &instant) { return wallMinute(instant.toMSecsSinceEpoch()); }
-    qint64 dayNumber(const QDateTime &instant) { return floorDiv(wallMinute(instant), 1440); }
-
-private:
-    void _lookUp(qint64 utcMs)
-    {
-        const QTimeZone &zone = OrganizationTimezone::zone();
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc());
-        _offsetMs = qint64(zone.offsetFromUtc(at)) * 1000;
-        _from = std::numeric_limits<qint64>::min();
-        _until = std::numeric_limits<qint64>::max();
-        if (!zone.hasTransitions())
-            return;
-        const QTimeZone::OffsetData before = zone.previousTransition(at.addMSecs(1));
-        if (before.atUtc.isValid())
-            _from = before.atUtc.toMSecsSinceEpoch();
-        const QTimeZone::OffsetData after = zone.nextTransition(at);
-        if (after.atUtc.isValid())
-            _until = after.atUtc.toMSecsSinceEpoch();
-    }
-
-    qint64 _from = 0;
-    qint64 _until = 0; // empty until the first look-up
-    qint64 _offsetMs = 0;
-};
-
 OrgWallClock &wallClock()
 {
-    // Each thread keeps its own look-up; the answers depend only on the zone data.
-    thread_local OrgWallClock clock;
-    return clock;
+    return OrgWallClock::ofThisThread();
 }
 
 // Monday first.
