@@ -299,19 +299,23 @@ private Q_SLOTS:
         auto *last = new QLineEdit(&window);
         layout->addWidget(last);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Tab moves the focus only in the active window, and only to a shown input.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         figure.set(2);
         QTRY_COMPARE(section->buildCount(), 2);
         auto *input = section->findChild<QLineEdit *>(u"sectionInput"_s);
         QVERIFY(input);
+        QTRY_VERIFY(input->isVisible());
         // The section stands between them, its content right after it.
         QCOMPARE(first->nextInFocusChain(), section);
         QCOMPARE(section->nextInFocusChain(), input);
         first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), input);
+        QTRY_COMPARE(QApplication::focusWidget(), input);
         QTest::keyClick(input, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), last);
+        QTRY_COMPARE(QApplication::focusWidget(), last);
     }
 
     // A section made by its page, built after the page has placed its inputs, takes its place among them, whether
@@ -353,7 +357,8 @@ private Q_SLOTS:
         QVERIFY(section);
         figure.set(2);
         QTRY_COMPARE(section->buildCount(), 2);
-        QCOMPARE(tabOrder(&window), order);
+        // The rebuilt content shows on a later turn.
+        QTRY_COMPARE(tabOrder(&window), order);
     }
 
     void environmentChangeRebuildsTheShownPageAndEachOtherWhenItShows_data()
