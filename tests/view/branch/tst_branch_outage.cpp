@@ -12,6 +12,7 @@
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/shown_widgets.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemView>
@@ -23,29 +24,11 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::shownPull;
+using testsupport::shownTexts;
+using testsupport::showsWidget;
 
 namespace {
-
-// The texts the tab shows (labels and painted texts that are visible), joined by lines.
-QStringList shownTexts(const QWidget *tab)
-{
-    QStringList texts;
-    for (const QWidget *widget : tab->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(tab))
-            continue;
-        if (const auto *label = qobject_cast<const QLabel *>(widget))
-            texts.append(label->text());
-        else if (const auto *text = qobject_cast<const MyText *>(widget))
-            texts.append(text->text());
-    }
-    return texts;
-}
-
-bool showsWidget(const QWidget *tab, const QString &name)
-{
-    const QWidget *found = tab->findChild<QWidget *>(name);
-    return found && found->isVisibleTo(tab);
-}
 
 // What stands for the tab's data: the figures and counts a manager reads, as far as they show.
 QStringList figuresOf(const QWidget *tab, const QStringList &names)
@@ -259,15 +242,6 @@ void seedRows(testsupport::WayInFixture &app, const testsupport::DevServerFixtur
     awaitTask(FinanceApiService().createDeduction(employeeId, u"غياب"_s, 250));
 }
 
-platform::PullToRefresh *pullOf(const QWidget *page)
-{
-    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
-        if (pull->isVisibleTo(page))
-            return pull;
-    }
-    return nullptr;
-}
-
 // What stands for the page's data as far as it shows: the named texts, or the count of its list's rows.
 QStringList dataOf(const QWidget *page, const QStringList &figureNames)
 {
@@ -358,8 +332,8 @@ void TestBranchOutage::aPageKeepsItsDataThroughAnOutage()
     server.stop();
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
     // The list pulled down (or F5).
-    QVERIFY(pullOf(page));
-    QVERIFY(pullOf(page)->refresh());
+    QVERIFY(shownPull(page));
+    QVERIFY(shownPull(page)->refresh());
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
     QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
         u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
@@ -369,7 +343,7 @@ void TestBranchOutage::aPageKeepsItsDataThroughAnOutage()
     for (const QString &wrong : falseData)
         QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
     // The failed refresh has run to its end before the retry.
-    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page)->isRefreshing(), 20'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownPull(page)->isRefreshing(), 20'000);
 
     server.restart();
     page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();

@@ -16,6 +16,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/shown_widgets.h"
 #include "support/way_in_fixture.h"
 
 #include <QLabel>
@@ -26,16 +27,12 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::shownPull;
+using testsupport::showsWidget;
 
 namespace {
 
 enum class Form { accountPermissions, branchAdminEdit };
-
-bool showsWidget(const QWidget *page, const QString &name)
-{
-    const QWidget *found = page->findChild<QWidget *>(name);
-    return found && found->isVisibleTo(page);
-}
 
 // Requests that would change stored data: anything but a read.
 int writesOf(const testsupport::DevServerFixture &server)
@@ -49,15 +46,6 @@ int writesOf(const testsupport::DevServerFixture &server)
 void recordRequests(devserver::ServerOptions &options)
 {
     options.recordRequests = true;
-}
-
-platform::PullToRefresh *pullOf(const QWidget *page)
-{
-    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
-        if (pull->isVisibleTo(page))
-            return pull;
-    }
-    return nullptr;
 }
 
 // The texts inside the named widgets that show, in order.
@@ -213,14 +201,14 @@ void TestBranchPagesOutage::theSalaryLogKeepsItsDataThroughAnOutage()
     CorvantileApiClient::closeIdleConnections();
     server.stop();
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
-    QVERIFY(pullOf(page));
-    QVERIFY(pullOf(page)->refresh());
+    QVERIFY(shownPull(page));
+    QVERIFY(shownPull(page)->refresh());
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
     QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
         u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
     QVERIFY(!showsWidget(page, failureName));
     QCOMPARE(textsIn(page, dataName), shown);
-    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page)->isRefreshing(), 20'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownPull(page)->isRefreshing(), 20'000);
 
     server.restart();
     page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();

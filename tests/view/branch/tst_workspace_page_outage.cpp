@@ -26,6 +26,7 @@
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
 #include "support/scripted_http_peer.h"
+#include "support/shown_widgets.h"
 #include "support/way_in_fixture.h"
 
 #include <QAbstractItemView>
@@ -37,30 +38,11 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
+using testsupport::shownPull;
+using testsupport::shownTexts;
+using testsupport::showsWidget;
 
 namespace {
-
-bool showsWidget(const QWidget *page, const QString &name)
-{
-    const auto found = page->findChildren<QWidget *>(name);
-    return std::any_of(
-        found.cbegin(), found.cend(), [page](const QWidget *widget) { return widget->isVisibleTo(page); });
-}
-
-// The texts the page shows (labels and painted texts that are visible).
-QStringList shownTexts(const QWidget *page)
-{
-    QStringList texts;
-    for (const QWidget *widget : page->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(page))
-            continue;
-        if (const auto *label = qobject_cast<const QLabel *>(widget))
-            texts.append(label->text());
-        else if (const auto *text = qobject_cast<const MyText *>(widget))
-            texts.append(text->text());
-    }
-    return texts;
-}
 
 // What stands for the page's data as far as it shows: the named texts, or the count of its list's rows.
 QStringList dataOf(const QWidget *page, const QStringList &figureNames)
@@ -84,15 +66,6 @@ QStringList dataOf(const QWidget *page, const QStringList &figureNames)
         }
     }
     return texts;
-}
-
-platform::PullToRefresh *pullOf(const QWidget *page)
-{
-    for (auto *pull : page->findChildren<platform::PullToRefresh *>()) {
-        if (pull->isVisibleTo(page))
-            return pull;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -228,8 +201,8 @@ void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage()
     CorvantileApiClient::closeIdleConnections();
     server.stop();
     ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
-    QVERIFY(pullOf(page));
-    QVERIFY(pullOf(page)->refresh());
+    QVERIFY(shownPull(page));
+    QVERIFY(shownPull(page)->refresh());
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
     QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
         u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
@@ -238,7 +211,7 @@ void TestWorkspacePageOutage::aPageKeepsItsDataThroughAnOutage()
     const QStringList texts = shownTexts(page);
     for (const QString &wrong : falseData)
         QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
-    QTRY_VERIFY_WITH_TIMEOUT(!pullOf(page)->isRefreshing(), 20'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownPull(page)->isRefreshing(), 20'000);
 
     server.restart();
     page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
