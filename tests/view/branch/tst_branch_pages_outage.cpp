@@ -16,6 +16,7 @@
 #include "support/app_session.h"
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
+#include "support/settled_replies.h"
 #include "support/shown_widgets.h"
 #include "support/way_in_fixture.h"
 
@@ -195,6 +196,8 @@ void TestBranchPagesOutage::theSalaryLogKeepsItsDataThroughAnOutage()
     QWidget *page = openSalaryLog(app, employeeId, tab);
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !textsIn(page, dataName).isEmpty()), 10'000);
+    // The first load has ended, each of its asks answered, so that the refresh below is the one to fail.
+    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), shownPull(page) && !testsupport::repliesInFlight()), 10'000);
     QTest::qWait(50);
     const QStringList shown = textsIn(page, dataName);
 
