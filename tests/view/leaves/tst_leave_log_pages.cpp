@@ -312,8 +312,12 @@ private slots:
         QCOMPARE(QString::fromStdString(periods[0].query), u"work_date_from=2025-01-01&work_date_to=2027-12-31"_s);
         const auto lists = requestsOf(*_server, "GET", "/leave-requests");
         QCOMPARE(lists.size(), size_t(2));
-        QVERIFY(QString::fromStdString(lists[0].query).contains(u"status=rejected"_s));
-        QVERIFY(QString::fromStdString(lists[1].query).contains(u"status=cancelled"_s));
+        // Both go out at once, so the server may take either first.
+        QStringList queries;
+        for (const auto &list : lists)
+            queries.append(QString::fromStdString(list.query));
+        QCOMPARE(queries.filter(u"status=rejected"_s).size(), 1);
+        QCOMPARE(queries.filter(u"status=cancelled"_s).size(), 1);
         for (const LeaveLogEntry &item : page->controller().entries.peek())
             QCOMPARE(item.employeeId, person.id);
     }
