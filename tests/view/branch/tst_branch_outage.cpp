@@ -8,11 +8,10 @@
 #include "widget/my_text.h"
 
 #include "platform/manual_timers.h"
-#include "platform/pull_to_refresh.h"
 
 #include "support/await_task.h"
 #include "support/dev_server_fixture.h"
-#include "support/settled_replies.h"
+#include "support/outage_steps.h"
 #include "support/shown_widgets.h"
 #include "support/way_in_fixture.h"
 
@@ -25,7 +24,6 @@
 using namespace corvantile;
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
-using testsupport::shownPull;
 using testsupport::shownTexts;
 using testsupport::showsWidget;
 
@@ -326,31 +324,16 @@ void TestBranchOutage::aPageKeepsItsDataThroughAnOutage()
     QWidget *page = app.page();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !dataOf(page, figureNames).isEmpty()), 10'000);
-    // The first load has ended, each of its asks answered, so that the refresh below is the one to fail.
-    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), shownPull(page) && !testsupport::repliesInFlight()), 10'000);
-    QTest::qWait(50);
+    QVERIFY(testsupport::waitForFirstLoadToEnd(page));
     const QStringList shown = dataOf(page, figureNames);
 
-    CorvantileApiClient::closeIdleConnections();
-    server.stop();
-    ApiConfig::setRequestTimeoutForTesting(std::chrono::milliseconds(2000));
-    // The list pulled down (or F5).
-    QVERIFY(shownPull(page));
-    QVERIFY(shownPull(page)->refresh());
-    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), showsWidget(page, u"notCurrentBar"_s)), 10'000);
-    QCOMPARE(page->findChild<QLabel *>(u"notCurrentText"_s)->text(),
-        u"ليست آخر البيانات: تعذّر الوصول إلى الخادم. تحقّق من الاتصال"_s);
+    QVERIFY(testsupport::refreshWithTheStandInStopped(server, page));
     QVERIFY(!showsWidget(page, failureName));
     QCOMPARE(dataOf(page, figureNames), shown);
     const QStringList texts = shownTexts(page);
     for (const QString &wrong : falseData)
         QVERIFY2(!texts.contains(wrong), qPrintable(wrong));
-    // The failed refresh has run to its end before the retry.
-    QTRY_VERIFY_WITH_TIMEOUT(!shownPull(page)->isRefreshing(), 20'000);
-
-    server.restart();
-    page->findChild<QPushButton *>(u"notCurrentRetry"_s)->click();
-    QTRY_VERIFY_WITH_TIMEOUT((void(app.page()), !showsWidget(page, u"notCurrentBar"_s)), 10'000);
+    QVERIFY(testsupport::retryOnceTheStandInIsBack(server, page));
     QTRY_COMPARE_WITH_TIMEOUT((void(app.page()), dataOf(page, figureNames)), shown, 10'000);
 }
 
