@@ -3,6 +3,7 @@
 #include "controller/branch/workspace.h"
 #include "core/civil_day_math.h"
 #include "core/display_message.h"
+#include "core/first_failure.h"
 #include "core/organization_timezone.h"
 #include "rules/attendance_workdays_helper.h"
 #include "service_layer/attendance_api_service.h"
@@ -107,26 +108,15 @@ QCoro::Task<> BranchAttendanceLogController::load()
     QCoro::Task<EmployeesListResult> employeesAsk = employeesService.fetchAllEmployees(*branchId, true);
     QCoro::Task<QList<BranchAttendanceLogRow>> adminsAsk = _loadBranchManagerRows(*branchId);
     QCoro::Task<AttendanceListResult> attendanceAsk = attendanceService.fetchAllAttendanceInParallel(month, {});
-    std::optional<QString> failure;
-    EmployeesListResult employees;
-    try {
-        employees = co_await std::move(employeesAsk);
-    } catch (const std::exception &thrown) {
-        failure = displayMessage(thrown);
-    }
+    std::exception_ptr failure;
+    const EmployeesListResult employees = co_await answerOrFirstFailure(std::move(employeesAsk), failure);
     const QList<BranchAttendanceLogRow> admins = co_await std::move(adminsAsk);
-    AttendanceListResult attendance;
-    try {
-        attendance = co_await std::move(attendanceAsk);
-    } catch (const std::exception &thrown) {
-        if (!failure)
-            failure = displayMessage(thrown);
-    }
+    const AttendanceListResult attendance = co_await answerOrFirstFailure(std::move(attendanceAsk), failure);
     if (!self || ticket != _generation)
         co_return;
     loading.set(false);
     if (failure) {
-        listLoad.set(listLoad.peek().failedWith(*failure));
+        listLoad.set(listLoad.peek().failedWith(displayMessage(failure)));
         co_return;
     }
     QHash<QString, QSet<CivilDate>> present;

@@ -5,6 +5,7 @@
 #include "controller/leaves/leave_directory.h"
 #include "controller/leaves/leaves_prompts.h"
 #include "core/display_message.h"
+#include "core/first_failure.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "service_layer/employees_api_service.h"
@@ -243,19 +244,8 @@ QCoro::Task<LeaveLogController::Loaded> LeaveLogController::_loadEmployee(LeaveP
         = service.fetchEmployeeLeavePeriods(employee.id, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
     QCoro::Task<QList<LeaveLogEntry>> requestsAsk = _fetchRejectedAndCancelled(branch, employee.id, from, to);
     std::exception_ptr failure;
-    QList<EmployeeLeavePeriodRow> periods;
-    try {
-        periods = co_await std::move(periodsAsk);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    QList<LeaveLogEntry> requests;
-    try {
-        requests = co_await std::move(requestsAsk);
-    } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
-    }
+    const QList<EmployeeLeavePeriodRow> periods = co_await answerOrFirstFailure(std::move(periodsAsk), failure);
+    const QList<LeaveLogEntry> requests = co_await answerOrFirstFailure(std::move(requestsAsk), failure);
     if (failure)
         std::rethrow_exception(failure);
     Loaded loaded;
@@ -314,19 +304,9 @@ QCoro::Task<QList<LeaveLogEntry>> LeaveLogController::_fetchRejectedAndCancelled
     QCoro::Task<QList<LeaveRequestRow>> rejectedAsk = service.fetchLeaveRequests(branchId, u"rejected"_s, employeeId);
     QCoro::Task<QList<LeaveRequestRow>> cancelledAsk = service.fetchLeaveRequests(branchId, u"cancelled"_s, employeeId);
     std::exception_ptr failure;
-    QList<LeaveRequestRow> requests;
-    try {
-        requests = co_await std::move(rejectedAsk);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        const QList<LeaveRequestRow> cancelled = co_await std::move(cancelledAsk);
-        requests.append(cancelled);
-    } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
-    }
+    QList<LeaveRequestRow> requests = co_await answerOrFirstFailure(std::move(rejectedAsk), failure);
+    const QList<LeaveRequestRow> cancelled = co_await answerOrFirstFailure(std::move(cancelledAsk), failure);
+    requests.append(cancelled);
     if (failure)
         std::rethrow_exception(failure);
     QList<LeaveLogEntry> out;

@@ -4,6 +4,7 @@
 #include "controller/show_alert.h"
 #include "core/civil_day_math.h"
 #include "core/display_message.h"
+#include "core/first_failure.h"
 #include "core/organization_timezone.h"
 #include "core/token_storage.h"
 #include "rules/task_status_rules.h"
@@ -155,25 +156,14 @@ QCoro::Task<> DailyTasksSummaryController::loadFromApi()
     // is read.
     QCoro::Task<EmployeesListResult> employeesAsk = _employees.fetchAllEmployees(*branchId);
     QCoro::Task<TasksListResult> tasksAsk = _tasks.fetchAllTasks(*branchId);
-    std::optional<QString> failure;
-    EmployeesListResult employees;
-    try {
-        employees = co_await std::move(employeesAsk);
-    } catch (const std::exception &thrown) {
-        failure = displayMessage(thrown);
-    }
-    TasksListResult tasks;
-    try {
-        tasks = co_await std::move(tasksAsk);
-    } catch (const std::exception &thrown) {
-        if (!failure)
-            failure = displayMessage(thrown);
-    }
+    std::exception_ptr failure;
+    const EmployeesListResult employees = co_await answerOrFirstFailure(std::move(employeesAsk), failure);
+    const TasksListResult tasks = co_await answerOrFirstFailure(std::move(tasksAsk), failure);
     // A newer load has the last word.
     if (!self || ticket != _generation)
         co_return;
     if (failure) {
-        summaryLoad.set(summaryLoad.peek().failedWith(*failure));
+        summaryLoad.set(summaryLoad.peek().failedWith(displayMessage(failure)));
     } else {
         employeeOptions.set(optionsFrom(employees.items));
         employeesLoaded.set(true);

@@ -2,6 +2,7 @@
 
 #include "controller/branch/workspace.h"
 #include "core/display_message.h"
+#include "core/first_failure.h"
 #include "rules/task_period_summary.h"
 #include "service_layer/employees_api_service.h"
 #include "service_layer/tasks_api_service.h"
@@ -68,24 +69,13 @@ QCoro::Task<> TaskHistoryController::load()
     const TasksApiService tasksService;
     QCoro::Task<EmployeesListResult> staffAsk = staffService.fetchAllEmployees(*branchId);
     QCoro::Task<TasksListResult> tasksAsk = tasksService.fetchAllTasks(*branchId);
-    std::optional<QString> failure;
-    EmployeesListResult staff;
-    try {
-        staff = co_await std::move(staffAsk);
-    } catch (const std::exception &thrown) {
-        failure = displayMessage(thrown);
-    }
-    TasksListResult tasks;
-    try {
-        tasks = co_await std::move(tasksAsk);
-    } catch (const std::exception &thrown) {
-        if (!failure)
-            failure = displayMessage(thrown);
-    }
+    std::exception_ptr failure;
+    const EmployeesListResult staff = co_await answerOrFirstFailure(std::move(staffAsk), failure);
+    const TasksListResult tasks = co_await answerOrFirstFailure(std::move(tasksAsk), failure);
     if (!self || ticket != _generation)
         co_return;
     if (failure) {
-        listLoad.set(listLoad.peek().failedWith(*failure));
+        listLoad.set(listLoad.peek().failedWith(displayMessage(failure)));
     } else {
         employees.set(buildRecords(staff.items, tasks.items, *branchId));
         listLoad.set(LoadState::answered());
